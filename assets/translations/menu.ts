@@ -1,0 +1,9 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context><name/>
+  <message id="game.name"><source>Zidu</source><translation>زیدو</translation></message>
+  <message id="loading.wait"><source>Shuffling the cards…</source><translation>در حال بُر زدن کارت‌ها…</translation></message>
+  <message id="loading.failed"><source>Zidu could not start</source><translation>زیدو اجرا نشد</translation></message>
+  <message id="loading.quit"><source>Quit</source><translation>خروج</translation></message>
+</context>
+</TS>

@@ -1,0 +1,42 @@
+import QtQuick
+import Zidu.App
+import Zidu.Platform
+import Zidu.Services
+
+// Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
+Item {
+    InputService { id: input }
+
+    Connections {
+        target: Ui
+        function onCueRequested(cue: int) {
+            switch (cue) {
+            case Ui.ButtonCue: return input.BtnSound();
+            case Ui.CheckBoxCue: return input.CheckBoxSound();
+            case Ui.SwipeCue: return input.SwipeSound();
+            case Ui.TabCue: return input.TabSwipeSound();
+            }
+        }
+    }
+
+    // The menus.
+    MainMenu {}
+    TopBar {
+        onSettingsRequested: input.SendGoToSettingSignal()
+    }
+    SettingsPopup {
+        onMusicSwitched: on => input.OnClickMusicSwitch(on)
+        onSfxSwitched: on => input.OnClickSFXSwitch(on)
+        onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
+        onEnglishChosen: input.ChangeLanguageToEnglish()
+        onPersianChosen: input.ChangeLanguageToPersian()
+    }
+
+    // Choosing and finding a match.
+
+    // The table.
+
+    // The shop and the profile.
+
+    // Gifts, rewards and statistics.
+}

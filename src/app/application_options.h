@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/audio/mixer.h"
+#include "platform/engine/engine.h"
+
+namespace zidu {
+
+// Everything that the game takes from outside: real in main(), virtual in tests and simulations.
+struct ApplicationOptions {
+    EngineOptions engine;
+    std::shared_ptr<Mixer> mixer = std::make_shared<SilentMixer>();
+};
+
+}  // namespace zidu

@@ -1,0 +1,67 @@
+#include "app/game_controller.h"
+
+#include "app/composition.h"
+#include "platform/rooms/room_client.h"
+#include "platform/ui/navigation.h"
+#include "platform/ui/stage.h"
+#include "shell/components/launch.h"
+#include "shell/components/match.h"
+#include "shell/scene_view.h"
+#include "shell/services/audio.h"
+#include "shell/zidu_view_service.h"
+
+namespace zidu {
+
+void GameController::LoadMainScene() {
+    engine.targetFrameRate = 60;
+    // Until the settings are loaded.
+    Audio().MuteBus(SoundBus::Music);
+    Audio().MuteBus(SoundBus::SFX);
+
+    // Before the scene, so that what the views write as they are created is collected.
+    systems_ = AllFeature();
+    Stage::instance().LoadScene("Zidu/App/MainScene.qml");
+    ZiduViewService::instance().sceneLoaded = true;
+
+    systems_.Initialize();
+    game.Create<GameLunched>();
+    CreateAnyViews();
+    Navigation::instance().Begin();
+    engine.onUpdate.Subscribe(*this, [this] {
+        systems_.Execute();
+        systems_.Cleanup();
+    });
+}
+
+void GameController::ReadyGameForResetContext() { UnlinkObjectLinkToPlayer(); }
+
+void GameController::UnlinkObjectLinkToPlayer() {}
+
+void GameController::ResetGameContext() {
+    systems_.SetReactiveSystemsActive(false);
+    LogFailure("Resetting the game world", [this] { game.Reset(); });
+    systems_.SetReactiveSystemsActive(true);
+    CreateAnyViews();
+}
+
+void GameController::ClearRoomProperties() {}
+
+void GameController::DisconnectFromPhoton() {
+    RoomClient& client = RoomClient::instance();
+    if (client.CurrentRoom() != nullptr && core.Has<OnlineGame>()) {
+        client.LeaveRoom();
+    }
+    if (client.IsConnected()) {
+        client.Disconnect();
+    }
+}
+
+void GameController::CreateAnyViews() {
+    for (const auto& view : ZiduViewService::instance()._AnyView) {
+        if (view) {
+            LogFailure(view->metaObject()->className(), [&] { view->CreateAnyView(); });
+        }
+    }
+}
+
+}  // namespace zidu

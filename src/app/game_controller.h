@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/engine/owner.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/game_controller.h"
+#include "shell/systems.h"
+
+namespace zidu {
+
+// Owns the systems tree and runs it once a frame.
+class GameController final : public Registered<IGameController>,
+                             public Singleton<GameController>,
+                             private Owner,
+                             private WorldAccess {
+public:
+    // Builds the tree, loads the scene and launches the game.
+    void LoadMainScene();
+
+    void ReadyGameForResetContext() override;
+    void UnlinkObjectLinkToPlayer() override;
+    void ResetGameContext() override;
+    void ClearRoomProperties() override;
+    void DisconnectFromPhoton() override;
+
+    Feature& systems() { return systems_; }
+
+private:
+    static void CreateAnyViews();
+
+    Feature systems_;
+};
+
+}  // namespace zidu

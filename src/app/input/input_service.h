@@ -1,0 +1,39 @@
+#pragma once
+
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+// What the main scene's controls do. Screens raise signals and MainScene.qml binds them to these;
+// no system calls them. Each group is defined in a file of its own.
+class InputService : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // Sounds and settings.
+    Q_INVOKABLE void BtnSound();
+    Q_INVOKABLE void CheckBoxSound();
+    Q_INVOKABLE void SwipeSound();
+    Q_INVOKABLE void TabSwipeSound();
+    Q_INVOKABLE void OnClickMusicSwitch(bool on);
+    Q_INVOKABLE void OnClickSFXSwitch(bool on);
+    Q_INVOKABLE void OnClickHapticsSwitch(bool on);
+    Q_INVOKABLE void ChangeLanguageToPersian();
+    Q_INVOKABLE void ChangeLanguageToEnglish();
+    Q_INVOKABLE void SendGoToSettingSignal();
+    Q_INVOKABLE void SendBackSignal();
+    Q_INVOKABLE void clearprefs();
+
+    // Starting and leaving a match.
+
+    // At the table.
+
+    // The shop, the profile and the chat.
+
+private:
+    void PlayWithImpact(std::initializer_list<std::string_view> sounds);
+    void ChangeLanguage(const std::string& code);
+};
+
+}  // namespace zidu

@@ -1,0 +1,72 @@
+#include "app/loading/scene_controller.h"
+
+#include <algorithm>
+
+#include "app/loading/loading_view.h"
+#include "platform/ui/stage.h"
+#include "shell/dovrek_app.h"
+
+namespace zidu {
+namespace {
+
+// Lets the launch frames fill the menu before it is uncovered.
+constexpr Seconds kDelayAutomaticLoading = 0.15s;
+
+}  // namespace
+
+SceneController::SceneController(Tasks actionsBeforeLoad, std::function<void()> loadMainScene)
+    : actionsBeforeLoad_(std::move(actionsBeforeLoad)),
+      loadMainScene_(std::move(loadMainScene)),
+      view_(&dynamic_cast<LoadingView&>(
+          Stage::instance().LoadScene("Zidu/App/loading/Loading.qml"))) {
+    DovrekApp::Services().Register<ILoadingSceneController>(*this);
+    view_->InstantShow();
+    QObject::connect(view_, &UiView::hideFinished, view_, [this] { HideComplete(); });
+    Run(ShowingFailure(Load()));
+}
+
+void SceneController::UnloadLoadingScene() { view_->Hide(); }
+
+Task SceneController::Load() {
+    std::vector<Tween> running;
+    running.reserve(actionsBeforeLoad_.size());
+    for (const auto& task : actionsBeforeLoad_) {
+        running.push_back(Run(ShowingFailure(task->LoadAction())));
+    }
+    while (std::any_of(running.begin(), running.end(), std::mem_fn(&Tween::IsActive))) {
+        view_->set_progress(Progress());
+        co_await NextFrame();
+    }
+    if (view_->failure().isEmpty()) {
+        view_->set_progress(1);
+        loadMainScene_();
+        co_await Delay(kDelayAutomaticLoading);
+        UnloadLoadingScene();
+    }
+}
+
+Task SceneController::ShowingFailure(Task step) {
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        Log::Error("The game cannot start: {}", error.what());
+        view_->set_failure(error.what());
+    }
+}
+
+double SceneController::Progress() const {
+    int progress = 0;
+    int max = 0;
+    for (const auto& task : actionsBeforeLoad_) {
+        progress += task->current;
+        max += task->max;
+    }
+    return max == 0 ? 1 : static_cast<double>(progress) / max;
+}
+
+void SceneController::HideComplete() {
+    Stage::UnloadScene(*view_);
+    DovrekApp::Services().Unregister<ILoadingSceneController>();
+}
+
+}  // namespace zidu

@@ -1,0 +1,35 @@
+#include "app/loading/start_up_tasks.h"
+
+#include "platform/ui/localization.h"
+#include "shell/config/package_config.h"
+#include "shell/player_prefs_key.h"
+
+namespace zidu {
+
+struct StartupLocaleSO {
+    std::string startupLocale;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(StartupLocaleSO, startupLocale)
+};
+
+AsyncLoadLocalizationLang::AsyncLoadLocalizationLang()
+    : startupLocale_(PackageConfigSO::Load<StartupLocaleSO>("StartupLocaleSO").startupLocale) {}
+
+Task AsyncLoadLocalizationLang::LoadAction() {
+    const std::string stored = Engine::Current().preferences.GetString(PrefsLangKey::langKey);
+    for (const std::string_view code : {std::string_view(stored), std::string_view(startupLocale_),
+                                        Localization::kLocales.front()}) {
+        if (Localization::IsAvailable(code)) {
+            Localization::instance().Select(code);
+            break;
+        }
+    }
+    IncreaseValue(1);
+    co_return;
+}
+
+Task FakeTimeAsync::LoadAction() {
+    co_await Delay(time_);
+    IncreaseValue(1);
+}
+
+}  // namespace zidu

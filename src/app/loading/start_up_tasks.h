@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "shell/services/loading.h"
+
+namespace zidu {
+
+// Selects the language that the player chose, else the one that the game starts in.
+class AsyncLoadLocalizationLang final : public BaseAsyncTask {
+public:
+    AsyncLoadLocalizationLang();
+    Task LoadAction() override;
+
+private:
+    std::string startupLocale_;
+};
+
+class FakeTimeAsync final : public BaseAsyncTask {
+public:
+    explicit FakeTimeAsync(Seconds time) : time_(time) {}
+    Task LoadAction() override;
+
+private:
+    Seconds time_;
+};
+
+}  // namespace zidu

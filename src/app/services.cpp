@@ -1,0 +1,38 @@
+#include "app/composition.h"
+#include "app/loading/start_up_tasks.h"
+#include "platform/devices/haptics_player.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/navigation.h"
+#include "services/audio/dovrek_audio_service.h"
+#include "shell/config/game_config_service.h"
+#include "shell/life_cycle.h"
+#include "shell/ui_signals.h"
+#include "shell/zidu_view_service.h"
+
+namespace zidu {
+
+// Each may use those before it.
+void CreateServices(ObjectList& services, const ApplicationOptions& options) {
+    services.Create<ServiceRegistry>();
+    services.Create<Contexts>();
+    services.Create<GameConfigService>();
+    services.Create<DovrekLifeCycleService>();
+    services.Create<AppLifeCycleService>();
+
+    services.Create<Localization>();
+    services.Create<Navigation>(MainNavigationGraph());
+    services.Create<DoozySignalRecevier>();
+    services.Create<ZiduViewService>();
+
+    services.Create<DovrekAudioService>(options.mixer);
+    services.Create<HapticsPlayer>();
+}
+
+std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
+    std::vector<std::unique_ptr<BaseAsyncTask>> tasks;
+    tasks.push_back(std::make_unique<AsyncLoadLocalizationLang>());
+    tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
+    return tasks;
+}
+
+}  // namespace zidu

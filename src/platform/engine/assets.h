@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zidu {
+
+// The files of assets/, compiled into the program. A name is looked up in a table and never opened
+// as a path, so it may come from anywhere.
+class Assets {
+public:
+    // A file under `overrides` takes the place of the compiled-in asset of the same name.
+    explicit Assets(std::filesystem::path overrides = {}) : overrides_(std::move(overrides)) {}
+
+    // `name` is relative to assets/, as in "config/ZiduConfig.json".
+    static bool Has(std::string_view name);
+    std::optional<std::string> Read(std::string_view name) const;
+
+    // The names that begin with `prefix`, in alphabetical order.
+    static std::vector<std::string> List(std::string_view prefix);
+
+    // A picture's key is its name under art/ without the extension, as in "icons/coin".
+    static std::string PictureName(std::string_view key);
+    static bool HasPicture(std::string_view key) { return Has(PictureName(key)); }
+
+private:
+    std::filesystem::path overrides_;
+};
+
+}  // namespace zidu

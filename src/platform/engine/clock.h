@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+namespace zidu {
+
+using namespace std::chrono_literals;
+
+using Seconds = std::chrono::duration<double>;
+using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
+using LocalTime = std::chrono::local_time<std::chrono::microseconds>;
+
+// The device's date, time and time zone.
+class WallClock {
+public:
+    virtual ~WallClock() = default;
+    virtual UtcTime Now() const = 0;
+    virtual std::chrono::seconds UtcOffset(UtcTime at) const = 0;
+};
+
+class SystemWallClock final : public WallClock {
+public:
+    UtcTime Now() const override;
+    std::chrono::seconds UtcOffset(UtcTime at) const override;
+};
+
+class VirtualWallClock final : public WallClock {
+public:
+    UtcTime Now() const override { return now; }
+    std::chrono::seconds UtcOffset(UtcTime) const override { return utcOffset; }
+    void Advance(Seconds span) { now += std::chrono::round<UtcTime::duration>(span); }
+
+    UtcTime now = std::chrono::sys_days{std::chrono::year{2025} / 3 / 20} + 12h;
+    std::chrono::seconds utcOffset{};
+};
+
+// Frame time, which stands still while the application is paused, and wall time, which does not.
+class Clock {
+public:
+    // A frame after a stall counts as this long, so that no timer leaps to its end.
+    static constexpr Seconds kMaxDelta = 0.1s;
+
+    explicit Clock(const WallClock& wall) : wall_(wall) {}
+
+    void BeginFrame(Seconds delta);
+
+    Seconds Delta() const { return delta_; }
+    Seconds Now() const { return now_; }
+    std::uint64_t Frame() const { return frame_; }
+
+    UtcTime UtcNow() const { return wall_.Now(); }
+    LocalTime LocalNow() const { return ToLocal(UtcNow()); }
+    LocalTime ToLocal(UtcTime time) const;
+    UtcTime ToUtc(LocalTime time) const;
+
+private:
+    const WallClock& wall_;
+    Seconds delta_{};
+    Seconds now_{};
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace zidu

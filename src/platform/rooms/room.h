@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/key.h"
+#include "protocol/property_table.h"
+
+namespace zidu {
+
+struct RoomPlayer {
+    int actorNumber = 0;
+    std::string userId;
+    bool isInactive = false;  // dropped out, and may still come back
+    PropertyTable properties;
+};
+
+struct Room;
+using RoomKey = Key<Room>;
+
+// The room as this client knows it.
+struct Room {
+    // None when the key is absent or holds an integer.
+    const std::string* Find(RoomKey key) const { return properties.FindText(key.text()); }
+
+    std::string name;
+    PropertyTable properties;
+    std::vector<RoomPlayer> players;  // by actor number
+    int masterActorNumber = 0;
+    int maxPlayers = 0;
+    bool isOpen = true;
+};
+
+struct RoomOptions {
+    int maxPlayers = 0;
+    int playerTtl = 0;     // milliseconds
+    int emptyRoomTtl = 0;  // milliseconds
+    PropertyTable properties;
+    std::vector<std::string> matchmakingKeys;
+};
+
+enum class DisconnectCause {
+    None = 0,
+    ExceptionOnConnect = 1,
+    Exception = 4,
+    ServerTimeout = 5,
+    ClientTimeout = 6,
+    DisconnectByServerLogic = 7,
+    InvalidAuthentication = 9,
+    DisconnectByClientLogic = 15,
+};
+
+std::string_view NameOf(DisconnectCause cause);
+
+}  // namespace zidu

@@ -1,0 +1,118 @@
+#include "platform/ui/baked_item.h"
+
+#include <QCache>
+#include <QDataStream>
+#include <QMetaProperty>
+#include <QQuickWindow>
+#include <QSGImageNode>
+
+#include "platform/ui/guard.h"
+#include "platform/ui/stage.h"
+
+namespace zidu {
+namespace {
+
+constexpr qsizetype kCacheBytes = 24 << 20;
+
+QCache<QByteArray, QImage>& Paintings() {
+    static QCache<QByteArray, QImage> cache(kCacheBytes);
+    return cache;
+}
+
+const QMetaObject& PaintingClass(const QMetaObject& type) {
+    return type.superClass() == &BakedItem::staticMetaObject ? type
+                                                             : PaintingClass(*type.superClass());
+}
+
+}  // namespace
+
+BakedItem::BakedItem() { setFlag(ItemHasContents); }
+
+void BakedItem::RepaintAllUnder(const QQuickItem& root) {
+    for (QQuickItem* child : root.childItems()) {
+        if (qobject_cast<BakedItem*>(child) != nullptr) {
+            child->update();
+        }
+        RepaintAllUnder(*child);
+    }
+}
+
+template <class Visit>
+void BakedItem::ForEachLookProperty(Visit visit) const {
+    const QMetaObject& type = PaintingClass(*metaObject());
+    for (int index = staticMetaObject.propertyOffset(); index < type.propertyCount(); ++index) {
+        visit(type.property(index));
+    }
+}
+
+void BakedItem::componentComplete() {
+    QQuickItem::componentComplete();
+    static const int repaint = staticMetaObject.indexOfSlot("update()");
+    ForEachLookProperty([this](const QMetaProperty& property) {
+        QMetaObject::connect(this, property.notifySignalIndex(), this, repaint);
+    });
+}
+
+void BakedItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        update();
+    }
+}
+
+QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
+    delete old;
+    if (size().isEmpty()) {
+        return nullptr;
+    }
+    const Stage& stage = Stage::Of(*this);
+    const QRectF area = boundingRect() + QMarginsF(Bleed(), Bleed(), Bleed(), Bleed());
+    const QSize pixels =
+        (area.size() * stage.PixelScale() * oversample()).toSize().expandedTo({1, 1});
+    const QImage image = Guard(stage.engine(), *this, [&] { return Bake(pixels, area); });
+    if (image.isNull()) {
+        return nullptr;
+    }
+    QSGImageNode* node = window()->createImageNode();
+    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
+    node->setOwnsTexture(true);
+    node->setFiltering(QSGTexture::Linear);
+    node->setSourceRect(image.rect());
+    node->setRect(area);
+    return node;
+}
+
+QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
+    QByteArray look = PaintingClass(*metaObject()).className();
+    QDataStream description(&look, QIODevice::Append);
+    description << pixels << area;
+    ForEachLookProperty([&](const QMetaProperty& property) { description << property.read(this); });
+    if (const QImage* known = Paintings().object(look)) {
+        return *known;
+    }
+
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
+    painter.translate(-area.topLeft());
+    Paint(painter);
+    painter.end();
+    Paintings().insert(look, new QImage(image), image.sizeInBytes());
+    return image;
+}
+
+QBrush BakedItem::Downward(const QVariantList& colors, const QRectF& area) {
+    if (colors.size() < 2) {
+        return colors.isEmpty() ? QBrush() : QBrush(colors.front().value<QColor>());
+    }
+    QLinearGradient gradient(area.topLeft(), area.bottomLeft());
+    for (int stop = 0; stop < colors.size(); ++stop) {
+        gradient.setColorAt(stop / static_cast<double>(colors.size() - 1),
+                            colors[stop].value<QColor>());
+    }
+    return gradient;
+}
+
+}  // namespace zidu

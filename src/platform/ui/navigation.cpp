@@ -1,0 +1,117 @@
+#include "platform/ui/navigation.h"
+
+#include <algorithm>
+
+#include "platform/ui/ui_view.h"
+
+namespace zidu {
+namespace {
+
+// Drawing order among the views of a scene. Each popup opens above those before it.
+constexpr double kBarZ = 10;
+constexpr double kOverlayZ = 20;
+constexpr double kFirstPopupZ = 100;
+
+template <class Id>
+bool Lists(const std::vector<Id>& ids, const Id& id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+void Navigation::Register(UiView& view) {
+    std::erase(views_, nullptr);
+    views_.emplace_back(&view);
+}
+
+void Navigation::Begin() { Show(graph_.front()); }
+
+void Navigation::Send(const StreamId& stream, std::optional<int> value) {
+    if (stream == kBack || stream == kBackButton) {
+        GoBack(stream == kBackButton);
+    }
+    for (const NavigationNode& node : graph_) {
+        if (Lists(node.hiddenBy, stream)) {
+            ViewOf(node.view).Hide();
+        } else if (Lists(node.shownBy, stream)) {
+            Show(node);
+        }
+    }
+    onSignal.Raise(stream, value);
+}
+
+bool Navigation::IsShown(const ViewId& view) const { return ViewOf(view).shown(); }
+
+const NavigationNode& Navigation::Node(const ViewId& view) const {
+    for (const NavigationNode& node : graph_) {
+        if (node.view == view) {
+            return node;
+        }
+    }
+    throw std::logic_error(fmt::format("{}/{} is not in the graph", view.category, view.name));
+}
+
+UiView& Navigation::ViewOf(const ViewId& view) const {
+    for (const auto& candidate : views_) {
+        if (candidate && candidate->Id() == view) {
+            return *candidate;
+        }
+    }
+    throw std::logic_error(fmt::format("{}/{} is not in the scene", view.category, view.name));
+}
+
+const NavigationNode* Navigation::Topmost() const {
+    const NavigationNode* top = screen_;
+    for (const NavigationNode& node : graph_) {
+        if (top != nullptr && node.kind == ViewKind::Popup && IsShown(node.view) &&
+            ViewOf(node.view).z() > ViewOf(top->view).z()) {
+            top = &node;
+        }
+    }
+    return top;
+}
+
+void Navigation::Show(const NavigationNode& node) {
+    UiView& view = ViewOf(node.view);
+    switch (node.kind) {
+        case ViewKind::Screen:
+            ClearTheWayFor(node);
+            screen_ = &node;
+            break;
+        case ViewKind::Popup: view.setZ(kFirstPopupZ + popupsOpened_++); break;
+        case ViewKind::Overlay: view.setZ(kOverlayZ); break;
+        case ViewKind::Bar: view.setZ(kBarZ); break;
+    }
+    for (const ViewId& bar : node.bars) {
+        Show(Node(bar));
+    }
+    view.Show();
+}
+
+void Navigation::ClearTheWayFor(const NavigationNode& screen) {
+    if (&screen == screen_ && !screen.alwaysClosesPopups) {
+        return;
+    }
+    for (const NavigationNode& other : graph_) {
+        if (&other != &screen && !Lists(screen.bars, other.view)) {
+            ViewOf(other.view).Hide();
+        }
+    }
+}
+
+void Navigation::GoBack(bool askFirst) {
+    const NavigationNode* top = Topmost();
+    if (top == nullptr) {
+        return;
+    }
+    UiView& view = ViewOf(top->view);
+    if (askFirst && view.handlesBack()) {
+        Q_EMIT view.backRequested();
+    } else if (top->kind == ViewKind::Popup) {
+        view.Hide();
+    } else if (top->parent) {
+        Show(Node(*top->parent));
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QPointer>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/singleton.h"
+#include "platform/ui/navigation_graph.h"
+
+namespace zidu {
+
+class UiView;
+
+// Moves between the named views as the graph says, when signals are sent.
+class Navigation : public Singleton<Navigation> {
+public:
+    explicit Navigation(NavigationGraph graph) : graph_(std::move(graph)) {}
+
+    const NavigationGraph& graph() const { return graph_; }
+
+    void Register(UiView& view);
+    // Shows the graph's first screen.
+    void Begin();
+
+    // A stream that no node names only reaches `onSignal`.
+    void Send(const StreamId& stream, std::optional<int> value = {});
+
+    bool IsShown(const ViewId& view) const;
+
+    Event<const StreamId&, std::optional<int>> onSignal;
+    // Also raised when a view that is showing is shown again.
+    Event<const ViewId&> onViewShown;
+    Event<const ViewId&> onViewHidden;
+    Event<const std::string&> onButtonClicked;
+
+private:
+    const NavigationNode& Node(const ViewId& view) const;
+    UiView& ViewOf(const ViewId& view) const;
+    const NavigationNode* Topmost() const;
+
+    void Show(const NavigationNode& node);
+    void ClearTheWayFor(const NavigationNode& screen);
+    void GoBack(bool askFirst);
+
+    NavigationGraph graph_;
+    std::vector<QPointer<UiView>> views_;
+    const NavigationNode* screen_ = nullptr;
+    int popupsOpened_ = 0;
+};
+
+}  // namespace zidu

@@ -1,0 +1,92 @@
+#include "platform/ui/stage.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <algorithm>
+
+#include "platform/ui/baked_item.h"
+#include "platform/ui/localization.h"
+#include "platform/ui/navigation.h"
+#include "platform/ui/view.h"
+
+namespace zidu {
+
+Stage::Stage(QQuickWindow& window)
+    : window_(window), canvas_(std::make_unique<QQuickItem>(window.contentItem())) {
+    qml_.addImportPath("qrc:/qt/qml");
+    canvas_->setSize(kSize);
+    canvas_->setClip(true);
+    canvas_->setTransformOrigin(QQuickItem::TopLeft);
+    window_.setColor(QColor(0x07, 0x0D, 0x2B));
+    window_.installEventFilter(this);
+    FitToWindow();
+    connect(&window_, &QWindow::widthChanged, this, &Stage::FitToWindow);
+    connect(&window_, &QWindow::heightChanged, this, &Stage::FitToWindow);
+    connect(&window_, &QWindow::screenChanged, this, &Stage::FitToWindow);
+
+    engine_.onReceive.Subscribe(*this, [this] { RunStartSteps(); });
+    Localization::instance().onChanged.Subscribe(*this, [this] { qml_.retranslate(); });
+}
+
+Stage::~Stage() = default;
+
+Stage& Stage::Of(const QObject& object) {
+    return *static_cast<Stage*>(qmlEngine(&object)->parent());
+}
+
+double Stage::PixelScale() const { return canvas_->scale() * window_.effectiveDevicePixelRatio(); }
+
+QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties) {
+    QQmlComponent component(&qml_, QUrl("qrc:/qt/qml/" + file));
+    if (component.isError()) {
+        throw std::runtime_error(component.errorString().toStdString());
+    }
+    auto& scene = Instantiate<QQuickItem>(component, *canvas_, properties);
+    scene.setSize(kSize);
+    RunStartSteps();
+    return scene;
+}
+
+void Stage::UnloadScene(QQuickItem& scene) {
+    scene.setVisible(false);
+    scene.deleteLater();
+}
+
+void Stage::ScheduleStart(const Lifetime& owner, std::function<void()> step) {
+    startSteps_.emplace_back(owner.token(), std::move(step));
+}
+
+void Stage::RunStartSteps() {
+    while (!startSteps_.empty()) {
+        for (const auto& [owner, step] : std::exchange(startSteps_, {})) {
+            if (!owner.expired()) {
+                LogFailure("Starting a view", step);
+            }
+        }
+    }
+}
+
+bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
+    if (event->type() != QEvent::KeyPress) {
+        return false;
+    }
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) {
+        return false;
+    }
+    if (!key.isAutoRepeat()) {
+        Guard(engine_, *this, [] { Navigation::instance().Send(kBackButton); });
+    }
+    return true;
+}
+
+void Stage::FitToWindow() {
+    const QSizeF room = window_.size().expandedTo({1, 1});
+    const double scale = std::min(room.width() / kSize.width(), room.height() / kSize.height());
+    const QSize margins = ((room - kSize * scale) / 2).toSize();
+    canvas_->setScale(scale);
+    canvas_->setPosition(QPoint(margins.width(), margins.height()));
+    BakedItem::RepaintAllUnder(*canvas_);
+}
+
+}  // namespace zidu

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/engine/singleton.h"
+
+namespace zidu {
+
+// The portrait frame in which scenes are laid out, scaled to fit its window.
+class Stage : public QObject, public Singleton<Stage>, private Owner {
+    Q_OBJECT
+
+public:
+    static constexpr QSizeF kSize{1080, 1920};
+
+    explicit Stage(QQuickWindow& window);
+    ~Stage() override;
+
+    // The stage of an object that QML made.
+    static Stage& Of(const QObject& object);
+
+    Engine& engine() const { return engine_; }
+    QQuickWindow& window() const { return window_; }
+    QQuickItem& canvas() const { return *canvas_; }
+
+    // Device pixels to one unit of the frame.
+    double PixelScale() const;
+
+    // `file` lies in a QML module, as in "Zidu/App/MainScene.qml". Every object's creation step
+    // runs, then every start step. Throws when the scene cannot be made.
+    QQuickItem& LoadScene(const QString& file, const QVariantMap& properties = {});
+    static void UnloadScene(QQuickItem& scene);
+
+    void ScheduleStart(const Lifetime& owner, std::function<void()> step);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FitToWindow();
+    void RunStartSteps();
+
+    Engine& engine_ = Engine::Current();
+    QQuickWindow& window_;
+    std::vector<std::pair<Lifetime::Token, std::function<void()>>> startSteps_;
+    QQmlEngine qml_{this};
+    std::unique_ptr<QQuickItem> canvas_;
+};
+
+}  // namespace zidu

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/systems.h"
+
+namespace zidu {}  // namespace zidu

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace zidu {
+
+using PropertyValue = std::variant<std::string, std::int32_t>;
+
+// The custom properties of a room or a player, in the order in which their keys first appeared.
+class PropertyTable {
+public:
+    using Entry = std::pair<std::string, PropertyValue>;
+
+    PropertyTable() = default;
+    PropertyTable(std::initializer_list<Entry> entries) : entries_(entries) {}
+
+    const PropertyValue* Find(std::string_view key) const {
+        for (const auto& [name, value] : entries_) {
+            if (name == key) {
+                return &value;
+            }
+        }
+        return nullptr;
+    }
+
+    // None when the key is absent or holds an integer.
+    const std::string* FindText(std::string_view key) const {
+        return std::get_if<std::string>(Find(key));
+    }
+
+    void Set(std::string_view key, PropertyValue value) {
+        for (auto& [name, old] : entries_) {
+            if (name == key) {
+                old = std::move(value);
+                return;
+            }
+        }
+        entries_.emplace_back(key, std::move(value));
+    }
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    bool operator==(const PropertyTable&) const = default;
+
+private:
+    std::vector<Entry> entries_;
+};
+
+}  // namespace zidu

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/systems.h"
+
+namespace zidu {
+
+Feature AudioFeature();
+Feature HapticsFeature();
+
+}  // namespace zidu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+
+#include "shell/component.h"
+
+namespace zidu {
+
+enum class MapGameMoodType { Online = 0, Offline = 1 };
+
+struct Map : CoreComponent<SelfAdded, AnyAdded> {
+    int value = 0;
+    static constexpr std::tuple kPrimaryKeys{&Map::value};
+};
+struct MapMoodType : CoreComponent<> {
+    MapGameMoodType value{};
+};
+struct MapPrice : CoreComponent<> {
+    int value = 0;
+};
+struct MapReward : CoreComponent<> {
+    int value = 0;
+};
+// The hand points that win a match.
+struct MapRounds : CoreComponent<> {
+    int value = 0;
+};
+struct MapScore : CoreComponent<> {
+    int value = 0;
+};
+struct MapTilePassReward : CoreComponent<SelfAdded> {
+    int value = 0;
+};
+struct MapTransactionKeys : CoreComponent<> {
+    std::string EntryKey;
+    std::string RewardKey;
+    std::string LoseKey;
+};
+struct PlayerAmount : CoreComponent<> {
+    int value = 0;
+};
+
+// All three hold a map's id.
+struct SelectedMap : CoreComponent<Unique, AnyAdded> {
+    int Value = 0;
+};
+struct SelectMapBeforeSelectBooster : CoreComponent<Unique> {
+    int value = 0;
+};
+struct ReqestToUseMap : GameComponent<Unique, DestroyAtCleanup> {
+    int value = 0;
+};
+
+struct ShowNoInternet : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
+struct ShowComingSoonView : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
+
+}  // namespace zidu

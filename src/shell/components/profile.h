@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "shell/component.h"
+
+namespace zidu {
+
+struct NickName : CoreComponent<Unique, AnyAdded> {
+    std::string value;
+};
+// The coin balance.
+struct Currency : CoreComponent<Unique, AnyAdded> {
+    int value = 0;
+};
+struct Gem : CoreComponent<Unique, AnyAdded> {
+    int value = 0;
+};
+
+// The catalog keys picked in the profile editor and not yet confirmed.
+struct SuggestedAvatar : CoreComponent<Unique> {
+    std::string value;
+};
+struct SuggestedFrame : CoreComponent<Unique> {
+    std::string value;
+};
+
+}  // namespace zidu

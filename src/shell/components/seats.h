@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <string>
+#include <vector>
+
+#include "shell/component.h"
+
+namespace zidu {
+
+class spot;
+
+// The screen slot of a player entity.
+struct Spot : GameComponent<> {
+    QPointer<spot> value;
+};
+// The seats in the order own, partner, next, previous.
+struct MyNewSpotsOrder : GameComponent<Unique> {
+    std::vector<int> value;
+};
+
+// Binds a seat and its occupant to one screen slot.
+struct RequestOfAddingSpot1 : GameComponent<Unique, DestroyAtCleanup> {
+    int value_Id = 0;
+    std::string value_UserId;
+};
+struct RequestOfAddingSpot2 : GameComponent<Unique, DestroyAtCleanup> {
+    int value_Id = 0;
+    std::string value_UserId;
+};
+struct RequestOfAddingSpot3 : GameComponent<Unique, DestroyAtCleanup> {
+    int value_Id = 0;
+    std::string value_UserId;
+};
+struct RequestOfAddingSpot4 : GameComponent<Unique, DestroyAtCleanup> {
+    int value_Id = 0;
+    std::string value_UserId;
+};
+
+struct RemoveSpot : GameComponent<DestroyAtCleanup> {
+    int value_spotId = 0;
+};
+struct ClearSpot : GameComponent<> {
+    int value_spotId = 0;
+};
+struct SetBotSpotId : GameComponent<DestroyAtCleanup> {
+    int value = 0;
+};
+
+}  // namespace zidu

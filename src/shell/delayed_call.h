@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/engine.h"
+
+namespace zidu::DovrekDOTweenExtension {
+
+// Runs `onComplete` once, `time` later and never synchronously. It cannot be cancelled and
+// outlives its caller, so it must capture only what lives as long as the application, or handles.
+inline void DummyCoroutin(Seconds time, std::function<void()> onComplete) {
+    Engine::Current().detached.After(time, std::move(onComplete));
+}
+
+}  // namespace zidu::DovrekDOTweenExtension

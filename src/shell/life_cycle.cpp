@@ -1,0 +1,32 @@
+#include "shell/life_cycle.h"
+
+namespace zidu {
+
+PauseRecorder::PauseRecorder(PreferenceKey PausePrefesKey, Event<>& paused, Event<>& resumed) {
+    Engine& engine = Engine::Current();
+    Preferences& preferences = engine.preferences;
+    const auto pauseAction = [&, PausePrefesKey] {
+        preferences.SetString(PausePrefesKey, "1");
+        paused.Raise();
+    };
+    const auto resumeAction = [&, PausePrefesKey] {
+        if (preferences.GetString(PausePrefesKey) == "1") {
+            preferences.SetString(PausePrefesKey, "0");
+            resumed.Raise();
+        }
+    };
+    engine.onPauseChanged.Subscribe(
+        *this, [=](bool isPaused) { isPaused ? pauseAction() : resumeAction(); });
+    engine.onQuitting.Subscribe(*this, pauseAction);
+    engine.onQuit.Subscribe(*this,
+                            [&, PausePrefesKey] { preferences.SetString(PausePrefesKey, "0"); });
+
+    // A run that was killed in the background left its pause on record.
+    After(Seconds::zero(), resumeAction);
+}
+
+void DovrekLifeCycleService::ApplicationQuit() { AppLifeCycleService::ApplicationQuit(); }
+
+void AppLifeCycleService::ApplicationQuit() { Engine::Current().onQuitRequested.Raise(); }
+
+}  // namespace zidu

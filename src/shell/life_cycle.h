@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/engine/singleton.h"
+#include "shell/dovrek_app.h"
+
+namespace zidu {
+
+class IDovrekLifeCycleService {
+public:
+    virtual ~IDovrekLifeCycleService() = default;
+    virtual void ApplicationQuit() = 0;
+
+    Event<> onApplicationPause;
+    Event<> onApplicationResume;
+};
+
+// Turns the engine's notifications into a pause event, which a quit raises too, and a resume event
+// that follows only a recorded pause.
+class PauseRecorder : private Owner {
+public:
+    PauseRecorder(PreferenceKey PausePrefesKey, Event<>& paused, Event<>& resumed);
+};
+
+// For the economy's timers and the notifications.
+class DovrekLifeCycleService final : public Registered<IDovrekLifeCycleService> {
+public:
+    void ApplicationQuit() override;
+
+private:
+    PauseRecorder recorder_{PreferenceKey("DovrekLifeCycleServiceKey"), onApplicationPause,
+                            onApplicationResume};
+};
+
+// For the match.
+class AppLifeCycleService : public Singleton<AppLifeCycleService> {
+public:
+    static void ApplicationQuit();
+
+    Event<> OnApplicationPuase;
+    Event<> OnApplicationResume;
+
+private:
+    PauseRecorder recorder_{PreferenceKey("pauseKey"), OnApplicationPuase, OnApplicationResume};
+};
+
+}  // namespace zidu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/owner.h"
+#include "shell/contexts.h"
+
+namespace zidu {
+
+// Sends ("signals", name), the stream on which the game asks for a screen or popup.
+void SendSignal(std::string name);
+
+// Whether `viewName` is the view last shown. A hide does not change that.
+bool IsVisibleView(std::string_view viewName);
+
+// Mirrors the navigation's announcements into the ui world, but for the views that the graph
+// does not record.
+class DoozySignalRecevier : private Owner, private WorldAccess {
+public:
+    DoozySignalRecevier();
+};
+
+}  // namespace zidu
