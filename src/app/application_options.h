@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/audio/mixer.h"
+#include "platform/devices/reachability_probe.h"
 #include "platform/engine/engine.h"
 
 namespace zidu {
@@ -11,6 +12,7 @@ namespace zidu {
 struct ApplicationOptions {
     EngineOptions engine;
     std::shared_ptr<Mixer> mixer = std::make_shared<SilentMixer>();
+    std::shared_ptr<ReachabilityProbe> reachability = std::make_shared<FixedReachability>(false);
 };
 
 }  // namespace zidu
