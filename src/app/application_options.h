@@ -5,6 +5,7 @@
 #include "platform/audio/mixer.h"
 #include "platform/devices/reachability_probe.h"
 #include "platform/engine/engine.h"
+#include "platform/rooms/local_room.h"
 
 namespace zidu {
 
@@ -13,6 +14,7 @@ struct ApplicationOptions {
     EngineOptions engine;
     std::shared_ptr<Mixer> mixer = std::make_shared<SilentMixer>();
     std::shared_ptr<ReachabilityProbe> reachability = std::make_shared<FixedReachability>(false);
+    LocalRoom::Observer localRoomObserver;
 };
 
 }  // namespace zidu

@@ -4,8 +4,10 @@
 #include "platform/rooms/room_client.h"
 #include "platform/ui/navigation.h"
 #include "platform/ui/stage.h"
+#include "rooms/photon_service.h"
 #include "shell/components/launch.h"
 #include "shell/components/match.h"
+#include "shell/room_properties_keys.h"
 #include "shell/scene_view.h"
 #include "shell/services/audio.h"
 #include "shell/zidu_view_service.h"
@@ -44,7 +46,20 @@ void GameController::ResetGameContext() {
     CreateAnyViews();
 }
 
-void GameController::ClearRoomProperties() {}
+void GameController::ClearRoomProperties() {
+    namespace Keys = RoomPropertiesKeys;
+    PhotonService& room = PhotonService::instance();
+    room.setRoomProperties(Keys::deckCard, "");
+    for (const auto& piles : {Keys::kHands, Keys::kOuts, Keys::kGrounds}) {
+        for (const RoomKey pile : piles) {
+            room.setRoomProperties(pile, "");
+        }
+    }
+    room.setRoomProperties(Keys::FirstTeamSetScore, "0");
+    room.setRoomProperties(Keys::SecondTeamSetScore, "0");
+    room.setRoomProperties(Keys::Zidu, "");
+    room.setRoomProperties(Keys::turn, "");
+}
 
 void GameController::DisconnectFromPhoton() {
     RoomClient& client = RoomClient::instance();

@@ -3,6 +3,8 @@
 #include "platform/devices/haptics_player.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
+#include "rooms/photon_callback_service.h"
+#include "rooms/photon_service.h"
 #include "services/audio/dovrek_audio_service.h"
 #include "shell/config/game_config_service.h"
 #include "shell/life_cycle.h"
@@ -26,6 +28,10 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 
     services.Create<DovrekAudioService>(options.mixer);
     services.Create<HapticsPlayer>();
+
+    services.Create<RoomClient>(options.localRoomObserver);
+    services.Create<PhotonService>();
+    services.Create<PhotonCallbackService>();
 }
 
 std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +9,11 @@
 #include "protocol/property_table.h"
 
 namespace zidu {
+
+inline std::optional<std::string> TextOf(const PropertyValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? std::optional(*text) : std::nullopt;
+}
 
 struct RoomPlayer {
     int actorNumber = 0;

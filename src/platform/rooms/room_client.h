@@ -1,62 +1,66 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/singleton.h"
-#include "platform/rooms/room.h"
+#include "platform/rooms/local_room.h"
+#include "platform/rooms/room_session.h"
 
 namespace zidu {
 
 // The client of the room service. Online, its events come at the start of a frame, and the room's
 // table changes only when a write is reported back. In offline mode it holds a local room, a write
 // shows at once, and every event is raised inside the call that caused it.
-class RoomClient : public Singleton<RoomClient> {
+//
+// RoomSession describes the operations.
+class RoomClient final : public Singleton<RoomClient>, public RoomEvents, private Owner {
 public:
-    virtual ~RoomClient() = default;
+    explicit RoomClient(LocalRoom::Observer localWrites = {});
 
-    // The id to connect under; without one the service assigns it.
-    virtual void SetUserId(std::string userId) = 0;
-    // Also ends offline mode.
-    virtual void Connect() = 0;
-    virtual void EnterOfflineMode() = 0;
-    virtual void Disconnect() = 0;
-    virtual bool IsConnected() const = 0;
+    // The session reports to this client's events. Without one, every Connect() fails.
+    void SetOnlineSession(std::unique_ptr<RoomSession> session) { online_ = std::move(session); }
 
-    virtual void JoinRandomRoom(const PropertyTable& expected, int maxPlayers) = 0;
-    virtual void CreateRoom(const std::string& name, const RoomOptions& options) = 0;
-    virtual void JoinRoom(const std::string& name) = 0;
-    virtual void RejoinRoom(const std::string& name) = 0;
-    // The room keeps the slot for its player time-to-live.
-    virtual void LeaveRoom() = 0;
+    // Each of the two ends the other mode.
+    void Connect();
+    void EnterOfflineMode();
+    bool IsOffline() const { return local_.IsConnected(); }
 
-    // None outside a room. Do not keep the pointer beyond the current step.
-    virtual const Room* CurrentRoom() const = 0;
-    virtual const RoomPlayer& LocalPlayer() const = 0;
-    virtual bool IsMasterClient() const = 0;
-    // The clock that the room's members share, in seconds.
-    virtual double Time() const = 0;
+    // These two hold in either mode, and outside a room.
+    void SetUserId(const std::string& userId);
+    void SetPlayerProperties(const PropertyTable& changes);
 
-    virtual void SetRoomProperties(const PropertyTable& changes) = 0;
-    virtual void SetPlayerProperties(const PropertyTable& changes) = 0;
-    virtual void CloseRoom() = 0;
-    virtual void SetRoomTtl(int playerTtl, int emptyRoomTtl) = 0;
-    // Reaches every member, the sender included.
-    virtual void RaiseEvent(int code, const std::string& text) = 0;
+    void Disconnect() { session().Disconnect(); }
+    bool IsConnected() const { return session().IsConnected(); }
 
-    Event<> onConnectedToMaster;
-    Event<DisconnectCause> onDisconnected;
-    Event<> onCreatedRoom;
-    Event<const std::string&> onCreateRoomFailed;
-    Event<> onJoinedRoom;
-    Event<const std::string&> onJoinRoomFailed;
-    Event<const std::string&> onJoinRandomFailed;
-    Event<> onLeftRoom;
-    Event<const RoomPlayer&> onPlayerEnteredRoom;
-    Event<const RoomPlayer&> onPlayerLeftRoom;
-    Event<const RoomPlayer&> onMasterClientSwitched;
-    Event<const PropertyTable&> onRoomPropertiesChanged;
-    Event<const RoomPlayer&, const PropertyTable&> onPlayerPropertiesChanged;
-    Event<int /*code*/, const std::string& /*text*/, int /*senderActorNumber*/> onRoomEvent;
+    void JoinRandomRoom(const PropertyTable& expected, int maxPlayers) {
+        session().JoinRandomRoom(expected, maxPlayers);
+    }
+    void CreateRoom(const std::string& name, const RoomOptions& options) {
+        session().CreateRoom(name, options);
+    }
+    void JoinRoom(const std::string& name) { session().JoinRoom(name); }
+    void RejoinRoom(const std::string& name) { session().RejoinRoom(name); }
+    void LeaveRoom() { session().LeaveRoom(); }
+
+    const Room* CurrentRoom() const { return session().CurrentRoom(); }
+    const RoomPlayer& LocalPlayer() const { return session().LocalPlayer(); }
+    bool IsMasterClient() const { return session().IsMasterClient(); }
+    double Time() const { return session().Time(); }
+
+    void SetRoomProperties(const PropertyTable& changes) { session().SetRoomProperties(changes); }
+    void CloseRoom() { session().CloseRoom(); }
+    void SetRoomTtl(int playerTtl, int emptyRoomTtl) {
+        session().SetRoomTtl(playerTtl, emptyRoomTtl);
+    }
+    void RaiseEvent(int code, const std::string& text) { session().RaiseEvent(code, text); }
+
+private:
+    RoomSession& session() { return IsOffline() || !online_ ? local_ : *online_; }
+    const RoomSession& session() const { return const_cast<RoomClient*>(this)->session(); }
+
+    LocalRoom local_;
+    std::unique_ptr<RoomSession> online_;
 };
 
 }  // namespace zidu

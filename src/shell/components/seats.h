@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPointer>
 #include <string>
 #include <vector>
 
@@ -8,11 +7,11 @@
 
 namespace zidu {
 
-class spot;
+class Seat;
 
 // The screen slot of a player entity.
 struct Spot : GameComponent<> {
-    QPointer<spot> value;
+    Seat* value = nullptr;
 };
 // The seats in the order own, partner, next, previous.
 struct MyNewSpotsOrder : GameComponent<Unique> {

@@ -1,0 +1,59 @@
+#include "rooms/photon_callback_service.h"
+
+#include "rooms/photon_service.h"
+#include "shell/components/connection.h"
+
+namespace zidu {
+
+PhotonCallbackService::PhotonCallbackService() {
+    ListenToConnection(RoomClient::instance());
+    ListenToMembers(RoomClient::instance());
+}
+
+void PhotonCallbackService::ListenToConnection(RoomClient& client) {
+    client.onConnectedToMaster.Subscribe(*this, [this] {
+        Log::Info("ConnectedToMaster");
+        RaiseAfresh<ConnectedToMaster>();
+    });
+    client.onDisconnected.Subscribe(*this, [this](DisconnectCause cause) {
+        Log::Info("{}", NameOf(cause));
+        game.Replace<OnDisconnected>(cause);
+    });
+    client.onCreatedRoom.Subscribe(*this, [this] { RaiseAfresh<CreatedRoom>(); });
+    client.onCreateRoomFailed.Subscribe(
+        *this, [this](const std::string&) { game.Create<CreateRoomFailed>(); });
+    client.onJoinedRoom.Subscribe(*this, [this] {
+        Log::Info("JoinedRoom");
+        RaiseAfresh<JoinedRoom>();
+    });
+    client.onJoinRoomFailed.Subscribe(*this, [this](const std::string& message) {
+        Log::Info("Joining the room failed: {}", message);
+        game.Create<JoinedRoomFailed>();
+    });
+    client.onJoinRandomFailed.Subscribe(*this, [](const std::string&) {
+        Log::Info("No open room matched");
+        PhotonService::instance().CreateRoom();
+    });
+    client.onLeftRoom.Subscribe(*this, [this] { game.Raise<LeftRoom>(); });
+}
+
+void PhotonCallbackService::ListenToMembers(RoomClient& client) {
+    client.onPlayerEnteredRoom.Subscribe(*this, [this](const RoomPlayer& player) {
+        Log::Info("RemotePlayerJoinedRoom");
+        game.Create<PlayerEnteredRoom>(player);
+    });
+    client.onPlayerLeftRoom.Subscribe(
+        *this, [this](const RoomPlayer& player) { game.Create<PlayerLeftRoom>(player); });
+    client.onMasterClientSwitched.Subscribe(*this, [this](const RoomPlayer& master) {
+        Log::Info("Maste CLient SWItched!!!!!!!!!!{}", master.actorNumber);
+        game.Create<MasterClientSwitched>();
+    });
+    client.onPlayerPropertiesChanged.Subscribe(
+        *this, [this](const RoomPlayer& player, const PropertyTable& changes) {
+            for (const auto& [key, value] : changes) {
+                game.Create<PlayerPropertiesThatChanged>(player, key, TextOf(value));
+            }
+        });
+}
+
+}  // namespace zidu

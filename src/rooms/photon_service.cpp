@@ -1,0 +1,115 @@
+#include "rooms/photon_service.h"
+
+#include "shell/components/connection.h"
+#include "shell/components/maps.h"
+#include "shell/components/match.h"
+#include "shell/config/game_config_service.h"
+#include "shell/player_prefs_key.h"
+#include "shell/room_properties_keys.h"
+#include "shell/stored_text.h"
+
+namespace zidu {
+namespace {
+
+constexpr Seconds kReportDelay = 0.1s;
+constexpr int kHalalRoomSize = 2;
+
+std::string NewGuid(Random& random) {
+    const std::uint64_t high = random.Bits();
+    const std::uint64_t low = random.Bits();
+    return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xffff,
+                       high & 0xffff, low >> 48, low & 0xffff'ffff'ffff);
+}
+
+}  // namespace
+
+PhotonService::PhotonService() {
+    client_.onRoomPropertiesChanged.Subscribe(*this, [this](const PropertyTable& changes) {
+        if (core.Has<OnlineGame>()) {
+            Report(changes);
+        } else {
+            ReportLater(changes);
+        }
+    });
+    client_.onJoinedRoom.Subscribe(*this, [this] { pendingReports_.CancelAll(); });
+}
+
+void PhotonService::setRoomProperties(RoomKey key, std::string value) {
+    if (client_.CurrentRoom() == nullptr) {
+        return;
+    }
+    const PropertyTable change{{key.str(), std::move(value)}};
+    client_.SetRoomProperties(change);
+    if (core.Has<OnlineGame>()) {
+        ReportLater(change);
+    }
+}
+
+void PhotonService::setPlayerProperties(Key<RoomPlayer> key, std::string value) {
+    client_.SetPlayerProperties({{key.str(), std::move(value)}});
+}
+
+void PhotonService::Report(const PropertyTable& changes) {
+    for (const auto& [key, value] : changes) {
+        game.Create<RoomPropertiesThatChanged>(key, TextOf(value));
+    }
+}
+
+// A change belongs to its room: it is dropped once that has been left, or another joined.
+void PhotonService::ReportLater(const PropertyTable& changes) {
+    pendingReports_.After(kReportDelay, [this, changes] {
+        if (client_.CurrentRoom() != nullptr) {
+            Report(changes);
+        }
+    });
+}
+
+CoreEntity PhotonService::SelectedMapEntity() const {
+    return core.EntityWith<&Map::value>(core.Get<SelectedMap>().Value);
+}
+
+int PhotonService::ExpectedRoomSize() const {
+    return GameConfigService::instance().config.isFullOnlinePossible
+               ? SelectedMapEntity().Get<PlayerAmount>().value
+               : kHalalRoomSize;
+}
+
+PropertyTable PhotonService::GetRoomPropertyForJoinRoom() const {
+    const CoreEntity map = SelectedMapEntity();
+    return {{"M", "1"},
+            {RoomPropertiesKeys::StartGame.str(), "No"},
+            {"RoomNumberOfPlayers", ExpectedRoomSize()},
+            {"RoomMapReward", ToStoredText(map.Get<MapReward>().value)},
+            {"RoomRounds", ToStoredText(map.Get<MapRounds>().value)},
+            {"RoomVersion", "0.0.1"},
+            {"DevRoom", ToStoredText(GameConfigService::instance().TestGame)},
+            {"Game", "Zidu"}};
+}
+
+void PhotonService::CreateRoom() {
+    const ZiduConfig& config = GameConfigService::instance().config;
+    RoomOptions options{.maxPlayers = ExpectedRoomSize(),
+                        .playerTtl = config.playerTTL,
+                        .emptyRoomTtl = config.emptyRoomTTL,
+                        .properties = GetRoomPropertyForJoinRoom()};
+    for (const auto& [key, value] : options.properties) {
+        options.matchmakingKeys.push_back(key);
+    }
+    client_.CreateRoom(core.Has<OnlineGame>() ? NewGuid(engine.random) : "OfflineGame", options);
+}
+
+void PhotonService::Reconnect() {
+    const Preferences& preferences = engine.preferences;
+    const bool wasOnline =
+        FromStoredText<bool>(preferences.GetString(PlayerPrefsKey::LastGameModeIsOnline))
+            .value_or(false);
+    if (!wasOnline) {
+        client_.JoinRoom("OffLine Game");
+    } else if (preferences.HasKey(PlayerPrefsKey::LastRoomName)) {
+        client_.RejoinRoom(preferences.GetString(PlayerPrefsKey::LastRoomName));
+    } else {
+        core.Create<BackToMainMenu>();
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace zidu {
+
+// One of the four places on the screen, as the layers below the table know it. It lives as long as
+// the main scene, so it keeps its occupant and profile through a reset of the game world.
+class Seat {
+public:
+    virtual ~Seat() = default;
+
+    virtual void SetName(const std::string& value) = 0;
+    // These take catalog keys.
+    virtual void SetAvatar(const std::string& key) = 0;
+    virtual void SetFrame(const std::string& key) = 0;
+    virtual void SetBackCard(const std::string& key) = 0;
+
+    // The occupant and the seat shown; "" and 0 while it is empty.
+    std::string UserId;
+    int SpotId = 0;
+};
+
+}  // namespace zidu
