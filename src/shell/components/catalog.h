@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,20 @@ struct GameCatalogItem : CoreComponent<> {
     std::string Key;
     std::vector<std::string> Tag;
     static constexpr std::tuple kPrimaryKeys{&GameCatalogItem::Key};
+
+    bool HasTag(std::string_view tag) const { return std::ranges::count(Tag, tag) > 0; }
 };
 struct GameInventoryItem : CoreComponent<SelfAdded> {};
 struct GameEquippedItem : CoreComponent<SelfAdded, SelfRemoved, AnyAdded> {};
 struct ItemQuantity : CoreComponent<SelfAdded, AnyAdded> {
+    int value = 0;
+};
+
+// The slot of an owned emote (0 to 7) or phrase (0 to 5), or -1 when it is in none.
+struct EmoteDeckId : CoreComponent<AnyAdded, AnyRemoved> {
+    int value = 0;
+};
+struct ChatDeckId : CoreComponent<AnyAdded, AnyRemoved> {
     int value = 0;
 };
 

@@ -1,0 +1,87 @@
+#include "progression/levels/level_up_service.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "shell/components/levels.h"
+#include "shell/config/package_config.h"
+#include "shell/gf_constant.h"
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MapNameAndThairXp, Name, MapId, WinXp, LossXp)
+
+namespace {
+
+struct LevelUpConfig {
+    std::vector<MapNameAndThairXp> Maps;
+    std::vector<int> LevelsMaxXp;
+};
+
+void from_json(const nlohmann::json& json, LevelUpConfig& config) {
+    json.at("Maps").get_to(config.Maps);
+    json.at("LevelsMaxXp").get_to(config.LevelsMaxXp);
+    if (config.LevelsMaxXp.empty() || std::ranges::min(config.LevelsMaxXp) <= 0) {
+        throw std::invalid_argument("it needs levels, each of some experience");
+    }
+    for (const auto& map : config.Maps) {
+        if (std::ranges::count(config.Maps, map.MapId, &MapNameAndThairXp::MapId) > 1) {
+            throw std::invalid_argument(fmt::format("map {} has two rows", map.MapId));
+        }
+    }
+}
+
+}  // namespace
+
+LevelProgress CalculateLevel(std::span<const LevelData> table, int totalXp) {
+    LevelProgress progress{.inLevelXp = totalXp};
+    // A step that does not fit is passed over, and later, smaller ones still count.
+    for (size_t row = 0; row + 1 < table.size(); ++row) {
+        if (progress.inLevelXp >= table[row].value) {
+            progress = {static_cast<int>(row) + 1, progress.inLevelXp - table[row].value};
+        }
+    }
+    progress.inLevelXp = std::min(progress.inLevelXp, table.back().value);
+    return progress;
+}
+
+LevelUpService::LevelUpService() {
+    auto config = PackageConfigSO::Load<LevelUpConfig>("LevelUpConfig");
+    Maps = std::move(config.Maps);
+    for (const int value : config.LevelsMaxXp) {
+        LevelsMaxXp.push_back({value});
+    }
+}
+
+void LevelUpService::IncreaseXpWithId(int mapId, float XpBoosterRatio) {
+    Award(Row(mapId).WinXp, XpBoosterRatio);
+}
+
+void LevelUpService::IncreaseXpWithName(std::string_view MapName, float XpBoosterRatio) {
+    if (const auto row = std::ranges::find(Maps, MapName, &MapNameAndThairXp::Name);
+        row != Maps.end()) {
+        Award(row->WinXp, XpBoosterRatio);
+    }
+}
+
+void LevelUpService::IncreaseXpWithIdWhenLoss(int mapId) { Award(Row(mapId).LossXp, 1); }
+
+int LevelUpService::GetGameMaxXp() const {
+    return std::accumulate(LevelsMaxXp.begin(), LevelsMaxXp.end(), 0,
+                           [](int sum, LevelData row) { return sum + row.value; });
+}
+
+MapNameAndThairXp LevelUpService::Row(int mapId) const {
+    const auto row = std::ranges::find(Maps, mapId, &MapNameAndThairXp::MapId);
+    return row == Maps.end() ? MapNameAndThairXp{} : *row;
+}
+
+void LevelUpService::Award(int xp, float ratio) {
+    if (!core.Has<LUM_ReachToMaxXp>()) {
+        GFService::CurrencyService().IncreaseCurrencyBalance(
+            GFConstant::Currencies::xp, static_cast<int>(static_cast<float>(xp) * ratio));
+    }
+}
+
+}  // namespace zidu

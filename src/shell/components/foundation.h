@@ -1,0 +1,71 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/economy/definitions.h"
+#include "shell/component.h"
+
+namespace zidu {
+
+struct GameFoundationInitialized : FoundationComponent<Unique, AnyAdded> {};
+struct GFAllTags : FoundationComponent<Unique> {
+    std::vector<std::string> values;
+};
+
+// The tags of the catalog entry that the entity stands for.
+struct Tags : FoundationComponent<> {
+    std::vector<std::string> values;
+
+    // Whether it has all of them.
+    bool Has(const auto&... tags) const {
+        return ((std::ranges::count(values, std::string_view(tags)) > 0) && ...);
+    }
+};
+
+struct GameParameter : FoundationComponent<> {
+    const economy::GameParameter* value = nullptr;
+};
+struct GameParameterKey : FoundationComponent<> {
+    std::string value;
+    static constexpr std::tuple kPrimaryKeys{&GameParameterKey::value};
+};
+
+// One entity for each currency.
+struct GFCurrency : FoundationComponent<> {
+    const economy::Currency* value = nullptr;
+    std::string name;
+    static constexpr std::tuple kPrimaryKeys{&GFCurrency::name};
+};
+struct GFBalance : FoundationComponent<> {
+    double value = 0;
+};
+struct CurrencyKey : FoundationComponent<> {
+    std::string value;
+    static constexpr std::tuple kPrimaryKeys{&CurrencyKey::value};
+};
+
+// Comes a frame after the change. `currentBalance` is the balance in that frame.
+struct GFCurrencyBalanceChanged : FoundationComponent<AnyAdded, DestroyAtCleanup> {
+    const economy::Currency* currency = nullptr;
+    std::int64_t prevBalance = 0;
+    std::int64_t currentBalance = 0;
+};
+
+// A gain being shown: the balances on the way, and the final one.
+struct GFCurrencyChangeStep : UiComponent<AnyAdded, DestroyAtCleanup> {
+    std::string currencyKey;
+    double value = 0;
+};
+struct GFCurrencyChangedFinished : UiComponent<AnyAdded, DestroyAtCleanup> {
+    std::string currencyKey;
+    std::int64_t value = 0;
+};
+
+// On an item or a timer that goes at the end of the frame.
+struct GFDestroyed : FoundationComponent<SelfAdded, DestroyAtCleanup> {};
+
+struct RequestSaveFoundation : FoundationComponent<DestroyAtCleanup> {};
+
+}  // namespace zidu

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace zidu {
+
+class GfTimerBuilder;
+
+// Named counts of seconds that go on while the game is closed.
+class IGFTimeService {
+public:
+    virtual ~IGFTimeService() = default;
+
+    // The duration and direction count only when the timer is neither running nor saved.
+    virtual GfTimerBuilder GetTimer(std::string_view timerId, double duration,
+                                    bool isDescending) = 0;
+    virtual bool HasTimer(std::string_view timerId) = 0;
+    // The id is free for a new timer at once.
+    virtual void DestroyTimer(std::string_view timerId) = 0;
+};
+
+}  // namespace zidu
