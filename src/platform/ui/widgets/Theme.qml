@@ -36,6 +36,11 @@ QtObject {
     readonly property int margin: 36
     readonly property int gutter: 24
     readonly property int panelRadius: 36
+    readonly property int topBarHeight: 186
+    readonly property int tabBarHeight: 170
+
+    readonly property int flickDeceleration: 3200
+    readonly property int flickVelocity: 7000
 
     readonly property int titleSize: 68
     readonly property int buttonSize: 60

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QPointer>
+
+#include "platform/ui/feedback/feedback_step.h"
+#include "platform/ui/ui_view.h"
+
+namespace zidu {
+
+// A step that sets something off, and holds its place in the sequence for a declared time.
+class DeclaredStep : public FeedbackStep {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    DeclaredStep() { set_duration(0.5); }
+};
+
+class ContainerStep : public DeclaredStep {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(zidu::UiView* container MEMBER container)
+
+public:
+    void Stop() override;
+
+    QPointer<UiView> container;
+};
+
+class MMF_DoozyShowUiView : public ContainerStep {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Begin(bool reverse) override;
+};
+
+class MMF_DoozyHideUiView : public ContainerStep {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Begin(bool reverse) override;
+};
+
+class MMF_DoozyUiSignalSender : public FeedbackStep {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, categoryId)
+    ZIDU_PROPERTY(QString, nameId)
+
+public:
+    void Begin(bool reverse) override;
+};
+
+}  // namespace zidu

@@ -1,0 +1,61 @@
+import QtQuick
+import Zidu.Platform
+
+// A row of choices. A tap only asks for one; whoever owns the choice binds `current`. The tab at
+// index 2 of "Shop.tabs" is named "Shop.tabs.2".
+Well {
+    id: root
+
+    property var titles: []
+    property int current: 0
+    property int textSize: 38
+    readonly property real tabWidth: (width - 16) / Math.max(1, titles.length)
+
+    signal chosen(int index)
+
+    implicitHeight: 104
+
+    Row {
+        anchors { fill: parent; margins: 8 }
+
+        Repeater {
+            model: root.titles.length
+
+            Item {
+                id: tab
+
+                required property int index
+                readonly property bool selected: index === root.current
+
+                objectName: root.objectName + "." + index
+                width: root.tabWidth
+                height: root.height - 16
+
+                Rectangle {
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    visible: tab.index > 0 && !tab.selected && tab.index !== root.current + 1
+                    width: 3
+                    height: parent.height / 2
+                    color: Theme.line
+                }
+                Plate {
+                    anchors.fill: parent
+                    visible: tab.selected
+                    fill: Theme.gold.face
+                    radius: root.radius - 8
+                    gloss: true
+                }
+                Label {
+                    anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+                    text: root.titles[tab.index] ?? ""
+                    size: root.textSize
+                    color: tab.selected ? Theme.gold.label : Theme.mist
+                }
+                TapArea {
+                    cue: Ui.TabCue
+                    onTapped: root.chosen(tab.index)
+                }
+            }
+        }
+    }
+}

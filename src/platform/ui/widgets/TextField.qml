@@ -1,0 +1,46 @@
+import QtQuick
+import Zidu.Platform
+
+// One line for the player to type, on paper.
+Plate {
+    id: root
+
+    property alias text: input.text
+    property alias textColor: input.color
+    property alias maximumLength: input.maximumLength
+    property string placeholder
+    property int size: 48
+
+    signal accepted
+
+    implicitHeight: 112
+    fill: Theme.paper
+    radius: 28
+    rim: input.activeFocus ? Theme.gilt : [Theme.line]
+    rimWidth: 5
+    // A hidden field must not keep the keyboard, nor its cursor blinking.
+    onVisibleChanged: input.focus = false
+
+    Label {
+        anchors.fill: input
+        visible: input.text === "" && !input.activeFocus
+        text: root.placeholder
+        size: root.size
+        color: Theme.grey.face[1]
+    }
+    TextInput {
+        id: input
+        anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
+        clip: true
+        color: Theme.ink
+        font.pixelSize: root.size
+        horizontalAlignment: TextInput.AlignHCenter
+        verticalAlignment: TextInput.AlignVCenter
+        selectionColor: Theme.sky
+        inputMethodHints: Qt.ImhNoPredictiveText
+        onAccepted: {
+            focus = false;
+            root.accepted();
+        }
+    }
+}
