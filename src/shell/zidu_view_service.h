@@ -5,18 +5,33 @@
 #include <vector>
 
 #include "platform/engine/singleton.h"
+#include "shell/cards.h"
+#include "shell/seat.h"
+
+class QQmlComponent;
 
 namespace zidu {
 
 class AnyView;
-class Seat;
+class CardsPile;
+class CardViewScript;
+class PlayerLinkedView;
 
 // The main scene's objects that systems need. Each view enters itself here in its creation step.
 struct ZiduViewService : Singleton<ZiduViewService> {
+    // Screen slots 1 to 4: the local player, the next seat, the partner and the previous seat.
+    std::array<ISeat*, kSeatCount> Spots{};
+    CardsPile* Deck = nullptr;
+    // The slots' table piles, in the order of Spots.
+    std::array<CardsPile*, kSeatCount> grounds{};
+    QQmlComponent* cardPrefab = nullptr;
+    // The card objects of the current hand, in the order of their ids.
+    std::vector<CardViewScript*> cards;
+    // The hakem badges and the turn timers.
+    std::vector<PlayerLinkedView*> ObjectLinkToPlayer;
+
     // In the order of the scene.
     std::vector<QPointer<AnyView>> _AnyView;
-    // By screen slot: the local player, then on round the table in playing order.
-    std::array<Seat*, 4> Spots{};
     bool sceneLoaded = false;
 };
 

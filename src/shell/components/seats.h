@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "shell/component.h"
+#include "shell/seat.h"
 
 namespace zidu {
 
 class Seat;
 
-// The screen slot of a player entity.
+// The screen slot of a player entity. SpotOf() in table/seats/spot.h gives its piles and widgets.
 struct Spot : GameComponent<> {
     Seat* value = nullptr;
 };
