@@ -4,21 +4,21 @@
 
 namespace zidu {
 
-// One of the four screen slots, as the layers below the table see it. It outlives the game world:
-// what it shows stays until it is cleared or set again. table/seats/spot.h has the whole of it.
-class ISeat {
+// One of the four places on the screen, as the layers below the table know it. It lives as long as
+// the main scene, so it keeps its occupant and profile through a reset of the game world.
+class Seat {
 public:
-    virtual ~ISeat() = default;
+    virtual ~Seat() = default;
 
     virtual void SetName(const std::string& value) = 0;
-    // These take catalog keys; an unknown one shows the default item.
+    // These take catalog keys.
     virtual void SetAvatar(const std::string& key) = 0;
     virtual void SetFrame(const std::string& key) = 0;
     virtual void SetBackCard(const std::string& key) = 0;
     // Forgets the seat and its occupant, and leaves what the table shows.
     virtual void ClearSpot() = 0;
 
-    // The occupant and the seat shown, 1 to 4; empty and 0 while the slot is free.
+    // The occupant and the seat shown; "" and 0 while it is empty.
     std::string UserId;
     int SpotId = 0;
     // As last set.

@@ -20,7 +20,7 @@ class PlayerLinkedView;
 // The main scene's objects that systems need. Each view enters itself here in its creation step.
 struct ZiduViewService : Singleton<ZiduViewService> {
     // Screen slots 1 to 4: the local player, the next seat, the partner and the previous seat.
-    std::array<ISeat*, kSeatCount> Spots{};
+    std::array<Seat*, kSeatCount> Spots{};
     CardsPile* Deck = nullptr;
     // The slots' table piles, in the order of Spots.
     std::array<CardsPile*, kSeatCount> grounds{};
