@@ -7,7 +7,7 @@ import hashlib
 import math
 import re
 
-_gradients = {}
+_definitions = {}
 
 
 def number(value):
@@ -23,15 +23,19 @@ def _element(tag, body="", **attributes):
     return f"<{tag}{text}>{body}</{tag}>" if body else f"<{tag}{text}/>"
 
 
+def _define(tag, body, **attributes):
+    name = "g" + hashlib.sha1(_element(tag, body, **attributes).encode()).hexdigest()[:6]
+    _definitions[name] = _element(tag, body, id=name, **attributes)
+    return name
+
+
 def _gradient(tag, stops, **geometry):
     body = ""
     for index, stop in enumerate(stops):
         colour, opacity = stop if isinstance(stop, tuple) else (stop, None)
         offset = index / (len(stops) - 1)
         body += _element("stop", offset=offset, stop_color=colour, stop_opacity=opacity)
-    name = "g" + hashlib.sha1(_element(tag, body, **geometry).encode()).hexdigest()[:6]
-    _gradients[name] = _element(tag, body, id=name, **geometry)
-    return f"url(#{name})"
+    return f"url(#{_define(tag, body, **geometry)})"
 
 
 def linear(*stops, towards=(0, 1)):
@@ -75,18 +79,42 @@ def ellipse(x, y, rx, ry, *paint, **style):
     return _shape("ellipse", *paint, cx=x, cy=y, rx=rx, ry=ry, **style)
 
 
+def stamp(body):
+    """The same drawing, stored once in a picture however often it is placed."""
+    return f'<use xlink:href="#{_define("g", body)}"/>'
+
+
 def place(body, x=0, y=0, scale=1, angle=0, opacity=None):
-    transform = f"translate({number(x)} {number(y)}) rotate({number(angle)}) scale({scale:.4g})"
-    return _element("g", body, transform=transform, opacity=opacity)
+    steps = (
+        f"translate({number(x)} {number(y)})" if x or y else "",
+        f"rotate({number(angle)})" if angle else "",
+        f"scale({scale:.4g})" if scale != 1 else "",
+    )
+    return _element("g", body, transform="".join(steps) or None, opacity=opacity)
+
+
+def stretched(body, across, down):
+    return _element("g", body, transform=f"scale({across:.4g} {down:.4g})")
 
 
 def mirrored(body):
     """The drawing and its reflection in the vertical axis."""
-    return body + _element("g", body, transform="scale(-1 1)")
+    return body + stretched(body, -1, 1)
+
+
+def quartered(body):
+    """The drawing and its reflections in both axes."""
+    half = stamp(mirrored(stamp(body)))
+    return half + stretched(half, 1, -1)
+
+
+def scattered(body, spots):
+    """A spot is x and y, then optionally scale and angle."""
+    return "".join(place(stamp(body), *spot) for spot in spots)
 
 
 def around(body, count, start=0):
-    return "".join(place(body, angle=start + 360 * step / count) for step in range(count))
+    return scattered(body, ((0, 0, 1, start + 360 * step / count) for step in range(count)))
 
 
 def polygon(points):
@@ -108,12 +136,46 @@ def star(*geometry, **shape):
     return polygon(star_points(*geometry, **shape))
 
 
+def disc_points(x, y, radius, corners=28):
+    return [polar(x, y, radius, 360 * corner / corners) for corner in range(corners)]
+
+
+def trimmed(points, left, top, right, bottom):
+    """The outline of what lies inside the box, in place of a clip path."""
+    for axis, edge, inward in ((0, left, 1), (1, top, 1), (0, right, -1), (1, bottom, -1)):
+        kept = []
+        for start, end in zip(points, points[1:] + points[:1]):
+            before, after = (start[axis] - edge) * inward, (end[axis] - edge) * inward
+            if before >= 0:
+                kept.append(start)
+            if (before >= 0) != (after >= 0):
+                part = before / (before - after)
+                kept.append(tuple(a + part * (b - a) for a, b in zip(start, end)))
+        points = kept
+    return polygon(points)
+
+
+def arch(x, y, w, h, rise=None):
+    """A pointed arch in the box, open at its foot."""
+    rise = rise or w / 3
+    left = (x, y + rise * 0.36), (x + w * 0.3, y + rise * 0.4), (x + w / 2, y)
+    right = (x + w * 0.7, y + rise * 0.4), (x + w, y + rise * 0.36), (x + w, y + rise)
+    curves = "".join("C" + polygon(side)[1:-1].replace("L", " ") for side in (left, right))
+    return f"M{number(x)},{number(y + h)}V{number(y + rise)}{curves}V{number(y + h)}"
+
+
+def _used_definitions(body):
+    names = set(re.findall(r"#(g[0-9a-f]{6})", body))
+    return names.union(*(_used_definitions(_definitions[name]) for name in names))
+
+
 def document(body, box):
     """`box` is the visible area: left, top, width and height."""
-    used = sorted(set(re.findall(r"url\(#(\w+)\)", body)))
-    definitions = "".join(_gradients[name] for name in used)
+    # Gradients go first: Qt resolves a paint only among what it has read so far.
+    used = sorted((_definitions[name] for name in _used_definitions(body)), reverse=True)
     view_box = " ".join(map(number, box))
     return (
-        f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="{view_box}"><defs>{definitions}</defs>'
+        '<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'viewBox="{view_box}"><defs>{"".join(used)}</defs>'
         f'<g stroke-linejoin="round" stroke-linecap="round">{body}</g></svg>\n'
     )
