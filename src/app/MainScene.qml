@@ -20,9 +20,21 @@ Item {
     }
 
     // The menus.
-    MainMenu {}
+    MainMenu {
+        id: mainMenu
+    }
     TopBar {
+        id: topBar
         onSettingsRequested: input.SendGoToSettingSignal()
+    }
+    TabBar {
+        MenuTab {
+            objectName: "TabBar.home"
+            icon: "icons/home"
+            text: qsTrId("menu.home")
+            selected: mainMenu.shown
+            onChosen: Ui.Send("signals", "ShowMainMenu")
+        }
     }
     SettingsPopup {
         onMusicSwitched: on => input.OnClickMusicSwitch(on)

@@ -1,42 +1,49 @@
-#include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQuickWindow>
-#include <QStandardPaths>
-#include <QTimer>
 #include <random>
 
 #include "app/application.h"
+#include "app/host/command_line.h"
+#include "app/host/game_window.h"
+#include "app/host/quit_signals.h"
 #include "app/qt_setup.h"
+#include "platform/audio/sdl_mixer.h"
+
+namespace zidu {
+namespace {
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return std::uint64_t{device()} << 32 | device();
+}
+
+void Play(int argc, char** argv) {
+    const int quitSignals = CatchQuitSignals();
+    PrepareQt();
+    const CommandLine line = ReadCommandLine(argc, argv);
+    const auto mixer = std::make_shared<SdlMixer>(Assets(line.assetOverrides));
+
+    RequireDisplay();
+    const QGuiApplication qt(argc, argv);
+    ChooseRenderer();
+    GameWindow window;
+
+    ApplicationOptions options;
+    options.engine = {
+        .dataFolder = line.dataFolder, .assetOverrides = line.assetOverrides, .seed = FreshSeed()};
+    options.mixer = mixer;
+    Application game(window, options);
+
+    const Owner playing;
+    game.engine().onPauseChanged.Subscribe(playing, [&](bool paused) { mixer->SetPaused(paused); });
+    window.Run(game.engine(), quitSignals);
+}
+
+}  // namespace
+}  // namespace zidu
 
 int main(int argc, char** argv) try {
-    using namespace zidu;
-    PrepareQt();
-    const QGuiApplication qt(argc, argv);
-    QCommandLineParser parser;
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addOption({"data-dir", "The player's folder.", "DIR",
-                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)});
-    parser.process(qt);
-
-    QQuickWindow window;
-    window.setTitle("Zidu");
-    window.resize(540, 960);
-    Application game(window, {.engine = {.dataFolder = parser.value("data-dir").toStdString(),
-                                         .seed = std::random_device{}()}});
-    const Engine::Scope scope(game.engine());
-    QElapsedTimer stopwatch;
-    stopwatch.start();
-    QTimer frames;
-    QObject::connect(&frames, &QTimer::timeout, [&] {
-        game.engine().RunFrame(std::chrono::milliseconds(stopwatch.restart()));
-    });
-    frames.start(1000 / game.engine().targetFrameRate);
-    window.show();
-    const int status = QGuiApplication::exec();
-    game.engine().Quit();
-    return status;
+    zidu::Play(argc, argv);
+    return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "zidu: {}\n", error.what());
     return 1;

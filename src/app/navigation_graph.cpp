@@ -9,6 +9,7 @@ StreamId Signal(std::string name) { return {"signals", std::move(name)}; }
 
 const ViewId kMainMenu{"Landing", "MainMenu"};
 const ViewId kTopBar{"Bar", "TopBar"};
+const ViewId kTabBar{"Bar", "TabBar"};
 
 }  // namespace
 
@@ -18,9 +19,10 @@ NavigationGraph MainNavigationGraph() {
         // The menus.
         {.view = kMainMenu,
          .shownBy = {Signal("ShowMainMenu")},
-         .bars = {kTopBar},
+         .bars = {kTopBar, kTabBar},
          .alwaysClosesPopups = true},
         {.view = kTopBar, .kind = Bar, .recorded = false},
+        {.view = kTabBar, .kind = Bar, .recorded = false},
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
 
         // Choosing and finding a match.

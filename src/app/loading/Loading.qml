@@ -16,12 +16,12 @@ LoadingView {
         anchors.fill: parent
         key: "ui/ground"
     }
-    Heading {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 600
-        text: qsTrId("game.name")
-        size: 220
-        serif: true
+    Hero { y: Theme.topBarHeight }
+    Art {
+        y: Theme.topBarHeight - height
+        width: parent.width
+        height: 32
+        key: "ui/frieze"
     }
 
     Column {
@@ -46,7 +46,7 @@ LoadingView {
     Column {
         objectName: "Loading.failure"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1200
+        y: 1160
         width: 920
         spacing: Theme.gutter
         visible: root.failure !== ""

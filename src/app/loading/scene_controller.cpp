@@ -67,6 +67,7 @@ double SceneController::Progress() const {
 void SceneController::HideComplete() {
     Stage::UnloadScene(*view_);
     DovrekApp::Services().Unregister<ILoadingSceneController>();
+    Log::Info("The game is ready");
 }
 
 }  // namespace zidu

@@ -1,27 +1,96 @@
 import QtQuick
+import Zidu.App
 import Zidu.Platform
 
 UiView {
     id: root
 
-    signal settingsRequested
+    // Children lie under the player's name: the place of the level bar.
+    default property alias level: levelPlace.data
+    // Makes the balances controls, which raise shopRequested().
+    property bool offersShop: false
+    // Makes the portrait a control, which raises profileRequested().
+    property bool offersProfile: false
+    readonly property Counter coins: coinCounter
+    readonly property Counter gems: gemCounter
 
+    signal settingsRequested
+    signal shopRequested
+    signal profileRequested
+
+    objectName: name
     category: "Bar"
     name: "TopBar"
     width: parent.width
-    height: 186
+    height: Theme.topBarHeight
     opacity: presence
     LayoutMirroring.enabled: Ui.rightToLeft
     LayoutMirroring.childrenInherit: true
 
+    MouseArea { anchors.fill: parent }
     Plate {
         anchors { fill: parent; margins: -6; bottomMargin: 0 }
         fill: Theme.bar
         rim: Theme.gilt
         rimWidth: 5
+        shadow: 8
     }
 
+    Item {
+        id: portrait
+        objectName: "TopBar.profile"
+        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        width: 174
+        height: 174
+
+        //PORTRAIT
+        TapArea {
+            enabled: root.offersProfile
+            onTapped: root.profileRequested()
+        }
+    }
+    Column {
+        anchors { left: portrait.right; right: coinCounter.left; leftMargin: 4; rightMargin: 14; verticalCenter: parent.verticalCenter }
+
+        Label {
+            objectName: "TopBar.name"
+            width: parent.width
+            //NAME
+            size: 38
+            align: Text.AlignLeft
+            verbatim: true
+        }
+        Item {
+            id: levelPlace
+            width: parent.width
+            height: children.length > 0 ? 58 : 0
+        }
+    }
+
+    CoinView { id: coinView }
+    GemView { id: gemView }
+    Counter {
+        id: coinCounter
+        objectName: "TopBar.coins"
+        anchors { right: gemCounter.left; rightMargin: 14; verticalCenter: parent.verticalCenter }
+        width: 284
+        icon: "icons/coin"
+        value: coinView.amount
+        canAdd: root.offersShop
+        onAddRequested: root.shopRequested()
+    }
+    Counter {
+        id: gemCounter
+        objectName: "TopBar.gems"
+        anchors { right: settings.left; rightMargin: 18; verticalCenter: parent.verticalCenter }
+        width: 228
+        icon: "icons/gem"
+        value: gemView.amount
+        canAdd: root.offersShop
+        onAddRequested: root.shopRequested()
+    }
     Button {
+        id: settings
         objectName: "TopBar.settings"
         anchors { right: parent.right; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter }
         width: 94

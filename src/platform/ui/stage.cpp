@@ -14,6 +14,8 @@ namespace zidu {
 Stage::Stage(QQuickWindow& window)
     : window_(window), canvas_(std::make_unique<QQuickItem>(window.contentItem())) {
     qml_.addImportPath("qrc:/qt/qml");
+    QQmlComponent margins(&qml_, QUrl("qrc:/qt/qml/Zidu/Platform/ui/Backdrop.qml"));
+    backdrop_.reset(&Instantiate<QQuickItem>(margins, *window.contentItem()));
     canvas_->setSize(kSize);
     canvas_->setClip(true);
     canvas_->setTransformOrigin(QQuickItem::TopLeft);
@@ -86,7 +88,9 @@ void Stage::FitToWindow() {
     const QSize margins = ((room - kSize * scale) / 2).toSize();
     canvas_->setScale(scale);
     canvas_->setPosition(QPoint(margins.width(), margins.height()));
-    BakedItem::RepaintAllUnder(*canvas_);
+    backdrop_->setScale(scale);
+    backdrop_->setSize(room / scale);
+    BakedItem::RepaintAllUnder(*window_.contentItem());
 }
 
 }  // namespace zidu

@@ -50,6 +50,7 @@ private:
     std::vector<std::pair<Lifetime::Token, std::function<void()>>> startSteps_;
     QQmlEngine qml_{this};
     std::unique_ptr<QQuickItem> canvas_;
+    std::unique_ptr<QQuickItem> backdrop_;
 };
 
 }  // namespace zidu

@@ -1,8 +1,16 @@
+#include "platform/rooms/room_client.h"
 #include "services/services_features.h"
+#include "shell/components/connection.h"
 #include "shell/components/launch.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
 #include "shell/components/settings.h"
+#include "shell/components/timers.h"
+#include "shell/components/turns.h"
 #include "shell/components/ui.h"
+#include "shell/config/game_config_service.h"
 #include "shell/services/audio.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
@@ -32,6 +40,51 @@ struct StopPlayMainMenuMusicSystem : ReactiveSystem<Added<UiVisibleView>> {
     void Execute(Batch) { Audio().StopPlaying(AudioService::mus_menu_Long); }
 };
 
+// The master hears it when the room is complete, and the others as they enter.
+template <class Arrival>
+struct MatchFoundedSFXSystem : ReactiveSystem<Added<Arrival>> {
+    bool onMaster;
+
+    void Execute(std::span<const GameEntity>) {
+        if (IsVisibleView("MatchFound") && RoomClient::instance().IsMasterClient() == onMaster) {
+            Audio().Play(AudioService::MatchFounded);
+            Audio().StopPlaying(AudioService::MatchFounding);
+        }
+    }
+};
+
+struct PlayTimeLowMusicSystem : ReactiveSystem<Added<Timer>> {
+    static constexpr double kWarningTime = 5;
+    // The warning restarts in every frame of this window, and then plays on.
+    static constexpr double kWindow = 0.5;
+
+    bool Filter(Entity player) { return player.Has<Turn>(); }
+    void Execute(Entity player) {
+        const double left =
+            GameConfigService::instance().config.MaxPlayersTimeForPlay - player.Get<Timer>().Value;
+        if (left <= kWarningTime) {
+            return;
+        }
+        if (left < kWarningTime + kWindow && player.Has<Self>()) {
+            Audio().Play(AudioService::TimeLow);
+        } else {
+            Audio().StopPlaying(AudioService::TimeLow);
+        }
+    }
+};
+
+struct PlayTimeOutMusicSystem : ReactiveSystem<Added<TimeOut>> {
+    bool Filter(Entity player) { return player.Has<Turn>(); }
+    void Execute(Entity) { Audio().PlaySound(AudioService::TimeOut); }
+};
+
+template <class Cause>
+struct StopTimeLowSystem : ReactiveSystem<Added<Cause>> {
+    void Execute(typename ReactiveSystem<Added<Cause>>::Batch) {
+        Audio().StopPlaying(AudioService::TimeLow);
+    }
+};
+
 }  // namespace
 
 Feature AudioFeature() {
@@ -39,6 +92,11 @@ Feature AudioFeature() {
     feature.AddRow<ChangeBusStateSystem<MusicState>>("ChangeMusicStateSystem", SoundBus::Music);
     feature.AddRow<ChangeBusStateSystem<SFXState>>("ChangeSFXStateSystem", SoundBus::SFX);
     feature.Add<PlayMainMenuMusicSystem, StopPlayMainMenuMusicSystem>();
+    feature.AddRow<MatchFoundedSFXSystem<MatchFound>>("MatchFoundedSFXSystem", true);
+    feature.AddRow<MatchFoundedSFXSystem<JoinedRoom>>("MatchFoundedSFXClientSystem", false);
+    feature.Add<PlayTimeLowMusicSystem, PlayTimeOutMusicSystem>();
+    feature.AddRow<StopTimeLowSystem<Turn>>("PlayTurnMusicSystem");
+    feature.AddRow<StopTimeLowSystem<EndMatch>>("StopPlayTimelowMusicSystem");
     return feature;
 }
 

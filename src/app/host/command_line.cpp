@@ -1,0 +1,63 @@
+#include "app/host/command_line.h"
+
+#include <fmt/core.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+#include <stdexcept>
+
+namespace zidu {
+namespace {
+
+[[noreturn]] void Refuse(const QString& problem) {
+    throw std::runtime_error(fmt::format("{} See zidu --help.", problem.toStdString()));
+}
+
+std::filesystem::path Folder(const QCommandLineParser& parser, const QCommandLineOption& option) {
+    if (parser.isSet(option) && parser.value(option).isEmpty()) {
+        Refuse("--" + option.names().front() + " needs a folder.");
+    }
+    return QFile::encodeName(parser.value(option)).toStdString();
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, char** argv) {
+    const QCoreApplication qt(argc, argv);
+    const QString standardFolder =
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+
+    const QCommandLineOption help({"h", "help"}, "Shows this help.");
+    const QCommandLineOption version({"v", "version"}, "Shows the version.");
+    const QCommandLineOption dataDir("data-dir", "The player's folder. Default: " + standardFolder,
+                                     "DIR", standardFolder);
+    const QCommandLineOption assets(
+        "assets", "Files in this folder replace the built-in assets of the same name.", "DIR");
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
+    parser.addOptions({help, version, dataDir, assets});
+    if (!parser.parse(QCoreApplication::arguments())) {
+        Refuse(parser.errorText());
+    }
+    if (parser.isSet(help)) {
+        parser.showHelp();
+    }
+    if (parser.isSet(version)) {
+        parser.showVersion();
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        Refuse("Unexpected argument '" + parser.positionalArguments().front() + "'.");
+    }
+
+    CommandLine line{.dataFolder = Folder(parser, dataDir),
+                     .assetOverrides = Folder(parser, assets)};
+    if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
+        Refuse("There is no folder '" + parser.value(assets) + "'.");
+    }
+    return line;
+}
+
+}  // namespace zidu

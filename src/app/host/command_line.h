@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+
+namespace zidu {
+
+struct CommandLine {
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetOverrides;
+};
+
+// Needs no display. Ends the process after --help and --version, and throws, with a message for
+// the player, on anything that it does not understand.
+CommandLine ReadCommandLine(int argc, char** argv);
+
+}  // namespace zidu

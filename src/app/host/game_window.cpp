@@ -1,0 +1,98 @@
+#include "app/host/game_window.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include "platform/ui/stage.h"
+
+namespace zidu {
+namespace {
+
+constexpr double kShareOfScreen = 0.9;
+constexpr int kIconSize = 256;
+
+QIcon Icon(const Assets& assets) {
+    QPixmap picture(kIconSize, kIconSize);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    const std::string svg = assets.Read(Assets::PictureName("ui/app_icon")).value_or("");
+    QSvgRenderer(QByteArray::fromStdString(svg)).render(&painter);
+    painter.end();
+    return picture;
+}
+
+void LeaveEventLoop() { QCoreApplication::exit(); }
+
+}  // namespace
+
+void RequireDisplay() {
+    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
+                            qEnvironmentVariableIsEmpty)) {
+        throw std::runtime_error("there is no display; set DISPLAY, or start it through xvfb-run");
+    }
+}
+
+void ChooseRenderer() {
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && !QOpenGLContext().create()) {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+}
+
+GameWindow::GameWindow() {
+    const QRect room = screen()->availableGeometry();
+    const QSizeF largest = (QSizeF(room.size()) * kShareOfScreen).boundedTo(Stage::kSize);
+    QRect frame({}, Stage::kSize.scaled(largest, Qt::KeepAspectRatio).toSize());
+    frame.moveCenter(room.center());
+    setGeometry(frame);
+    setMinimumSize((Stage::kSize / 6).toSize());
+    setTitle("Zidu");
+}
+
+void GameWindow::Run(Engine& engine, int quitSignals) {
+    const Engine::Scope scope(engine);
+
+    QElapsedTimer stopwatch;
+    QTimer frames;
+    frames.setTimerType(Qt::PreciseTimer);
+    frames.setInterval(1000 / engine.targetFrameRate);
+    frames.callOnTimeout([&, last = 0ns]() mutable {
+        const std::chrono::nanoseconds now(stopwatch.nsecsElapsed());
+        engine.RunFrame(now - std::exchange(last, now));
+    });
+    connect(this, &QWindow::visibilityChanged, &frames, [&](Visibility visibility) {
+        const bool away = visibility == Hidden || visibility == Minimized;
+        engine.SetPaused(away);
+        away ? frames.stop() : frames.start();
+    });
+
+    const Owner running;
+    engine.onQuitRequested.Subscribe(running, LeaveEventLoop);
+    const QSocketNotifier signalled(quitSignals, QSocketNotifier::Read);
+    connect(&signalled, &QSocketNotifier::activated, LeaveEventLoop);
+
+    setIcon(Icon(engine.assets));
+    stopwatch.start();
+    showNormal();
+    QGuiApplication::exec();
+    engine.Quit();
+    hide();
+}
+
+bool GameWindow::event(QEvent* event) {
+    if (event->type() != QEvent::Close) {
+        return QQuickWindow::event(event);
+    }
+    // The window stays until the engine has quit, or its going would count as a pause.
+    event->ignore();
+    LeaveEventLoop();
+    return true;
+}
+
+}  // namespace zidu

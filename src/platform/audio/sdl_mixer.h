@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+#include "platform/engine/assets.h"
+
+struct Mix_Chunk;
+
+namespace zidu {
+
+// Plays the groups of config/SoundGroups.json on the sound device, which it opens for the first
+// sound. With no device it stays silent, and its callers notice nothing. One exists at a time.
+class SdlMixer final : public Mixer {
+public:
+    // Throws, with a message for the player, when the configuration is broken.
+    explicit SdlMixer(Assets assets);
+    SdlMixer(const SdlMixer&) = delete;
+    SdlMixer& operator=(const SdlMixer&) = delete;
+    ~SdlMixer() override;
+
+    void Play(std::string_view group) override;
+    void Stop(std::string_view group) override;
+    void SetBusMuted(std::string_view bus, bool muted) override;
+
+    // Holds every voice where it is, while the game is out of sight.
+    void SetPaused(bool paused);
+
+    struct Voices {
+        int playing = 0;
+        int audible = 0;
+        bool operator==(const Voices&) const = default;
+    };
+    Voices VoicesOf(std::string_view group) const;
+
+private:
+    static constexpr int kChannels = 32;
+
+    struct Group {
+        std::string name;
+        std::string bus;
+        std::vector<std::string> clips;  // variations, played in turn
+        double volume = 1;
+        int repeats = 0;  // -1 is for ever
+        size_t timesPlayed = 0;
+    };
+    enum class Device { Untried, Open, Missing };
+
+    bool OpenDevice();
+    Mix_Chunk* Clip(const std::string& name);
+    int VolumeOf(const Group& group) const;
+    bool IsPlaying(int channel, std::string_view group) const;
+
+    Assets assets_;
+    Device device_ = Device::Untried;
+    std::map<std::string, Group, std::less<>> groups_;
+    std::map<std::string, Mix_Chunk*> clips_;
+    std::set<std::string> mutedBuses_;
+    std::array<const Group*, kChannels> lastOnChannel_{};
+};
+
+}  // namespace zidu

@@ -1,0 +1,44 @@
+#include "shell/components/profile.h"
+#include "support/game_test.h"
+
+namespace zidu {
+namespace {
+
+using MenuTest = GameTest;
+
+TEST_F(MenuTest, TheTopBarFollowsTheBalancesInThePlayersDigits) {
+    player.Launch();
+    core().Replace<Currency>(2450);
+    core().Replace<Gem>(85);
+    simulation.Wait(0.5s);
+    EXPECT_TRUE(player.ShowsText("2450"));
+    EXPECT_TRUE(player.ShowsText("85"));
+    Screenshot("menu-en");
+
+    player.Tap("TopBar.settings");
+    player.Tap("Settings.persian");
+    player.PressBack();
+    EXPECT_TRUE(player.ShowsText("۲۴۵۰"));
+    Screenshot("menu-fa");
+}
+
+TEST_F(MenuTest, InAWindowOfAnyShapeTheFrameIsCentredAndTakesTaps) {
+    for (const QSize size : {QSize(1400, 800), QSize(400, 900)}) {
+        player.windowSize = size;
+        player.Launch();
+        const QQuickItem& menu = player.Item("MainMenu");
+        const QRectF frame = menu.mapRectToScene(menu.boundingRect());
+        EXPECT_NEAR(frame.center().x(), size.width() / 2.0, 1);
+        EXPECT_NEAR(frame.center().y(), size.height() / 2.0, 1);
+        EXPECT_NEAR(std::max(frame.width() / size.width(), frame.height() / size.height()), 1,
+                    1e-6);
+        Screenshot(fmt::format("window-{}", size.width()));
+
+        player.Tap("TopBar.settings");
+        EXPECT_TRUE(player.Shows("Settings"));
+        player.Quit();
+    }
+}
+
+}  // namespace
+}  // namespace zidu
