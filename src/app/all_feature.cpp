@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "platform/ecs/generated_systems.h"
+#include "rooms/rooms_features.h"
 #include "services/services_features.h"
 
 namespace zidu {
@@ -21,11 +22,13 @@ Feature LogicFeature() {
     Feature logic;
     // InitialInCoreContextFeature, RoomPropertiesAfterReconnectSystem
 
-    // OfflineRoomPropertiesAfterReconnectSystem
+    logic.Add(OfflineRestoreFeature());
 
     // LoadFromPrefsFeature
 
-    // CreateComponentFromRoomPropertiesForPlayersSpotSystem, PLayersSpotFeature
+    logic.Add(SeatReaderFeature());
+
+    // PLayersSpotFeature
 
     // CreateComponentFromRoomPropertiesSystem
 
@@ -56,13 +59,15 @@ Feature AllFeature() {
 
     // TimeFeature
 
-    // PhotonFeature
+    all.Add(PhotonFeature());
+
+    // AddFakeOnlineBotsSystem
 
     // _ZiduGameFoundationFeature
 
     // GameTransactionFeature
 
-    // SetPlayerPropertiesFeature
+    all.Add(SetPlayerPropertiesFeature());
 
     // VididuSidePackagesFeature
 

@@ -5,6 +5,7 @@
 #include "platform/ui/navigation.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
+#include "rooms/seats/fake_online_service.h"
 #include "services/audio/dovrek_audio_service.h"
 #include "shell/config/game_config_service.h"
 #include "shell/life_cycle.h"
@@ -32,6 +33,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<RoomClient>(options.localRoomObserver);
     services.Create<PhotonService>();
     services.Create<PhotonCallbackService>();
+    services.Create<FakeOnlineService>();
 }
 
 std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {

@@ -2,4 +2,17 @@
 
 #include "shell/systems.h"
 
-namespace zidu {}  // namespace zidu
+namespace zidu {
+
+// From the request to connect to a complete room with every seat written.
+Feature PhotonFeature();
+Feature SeatWritersFeature();
+// Binds the room's seats to the screen's slots.
+Feature SeatReaderFeature();
+// Raises SetBotSpotId; a member of PLayersSpotFeature.
+Feature BotSeatMarkerFeature();
+
+Feature SetPlayerPropertiesFeature();
+Feature OfflineRestoreFeature();
+
+}  // namespace zidu

@@ -1,0 +1,63 @@
+#include "rooms/photon_service.h"
+#include "rooms/rooms_features.h"
+#include "shell/components/catalog.h"
+#include "shell/components/connection.h"
+#include "shell/components/launch.h"
+#include "shell/components/profile.h"
+
+namespace zidu {
+namespace {
+
+using PlayerKey = Key<RoomPlayer>;
+
+namespace PlayerPropertiesKeys {
+
+constexpr PlayerKey PlayerAvatar{"1"};
+constexpr PlayerKey Nickname{"2"};
+constexpr PlayerKey PLayerFrame{"3"};
+constexpr PlayerKey PLayerBackCard{"4"};
+constexpr PlayerKey PLayerUserId{"5"};
+
+}  // namespace PlayerPropertiesKeys
+
+struct PublishEquippedItemSystem : ReactiveSystem<Added<GameEquippedItem>> {
+    std::string_view tag;
+    PlayerKey key;
+
+    void Execute(Entity equipped) {
+        if (const auto* item = equipped.Find<GameCatalogItem>(); item && item->HasTag(tag)) {
+            PhotonService::instance().setPlayerProperties(key, item->Key);
+        }
+    }
+};
+
+struct SetPlayerNicknameSystem : ReactiveSystem<Added<NickName>> {
+    void Execute(Batch) {
+        PhotonService::instance().setPlayerProperties(PlayerPropertiesKeys::Nickname,
+                                                      core.Get<NickName>().value);
+    }
+};
+
+struct SetPlayerUserIdSystem : ReactiveSystem<Added<JoinedRoom>> {
+    bool Filter(Entity) { return !core.Has<SetGameLoadingData>(); }
+    void Execute(Batch) {
+        PhotonService::instance().setPlayerProperties(PlayerPropertiesKeys::PLayerUserId,
+                                                      RoomClient::instance().LocalPlayer().userId);
+    }
+};
+
+}  // namespace
+
+Feature SetPlayerPropertiesFeature() {
+    using namespace PlayerPropertiesKeys;
+    using Equipped = PublishEquippedItemSystem;
+    Feature feature;
+    feature.AddRow<Equipped>("SetplayerAvatarSystem", "Avatar", PlayerAvatar);
+    feature.Add<SetPlayerNicknameSystem>();
+    feature.AddRow<Equipped>("SetPlayerAvatarBorderSystem", "Frame", PLayerFrame);
+    feature.AddRow<Equipped>("SetPlayerBackCardSystem", "BackCard", PLayerBackCard);
+    feature.Add<SetPlayerUserIdSystem>();
+    return feature;
+}
+
+}  // namespace zidu
