@@ -65,6 +65,9 @@ void SdlMixer::Play(std::string_view group) {
         lastOnChannel_.at(channel) = &sound;
         Mix_Volume(channel, VolumeOf(sound));
         Mix_PlayChannel(channel, clip, sound.repeats);
+        if (paused_) {
+            Mix_Pause(channel);
+        }
     }
 }
 
@@ -90,6 +93,7 @@ void SdlMixer::SetBusMuted(std::string_view bus, bool muted) {
 }
 
 void SdlMixer::SetPaused(bool paused) {
+    paused_ = paused;
     if (device_ == Device::Open) {
         paused ? Mix_Pause(-1) : Mix_Resume(-1);
     }

@@ -58,6 +58,7 @@ private:
 
     Assets assets_;
     Device device_ = Device::Untried;
+    bool paused_ = false;
     std::map<std::string, Group, std::less<>> groups_;
     std::map<std::string, Mix_Chunk*> clips_;
     std::set<std::string> mutedBuses_;

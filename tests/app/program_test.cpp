@@ -1,0 +1,124 @@
+#include <gmock/gmock.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <csignal>
+
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+// The real program, on Qt's and SDL's stand-ins for a display and a sound device.
+class Program {
+public:
+    explicit Program(const QStringList& arguments, bool hasDisplay = true) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("WAYLAND_DISPLAY");
+        environment.insert("QT_QPA_PLATFORM", hasDisplay ? "offscreen" : "");
+        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("XDG_RUNTIME_DIR", runtime_.path());
+        environment.insert("XDG_DATA_HOME", runtime_.path());
+        process_.setProcessEnvironment(environment);
+        process_.setProcessChannelMode(QProcess::MergedChannels);
+        process_.start(QCoreApplication::applicationDirPath() + "/zidu", arguments);
+    }
+
+    bool WaitUntilReady() {
+        while (output.find("The game is ready") == std::string::npos) {
+            if (!process_.waitForReadyRead(kPatience)) {
+                return false;
+            }
+            output += process_.readAll().toStdString();
+        }
+        return true;
+    }
+
+    void Send(int signal) const { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+
+    // -1 when it crashes or does not end.
+    int ExitStatus() {
+        const bool ended = process_.waitForFinished(kPatience);
+        output += process_.readAll().toStdString();
+        return ended && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+    }
+
+    std::string output;
+
+private:
+    static constexpr int kPatience = 60'000;  // milliseconds
+
+    QTemporaryDir runtime_;
+    QProcess process_;
+};
+
+class ProgramTest : public testing::Test {
+protected:
+    std::map<fs::path, std::optional<std::string>> PlayersFiles() const {
+        std::map<fs::path, std::optional<std::string>> files;
+        for (const auto& entry : fs::recursive_directory_iterator(data.toStdString())) {
+            files[entry] = entry.is_regular_file() ? ReadFile(entry) : std::nullopt;
+        }
+        return files;
+    }
+
+    static void ExpectRefusal(const QStringList& arguments, const std::string& reason) {
+        Program game(arguments);
+        EXPECT_EQ(game.ExitStatus(), 1) << reason;
+        EXPECT_THAT(game.output, testing::AllOf(testing::StartsWith("zidu: "), HasSubstr(reason)));
+        EXPECT_EQ(std::ranges::count(game.output, '\n'), 1) << game.output;
+    }
+
+    QTemporaryDir folder;
+    const QString data = folder.filePath("player");
+};
+
+TEST_F(ProgramTest, WithoutADisplayItStillHelpsAndSaysWhyItCannotOpen) {
+    for (const auto& [option, status, text] :
+         {std::tuple{"--help", 0, "--data-dir"}, std::tuple{"--version", 0, "zidu "},
+          std::tuple{"--data-dir=unused", 1, "no display"}}) {
+        Program game({option}, /*hasDisplay=*/false);
+        EXPECT_EQ(game.ExitStatus(), status) << option;
+        EXPECT_THAT(game.output, HasSubstr(text));
+    }
+}
+
+TEST_F(ProgramTest, ItKeepsItsFolderToItselfAndQuitsCleanlyOnASignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        Program game({"--data-dir", data});
+        ASSERT_TRUE(game.WaitUntilReady()) << game.output;
+        ExpectRefusal({"--data-dir", data}, "another game is using");
+
+        game.Send(signal);
+        EXPECT_EQ(game.ExitStatus(), 0) << game.output;
+        EXPECT_THAT(game.output, testing::Not(HasSubstr("error: ")));
+        const DataFolder left(data.toStdString(), Durability::Unsynced);
+        EXPECT_EQ(Preferences(left).GetString(PreferenceKey("pauseKey")), "0");
+    }
+}
+
+TEST_F(ProgramTest, ABadStartGivesOneMessageAndChangesNoData) {
+    DataFolder(data.toStdString(), Durability::Unsynced).Replace("preferences.json", "{}");
+    const auto before = PlayersFiles();
+
+    ExpectRefusal({"--data-dir", data, "--cheat"}, "cheat");
+    ExpectRefusal({"--data-dir", data, "stray"}, "stray");
+    ExpectRefusal({"--data-dir", ""}, "needs a folder");
+    ExpectRefusal({"--data-dir", data + "/lock/under a file"}, "cannot write");
+    ExpectRefusal({"--data-dir", data, "--assets", data + "/missing"}, "no folder");
+    for (const fs::path name : Assets::List("config/")) {
+        const QTemporaryDir assets;
+        const fs::path file = assets.path().toStdString() / name;
+        create_directories(file.parent_path());
+        ReplaceFile(file, R"({"cut": "sh)", Durability::Unsynced);
+        ExpectRefusal({"--data-dir", data, "--assets", assets.path()}, name.stem());
+    }
+    EXPECT_EQ(PlayersFiles(), before);
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,61 @@
+#include "platform/audio/sdl_mixer.h"
+
+#include "shell/services/audio.h"
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+using namespace AudioService;
+using Voices = SdlMixer::Voices;
+
+SdlMixer MixerOn(const char* driver) {
+    qputenv("SDL_AUDIODRIVER", driver);
+    return SdlMixer(Assets());
+}
+
+TEST(SdlMixerTest, AMutedBusKeepsItsVoicesRunningAndStopEndsAWholeGroup) {
+    SdlMixer mixer = MixerOn("dummy");
+    mixer.SetBusMuted("Music", true);
+    mixer.Play(mus_menu_Long);
+    mixer.Play(MatchFounding);
+    mixer.Play(MatchFounding);
+    mixer.Play("no such group");
+    EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 0}));
+    EXPECT_EQ(mixer.VoicesOf(MatchFounding), (Voices{.playing = 2, .audible = 2}));
+
+    mixer.SetBusMuted("Music", false);
+    mixer.Stop(MatchFounding);
+    EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 1}));
+    EXPECT_EQ(mixer.VoicesOf(MatchFounding), Voices{});
+
+    mixer.SetPaused(true);
+    EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 0}));
+}
+
+TEST(SdlMixerTest, EverySoundThatTheGameNamesHasAReadableClip) {
+    std::vector names{mus_menu_Long, SwipButton,   checkbox,  FastSwipe, MatchFounding,
+                      MatchFounded,  Shuffle,      TimeLow,   TimeOut,   DealCard,
+                      DragCard,      FastMoveCard, Clab,      FireWork1, FireWork2,
+                      FireWork3,     SmallReward,  BigReward, Buy};
+    names.insert(names.end(), allDragCards.begin(), allDragCards.end());
+    names.insert(names.end(), allSwipCards.begin(), allSwipCards.end());
+
+    SdlMixer mixer = MixerOn("dummy");
+    mixer.SetPaused(true);
+    for (const std::string_view name : names) {
+        mixer.Play(name);
+        EXPECT_EQ(mixer.VoicesOf(name), (Voices{.playing = 1, .audible = 0})) << name;
+    }
+}
+
+TEST(SdlMixerTest, WithoutADeviceItIsSilentAndReportsNoError) {
+    SdlMixer mixer = MixerOn("missing");
+    mixer.Play(mus_menu_Long);
+    mixer.SetBusMuted("Music", true);
+    mixer.SetPaused(true);
+    EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), Voices{});
+}
+
+}  // namespace
+}  // namespace zidu

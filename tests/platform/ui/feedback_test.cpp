@@ -1,0 +1,106 @@
+#include "platform/ui/feedback/feedback_player.h"
+#include "platform/ui/feedback/motion_steps.h"
+#include "support/scene_test.h"
+
+namespace zidu {
+namespace {
+
+class FeedbackTest : public SceneTest {
+protected:
+    FeedbackPlayer& feel() { return Named<FeedbackPlayer>("feel"); }
+};
+
+TEST_F(FeedbackTest, StepsRunTogetherUntilAHoldAndBackwardsInReverse) {
+    Load(R"(
+        Item { id: card; objectName: "card" }
+        FeedbackPlayer {
+            objectName: "feel"; timeMultiplier: 2
+            ScaleStep { target: card; from: 0; to: 2; duration: 0.5; ease: TweenStep.Linear }
+            RotateStep { target: card; to: 90; duration: 0.25 }
+            RotateStep { target: card; to: 7; duration: 9; active: false }
+            HoldStep {}
+            FadeStep { target: card; to: 0; duration: 0.5; ease: TweenStep.Linear }
+        }
+    )");
+    const QQuickItem& card = Named("card");
+    EXPECT_EQ(feel().TotalDuration(), 2s);
+
+    const Tween run = feel().PlayAndWait();
+    EXPECT_EQ(card.scale(), 0);
+    simulation.Wait(0.75s);
+    EXPECT_NEAR(card.scale(), 1.5, 1e-6);
+    EXPECT_EQ(card.rotation(), 90);
+    EXPECT_EQ(card.opacity(), 1);
+    simulation.Wait(1.25s);
+    EXPECT_EQ(card.opacity(), 0);
+    EXPECT_FALSE(run.IsActive() || feel().playing());
+
+    feel().set_reverse(true);
+    feel().Play();
+    simulation.Wait(0.5s);
+    EXPECT_NEAR(card.opacity(), 0.5, 1e-6);
+    EXPECT_EQ(card.scale(), 2);
+    simulation.Wait(1.5s);
+    EXPECT_EQ(card.scale(), 0);
+    EXPECT_EQ(card.rotation(), 0);
+}
+
+TEST_F(FeedbackTest, StepsAreAimedByIndexAndTypeAndOutliveTheirTargets) {
+    Load(R"(
+        Item { objectName: "card"; x: 10; y: 10; width: 20; height: 20 }
+        Item { objectName: "slot"; x: 500; y: 700; width: 100; height: 100 }
+        FeedbackPlayer { objectName: "feel"; ReparentStep {} MoveStep { bend: Qt.point(0, -99) } }
+    )");
+    QQuickItem& card = Named("card");
+    for (AimedStep* step : feel().StepsOfType<AimedStep>()) {
+        step->set_target(&card);
+        step->set_destination(&Named("slot"));
+    }
+    feel().StepAt<MoveStep>(1).set_duration(1);
+    EXPECT_ANY_THROW(feel().StepAt<MoveStep>(0));
+    EXPECT_ANY_THROW(feel().StepAt(2));
+
+    feel().Play();
+    EXPECT_EQ(card.parentItem(), &Named("slot"));
+    EXPECT_EQ(player.CentreOf(card), QPointF(20, 20));
+    simulation.Wait(1s);
+    EXPECT_EQ(player.CentreOf(card), QPointF(550, 750));
+
+    feel().Play();
+    delete &card;
+    simulation.Wait(1s);
+    EXPECT_FALSE(feel().playing());
+}
+
+TEST_F(FeedbackTest, StoppingHidesWhatWasShownAndDropsTheStepsToCome) {
+    Load(R"(
+        property int completions
+        UiView { id: panel; objectName: "panel" }
+        FeedbackPlayer {
+            objectName: "feel"; onCompleted: ++scene.completions
+            MMF_DoozyShowUiView { container: panel }
+            MMF_PlayMasterAudio { audioName: "buy" }
+            HoldStep {}
+            MMF_DoozyHideUiView { container: panel }
+            MMF_DoozyUiSignalSender { categoryId: "signals"; nameId: "goToSetting" }
+        }
+    )");
+    feel().Play();
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(player.Shows("panel"));
+    feel().Stop();
+    EXPECT_FALSE(player.Shows("panel"));
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("Settings"));
+    EXPECT_EQ(scene->property("completions"), 0);
+
+    feel().Play();
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("panel"));
+    EXPECT_TRUE(player.Shows("Settings"));
+    EXPECT_EQ(player.mixer->voices["buy"], 2);
+    EXPECT_EQ(scene->property("completions"), 1);
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,56 @@
+#!/usr/bin/env python3
+"""Runs qmllint over src/. The argument is the build folder."""
+
+import json
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[1]
+QMLLINT = "/usr/lib/qt6/bin/qmllint"
+
+
+def base_classes(build):
+    return {
+        type["className"]: type["superClasses"][0]["name"]
+        for file in build.glob("src/*/meta_types/*_metatypes.json")
+        for header in json.loads(file.read_text() or "[]")
+        for type in header["classes"]
+        if type.get("superClasses")
+    }
+
+
+def mend(module, bases):
+    """Qt 6.4 loses track of a class that is named without its namespace, as all of ours are."""
+
+    def qualified(match):
+        return f'{match[1]}"zidu::{match[2]}"' if match[2] in bases else match[0]
+
+    def with_base(match):
+        base = bases.get(match[1], "")
+        return f'{match[0]}\n        prototype: "{base}"' if base in bases else match[0]
+
+    for file in module.glob("*.qmltypes"):
+        text = re.sub(r'(?m)^ {8}name: "zidu::(\w+)"', with_base, file.read_text())
+        file.write_text(re.sub(r'(type: )"(\w+)"', qualified, text))
+    if module.name not in ("Platform", "Shell"):
+        with open(module / "qmldir", "a") as qmldir:
+            qmldir.write("depends Zidu.Platform\ndepends Zidu.Shell\n")
+
+
+def main():
+    build = Path(sys.argv[1])
+    bases = base_classes(build)
+    with tempfile.TemporaryDirectory() as modules:
+        shutil.copytree(build / "qml", modules, dirs_exist_ok=True)
+        for module in Path(modules).glob("Zidu/*"):
+            mend(module, bases)
+        layouts = sorted(file.relative_to(ROOT) for file in ROOT.glob("src/**/*.qml"))
+        return subprocess.run([QMLLINT, "-I", modules, *layouts], cwd=ROOT).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
