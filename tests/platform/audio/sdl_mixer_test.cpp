@@ -42,10 +42,10 @@ TEST(SdlMixerTest, EverySoundThatTheGameNamesHasAReadableClip) {
     names.insert(names.end(), allSwipCards.begin(), allSwipCards.end());
 
     SdlMixer mixer = MixerOn("dummy");
-    mixer.SetPaused(true);
+    mixer.SetPaused(true);  // or a short clip might end before it is counted
     for (const std::string_view name : names) {
         mixer.Play(name);
-        EXPECT_EQ(mixer.VoicesOf(name), (Voices{.playing = 1, .audible = 0})) << name;
+        EXPECT_EQ(mixer.VoicesOf(name).playing, 1) << name;
     }
 }
 

@@ -6,7 +6,7 @@ Rectangle {
     required property Flickable list
 
     parent: list
-    anchors { right: list.right; rightMargin: 4 }
+    x: LayoutMirroring.enabled ? 4 : list.width - width - 4
     visible: list.visibleArea.heightRatio < 1
     y: list.visibleArea.yPosition * list.height
     width: 8
