@@ -6,6 +6,7 @@
 #include "platform/devices/reachability_probe.h"
 #include "platform/engine/engine.h"
 #include "platform/rooms/local_room.h"
+#include "platform/rooms/online/room_transport.h"
 
 namespace zidu {
 
@@ -14,6 +15,7 @@ struct ApplicationOptions {
     EngineOptions engine;
     std::shared_ptr<Mixer> mixer = std::make_shared<SilentMixer>();
     std::shared_ptr<ReachabilityProbe> reachability = std::make_shared<FixedReachability>(false);
+    std::shared_ptr<RoomTransport> roomTransport;  // without one, connecting fails
     LocalRoom::Observer localRoomObserver;
 };
 

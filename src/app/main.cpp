@@ -7,6 +7,8 @@
 #include "app/host/quit_signals.h"
 #include "app/qt_setup.h"
 #include "platform/audio/sdl_mixer.h"
+#include "platform/devices/health_probe.h"
+#include "platform/rooms/online/web_socket_transport.h"
 
 namespace zidu {
 namespace {
@@ -31,6 +33,8 @@ void Play(int argc, char** argv) {
     options.engine = {
         .dataFolder = line.dataFolder, .assetOverrides = line.assetOverrides, .seed = FreshSeed()};
     options.mixer = mixer;
+    options.reachability = std::make_shared<HealthProbe>(line.server);
+    options.roomTransport = std::make_shared<WebSocketTransport>(line.server);
     Application game(window, options);
 
     const Owner playing;

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "platform/devices/haptics_player.h"
+#include "platform/rooms/online/online_session.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "rooms/photon_callback_service.h"
@@ -30,7 +31,10 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekAudioService>(options.mixer);
     services.Create<HapticsPlayer>();
 
-    services.Create<RoomClient>(options.localRoomObserver);
+    auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
+    if (options.roomTransport) {
+        rooms.SetOnlineSession(std::make_unique<OnlineSession>(rooms, options.roomTransport));
+    }
     services.Create<PhotonService>();
     services.Create<PhotonCallbackService>();
     services.Create<FakeOnlineService>();

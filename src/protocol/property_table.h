@@ -43,6 +43,12 @@ public:
         entries_.emplace_back(key, std::move(value));
     }
 
+    void Merge(const PropertyTable& changes) {
+        for (const auto& [key, value] : changes.entries_) {
+            Set(key, value);
+        }
+    }
+
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
     size_t size() const { return entries_.size(); }

@@ -8,6 +8,8 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "protocol/messages.h"
+
 namespace zidu {
 namespace {
 
@@ -20,6 +22,14 @@ std::filesystem::path Folder(const QCommandLineParser& parser, const QCommandLin
         Refuse("--" + option.names().front() + " needs a folder.");
     }
     return QFile::encodeName(parser.value(option)).toStdString();
+}
+
+QUrl ServerUrl(const QString& text) {
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || (url.scheme() != "ws" && url.scheme() != "wss")) {
+        Refuse("The server's address must look like ws://HOST:PORT or wss://HOST:PORT.");
+    }
+    return url;
 }
 
 }  // namespace
@@ -35,10 +45,16 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                                      "DIR", standardFolder);
     const QCommandLineOption assets(
         "assets", "Files in this folder replace the built-in assets of the same name.", "DIR");
+    const QString localServer = QString("ws://127.0.0.1:%1").arg(wire::kDefaultPort);
+    const QCommandLineOption server(
+        "server", "The room server, ws:// or wss://. Default: $ZIDU_SERVER, else " + localServer,
+        "URL",
+        qEnvironmentVariableIsEmpty("ZIDU_SERVER") ? localServer
+                                                   : qEnvironmentVariable("ZIDU_SERVER"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
-    parser.addOptions({help, version, dataDir, assets});
+    parser.addOptions({help, version, dataDir, assets, server});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -53,7 +69,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     }
 
     CommandLine line{.dataFolder = Folder(parser, dataDir),
-                     .assetOverrides = Folder(parser, assets)};
+                     .assetOverrides = Folder(parser, assets),
+                     .server = ServerUrl(parser.value(server))};
     if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
         Refuse("There is no folder '" + parser.value(assets) + "'.");
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <filesystem>
 
 namespace zidu {
@@ -7,6 +8,7 @@ namespace zidu {
 struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path assetOverrides;
+    QUrl server;
 };
 
 // Needs no display. Ends the process after --help and --version, and throws, with a message for

@@ -53,9 +53,7 @@ void LocalRoom::SetRoomProperties(const PropertyTable& changes) {
     if (!room_) {
         return;
     }
-    for (const auto& [key, value] : changes) {
-        room_->properties.Set(key, value);
-    }
+    room_->properties.Merge(changes);
     if (observer_) {
         observer_(changes);
     }
@@ -63,9 +61,7 @@ void LocalRoom::SetRoomProperties(const PropertyTable& changes) {
 }
 
 void LocalRoom::SetPlayerProperties(const PropertyTable& changes) {
-    for (const auto& [key, value] : changes) {
-        player_.properties.Set(key, value);
-    }
+    player_.properties.Merge(changes);
     if (room_) {
         room_->players = {player_};
         events_.onPlayerPropertiesChanged.Raise(player_, changes);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/key.h"
-#include "protocol/property_table.h"
+#include "protocol/room_types.h"
 
 namespace zidu {
 
@@ -14,13 +14,6 @@ inline std::optional<std::string> TextOf(const PropertyValue& value) {
     const auto* text = std::get_if<std::string>(&value);
     return text ? std::optional(*text) : std::nullopt;
 }
-
-struct RoomPlayer {
-    int actorNumber = 0;
-    std::string userId;
-    bool isInactive = false;  // dropped out, and may still come back
-    PropertyTable properties;
-};
 
 struct Room;
 using RoomKey = Key<Room>;
@@ -36,14 +29,6 @@ struct Room {
     int masterActorNumber = 0;
     int maxPlayers = 0;
     bool isOpen = true;
-};
-
-struct RoomOptions {
-    int maxPlayers = 0;
-    int playerTtl = 0;     // milliseconds
-    int emptyRoomTtl = 0;  // milliseconds
-    PropertyTable properties;
-    std::vector<std::string> matchmakingKeys;
 };
 
 enum class DisconnectCause {

@@ -1,0 +1,50 @@
+#include "platform/rooms/online/web_socket_transport.h"
+
+#include <QWebSocket>
+
+namespace zidu {
+namespace {
+
+// Well above the largest room that a server's default limits allow.
+constexpr quint64 kMaxMessageBytes = 1 << 20;
+
+}  // namespace
+
+std::string WebSocketTransport::Address() const {
+    return server_.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash).toStdString();
+}
+
+void WebSocketTransport::Connect() {
+    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &sockets_);
+    socket_->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
+    socket_->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    const auto lost = [this] { Arrive(Arrival::Kind::Lost, socket_->errorString().toStdString()); };
+    QObject::connect(socket_, &QWebSocket::connected, &sockets_,
+                     [this] { Arrive(Arrival::Kind::Opened); });
+    QObject::connect(
+        socket_, &QWebSocket::textMessageReceived, &sockets_,
+        [this](const QString& text) { Arrive(Arrival::Kind::Message, text.toStdString()); });
+    QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
+                     &sockets_, lost);
+    QObject::connect(socket_, &QWebSocket::disconnected, &sockets_, lost);
+    socket_->open(server_);
+}
+
+void WebSocketTransport::Send(const std::string& message) {
+    socket_->sendTextMessage(QString::fromStdString(message));
+    socket_->flush();
+}
+
+void WebSocketTransport::Disconnect() {
+    QWebSocket* socket = std::exchange(socket_, nullptr);
+    if (socket == nullptr) {
+        return;
+    }
+    socket->disconnect(&sockets_);
+    if (socket->state() == QAbstractSocket::ConnectedState) {
+        socket->close();
+    }
+    socket->deleteLater();
+}
+
+}  // namespace zidu

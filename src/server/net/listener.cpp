@@ -1,0 +1,141 @@
+#include "server/net/listener.h"
+
+#include <fmt/core.h>
+#include <fmt/ostream.h>
+
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <optional>
+
+#include "server/net/connection.h"
+#include "server/net/server_log.h"
+
+namespace zidu::server {
+namespace {
+
+using asio::ip::tcp;
+using boost::system::error_code;
+
+constexpr std::chrono::milliseconds kTick{100};
+constexpr std::chrono::minutes kStatusInterval{1};
+
+std::optional<asio::ssl::context> LoadTls(const Settings& settings) try {
+    if (settings.certificateFile.empty()) {
+        return std::nullopt;
+    }
+    asio::ssl::context tls(asio::ssl::context::tls_server);
+    SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    tls.use_certificate_chain_file(settings.certificateFile);
+    tls.use_private_key_file(settings.keyFile, asio::ssl::context::pem);
+    if (SSL_CTX_check_private_key(tls.native_handle()) != 1) {
+        throw std::runtime_error("they do not belong together");
+    }
+    return tls;
+} catch (const std::exception& error) {
+    throw std::runtime_error(fmt::format("Cannot use {} and {}: {}", settings.certificateFile,
+                                         settings.keyFile, error.what()));
+}
+
+class Listener {
+public:
+    explicit Listener(const Settings& settings) : hub_{settings.limits}, tls_(LoadTls(settings)) {
+        try {
+            const std::string& host = settings.address;
+            acceptor_ = {
+                io_.get_executor(),
+                {asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host), settings.port}};
+        } catch (const boost::system::system_error& error) {
+            throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
+                                                 settings.port, error.code().message()));
+        }
+    }
+
+    void Run() {
+        signals_.async_wait([this](error_code, int) { Stop(); });
+        Accept();
+        Tick();
+        Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
+                        fmt::streamed(acceptor_.local_endpoint())));
+        io_.run();
+        Log("stopped");
+    }
+
+private:
+    void Accept() {
+        accepting_ = true;
+        acceptor_.async_accept(caller_, [this](error_code error, Socket socket) {
+            // Most likely out of file descriptors, so trying again waits for the next tick.
+            accepting_ = false;
+            if (!error && acceptor_.is_open()) {
+                Admit(std::move(socket));
+                Accept();
+            }
+        });
+    }
+
+    void Admit(Socket socket) {
+        if (!hub_.HasPlaceFor(caller_.address())) {
+            ++turnedAway_;
+            return;
+        }
+        error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        // Left alone, the kernel would hold megabytes for a client that does not read.
+        socket.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
+        if (tls_) {
+            StartTlsConnection(hub_, caller_.address(), std::move(socket), *tls_);
+        } else {
+            StartPlainConnection(hub_, caller_.address(), std::move(socket));
+        }
+    }
+
+    void Tick() {
+        ticker_.expires_after(kTick);
+        ticker_.async_wait([this](error_code) {
+            if (!acceptor_.is_open()) {
+                return;
+            }
+            hub_.service.Tick(hub_.Now());
+            if (!accepting_) {
+                Accept();
+            }
+            LogStatus();
+            Tick();
+        });
+    }
+
+    void LogStatus() {
+        if (hub_.Now() - lastStatus_ >= kStatusInterval && !hub_.connections.empty()) {
+            lastStatus_ = hub_.Now();
+            Log(fmt::format("{} connections, {} rooms, {} turned away", hub_.connections.size(),
+                            hub_.service.RoomCount(), std::exchange(turnedAway_, 0)));
+        }
+    }
+
+    void Stop() {
+        acceptor_.close();
+        ticker_.cancel();
+        hub_.service.CloseAll("server stopping", hub_.Now());
+        for (Connection* connection : hub_.connections) {
+            connection->Stop();
+        }
+    }
+
+    Hub hub_;
+    std::optional<asio::ssl::context> tls_;
+    // After the hub, because it owns the connections.
+    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
+    asio::signal_set signals_{io_, SIGINT, SIGTERM};
+    asio::steady_timer ticker_{io_};
+    tcp::endpoint caller_;
+    bool accepting_ = false;
+    int turnedAway_ = 0;
+    Time lastStatus_{};
+};
+
+}  // namespace
+
+void Serve(const Settings& settings) { Listener(settings).Run(); }
+
+}  // namespace zidu::server

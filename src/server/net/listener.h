@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "server/rooms/server_limits.h"
+
+namespace zidu::server {
+
+struct Settings {
+    std::string address = "127.0.0.1";
+    std::uint16_t port = wire::kDefaultPort;
+    std::string certificateFile;  // both empty for no TLS
+    std::string keyFile;
+    Limits limits;
+};
+
+// Serves on this thread until SIGTERM or SIGINT. Throws when it cannot start.
+void Serve(const Settings& settings);
+
+}  // namespace zidu::server

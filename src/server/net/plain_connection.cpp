@@ -1,0 +1,9 @@
+#include "server/net/web_connection.h"
+
+namespace zidu::server {
+
+void StartPlainConnection(Hub& hub, const asio::ip::address& address, Socket socket) {
+    std::make_shared<WebConnection<Socket>>(hub, address, std::move(socket))->Start();
+}
+
+}  // namespace zidu::server

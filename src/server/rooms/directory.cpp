@@ -1,0 +1,90 @@
+#include "server/rooms/directory.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace zidu::server {
+namespace {
+
+// Equal for equal sizes and tables, whatever the order of the keys.
+std::string OfferOf(int maxPlayers, const PropertyTable& listed) {
+    std::vector<PropertyTable::Entry> entries(listed.begin(), listed.end());
+    std::ranges::sort(entries);
+    std::string offer = fmt::format("{};", maxPlayers);
+    for (const auto& [key, value] : entries) {
+        const auto* text = std::get_if<std::string>(&value);
+        offer += fmt::format("{}:{}", key.size(), key);
+        offer += text ? fmt::format("{}:{}", text->size(), *text)
+                      : fmt::format("#{};", std::get<std::int32_t>(value));
+    }
+    return offer;
+}
+
+std::string OfferOf(const RoomOptions& options) {
+    PropertyTable listed;
+    for (const std::string& key : options.matchmakingKeys) {
+        if (const PropertyValue* value = options.properties.Find(key)) {
+            listed.Set(key, *value);
+        }
+    }
+    return OfferOf(options.maxPlayers, listed);
+}
+
+}  // namespace
+
+Room& Directory::Add(const std::string& name, const RoomOptions& options, Outbox& outbox) {
+    return rooms_.emplace(name, Entry{{name, options, outbox}, ++lastSerial_}).first->second.room;
+}
+
+Room* Directory::Find(const std::string& name) {
+    const auto found = rooms_.find(name);
+    return found == rooms_.end() ? nullptr : &found->second.room;
+}
+
+Room* Directory::FindMatch(const wire::JoinRandom& wanted, const std::string& userId) const {
+    const std::string offer = OfferOf(wanted.maxPlayers, wanted.expected);
+    for (auto each = offers_.lower_bound({offer, 0});
+         each != offers_.end() && each->first.first == offer; ++each) {
+        if (!each->second->HasSlotOf(userId)) {
+            return each->second;
+        }
+    }
+    return nullptr;
+}
+
+void Directory::Refile(const Room& room) {
+    Entry& entry = rooms_.at(room.name());
+    Unfile(entry);
+    if (room.TakesNewPlayers() && room.HasActivePlayer()) {
+        entry.offer = OfferOf(room.options());
+        offers_[{*entry.offer, entry.serial}] = &entry.room;
+    }
+    entry.deadline = room.NextDeadline();
+    if (entry.deadline) {
+        deadlines_[{*entry.deadline, entry.serial}] = &entry;
+    }
+}
+
+void Directory::Expire(Time now) {
+    while (!deadlines_.empty() && deadlines_.begin()->first.first <= now) {
+        Entry& entry = *deadlines_.begin()->second;
+        if (entry.room.Expire(now)) {
+            Refile(entry.room);
+        } else {
+            Unfile(entry);
+            rooms_.erase(rooms_.find(entry.room.name()));
+        }
+    }
+}
+
+void Directory::Unfile(Entry& entry) {
+    if (const auto offer = std::exchange(entry.offer, std::nullopt)) {
+        offers_.erase({*offer, entry.serial});
+    }
+    if (const auto deadline = std::exchange(entry.deadline, std::nullopt)) {
+        deadlines_.erase({*deadline, entry.serial});
+    }
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace zidu::server {
+
+// Since the server started. It never runs backwards, and it is the clock that the clients share.
+using Time = std::chrono::duration<double>;
+
+// One client's connection, as the room logic sees it. Neither operation may call back into it.
+class Link {
+public:
+    virtual void Send(std::string message) = 0;
+    // Ends the connection after what was sent. The room logic has forgotten the link by then.
+    virtual void Close(std::string_view reason) = 0;
+
+protected:
+    ~Link() = default;
+};
+
+}  // namespace zidu::server

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "protocol/codec.h"
+#include "server/rooms/allowance.h"
+#include "server/rooms/link.h"
+
+namespace zidu::server {
+
+class Room;
+
+// A connected client.
+struct Peer {
+    Link& link;
+    Time lastHeard;
+    Allowance messages;
+    Allowance bytes;
+    wire::Batch unsent;
+
+    std::string userId;  // empty until its hello
+    PropertyTable properties;
+    Room* room = nullptr;
+    int roomsCreated = 0;
+};
+
+// Holds reports back, so that all that one message causes reaches each peer as one message.
+class Outbox {
+public:
+    void Add(Peer& peer, const wire::Report& report) { AddEncoded(peer, wire::Encode(report)); }
+
+    void AddEncoded(Peer& peer, std::string_view report) {
+        if (peer.unsent.empty()) {
+            waiting_.push_back(&peer);
+        }
+        peer.unsent.Add(report);
+    }
+
+    void Flush() {
+        for (Peer* peer : waiting_) {
+            peer->link.Send(peer->unsent.Take());
+        }
+        waiting_.clear();
+    }
+
+private:
+    std::vector<Peer*> waiting_;
+};
+
+}  // namespace zidu::server

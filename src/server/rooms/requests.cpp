@@ -1,0 +1,203 @@
+#include <algorithm>
+
+#include "server/rooms/room_service.h"
+
+namespace zidu::server {
+namespace {
+
+constexpr std::string_view kInRoom = "already in a room";
+constexpr std::string_view kNotInRoom = "not in a room";
+constexpr std::string_view kNoSuchRoom = "no such room";
+constexpr std::string_view kTooManyProperties = "too many or too large properties";
+
+std::ptrdiff_t BytesOf(const PropertyValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? std::ssize(*text) : std::ptrdiff_t{sizeof(std::int32_t)};
+}
+
+// Whether the table stays within `count` entries and `bytes` once it has taken the changes.
+bool Fits(const PropertyTable& table, const PropertyTable& changes, std::ptrdiff_t count,
+          std::ptrdiff_t bytes, const Limits& limits) {
+    for (const auto& [key, value] : table) {
+        if (changes.Find(key) == nullptr) {
+            --count;
+            bytes -= std::ssize(key) + BytesOf(value);
+        }
+    }
+    for (const auto& [key, value] : changes) {
+        if (std::ssize(key) > limits.keyBytes || BytesOf(value) > limits.valueBytes) {
+            return false;
+        }
+        --count;
+        bytes -= std::ssize(key) + BytesOf(value);
+    }
+    return count >= 0 && bytes >= 0;
+}
+
+bool FitsRoom(const PropertyTable& table, const PropertyTable& changes, const Limits& limits) {
+    return Fits(table, changes, limits.roomProperties, limits.roomPropertyBytes, limits);
+}
+
+bool IsValid(const wire::SetTtl& ttl, const Limits& limits) {
+    const auto [least, most] = std::minmax(ttl.playerTtl, ttl.emptyRoomTtl);
+    return least >= 0 && most <= limits.ttlMs;
+}
+
+bool IsValid(const wire::Create& create, const Limits& limits) {
+    const RoomOptions& options = create.options;
+    const auto isShort = [&](const std::string& key) { return std::ssize(key) <= limits.keyBytes; };
+    return !create.name.empty() && isShort(create.name) && options.maxPlayers >= 1 &&
+           options.maxPlayers <= limits.playersPerRoom &&
+           IsValid(wire::SetTtl{options.playerTtl, options.emptyRoomTtl}, limits) &&
+           std::ssize(options.matchmakingKeys) <= limits.roomProperties &&
+           std::ranges::all_of(options.matchmakingKeys, isShort);
+}
+
+}  // namespace
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Hello& hello) {
+    if (!peer.userId.empty()) {
+        throw wire::Violation("second hello");
+    }
+    if (hello.version != wire::kVersion) {
+        throw wire::Violation("unsupported version");
+    }
+    const wire::Welcome welcome = Identify(hello, entropy_);
+    // A player who is back before the old connection has timed out must not wait for that.
+    if (const auto earlier = byUser_.find(welcome.userId); earlier != byUser_.end()) {
+        Expel(*earlier->second, "connected again elsewhere");
+    }
+    peer.userId = welcome.userId;
+    byUser_[peer.userId] = &peer;
+    outbox_.Add(peer, welcome);
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Ping& ping) {
+    outbox_.Add(peer, wire::Pong{ping.sent, now_.count()});
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::JoinRandom& wanted) {
+    Room* room = rooms_.FindMatch(wanted, peer.userId);
+    return room ? Admit(peer, *room) : "no match";
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Create& create) {
+    if (peer.room != nullptr) {
+        return kInRoom;
+    }
+    if (!IsValid(create, limits_)) {
+        return "invalid options";
+    }
+    if (!FitsRoom({}, create.options.properties, limits_)) {
+        return kTooManyProperties;
+    }
+    if (rooms_.Find(create.name) != nullptr) {
+        return "name taken";
+    }
+    if (std::ssize(rooms_) >= limits_.rooms || peer.roomsCreated >= limits_.roomsPerConnection) {
+        return "too many rooms";
+    }
+    ++peer.roomsCreated;
+    return Admit(peer, rooms_.Add(create.name, create.options, outbox_));
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Join& join) {
+    Room* room = rooms_.Find(join.name);
+    if (room == nullptr) {
+        return kNoSuchRoom;
+    }
+    return room->TakesNewPlayers() || room->HasSlotOf(peer.userId) ? Admit(peer, *room)
+                                                                   : "room closed or full";
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Rejoin& rejoin) {
+    Room* room = rooms_.Find(rejoin.name);
+    if (room == nullptr) {
+        return kNoSuchRoom;
+    }
+    return room->HasSlotOf(peer.userId) ? Admit(peer, *room) : "no slot to return to";
+}
+
+RoomService::Refusal RoomService::Admit(Peer& peer, Room& room) {
+    if (peer.room != nullptr) {
+        return kInRoom;
+    }
+    room.Admit(peer);
+    rooms_.Refile(room);
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Leave& /*leave*/) {
+    if (peer.room == nullptr) {
+        return kNotInRoom;
+    }
+    Release(peer);
+    outbox_.Add(peer, wire::Left{});
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::SetRoom& write) {
+    if (peer.room == nullptr) {
+        return kNotInRoom;
+    }
+    Room& room = *peer.room;
+    if (!FitsRoom(room.options().properties, write.properties, limits_)) {
+        return kTooManyProperties;
+    }
+    room.SetProperties(write.properties);
+    if (std::ranges::any_of(room.options().matchmakingKeys,
+                            [&](const std::string& key) { return write.properties.Find(key); })) {
+        rooms_.Refile(room);
+    }
+    if (onWrite) {
+        onWrite(room, write.properties);
+    }
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::SetPlayer& write) {
+    if (!Fits(peer.properties, write.properties, limits_.playerProperties,
+              limits_.playerPropertyBytes, limits_)) {
+        return kTooManyProperties;
+    }
+    peer.properties.Merge(write.properties);
+    if (peer.room != nullptr) {
+        peer.room->SetPlayerProperties(peer, write.properties);
+    }
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::CloseRoom& /*close*/) {
+    if (peer.room == nullptr) {
+        return kNotInRoom;
+    }
+    peer.room->Close();
+    rooms_.Refile(*peer.room);
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::SetTtl& ttl) {
+    if (peer.room == nullptr) {
+        return kNotInRoom;
+    }
+    if (!IsValid(ttl, limits_)) {
+        return "invalid options";
+    }
+    peer.room->SetTtl(ttl);
+    return {};
+}
+
+RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Raise& event) {
+    if (peer.room == nullptr) {
+        return kNotInRoom;
+    }
+    if (std::ssize(event.text) > limits_.valueBytes) {
+        return "text too large";
+    }
+    peer.room->Raise(peer, event);
+    return {};
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <string_view>
+#include <unordered_map>
+
+#include "server/rooms/directory.h"
+#include "server/rooms/identity.h"
+#include "server/rooms/server_limits.h"
+
+namespace zidu::server {
+
+// All that the server does, without sockets or a clock: the same calls give the same answers. It
+// knows rooms, not cards.
+class RoomService {
+public:
+    RoomService(const Limits& limits, Entropy entropy)
+        : limits_(limits), entropy_(std::move(entropy)) {}
+
+    // The link must live until it is told to close, or is reported lost.
+    void Open(Link& link, Time now);
+    // These two ignore a link that is not open.
+    void Receive(Link& link, std::string_view message, Time now);
+    void Lose(Link& link, Time now);
+
+    // Drops silent peers and ends times-to-live. Call it a few times a second.
+    void Tick(Time now);
+    void CloseAll(std::string_view reason, Time now);
+
+    size_t ConnectionCount() const { return peers_.size(); }
+    size_t RoomCount() const { return rooms_.size(); }
+
+    // Hears every write to a room's table, in the order in which they are applied.
+    std::function<void(const Room&, const PropertyTable& changes)> onWrite;
+
+private:
+    // Why a request has no effect; none when it was done.
+    using Refusal = std::optional<std::string_view>;
+
+    void HandleMessage(Peer& peer, std::string_view message);
+    Refusal Handle(Peer& peer, const wire::Hello& hello);
+    Refusal Handle(Peer& peer, const wire::Ping& ping);
+    Refusal Handle(Peer& peer, const wire::JoinRandom& wanted);
+    Refusal Handle(Peer& peer, const wire::Create& create);
+    Refusal Handle(Peer& peer, const wire::Join& join);
+    Refusal Handle(Peer& peer, const wire::Rejoin& rejoin);
+    Refusal Handle(Peer& peer, const wire::Leave& leave);
+    Refusal Handle(Peer& peer, const wire::SetRoom& write);
+    Refusal Handle(Peer& peer, const wire::SetPlayer& write);
+    Refusal Handle(Peer& peer, const wire::CloseRoom& close);
+    Refusal Handle(Peer& peer, const wire::SetTtl& ttl);
+    Refusal Handle(Peer& peer, const wire::Raise& event);
+
+    Refusal Admit(Peer& peer, Room& room);
+    void Release(Peer& peer);
+    void Expel(Peer& peer, std::string_view reason);
+    void Forget(Peer& peer);
+
+    const Limits limits_;
+    const Entropy entropy_;
+    Time now_{};
+    Outbox outbox_;
+    Directory rooms_;
+    std::list<Peer> peers_;  // the longest silent first
+    std::unordered_map<const Link*, std::list<Peer>::iterator> byLink_;
+    std::unordered_map<std::string, Peer*> byUser_;
+};
+
+}  // namespace zidu::server

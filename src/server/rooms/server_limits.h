@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+
+#include "protocol/messages.h"
+
+namespace zidu::server {
+
+// Everything that a peer can make the server hold or do is bounded here. Each limit has a
+// command-line option, whose line in `--help` says what it bounds.
+struct Limits {
+    int connections = 16'000;
+    int connectionsPerAddress = 256;  // a carrier puts many phones behind one address
+    int handshakeMs = 5'000;
+    int silenceMs = std::chrono::milliseconds(wire::kMaxSilence).count();
+
+    // A deal, the game's largest message, is under 2 KB; a client sends at most one a frame.
+    int messageBytes = 16 * 1024;
+    int messagesPerSecond = 100;
+    int bytesPerSecond = 32 * 1024;
+    int queuedBytes = 128 * 1024;
+
+    int rooms = 16'000;
+    int roomsPerConnection = 16;  // an abandoned room lives on for its time-to-live
+    int playersPerRoom = 8;
+    int ttlMs = 300'000;
+
+    // A match fills about 60 keys and 2 KB.
+    int keyBytes = 64;
+    int valueBytes = 1024;
+    int roomProperties = 128;
+    int roomPropertyBytes = 16 * 1024;
+    int playerProperties = 16;
+    int playerPropertyBytes = 1024;
+};
+
+}  // namespace zidu::server

@@ -1,0 +1,261 @@
+#include "server/rooms/room_service.h"
+
+#include <gmock/gmock.h>
+
+namespace zidu::server {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
+
+struct FakeLink final : Link {
+    void Send(std::string message) override {
+        for (const wire::Report& report : wire::DecodeReports(message)) {
+            reports.push_back(report);
+        }
+    }
+    void Close(std::string_view reason) override { closedFor = reason; }
+
+    template <class Report>
+    Report Last() const {
+        return std::get<Report>(reports.back());
+    }
+
+    std::vector<wire::Report> reports;
+    std::string closedFor;
+    wire::Welcome identity;
+};
+
+const PropertyTable kOffer{{"1", "No"}, {"size", 4}};
+
+class RoomServiceTest : public testing::Test {
+protected:
+    FakeLink& Open() {
+        service.Open(links.emplace_back(), now);
+        return links.back();
+    }
+
+    FakeLink& Connect(const wire::Welcome& as = {}) {
+        FakeLink& link = Open();
+        Ask(link, wire::Hello{.userId = as.userId, .secret = as.secret});
+        link.identity = link.Last<wire::Welcome>();
+        return link;
+    }
+
+    // The reason when the request is refused.
+    std::string Ask(FakeLink& link, const wire::Request& request) {
+        link.reports.clear();
+        service.Receive(link, "[" + wire::Encode(request) + "]", now);
+        const auto* refused =
+            link.reports.empty() ? nullptr : std::get_if<wire::Refused>(&link.reports.back());
+        return refused ? refused->reason : "";
+    }
+
+    FakeLink& Host(const std::string& name, int size = 4) {
+        FakeLink& link = Connect();
+        PropertyTable table = kOffer;
+        table.Set("unlisted", name);
+        EXPECT_EQ(Ask(link, wire::Create{name, {size, 5000, 7000, table, {"1", "size"}}}), "");
+        return link;
+    }
+
+    FakeLink& Guest(const std::string& name) {
+        FakeLink& link = Connect();
+        EXPECT_EQ(Ask(link, wire::Join{name}), "");
+        return link;
+    }
+
+    std::string Match(const PropertyTable& wanted = kOffer, int size = 4) {
+        FakeLink& link = Connect();
+        const std::string refusal = Ask(link, wire::JoinRandom{wanted, size});
+        return refusal.empty() ? link.Last<wire::Joined>().name : refusal;
+    }
+
+    void Wait(Time span) { service.Tick(now += span); }
+
+    Time now{};
+    std::list<FakeLink> links;
+    RoomService service{{}, SecureBits};
+};
+
+TEST_F(RoomServiceTest, ARandomJoinFillsTheOldestOpenRoomWhoseListedValuesMatch) {
+    Ask(Host("started"), wire::SetRoom{{{"1", "true"}}});
+    Ask(Host("closed"), wire::CloseRoom{});
+    Ask(Host("abandoned"), wire::Leave{});
+    Host("pair", 2);
+    Host("older");
+    Host("newer");
+
+    EXPECT_EQ(Match({{"1", "No"}, {"size", "4"}}), "no match");
+    EXPECT_EQ(Match({{"size", 4}, {"1", "No"}}), "older");
+    EXPECT_EQ(Match(), "older");
+    EXPECT_EQ(Match(), "older");
+    EXPECT_EQ(Match(), "newer");
+    EXPECT_EQ(Match(kOffer, 2), "pair");
+    EXPECT_EQ(Match(kOffer, 2), "no match");
+}
+
+TEST_F(RoomServiceTest, ASlotIsKeptForItsTimeToLiveEvenInAClosedRoom) {
+    FakeLink& host = Host("r", 2);
+    FakeLink& guest = Guest("r");
+    Ask(guest, wire::SetRoom{{{"25", "3"}}});
+    Ask(guest, wire::CloseRoom{});
+    service.Lose(host, now);
+    Wait(4s);
+
+    FakeLink& back = Connect(host.identity);
+    EXPECT_EQ(Ask(Connect(), wire::Join{"r"}), "room closed or full");
+    ASSERT_EQ(Ask(back, wire::Rejoin{"r"}), "");
+    const auto joined = back.Last<wire::Joined>();
+    EXPECT_EQ(std::tuple(joined.actor, joined.master, joined.open), std::tuple(1, 2, false));
+    EXPECT_EQ(*joined.properties.FindText("25"), "3");
+
+    Ask(back, wire::Leave{});
+    Ask(guest, wire::Ping{});
+    Wait(5s);
+    EXPECT_EQ(guest.Last<wire::SlotExpired>().actor, 1);
+    EXPECT_EQ(Ask(back, wire::Rejoin{"r"}), "no slot to return to");
+
+    service.Lose(guest, now);
+    Wait(6s);
+    EXPECT_EQ(service.RoomCount(), 1);
+    Wait(1s);
+    EXPECT_EQ(service.RoomCount(), 0);
+}
+
+TEST_F(RoomServiceTest, WhoCancelledIsNotMatchedBackAndHisNumberIsNotUsedAgain) {
+    FakeLink& host = Host("r", 3);
+    FakeLink& guest = Guest("r");
+    Ask(guest, wire::Leave{});
+    EXPECT_EQ(Ask(guest, wire::JoinRandom{kOffer, 3}), "no match");
+    Wait(5s);
+    EXPECT_EQ(Guest("r").Last<wire::Joined>().actor, 3);
+    EXPECT_EQ(host.Last<wire::PlayerEntered>().player.actorNumber, 3);
+}
+
+TEST_F(RoomServiceTest, AnIdNeedsItsSecretAndOnlyMembersWrite) {
+    FakeLink& host = Host("r");
+    EXPECT_THAT(host.identity.userId, MatchesRegex("[0-9a-f]{32}"));
+    FakeLink& thief = Connect({host.identity.userId, Connect().identity.secret});
+    EXPECT_NE(thief.identity.userId, host.identity.userId);
+
+    host.reports.clear();
+    EXPECT_EQ(Ask(thief, wire::Rejoin{"r"}), "no slot to return to");
+    for (const wire::Request& request : std::vector<wire::Request>{
+             wire::SetRoom{kOffer}, wire::Raise{}, wire::CloseRoom{}, wire::SetTtl{}}) {
+        EXPECT_EQ(Ask(thief, request), "not in a room");
+    }
+    EXPECT_THAT(host.reports, IsEmpty());
+
+    Ask(thief, wire::Join{"r"});
+    EXPECT_THAT(wire::Encode(thief.reports.back()), Not(HasSubstr(host.identity.secret)));
+    service.Receive(thief, R"([{"op":"raise","code":1,"text":"","sender":1}])", now);
+    EXPECT_EQ(host.Last<wire::Raised>().sender, 2);
+}
+
+TEST_F(RoomServiceTest, WhatPassesALimitIsRefusedWhole) {
+    const Limits limits;
+    PropertyTable many;
+    for (int key = 0; key < limits.roomProperties; ++key) {
+        many.Set(std::to_string(key), "");
+    }
+    const std::string longKey(limits.keyBytes + 1, 'k');
+    const std::string longest(limits.valueBytes, 'v');
+    FakeLink& host = Host("r");
+    FakeLink& guest = Guest("r");
+    guest.reports.clear();
+    for (const wire::Request& request : std::vector<wire::Request>{
+             wire::SetRoom{many}, wire::SetRoom{{{"fine", ""}, {longKey, ""}}},
+             wire::SetRoom{{{"k", longest + "v"}}}, wire::SetPlayer{many},
+             wire::Raise{1, longest + "v"}, wire::SetTtl{limits.ttlMs + 1, 0}}) {
+        EXPECT_NE(Ask(host, request), "") << wire::NameOf(request);
+    }
+    EXPECT_THAT(guest.reports, IsEmpty());
+
+    int accepted = 0;
+    while (Ask(host, wire::SetRoom{{{"big" + std::to_string(accepted), longest}}}).empty()) {
+        ++accepted;
+    }
+    EXPECT_EQ(accepted, limits.roomPropertyBytes / limits.valueBytes - 1);
+    EXPECT_EQ(Ask(host, wire::SetRoom{{{"big0", longest}}}), "") << "replacing takes no more room";
+
+    FakeLink& founder = Connect();
+    for (const wire::Create& create : std::vector<wire::Create>{
+             {"r", {4}}, {"", {4}}, {longKey, {4}}, {"x", {0}}, {"x", {99}}, {"x", {4, -1}}}) {
+        EXPECT_NE(Ask(founder, create), "");
+    }
+    while (Ask(founder, wire::Create{std::to_string(service.RoomCount()), {4, 0, 1000}}).empty()) {
+        Ask(founder, wire::Leave{});
+    }
+    EXPECT_EQ(service.RoomCount(), 1 + limits.roomsPerConnection);
+}
+
+TEST_F(RoomServiceTest, APeerThatBreaksTheProtocolIsToldAndDroppedAndTheRoomGoesOn) {
+    std::string rejoinLoop = "[";
+    for (int round = 0; round < 250; ++round) {
+        rejoinLoop += R"({"op":"leave"},{"op":"rejoin","name":"r"},)";
+    }
+    rejoinLoop.back() = ']';
+    const std::pair<std::string, std::string> cases[] = {
+        {"[{", "not JSON"},
+        {"[\"\xff\"]", "not JSON"},
+        {"{}", "expected a list"},
+        {"[7]", "expected an object"},
+        {R"([{"op":"shuffle"}])", "unknown op"},
+        {R"([{"op":"ping"}])", "missing sent"},
+        {R"([{"op":"join","name":7}])", "expected a text"},
+        {R"([{"op":"setRoom","properties":[["k",1.5]]}])", "expected an integer"},
+        {R"([{"op":"setRoom","properties":[["k",18446744073709551615]]}])", "integer out of range"},
+        {R"([{"op":"setRoom","properties":[["k"]]}])", "expected a key and a value"},
+        {R"([{"op":"hello","version":1,"userId":"","secret":""}])", "second hello"},
+        {std::string(5000, '[') + std::string(5000, ']'), "nested too deeply"},
+        {std::string(20'000, ' '), "message too large"},
+        {rejoinLoop, "asking for too much"},
+    };
+    FakeLink& host = Host("r");
+    Ask(host, wire::SetTtl{1, 0});
+    EXPECT_EQ(Ask(host, wire::SetRoom{{{"k", "\\\"" + std::string(900, '[')}}}), "");
+    for (const auto& [message, reason] : cases) {
+        FakeLink& hostile = Guest("r");
+        service.Receive(hostile, message, now);
+        EXPECT_EQ(hostile.closedFor, reason);
+        EXPECT_EQ(hostile.Last<wire::Error>().reason, reason);
+        EXPECT_TRUE(host.Last<wire::PlayerLeft>().inactive);
+        Wait(2ms);
+    }
+    EXPECT_EQ(service.ConnectionCount(), 1);
+
+    FakeLink& rude = Open();
+    Ask(rude, wire::Join{"r"});
+    FakeLink& old = Open();
+    Ask(old, wire::Hello{.version = 0});
+    EXPECT_THAT((std::vector{rude.closedFor, old.closedFor, host.closedFor}),
+                ElementsAre("expected hello", "unsupported version", ""));
+}
+
+TEST_F(RoomServiceTest, AMessageEveryFrameIsFineButAFloodOrASilenceIsNot) {
+    FakeLink& busy = Connect();
+    FakeLink& mute = Open();
+    for (int frame = 0; frame < 600; ++frame) {
+        Ask(busy, wire::Ping{});
+        Wait(1.0s / 60);
+    }
+    EXPECT_EQ(busy.closedFor, "");
+    EXPECT_EQ(mute.closedFor, wire::kSilentTooLong);
+
+    FakeLink& bulky = Connect();
+    for (int count = 0; count < 250; ++count) {
+        Ask(busy, wire::Ping{});
+    }
+    for (int count = 0; count < 10; ++count) {
+        Ask(bulky, wire::Join{std::string(10'000, 'x')});
+    }
+    EXPECT_EQ(busy.closedFor, "sending too fast");
+    EXPECT_EQ(bulky.closedFor, "sending too fast");
+}
+
+}  // namespace
+}  // namespace zidu::server
