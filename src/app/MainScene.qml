@@ -2,6 +2,7 @@ import QtQuick
 import Zidu.App
 import Zidu.Platform
 import Zidu.Services
+import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
 Item {
@@ -47,6 +48,19 @@ Item {
     // Choosing and finding a match.
 
     // The table.
+    Gameborder {}
+    TrumpWait {}
+    TrumpChooser {
+        onChosen: trump => input.SelectZidu(trump)
+    }
+    TrumpAnnouncement {}
+    HandResult {}
+    LeaveGamePopup {
+        onLeaveConfirmed: input.OnClickLeaveGame()
+    }
+    MatchResult {
+        onMenuRequested: input.OnClickBackToMainMenuEndGame()
+    }
 
     // The shop and the profile.
 

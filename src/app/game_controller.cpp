@@ -11,6 +11,8 @@
 #include "shell/scene_view.h"
 #include "shell/services/audio.h"
 #include "shell/zidu_view_service.h"
+#include "table/cards/card_view_script.h"
+#include "table/seats/player_linked_view.h"
 
 namespace zidu {
 
@@ -35,9 +37,16 @@ void GameController::LoadMainScene() {
     });
 }
 
-void GameController::ReadyGameForResetContext() { UnlinkObjectLinkToPlayer(); }
+void GameController::ReadyGameForResetContext() {
+    CardViewScript::DestroyAll();
+    UnlinkObjectLinkToPlayer();
+}
 
-void GameController::UnlinkObjectLinkToPlayer() {}
+void GameController::UnlinkObjectLinkToPlayer() {
+    for (PlayerLinkedView* view : ZiduViewService::instance().ObjectLinkToPlayer) {
+        view->unLink();
+    }
+}
 
 void GameController::ResetGameContext() {
     systems_.SetReactiveSystemsActive(false);

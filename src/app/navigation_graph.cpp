@@ -11,6 +11,15 @@ const ViewId kMainMenu{"Landing", "MainMenu"};
 const ViewId kTopBar{"Bar", "TopBar"};
 const ViewId kTabBar{"Bar", "TabBar"};
 
+// Shown by "Show<name>". With no signal to hide it, it hides itself.
+NavigationNode OverTable(const std::string& name, std::vector<StreamId> hiddenBy = {}) {
+    return {.view = {"Game", name},
+            .kind = Overlay,
+            .shownBy = {Signal("Show" + name)},
+            .hiddenBy = std::move(hiddenBy),
+            .recorded = false};
+}
+
 }  // namespace
 
 // Every named view of MainScene.qml, and the signals that show and hide it.
@@ -28,6 +37,16 @@ NavigationGraph MainNavigationGraph() {
         // Choosing and finding a match.
 
         // The table. Whatever shows over it goes unrecorded: pausing needs it to be the last view.
+        {.view = {"Game", "Gameborder"}, .shownBy = {Signal("GoToGameBorder")}},
+        OverTable("SelectZiduView", {Signal("HideSelectZiduView")}),
+        OverTable("WaitForSelectZiduView", {Signal("HideWaitForSelectZiduView")}),
+        OverTable("ZiduView"),
+        OverTable("SetResultView"),
+        {.view = {"Popup", "LeaveGame"},
+         .kind = Popup,
+         .shownBy = {Signal("ShowLeaveGame")},
+         .recorded = false},
+        {.view = {"Game", "GameScoreView"}, .shownBy = {Signal("ShowGameScoreView")}},
 
         // The shop and the profile.
 

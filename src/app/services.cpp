@@ -12,6 +12,8 @@
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
+#include "table/cards/card_config_service.h"
+#include "table/cards/cards_pile.h"
 
 namespace zidu {
 
@@ -27,6 +29,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<Navigation>(MainNavigationGraph());
     services.Create<DoozySignalRecevier>();
     services.Create<ZiduViewService>();
+    services.Create<CardConfigService>();
+    services.Create<DeckAndHandService>();
 
     services.Create<DovrekAudioService>(options.mixer);
     services.Create<HapticsPlayer>();

@@ -28,6 +28,7 @@ public:
     // Starting and leaving a match.
 
     // At the table.
+    Q_INVOKABLE void OnClickLeaveGame();
 
     // The shop, the profile and the chat.
 

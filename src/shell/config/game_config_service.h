@@ -25,6 +25,9 @@ public:
     GameConfigService();
 
     ZiduConfig config;
+    // Seconds between two cards of a seat in the deal, and when a rejoin lays the hands out.
+    double MoveDelay = 0.1;
+    double ReconnectMoveDelay = 0.02;
     bool AdActivate = false;
     // Test builds meet only each other online.
     bool TestGame = false;

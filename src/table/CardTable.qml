@@ -1,0 +1,101 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Table
+
+// The seats and the thirteen piles. The cards become its children, and `z` sorts them in among the
+// seats: other hands lie behind their portraits, and played cards pass over everything.
+GameBorderView {
+    id: root
+
+    property alias choosingTrump: own.choosingTrump
+
+    component SmallHand: CardsPile {
+        required property Item seat
+
+        x: seat.x
+        y: seat.y - 68
+        z: 200
+        scale: 0.42
+        arcWidth: 2.7
+        arcHeight: 0.62
+        maxCardAngle: 13
+        yPerCard: 0
+        moveDuration: 0.4
+    }
+    component Played: CardsPile {
+        z: 600
+        scale: 0.9
+        arcHeight: 0
+        moveDuration: 0.3
+    }
+    // One card shows for each trick.
+    component Won: CardsPile {
+        z: 10
+        scale: 0.26
+        arcWidth: 2.6
+        arcHeight: 0.2
+        maxCardAngle: 1.7
+        yPerCard: 0
+        moveDuration: 0.35
+        faceDown: true
+        drawEvery: 4
+    }
+
+    anchors.fill: parent
+    cardPrefab: Card {}
+    deck: CardsPile {
+        parent: root
+        x: 540
+        y: 940
+        z: 100
+        scale: 0.8
+        arcHeight: 0
+        maxCardAngle: 0
+        yPerCard: 0.004
+        faceDown: true
+        drawEvery: 7
+    }
+
+    SelectableAreaView { objectName: "Table.area"; x: 0; y: 400; width: root.width; height: 940 }
+    Art {
+        objectName: "Table.ownPlace"
+        x: played1.x - width / 2
+        y: played1.y - height / 2
+        width: 180
+        height: 252
+        visible: own.acting && !own.choosingTrump
+        key: "table/place"
+
+        Art { anchors.centerIn: parent; width: 84; height: 84; key: root.ledSuit; tint: Theme.ivory; opacity: 0.5 }
+    }
+
+    OwnSeat { id: own; slot: 1; x: 116; y: 1832; z: 500; handPile: hand1; groundPile: played1; outPile: won1 }
+    OtherSeat { id: next; slot: 2; x: 950; y: 860; z: 300; handPile: hand2; groundPile: played2; outPile: won2 }
+    OtherSeat { id: partner; slot: 3; x: 540; y: 420; z: 300; handPile: hand3; groundPile: played3; outPile: won3 }
+    OtherSeat { id: previous; slot: 4; x: 130; y: 860; z: 300; handPile: hand4; groundPile: played4; outPile: won4 }
+
+    CardsPile {
+        id: hand1
+        x: 540
+        y: 1596
+        z: 400
+        arcWidth: (root.width - 280) / 100
+        arcHeight: 0.35
+        maxCardAngle: 2.8
+        yPerCard: 0
+        moveDuration: 0.35
+    }
+    SmallHand { id: hand2; seat: next }
+    SmallHand { id: hand3; seat: partner }
+    SmallHand { id: hand4; seat: previous }
+
+    Played { id: played1; x: 540; y: 1130; rotation: -2 }
+    Played { id: played2; x: 735; y: 930; rotation: 5 }
+    Played { id: played3; x: 540; y: 730; rotation: 2 }
+    Played { id: played4; x: 345; y: 930; rotation: -5 }
+
+    Won { id: won1; x: 330; y: 1290 }
+    Won { id: won2; x: 880; y: 1110 }
+    Won { id: won3; x: 740; y: 590 }
+    Won { id: won4; x: 200; y: 1110 }
+}

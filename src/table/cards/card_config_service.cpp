@@ -1,0 +1,16 @@
+#include "table/cards/card_config_service.h"
+
+#include "shell/config/package_config.h"
+
+namespace zidu {
+
+CardConfigService::CardConfigService() {
+    const auto config = PackageConfigSO::Load<nlohmann::json>("CardConfig");
+    const auto number = [&](const char* name) { return config.at(name).get<double>(); };
+    PickUpTime = Seconds(number("PickUpTime"));
+    PickUpYOffset = number("PickUpYOffset");
+    cardSelectedOffset = number("cardSelectedOffset");
+    MoveCardUnderSelectedCardTime = Seconds(number("MoveCardUnderSelectedCardTime"));
+}
+
+}  // namespace zidu

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPointF>
+#include <optional>
+
+#include "shell/contexts.h"
+
+namespace zidu {
+
+class CardViewScript;
+
+// Turns the taps and drags on one card into its click state. The rules decide what is a play.
+class CardDragHndlerScript : private WorldAccess {
+public:
+    explicit CardDragHndlerScript(CardViewScript& card) : card_(card) {}
+
+    // Points are in world units.
+    void Press(QPointF point);
+    void Move(QPointF point);
+    void Release();
+    // The pointer was taken away: a dragged card goes back.
+    void Cancel();
+
+private:
+    void Tap();
+    void Pulse();
+    void BeginDrag();
+    void EndDragFunction(bool mayPlay);
+    bool TakesInput() const;
+
+    CardViewScript& card_;
+    // Until the press has become a drag.
+    std::optional<QPointF> pressedAt_;
+    Subscription turnRemoved_;
+};
+
+}  // namespace zidu

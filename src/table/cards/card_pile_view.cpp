@@ -1,0 +1,100 @@
+#include "table/cards/card_pile_view.h"
+
+#include <algorithm>
+
+#include "shell/components/cards.h"
+#include "shell/components/deal.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/scores.h"
+#include "shell/services/audio.h"
+#include "shell/zidu_view_service.h"
+#include "table/cards/card_config_service.h"
+#include "table/cards/card_view_script.h"
+#include "table/seats/spot.h"
+
+namespace zidu {
+namespace {
+
+constexpr Seconds kShuffleTime = 1.2s;
+// Above every pile.
+constexpr double kGatheringZ = 900;
+
+Seconds TrickTime() { return CardConfigService::instance().MoveCardUnderSelectedCardTime; }
+
+}  // namespace
+
+void CardPileView::initListener() {
+    const GameEntity entity = card_.entity();
+    entity.On<MoveCardFromHandToGround>(card_, [this] { OnMoveCardFromHandToGround(); });
+    entity.On<OutStatePile>(card_, [this] { OnOutStatePile(); });
+    entity.On<DeckState>(card_, [this] { OnDeckState(); });
+    entity.On<MoveToHand>(card_, [this] { OnMoveToHand(); });
+    game.OnAny<SetEnded>(card_, [this] { card_.Run(Sweep()); });
+}
+
+void CardPileView::OnDeckState() {
+    CardsPile& deck = *ZiduViewService::instance().Deck;
+    deck.AddCard(card_, false);
+    if (card_.index() == kCardCount) {
+        Audio().Play(AudioService::Shuffle);
+        card_.Animate(kShuffleTime, [&deck](double progress) { deck.Riffle(progress); })
+            .SetEase(Ease::Linear)
+            .OnComplete([this] { game.Raise<AllCardInDeck>(); });
+    }
+}
+
+void CardPileView::OnMoveToHand() {
+    ZiduViewService::instance().Deck->Remove(card_);
+    if (!card_.entity().Has<InHandCard>()) {
+        card_.entity().Raise<InHandCard>();
+        Holder().handPile()->AddCard(card_, true);
+        Audio().PlaySound(AudioService::DealCard);
+    }
+}
+
+void CardPileView::OnMoveCardFromHandToGround() {
+    Holder().groundPile()->AddCard(card_, true);
+    card_.PlayOneOf(AudioService::allDragCards);
+}
+
+void CardPileView::OnOutStatePile() {
+    const bool onTable = std::ranges::any_of(ZiduViewService::instance().grounds,
+                                             [&](CardsPile* pile) { return pile->Holds(card_); });
+    if (const GameEntity top = game.Holder<TopCard>(); top && onTable) {
+        card_.Run(GatherTrick(&dynamic_cast<CardViewScript&>(*top.Get<CardTransform>().value)));
+    } else {
+        Holder().outPile()->AddCard(card_, true);
+    }
+}
+
+Task CardPileView::GatherTrick(const CardViewScript* winner) {
+    co_await Delay(TrickTime());
+    if (!game.Has<Start>()) {
+        co_return;
+    }
+    // Only now: a last card that wins the trick was still on its way from the hand.
+    const QPointF meeting = winner->pose().position;
+    DeckAndHandService::instance().ClearPiles(card_);
+    card_.setZ(kGatheringZ + (winner == &card_ ? 1 : 0));
+    Audio().PlaySound(AudioService::FastMoveCard);
+    co_await card_.MoveTo({meeting, card_.pose().angle, card_.pose().scale}, TrickTime());
+    if (game.Has<Start>()) {
+        Holder().outPile()->AddCard(card_, true);
+        Audio().PlaySound(AudioService::FastMoveCard);
+    }
+}
+
+Task CardPileView::Sweep() {
+    co_await Delay(2 * TrickTime());
+    if (game.Has<Start>() && card_.entity().Has<HandState>()) {
+        Holder().outPile()->AddCard(card_, true);
+        Audio().PlaySound(AudioService::DragCard);
+    }
+}
+
+spot& CardPileView::Holder() const {
+    return SpotOf(game.EntityWith<&Player::id>(card_.entity().Get<PlayerId>().value));
+}
+
+}  // namespace zidu

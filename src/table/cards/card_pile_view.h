@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/engine/task.h"
+#include "shell/contexts.h"
+
+namespace zidu {
+
+class CardViewScript;
+class spot;
+
+// Moves one card from pile to pile as its entity changes zone.
+class CardPileView : private WorldAccess {
+public:
+    explicit CardPileView(CardViewScript& card) : card_(card) {}
+
+    void initListener();
+
+private:
+    void OnDeckState();
+    void OnMoveToHand();
+    void OnMoveCardFromHandToGround();
+    void OnOutStatePile();
+    Task GatherTrick(const CardViewScript* winner);
+    Task Sweep();
+    spot& Holder() const;
+
+    CardViewScript& card_;
+};
+
+}  // namespace zidu

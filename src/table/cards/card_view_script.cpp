@@ -1,0 +1,181 @@
+#include "table/cards/card_view_script.h"
+
+#include "shell/components/cards.h"
+#include "shell/components/deal.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/services/audio.h"
+#include "shell/zidu_view_service.h"
+#include "table/cards/card_config_service.h"
+#include "table/cards/cards_pile.h"
+#include "table/item_picture.h"
+
+namespace zidu {
+namespace {
+
+constexpr Seconds kLoweringTime = 0.1s;
+constexpr double kDraggedZ = 1000;
+
+}  // namespace
+
+CardViewScript& CardViewScript::FromPrefab() {
+    const ZiduViewService& views = ZiduViewService::instance();
+    auto& card = Instantiate<CardViewScript>(*views.cardPrefab, *views.Deck->parentItem());
+    card.PlaceAt(views.Deck->pose());
+    return card;
+}
+
+void CardViewScript::DestroyAll() {
+    for (CardsPile* pile : DeckAndHandService::instance().piles) {
+        pile->RemoveAll();
+    }
+    for (CardViewScript* card : std::exchange(ZiduViewService::instance().cards, {})) {
+        card->entity_ = {};
+        card->Destroy();
+    }
+}
+
+void CardViewScript::InstantiateCards(GameEntity entity) {
+    ZiduViewService& views = ZiduViewService::instance();
+    entity_ = entity;
+    index_ = entity.Get<CardId>().value;
+    setObjectName(QString::number(index_));
+    setAcceptedMouseButtons(Qt::LeftButton);
+    set_cardSprite("cards/face_" + objectName());
+    set_cardBack(ItemPicture(views.Spots.front()->BakCard, kCardBacks));
+
+    const auto reveal = [this](bool revealed) {
+        revealed_ = revealed;
+        Refresh();
+    };
+    entity.On<HandState>(*this, [this, reveal] { reveal(revealed_ || IsOwnCard(entity_)); });
+    entity.On<DeckState>(*this, [reveal] { reveal(false); });
+    entity.On<GroundPileState>(*this, [reveal] { reveal(true); });
+    entity.On<OutStatePile>(*this, [this] { Refresh(); });
+    RefreshWith<ActiveCardHighlight, EnableCardCollider, EnableDarkSkin>();
+    entity.On<CardClickState>(*this,
+                              [this](const CardClickState& now) { OnCardClickState(now.value); });
+    entity.On<BackCardPlayerId>(*this, [this](const BackCardPlayerId& back) {
+        if (IsItemOf(back.value, kCardBacks)) {
+            set_cardBack(ItemPicture(back.value, kCardBacks));
+        }
+    });
+    game().OnAny<EndRound>(*this, [this] {
+        gone_ = true;
+        Refresh();
+    });
+    entity.Replace<CardTransform>(this);
+    cardPileView_.initListener();
+    game().Clear<CardDraged>();
+
+    views.cards.push_back(this);
+    Refresh();
+    if (index_ == kCardCount) {
+        game().Create<AllCardInstantiated>();
+    }
+}
+
+void CardViewScript::TakeSlot(const CardSlot& slot, Seconds span) {
+    const bool moves = slot_ != slot.pose || lifted_;
+    slot_ = slot.pose;
+    slotZ_ = slot.z;
+    faceDown_ = slot.faceDown;
+    buried_ = slot.buried;
+    // A dragged card stays in the player's fingers, and comes to its slot when it is dropped.
+    lifted_ = entity_.Has<BeingDrag>();
+    if (span == Seconds::zero()) {
+        PlaceAt(slot.pose);
+    } else if (moves && !lifted_) {
+        MoveTo(slot.pose, span).OnComplete([this] { Refresh(); });
+    }
+    Refresh();
+}
+
+void CardViewScript::LeaveSlot() {
+    StopMoving();
+    slot_.reset();
+    lifted_ = false;
+}
+
+void CardViewScript::PlayOneOf(std::span<const std::string_view> sounds) const {
+    Audio().PlaySound(sounds[index_ % sounds.size()]);
+}
+
+template <class... Flags>
+void CardViewScript::RefreshWith() {
+    const auto refresh = [this] { Refresh(); };
+    ((entity_.On<Flags>(*this, refresh), entity_.OnRemoved<Flags>(*this, refresh)), ...);
+}
+
+void CardViewScript::Refresh() {
+    const bool faceUp = revealed_ && !faceDown_;
+    const auto* click = entity_.Find<CardClickState>();
+    const bool played = entity_.Has<GroundPileState>() || entity_.Has<OutStatePile>();
+    setVisible(!gone_ && (slot_ || faceUp) && (!buried_ || IsMoving()));
+    if (slot_) {
+        setZ(entity_.Has<BeingDrag>() ? kDraggedZ : slotZ_);
+    }
+    Flip(faceUp);
+    set_dark(faceUp && entity_.Has<EnableDarkSkin>());
+    set_highlight(faceUp && (entity_.Has<ActiveCardHighlight>() || (played && !dark())));
+    set_picked(entity_.Has<EnableCardCollider>() && click != nullptr &&
+               click->value == clickedCardKind::scaled);
+}
+
+void CardViewScript::OnCardClickState(clickedCardKind state) {
+    Refresh();
+    if (!slot_ || entity_.Has<BeingDrag>()) {
+        return;
+    }
+    if (state == clickedCardKind::scaled) {
+        const CardConfigService& config = CardConfigService::instance();
+        Pose raised = *slot_;
+        raised.position.ry() += config.PickUpYOffset;
+        lifted_ = true;
+        MoveTo(raised, config.PickUpTime);
+    } else if (state == clickedCardKind::normal && std::exchange(lifted_, false)) {
+        MoveTo(*slot_, kLoweringTime);
+    }
+}
+
+// A lifted card still answers where it lay, so that a double tap near its foot does not miss.
+bool CardViewScript::contains(const QPointF& point) const {
+    const double foot =
+        lifted_ ? CardConfigService::instance(engine()).PickUpYOffset * kPixelsPerUnit : 0;
+    return boundingRect().adjusted(0, 0, 0, foot).contains(point);
+}
+
+void CardViewScript::mousePressEvent(QMouseEvent* event) {
+    // The turn may open while the cards are still being dealt.
+    const bool hit = entity_.Has<EnableCardCollider>() && !faceDown_;
+    event->setAccepted(hit);
+    if (hit) {
+        Guard([&] { dragHandler_.Press(PointerInWorld(*event)); });
+    }
+}
+
+// Qt reports the second press of a double tap twice.
+void CardViewScript::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+
+void CardViewScript::mouseMoveEvent(QMouseEvent* event) {
+    Guard([&] { dragHandler_.Move(PointerInWorld(*event)); });
+}
+
+void CardViewScript::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    Guard([&] { dragHandler_.Release(); });
+}
+
+void CardViewScript::mouseUngrabEvent() {
+    Guard([&] { dragHandler_.Cancel(); });
+}
+
+QPointF CardViewScript::PointerInWorld(const QMouseEvent& event) const {
+    return FrameToWorld(parentItem()->mapFromScene(event.scenePosition()));
+}
+
+bool IsOwnCard(GameEntity card) {
+    const GameEntity self = Contexts::sharedInstance().game.Holder<Self>();
+    return self && card.Has<PlayerId>() && card.Get<PlayerId>().value == self.Get<Player>().id;
+}
+
+}  // namespace zidu

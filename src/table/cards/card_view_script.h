@@ -1,0 +1,90 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "shell/components/card_views.h"
+#include "table/cards/card_drag_handler.h"
+#include "table/cards/card_object.h"
+#include "table/cards/card_pile_view.h"
+
+namespace zidu {
+
+// The place that a pile gives a card.
+struct CardSlot {
+    Pose pose;
+    double z = 0;
+    bool faceDown = false;
+    bool buried = false;  // not drawn, once it has arrived
+};
+
+// One playing card, which mirrors its entity for one hand:
+//     CardViewScript::FromPrefab().InstantiateCards(entity);
+class CardViewScript : public CardObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+    ZIDU_PROPERTY(QString, cardSprite)
+    ZIDU_PROPERTY(QString, cardBack)
+    ZIDU_PROPERTY(bool, dark)
+    // It is winning the trick, or the rules point it out.
+    ZIDU_PROPERTY(bool, highlight)
+    // One more tap plays it.
+    ZIDU_PROPERTY(bool, picked)
+
+public:
+    // A new card on the deck's place, in no pile yet.
+    static CardViewScript& FromPrefab();
+    // Takes every card off the table.
+    static void DestroyAll();
+
+    // `entity` must have its CardId. Binding the last card raises AllCardInstantiated.
+    void InstantiateCards(GameEntity entity);
+
+    GameEntity entity() const { return entity_; }
+    // The card's id.
+    int index() const { return index_; }
+
+    // None while it lies in no pile.
+    const std::optional<Pose>& slot() const { return slot_; }
+    // With no time to take, it is there at once.
+    void TakeSlot(const CardSlot& slot, Seconds span);
+    void LeaveSlot();
+
+    // A card always makes the same one of these sounds.
+    void PlayOneOf(std::span<const std::string_view> sounds) const;
+
+    bool contains(const QPointF& point) const override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    template <class... Flags>
+    void RefreshWith();
+    void Refresh();
+    void OnCardClickState(clickedCardKind state);
+    QPointF PointerInWorld(const QMouseEvent& event) const;
+
+    GameEntity entity_;
+    int index_ = 0;
+    std::optional<Pose> slot_;
+    double slotZ_ = 0;
+    bool revealed_ = false;  // the local player may see its face
+    bool faceDown_ = true;   // its pile hides the face all the same
+    bool buried_ = false;
+    bool gone_ = false;  // the match is over
+    bool lifted_ = false;
+    CardPileView cardPileView_{*this};
+    CardDragHndlerScript dragHandler_{*this};
+};
+
+// Whether the local player's seat holds, played or won the card.
+bool IsOwnCard(GameEntity card);
+
+}  // namespace zidu

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+namespace zidu {
+
+// A kind of cosmetic item.
+struct ItemKind {
+    std::string_view tag;
+    std::string_view defaultKey;
+};
+inline constexpr ItemKind kAvatars{"Avatar", "avatar_1"};
+inline constexpr ItemKind kFrames{"Frame", "frame_1"};
+inline constexpr ItemKind kCardBacks{"BackCard", "backCard_1"};
+inline constexpr ItemKind kBackgrounds{"Background", "background_1"};
+
+// Keys come from other players, and may name anything.
+bool IsItemOf(std::string_view key, ItemKind kind);
+// The picture of that item, or else of the kind's default.
+QString ItemPicture(std::string_view key, ItemKind kind);
+
+}  // namespace zidu

@@ -1,0 +1,33 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Table
+
+// Lets the last trick be seen, announces the hand's winner, and hides itself.
+UiView {
+    id: root
+
+    category: "Game"
+    name: "SetResultView"
+    objectName: name
+    anchors.fill: parent
+    opacity: presence
+
+    RoundResultView { id: result; onAnnounced: entrance.Play() }
+    Ribbon {
+        id: ribbon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 780
+        festive: result.won
+        text: result.won ? qsTrId("table.handWon") : qsTrId("table.handLost")
+        size: 84
+    }
+    FeedbackPlayer {
+        id: entrance
+
+        ScaleStep { target: ribbon; to: 0 }
+        HoldStep { duration: 0.6 }
+        ScaleStep { target: ribbon; to: 1; duration: 0.35; ease: TweenStep.OutBack }
+        HoldStep { duration: 1.2 }
+        MMF_DoozyHideUiView { container: root }
+    }
+}

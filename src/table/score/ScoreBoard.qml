@@ -1,0 +1,77 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Table
+
+// The tricks of this hand in the middle, each team's hand points beside them.
+RoundAndSetScoreView {
+    id: root
+
+    component Side: Item {
+        id: side
+
+        property alias title: name.text
+        property color color
+        property int points
+        property int target
+
+        width: 236
+        height: 184
+
+        Label { id: name; y: 20; width: parent.width; size: 42; color: side.color }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 88
+            spacing: 4
+
+            Repeater {
+                model: Math.min(side.target, 7)
+
+                Plate {
+                    required property int index
+
+                    width: 26
+                    height: 26
+                    radius: 13
+                    fill: [index < side.points ? side.color : Theme.ink]
+                    rim: [index < side.points ? Theme.ivory : Theme.sky]
+                    rimWidth: 2
+                }
+            }
+        }
+        Label { y: 124; width: parent.width; size: 30; text: qsTrId("table.points").arg(side.points).arg(side.target) }
+    }
+    component Tricks: Label {
+        id: count
+
+        y: 36
+        width: 76
+        size: 84
+        onTextChanged: if (visible) jump.Play()
+
+        FeedbackPlayer {
+            id: jump
+            ScaleStep { target: count; from: 1.6; to: 1; duration: 0.4; ease: TweenStep.OutBack }
+        }
+    }
+
+    objectName: "Table.score"
+    width: 696
+    height: 184
+
+    Panel { anchors.fill: parent }
+    Side { x: 10; title: qsTrId("table.us"); color: Theme.turquoise; points: root.ownPoints; target: root.target }
+    Side { x: 450; title: qsTrId("table.them"); color: Theme.rose; points: root.otherPoints; target: root.target }
+    Well {
+        anchors.centerIn: parent
+        width: 200
+        height: 152
+        radius: 24
+        fill: [Theme.night]
+        rimWidth: 0
+
+        Label { y: 6; width: parent.width; size: 26; color: Theme.mist; text: qsTrId("table.tricks"); characterSpacing: 2 }
+        Tricks { x: 12; text: root.ownTricks; color: Theme.turquoise }
+        Label { y: 50; width: parent.width; size: 58; color: Theme.mist; text: ":" }
+        Tricks { x: 112; text: root.otherTricks; color: Theme.rose }
+    }
+}

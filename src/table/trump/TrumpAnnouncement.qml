@@ -1,0 +1,41 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Table
+
+// Shows the trump large, sends it to its mark above the table, and hides itself.
+UiView {
+    id: root
+
+    category: "Game"
+    name: "ZiduView"
+    objectName: name
+    anchors.fill: parent
+
+    ShowZiduView { id: announcement; onAnnounced: flight.Play() }
+    Panel {
+        id: plaque
+
+        width: 320
+        height: 388
+        rise: 104
+        fill: Theme.paper
+        rimWidth: 9
+        hairline: false
+        visible: root.shown
+
+        SuitMark { id: suit; x: 68; y: 70; width: 184; trump: announcement.trump }
+        Label { y: 252; width: parent.width; text: qsTrId("table.trump"); size: 34; color: Theme.grey.face[2] }
+        Label { x: 16; y: 292; width: parent.width - 32; text: suit.title; size: 54; color: Theme.night }
+    }
+    FeedbackPlayer {
+        id: flight
+
+        MoveStep { target: plaque; to: Qt.point(380, 730) }
+        ScaleStep { target: plaque; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
+        HoldStep { duration: 0.7 }
+        MoveStep { target: plaque; to: Qt.point(804, -73); duration: 0.35; ease: TweenStep.InOutQuad }
+        ScaleStep { target: plaque; to: 0.5; duration: 0.35 }
+        HoldStep {}
+        MMF_DoozyHideUiView { container: root }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Table
+
+UiView {
+    id: root
+
+    category: "Game"
+    name: "WaitForSelectZiduView"
+    objectName: name
+    anchors.fill: parent
+    opacity: presence
+
+    WaitForSelectZiduView { id: wait }
+    Panel {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 1160
+        width: 660
+        height: 150
+        LayoutMirroring.enabled: Ui.rightToLeft
+        LayoutMirroring.childrenInherit: true
+
+        Art {
+            anchors { left: parent.left; leftMargin: 30; verticalCenter: parent.verticalCenter }
+            width: 96
+            height: 96
+            key: "icons/crown"
+        }
+        Column {
+            anchors { left: parent.left; right: parent.right; leftMargin: 146; rightMargin: 28; verticalCenter: parent.verticalCenter }
+
+            Label { width: parent.width; text: wait.hakem; verbatim: true; color: Theme.saffron; align: Text.AlignLeft }
+            Label { width: parent.width; text: qsTrId("table.hakemIsChoosing"); size: 34; align: Text.AlignLeft }
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#include "table/trump/trump_views.h"
+
+#include "shell/components/deal.h"
+#include "shell/components/players.h"
+#include "shell/components/seats.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+
+void ZiduView::CreateAnyView() {
+    set_trump(-1);
+    game().OnAny<Zidu>(*this, [this](const Zidu& zidu) {
+        set_trump(static_cast<int>(zidu.value));
+        Q_EMIT named();
+    });
+}
+
+// A reset ends the choice without an event, so this view and the next close at each one.
+void SelectZiduView::CreateAnyView() {
+    const auto hide = [] { SendSignal("HideSelectZiduView"); };
+    hide();
+    game().OnAny<MustSetZidu>(*this, [this] {
+        set_interactable(true);
+        if (game().Holder<Self>().Has<Hakem>() && !game().Has<Zidu>()) {
+            SendSignal("ShowSelectZiduView");
+        }
+    });
+    game().OnAny<RequestedZidu>(*this, [this] { set_interactable(false); });
+    game().OnAnyRemoved<MustSetZidu>(*this, hide);
+}
+
+void WaitForSelectZiduView::CreateAnyView() {
+    const auto hide = [] { SendSignal("HideWaitForSelectZiduView"); };
+    hide();
+    game().OnAny<MustSetZidu>(*this, [this] {
+        if (!game().Holder<Self>().Has<Hakem>()) {
+            const auto* seat = game().Holder<Hakem>().Find<Spot>();
+            set_hakem(seat != nullptr ? QString::fromStdString(seat->value->Name) : QString());
+            SendSignal("ShowWaitForSelectZiduView");
+        }
+    });
+    game().OnAnyRemoved<MustSetZidu>(*this, hide);
+}
+
+void ShowZiduView::CreateAnyView() {
+    game().OnAnyRemoved<MustSetZidu>(*this, [this] {
+        if (const auto* zidu = game().Find<Zidu>()) {
+            SendSignal("ShowZiduView");
+            set_trump(static_cast<int>(zidu->value));
+            Q_EMIT announced();
+        }
+    });
+}
+
+}  // namespace zidu
