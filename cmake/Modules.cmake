@@ -16,6 +16,8 @@ function(zidu_module name)
 
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_ORIGIN_DEPENDS OFF)
+    # Automoc depends only on the files that it knew last time, and would miss a new header.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC zidu_base ${arg_USES})
     zidu_use_precompiled_header(${target})
 
