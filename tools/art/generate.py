@@ -1,22 +1,33 @@
 #!/usr/bin/env python3
-"""Draws assets/art. Each module of families/ yields its pictures as (key, SVG document)."""
+"""Draws assets/art and assets/clips.
+
+Each module of families/ yields its `pictures()` as (key, SVG document), and may yield `clips()`
+as (key, JSON document).
+"""
 
 import importlib
 import sys
 from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
-ART = HERE.parents[1] / "assets" / "art"
+ASSETS = HERE.parents[1] / "assets"
+
+
+def write(name, text):
+    target = ASSETS / name
+    target.parent.mkdir(parents=True, exist_ok=True)
+    if not target.exists() or target.read_text() != text:
+        target.write_text(text)
 
 
 def main():
     sys.dont_write_bytecode = True
     for source in sorted((HERE / "families").glob("*.py")):
-        for key, svg in importlib.import_module(f"families.{source.stem}").pictures():
-            target = ART / f"{key}.svg"
-            target.parent.mkdir(parents=True, exist_ok=True)
-            if not target.exists() or target.read_text() != svg:
-                target.write_text(svg)
+        family = importlib.import_module(f"families.{source.stem}")
+        for key, svg in family.pictures():
+            write(f"art/{key}.svg", svg)
+        for key, clip in getattr(family, "clips", list)():
+            write(f"clips/{key}.json", clip)
 
 
 if __name__ == "__main__":

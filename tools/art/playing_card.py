@@ -22,7 +22,7 @@ def index(rank, name):
     """Stays within the 62 units that show in a full hand."""
     ink = suit_colour(name)
     if rank == "10":
-        letters = lettering("1", -87, -104, 39, ink, 8.5) + lettering("0", -60, -104, 39, ink, 8.5)
+        letters = lettering("1", -82, -104, 39, ink, 8.5) + lettering("0", -56, -104, 39, ink, 8.5)
     else:
         letters = lettering(rank, -69, -104, 42, ink)
     return letters + suit(name, -69, -50, 46)
