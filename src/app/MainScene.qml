@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.App
+import Zidu.Match
 import Zidu.Platform
 import Zidu.Services
 import Zidu.Table
@@ -23,6 +24,11 @@ Item {
     // The menus.
     MainMenu {
         id: mainMenu
+        onPlayOnlineRequested: onlineGame.onClick()
+        onPlayOfflineRequested: {
+            input.ClickOnOfflineGameBtn();
+            Ui.Send("signals", "ShowOfflineMaps");
+        }
     }
     TopBar {
         id: topBar
@@ -46,6 +52,31 @@ Item {
     }
 
     // Choosing and finding a match.
+    MainMenuView {}
+    OnlineGameBtn { id: onlineGame }
+    OfflineMaps {
+        onBotLevelChosen: level => input.OnClickSelectBotLevel(level)
+        onPlayRequested: input.StartOfflineGame()
+    }
+    OnlineMaps {
+        onMapPicked: input.OnClickPlayOnline()
+    }
+    MatchFound {
+        onCancelRequested: {
+            input.OnClickCancelMatchFound();
+            Ui.Send("signals", "ShowOnlineMaps");
+        }
+    }
+    ComingSoonNotice {}
+    NoInternetNotice {}
+    ResumePopup {
+        onRejoinRequested: input.OnClickReconnect()
+        onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
+    }
+    RejoiningPopup {}
+    ConnectionProblemNotice {
+        onConfirmed: input.OnClickBackToMainMenu()
+    }
 
     // The table.
     Gameborder {}

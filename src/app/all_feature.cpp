@@ -1,4 +1,6 @@
 #include "app/composition.h"
+#include "match/flow/flow_features.h"
+#include "match/maps/maps.h"
 #include "platform/ecs/generated_systems.h"
 #include "rooms/rooms_features.h"
 #include "services/services_features.h"
@@ -20,7 +22,8 @@ Feature ForEachWorld(Feature (*make)(ecs::Storage&)) {
 // The match. A change that arrives is read, and acted on, in one frame.
 Feature LogicFeature() {
     Feature logic;
-    // InitialInCoreContextFeature, RoomPropertiesAfterReconnectSystem
+    logic.Add(InitialInCoreContextFeature());
+    logic.Add(RoomReplayFeature());
 
     logic.Add(OfflineRestoreFeature());
 
@@ -28,25 +31,27 @@ Feature LogicFeature() {
 
     logic.Add(SeatReaderFeature());
 
-    // PLayersSpotFeature
+    logic.Add(PLayersSpotFeature());
 
     // CreateComponentFromRoomPropertiesSystem
 
-    // BackToMainWhenSelfPLayerLeaveSystem, ReconnectFeature, StartGameFeature
+    logic.Add(SelfLeaveFeature());
+    logic.Add(ReconnectFeature());
+    logic.Add(StartGameFeature());
 
     // CardFeature, EndGameFeature
 
-    // MapsFeature
+    logic.Add(MapsFeature());
 
     // BoostersFeature
 
     // DealCardFeature, BotFeature, ZiduFeature
 
-    // TimeOutFeature
+    logic.Add(TimeOutFeature());
 
     // TurnFeature, RoundFeature
 
-    // GiveTheWinnerMapPriceSystem
+    logic.Add(PayoutFeature());
     return logic;
 }
 
@@ -57,13 +62,15 @@ Feature AllFeature() {
     Feature all;
     // GameFoundationFeature
 
-    // TimeFeature
+    all.Add(TimeFeature());
 
     all.Add(PhotonFeature());
 
-    // AddFakeOnlineBotsSystem
+    all.Add(FakeOnlineFeature());
 
     // _ZiduGameFoundationFeature
+
+    all.Add(MapCatalogueFeature());
 
     // GameTransactionFeature
 
@@ -82,7 +89,7 @@ Feature AllFeature() {
 
     // SetPlayerPrefsFeature
 
-    // ConnectionLostFeature
+    all.Add(ConnectionLostFeature());
 
     // RateUsFeature
     all.Add(AudioFeature());
@@ -91,7 +98,8 @@ Feature AllFeature() {
     all.Add(ForEachWorld(ecs::EventSystems));
     all.Add(ForEachWorld(ecs::CleanupSystems));
 
-    // PauseAndResumeHandlerSystem, ResetAndEndMatchFeature
+    all.Add(PauseAndResumeFeature());
+    all.Add(ResetAndEndMatchFeature());
     return all;
 }
 

@@ -35,6 +35,28 @@ NavigationGraph MainNavigationGraph() {
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
 
         // Choosing and finding a match.
+        {.view = {"Landing", "OfflineMaps"},
+         .shownBy = {Signal("ShowOfflineMaps")},
+         .bars = {kTopBar},
+         .parent = kMainMenu},
+        {.view = {"Landing", "OnlineMaps"},
+         .shownBy = {Signal("ShowOnlineMaps")},
+         .bars = {kTopBar},
+         .parent = kMainMenu},
+        {.view = {"Landing", "MatchFound"}, .shownBy = {Signal("GoToMatchFound")}},
+        {.view = {"Popup", "ComingSoon"}, .kind = Popup, .shownBy = {Signal("ShowComingSoon ")}},
+        {.view = {"Popup", "NoInternet"}, .kind = Popup, .shownBy = {Signal("ShowNoInternetView")}},
+        {.view = {"Popup", "Resume"}, .kind = Popup, .shownBy = {Signal("Reconnect")}},
+        {.view = {"Popup", "Rejoining"},
+         .kind = Popup,
+         .shownBy = {Signal("Rejoining")},
+         .hiddenBy = {Signal("GoToGameBorder"), Signal("ConnectionProblem")},
+         .recorded = false},
+        {.view = {"Popup", "ConnectionProblem"},
+         .kind = Popup,
+         .shownBy = {Signal("ConnectionProblem")},
+         .hiddenBy = {Signal("Rejoining")},
+         .recorded = false},
 
         // The table. Whatever shows over it goes unrecorded: pausing needs it to be the last view.
         {.view = {"Game", "Gameborder"}, .shownBy = {Signal("GoToGameBorder")}},

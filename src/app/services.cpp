@@ -23,7 +23,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<Contexts>();
     services.Create<GameConfigService>();
     services.Create<DovrekLifeCycleService>();
-    services.Create<AppLifeCycleService>();
+    services.Create<AppLifeCycleService>(options.reachability);
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());

@@ -29,4 +29,20 @@ void DovrekLifeCycleService::ApplicationQuit() { AppLifeCycleService::Applicatio
 
 void AppLifeCycleService::ApplicationQuit() { Engine::Current().onQuitRequested.Raise(); }
 
+void AppLifeCycleService::CheckInternetConnection(std::function<void(bool)> callback,
+                                                  Seconds timeout) {
+    checks_.Run(CheckInternet(std::move(callback), timeout));
+}
+
+Task AppLifeCycleService::CheckInternet(std::function<void(bool)> callback, Seconds timeout) {
+    co_await Delay(0.1s);
+    // Shared, since the probe may answer after the check has given up.
+    const auto answer = std::make_shared<std::optional<bool>>();
+    probe_->Check([answer](bool reachable) { *answer = reachable; });
+    const Clock& clock = Engine::Current().clock;
+    const Seconds deadline = clock.Now() + timeout;
+    co_await Until([&] { return answer->has_value() || clock.Now() > deadline; });
+    callback(answer->value_or(false));
+}
+
 }  // namespace zidu

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devices/reachability_probe.h"
 #include "platform/engine/singleton.h"
 #include "shell/dovrek_app.h"
 
@@ -34,12 +35,21 @@ private:
 // For the match.
 class AppLifeCycleService : public Singleton<AppLifeCycleService> {
 public:
+    explicit AppLifeCycleService(std::shared_ptr<ReachabilityProbe> probe)
+        : probe_(std::move(probe)) {}
+
     static void ApplicationQuit();
+    // Whether the game's server answers in time. Reports exactly once, in a later frame.
+    void CheckInternetConnection(std::function<void(bool)> callback, Seconds timeout = 10s);
 
     Event<> OnApplicationPuase;
     Event<> OnApplicationResume;
 
 private:
+    Task CheckInternet(std::function<void(bool)> callback, Seconds timeout);
+
+    std::shared_ptr<ReachabilityProbe> probe_;
+    Owner checks_;
     PauseRecorder recorder_{PreferenceKey("pauseKey"), OnApplicationPuase, OnApplicationResume};
 };
 

@@ -26,6 +26,18 @@ public:
     Q_INVOKABLE void clearprefs();
 
     // Starting and leaving a match.
+    Q_INVOKABLE void ClickOnOfflineGameBtn();
+    Q_INVOKABLE void SetDefaultMapSet();
+    Q_INVOKABLE void OnClickSelectBotLevel(int level);
+    Q_INVOKABLE void StartOfflineGame();
+    Q_INVOKABLE void OnClickPlayOnline();
+    Q_INVOKABLE void OnClickXPBooster();
+    Q_INVOKABLE void OnClickTrophyBooster();
+    Q_INVOKABLE void OnClickCancelMatchFound();
+    Q_INVOKABLE void OnClickBackToMainMenuEndGame();
+    Q_INVOKABLE void OnClickBackToMainMenu();
+    Q_INVOKABLE void OnClickReconnect();
+    Q_INVOKABLE void OnClickBackToMainMenuReconnect();
 
     // At the table.
     Q_INVOKABLE void OnClickLeaveGame();

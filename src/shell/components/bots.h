@@ -8,8 +8,8 @@ namespace zidu {
 
 // The difficulty picked for an offline match.
 struct BotLevel1 : CoreComponent<Unique, AnyAdded> {};
-struct BotLevel2 : CoreComponent<Unique> {};
-struct BotLevel3 : CoreComponent<Unique> {};
+struct BotLevel2 : CoreComponent<Unique, AnyAdded> {};
+struct BotLevel3 : CoreComponent<Unique, AnyAdded> {};
 
 // On the player entity of the bot that is thinking; seconds.
 struct BotActionTimer : GameComponent<Unique> {

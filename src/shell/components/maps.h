@@ -51,6 +51,9 @@ struct ReqestToUseMap : GameComponent<Unique, DestroyAtCleanup> {
     int value = 0;
 };
 
+// On the holder of JoinedRoom: this client has paid its way into that room.
+struct EntryFeePaid : GameComponent<> {};
+
 struct ShowNoInternet : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 struct ShowComingSoonView : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 

@@ -14,7 +14,7 @@ struct CreateStart : GameComponent<Unique> {};
 // A hand is running.
 struct Start : GameComponent<Unique, AnyAdded> {};
 
-// The wait between two hands, and its end.
+// The wait between two hands, and then the moment from the reset until the next Start.
 struct ResetTimer : CoreComponent<Unique, AnyAdded> {};
 struct CanReset : CoreComponent<Unique> {};
 

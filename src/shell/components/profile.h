@@ -9,6 +9,9 @@ namespace zidu {
 struct NickName : CoreComponent<Unique, AnyAdded> {
     std::string value;
 };
+struct Country : CoreComponent<Unique, AnyAdded> {
+    std::string value;
+};
 // The coin balance.
 struct Currency : CoreComponent<Unique, AnyAdded> {
     int value = 0;

@@ -23,6 +23,8 @@ public:
 public:
     Art();
 
+    static void Draw(QPainter& painter, const QString& key, const QRectF& area, Fit fit);
+
 protected:
     void Paint(QPainter& painter) const override;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/widgets/art.h"
+
 namespace zidu {
 namespace {
 
@@ -51,6 +53,12 @@ void Plate::Paint(QPainter& painter) const {
         painter.fillPath(Outline(-2).translated(0, shadow()), QColor::fromRgbF(0, 0, 0, 0.3F));
     }
     painter.fillPath(outline, Downward(fill(), boundingRect()));
+    if (!picture().isEmpty()) {
+        painter.save();
+        painter.setClipPath(outline, Qt::IntersectClip);
+        Art::Draw(painter, picture(), boundingRect(), Art::Cover);
+        painter.restore();
+    }
     if (rimWidth() > 0) {
         painter.strokePath(outline, Stroke(Downward(rim(), boundingRect()), rimWidth()));
     }

@@ -12,6 +12,8 @@ class Plate : public BakedItem {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QVariantList, fill)  // colours from top to bottom
+    // The key of a picture that covers the fill. Its cut edge needs a rim to hide it.
+    ZIDU_PROPERTY(QString, picture)
     ZIDU_PROPERTY(double, radius)
     ZIDU_PROPERTY(double, rise)
     ZIDU_PROPERTY(QVariantList, rim)  // colours from top to bottom

@@ -1,0 +1,99 @@
+#include "app/input/input_service.h"
+#include "match/flow/match_state.h"
+#include "match/flow/pause_record.h"
+#include "shell/components/analytics.h"
+#include "shell/components/boosters.h"
+#include "shell/components/bots.h"
+#include "shell/components/connection.h"
+#include "shell/components/maps.h"
+#include "shell/components/match.h"
+#include "shell/components/statistics.h"
+#include "shell/components/timers.h"
+#include "shell/config/game_config_service.h"
+#include "shell/player_prefs_key.h"
+#include "shell/services/audio.h"
+
+namespace zidu {
+
+void InputService::ClickOnOfflineGameBtn() {
+    SetDefaultMapSet();
+    OnClickSelectBotLevel(1);
+    Guard([] { SetOnlineMode(false); });
+}
+
+void InputService::SetDefaultMapSet() {
+    Guard([&] { core().Replace<SelectedMap>(0); });
+}
+
+void InputService::OnClickSelectBotLevel(int level) {
+    Guard([&] {
+        core().SetFlag<BotLevel1>(level == 1);
+        core().SetFlag<BotLevel2>(level == 2);
+        core().SetFlag<BotLevel3>(level == 3);
+    });
+}
+
+void InputService::StartOfflineGame() {
+    Guard([&] {
+        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        game().Raise<RequestConnectToFhoton>();
+        core().Clear<FakeOnline>();
+        core().Replace<TotalGames>(core().Get<TotalGames>().value + 1);
+        core().Replace<TotalGameOffline>(core().Get<TotalGameOffline>().value + 1);
+    });
+}
+
+void InputService::OnClickPlayOnline() {
+    Guard(
+        [&] { game().Replace<ReqestToUseMap>(core().Get<SelectMapBeforeSelectBooster>().value); });
+}
+
+void InputService::OnClickXPBooster() {
+    Guard([&] { core().SetFlag<XpBoosterSelected>(!core().Has<XpBoosterSelected>()); });
+}
+
+void InputService::OnClickTrophyBooster() {
+    Guard([&] { core().SetFlag<TrophyBoosterSelected>(!core().Has<TrophyBoosterSelected>()); });
+}
+
+void InputService::OnClickCancelMatchFound() {
+    Guard([&] {
+        Audio().StopPlaying(AudioService::MatchFounding);
+        Audio().Play(AudioService::mus_menu_Long);
+        // The timer is gone once it has run out.
+        const auto* timer = game().Holder<MatchMaking>().Find<Timer>();
+        const double waited = timer != nullptr
+                                  ? timer->Value
+                                  : GameConfigService::instance().config.MaxMatchFoundTime;
+        core().Create<CancelMatchMakingClickEvent>(static_cast<int>(waited));
+        core().Create<CancelMatchMaking>();
+    });
+}
+
+void InputService::OnClickBackToMainMenuEndGame() {
+    Guard([&] {
+        engine().preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
+        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        Audio().Play(AudioService::mus_menu_Long);
+        core().Raise<MoveToMainMenuAfterGame>();
+        core().Create<BackToMainMenu>();
+    });
+}
+
+void InputService::OnClickBackToMainMenu() {
+    Guard([&] { core().Create<BackToMainMenu>(); });
+}
+
+void InputService::OnClickReconnect() {
+    Guard([&] { game().Raise<ReconnectGame>(); });
+}
+
+void InputService::OnClickBackToMainMenuReconnect() {
+    Guard([&] {
+        PauseRecord::Forget();
+        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        core().Create<BackToMainMenu>();
+    });
+}
+
+}  // namespace zidu

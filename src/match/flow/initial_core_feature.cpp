@@ -1,0 +1,45 @@
+#include "match/flow/flow_features.h"
+#include "platform/rooms/room_client.h"
+#include "shell/cards.h"
+#include "shell/components/connection.h"
+#include "shell/components/launch.h"
+#include "shell/components/match.h"
+#include "shell/components/profile.h"
+#include "shell/country_utility.h"
+
+namespace zidu {
+namespace {
+
+struct InitialCoreEntitiesSystem : ReactiveSystem<Added<GameLunched>> {
+    void Execute(Batch) {
+        core.Raise<SetGameLoadingData>();
+        core.Replace<Country>(CountryUtility::GetCurrentCountry());
+    }
+};
+
+struct ActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<JoinedRoom>> {
+    void Execute(Batch) { core.Replace<CanCancelMatchMaking>(); }
+};
+
+struct deActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<PlayerEnteredRoom>> {
+    void Execute(Batch) {
+        const Room* room = RoomClient::instance().CurrentRoom();
+        if (room != nullptr && std::ssize(room->players) == kSeatCount) {
+            core.Clear<CanCancelMatchMaking>();
+        }
+    }
+};
+
+struct deActiveCancelMatchMakingBTNWithStartSystem : ReactiveSystem<Added<Start>> {
+    void Execute(Batch) { core.Clear<CanCancelMatchMaking>(); }
+};
+
+}  // namespace
+
+Feature InitialInCoreContextFeature() {
+    return Feature::Of<InitialCoreEntitiesSystem, ActiveCancelMatchMakingBTNSystem,
+                       deActiveCancelMatchMakingBTNSystem,
+                       deActiveCancelMatchMakingBTNWithStartSystem>();
+}
+
+}  // namespace zidu

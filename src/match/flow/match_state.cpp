@@ -1,0 +1,51 @@
+#include "match/flow/match_state.h"
+
+#include "platform/rooms/room_client.h"
+#include "rooms/seats/seating.h"
+#include "shell/components/connection.h"
+#include "shell/components/match.h"
+#include "shell/components/seats.h"
+#include "shell/contexts.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/game_controller.h"
+
+namespace zidu {
+
+bool IsMatchOnHold() {
+    Contexts& worlds = Contexts::sharedInstance();
+    return worlds.game.Has<ReconnectGame>() || worlds.core.Has<PauseInGame>();
+}
+
+bool IsMatchUnderWay() {
+    Contexts& worlds = Contexts::sharedInstance();
+    return IsMatchOnHold() || worlds.game.Has<RequestConnectToFhoton>() ||
+           worlds.game.Has<Start>() || worlds.core.Has<CanReset>();
+}
+
+void SetOnlineMode(bool online) {
+    CoreContext& core = Contexts::sharedInstance().core;
+    core.SetFlag<OnlineGame>(online);
+    core.SetFlag<OfflineGame>(!online);
+}
+
+std::string OwnUserId() {
+    return Contexts::sharedInstance().core.Has<OfflineGame>()
+               ? std::string(kOfflinePlayerId)
+               : RoomClient::instance().LocalPlayer().userId;
+}
+
+void RemoveAllSpots() {
+    for (int seat = 1; seat <= kSeatCount; ++seat) {
+        Contexts::sharedInstance().game.Create<RemoveSpot>(seat);
+    }
+}
+
+void TearDownMatch() {
+    Contexts::sharedInstance().core.Clear<CreateEndRound, ResetTimer, CanReset>();
+    auto& controller = Service<IGameController>();
+    controller.ReadyGameForResetContext();
+    controller.ResetGameContext();
+    controller.DisconnectFromPhoton();
+}
+
+}  // namespace zidu

@@ -1,0 +1,140 @@
+#include "match/flow/flow_features.h"
+#include "match/flow/match_state.h"
+#include "rooms/photon_service.h"
+#include "rooms/rooms_features.h"
+#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/seating.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/seats.h"
+#include "shell/components/ui.h"
+#include "shell/room_properties_keys.h"
+#include "table/seats/spot.h"
+
+namespace zidu {
+namespace {
+
+namespace Records = RoomPlayerPropertyExtention;
+
+// Offline the local player has a seat record too, and is bound like any other person.
+template <class Request>
+struct PersonSeatSystem : ReactiveSystem<Added<Request>> {
+    void Execute(GameEntity request) {
+        if (const std::string userId = request.Get<Request>().value_UserId; !IsBotId(userId)) {
+            Records::setSpotValues(userId);
+        }
+    }
+};
+
+// A bot that takes over a person's seat takes over the player entity as well.
+template <class Request>
+struct BotSeatSystem : ReactiveSystem<Added<Request>> {
+    void Execute(GameEntity entity) {
+        const Request request = entity.Get<Request>();
+        Seat* slot = Records::FindSeat(request.value_UserId);
+        if (!IsBotId(request.value_UserId) || slot == nullptr) {
+            return;
+        }
+        EntityOfSeat(request.value_Id).template Replace<Spot>(slot);
+        if (const auto record = Records::FindSeatRecord(request.value_UserId)) {
+            Records::ShowProfile(*slot, *record);
+        }
+    }
+
+    GameEntity EntityOfSeat(int seat) {
+        GameContext& world = this->game;
+        for (const GameEntity bound : world.With<Spot>()) {
+            if (bound.Get<Spot>().value->SpotId == seat) {
+                return bound;
+            }
+        }
+        return world.Create();
+    }
+};
+
+struct AddPlayerPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
+    void Execute(Entity player) {
+        const Seat& slot = *player.Get<Spot>().value;
+        player.Replace<Player>(slot.SpotId, slot.UserId);
+    }
+};
+
+struct AddSelfPlayerSystem : ReactiveSystem<Added<Player>> {
+    void Execute(Batch) {
+        if (const GameEntity own = game.EntityWith<&Player::UserId>(OwnUserId())) {
+            game.Holder<Self>().Clear<Self>();
+            own.Raise<Self>();
+        }
+    }
+};
+
+struct AddBotPlayerSystem : ReactiveSystem<Added<Player>> {
+    bool Filter(Entity player) { return IsBotId(player.Get<Player>().UserId); }
+
+    void Execute(Entity player) { player.Raise<BotPlayer>(); }
+};
+
+struct AddPlayerViewToPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
+    bool Filter(Entity) { return game.Count<Spot>() == kSeatCount; }
+
+    void Execute(Batch) {
+        for (const GameEntity player : game.With<Spot>()) {
+            SpotOf(player).turnTimerView()->InitListener(player);
+            SpotOf(player).hakemSkinView()->initlistener(player);
+        }
+    }
+};
+
+// The quitter's own client has dropped PlayerLeaveTheGame by now, so only the others write.
+struct ReplaceBotWithLeftPLayerSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
+    void Execute(Batch) {
+        PhotonService::instance().setRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
+    }
+};
+
+struct DicPlayersBotHandlingSystem : ReactiveSystem<Added<DicPlayers>> {
+    bool Filter(Entity) { return core.Has<OnlineGame>(); }
+
+    void Execute(Entity list) {
+        int seat = 0;
+        for (const int playedByBot : list.Get<DicPlayers>().value) {
+            const GameEntity player = game.EntityWith<&Player::id>(++seat);
+            if (playedByBot == 0) {
+                player.Clear<BotPlayer>();
+            } else if (player && !player.Has<Self>()) {
+                player.Raise<BotPlayer>();
+            }
+        }
+    }
+};
+
+struct ClearSpotInMatchFoundSystem : ReactiveSystem<Added<UiVisibleView>> {
+    bool Filter(Entity view) { return view.Get<UiVisibleView>().viewName == "MatchFound"; }
+
+    void Execute(Batch) {
+        for (Seat* slot : std::span(ZiduViewService::instance().Spots).subspan(1)) {
+            slot->ClearSpot();
+        }
+    }
+};
+
+template <template <class> class SeatSystem>
+Feature ForEachChannel() {
+    return Feature::Of<SeatSystem<RequestOfAddingSpot1>, SeatSystem<RequestOfAddingSpot2>,
+                       SeatSystem<RequestOfAddingSpot3>, SeatSystem<RequestOfAddingSpot4>>();
+}
+
+}  // namespace
+
+Feature PLayersSpotFeature() {
+    Feature feature = ForEachChannel<PersonSeatSystem>();
+    feature.Add(ForEachChannel<BotSeatSystem>());
+    feature.Add<AddPlayerPlayerAfterAddSpotSystem, AddSelfPlayerSystem, AddBotPlayerSystem,
+                AddPlayerViewToPlayerAfterAddSpotSystem, ReplaceBotWithLeftPLayerSystem,
+                DicPlayersBotHandlingSystem>();
+    feature.Add(BotSeatMarkerFeature());
+    feature.Add<ClearSpotInMatchFoundSystem>();
+    return feature;
+}
+
+}  // namespace zidu

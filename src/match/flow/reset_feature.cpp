@@ -1,0 +1,116 @@
+#include "match/flow/flow_features.h"
+#include "match/flow/match_state.h"
+#include "match/flow/pause_record.h"
+#include "platform/rooms/room_client.h"
+#include "shell/components/connection.h"
+#include "shell/components/deal.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/scores.h"
+#include "shell/components/seats.h"
+#include "shell/delayed_call.h"
+#include "shell/dovrek_app.h"
+#include "shell/room_properties_keys.h"
+#include "shell/seat.h"
+#include "shell/services/game_controller.h"
+#include "shell/zidu_view_service.h"
+
+namespace zidu {
+namespace {
+
+constexpr Seconds kGapBetweenHands = 0.2s;
+
+struct SelfLeaveSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
+    bool Filter(Entity leave) {
+        return leave.Get<PlayerLeaveTheGame>().value_UserId == OwnUserId();
+    }
+};
+
+struct BackToMainWhenSelfPLayerLeaveSystem : SelfLeaveSystem {
+    void Execute(Batch) { core.Create<BackToMainMenu>(); }
+};
+
+// A quit pays nothing and cannot be rejoined. The return to the menu follows in this frame.
+struct EndGameAfterSelfPlayerQuitTheGameSystem : SelfLeaveSystem {
+    void Execute(Batch) {
+        PauseRecord::Forget();
+        core.Clear<PlayerLeaveTheGame>();
+    }
+};
+
+struct GoToMainMenuSystem : ReactiveSystem<Added<BackToMainMenu>> {
+    void Execute(Batch) {
+        core.Clear<MoveToMainMenuAfterGame, EndMatch>();
+        TearDownMatch();
+    }
+};
+
+struct CancelMatchMakingSystem : ReactiveSystem<Added<CancelMatchMaking>> {
+    void Execute(Batch) { TearDownMatch(); }
+};
+
+// CanReset lasts until the next hand starts. Whatever ends the match before that takes it away,
+// and the hand with it.
+struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
+    void Execute(Entity gap) {
+        if (core.Get<TotalRound>().value == 0) {
+            gap.Destroy();
+            return;
+        }
+        auto& controller = Service<IGameController>();
+        controller.ReadyGameForResetContext();
+        controller.ResetGameContext();
+        if (RoomClient::instance().IsMasterClient()) {
+            controller.ClearRoomProperties();
+        }
+        DovrekDOTweenExtension::DummyCoroutin(kGapBetweenHands, [this, gap] {
+            if (gap) {
+                gap.Destroy();
+                StartNextHand();
+            }
+        });
+    }
+
+    void StartNextHand() {
+        for (const Seat* slot : ZiduViewService::instance().Spots) {
+            RequestSeat(*slot);
+        }
+        if (core.Has<OnlineGame>()) {
+            ReadSeatKeysAgain();
+        }
+        game.Clear<Start, AllCardInDeck, AllCardInHand>();
+        game.Raise<Start>();
+    }
+
+    void RequestSeat(const Seat& slot) {
+        switch (slot.SpotId) {
+            case 1: game.Replace<RequestOfAddingSpot1>(slot.SpotId, slot.UserId); break;
+            case 2: game.Replace<RequestOfAddingSpot2>(slot.SpotId, slot.UserId); break;
+            case 3: game.Replace<RequestOfAddingSpot3>(slot.SpotId, slot.UserId); break;
+            case 4: game.Replace<RequestOfAddingSpot4>(slot.SpotId, slot.UserId); break;
+            default: break;
+        }
+    }
+
+    // The new player entities know neither their teams nor which of them a bot has taken over.
+    void ReadSeatKeysAgain() {
+        namespace Keys = RoomPropertiesKeys;
+        const Room* room = RoomClient::instance().CurrentRoom();
+        for (const RoomKey key : {Keys::FirstTeam, Keys::SecondeTeam, Keys::DicPlayers}) {
+            if (const std::string* value = room != nullptr ? room->Find(key) : nullptr) {
+                game.Create<RoomPropertiesThatChanged>(key.str(), *value);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Feature SelfLeaveFeature() { return Feature::Of<BackToMainWhenSelfPLayerLeaveSystem>(); }
+
+Feature ResetAndEndMatchFeature() {
+    return Feature::Of<EndGameAfterSelfPlayerQuitTheGameSystem, GoToMainMenuSystem,
+                       CancelMatchMakingSystem, ZiduResetSystem>();
+}
+
+}  // namespace zidu

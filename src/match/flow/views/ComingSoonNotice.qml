@@ -1,0 +1,13 @@
+import QtQuick
+import Zidu.Match
+import Zidu.Platform
+
+Notice {
+    category: "Popup"
+    name: "ComingSoon"
+    title: qsTrId("comingSoon.title")
+    icon: "icons/lock"
+    text: qsTrId("comingSoon.text")
+
+    ComingSoonView {}
+}

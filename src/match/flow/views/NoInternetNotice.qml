@@ -1,0 +1,13 @@
+import QtQuick
+import Zidu.Match
+import Zidu.Platform
+
+Notice {
+    category: "Popup"
+    name: "NoInternet"
+    title: qsTrId("noInternet.title")
+    icon: "icons/wifi_off"
+    text: qsTrId("noInternet.text")
+
+    NoIternetView {}
+}

@@ -1,0 +1,40 @@
+#include "match/flow/views/flow_signal_views.h"
+
+#include "match/flow/match_state.h"
+#include "shell/components/connection.h"
+#include "shell/components/maps.h"
+#include "shell/components/match.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+
+void MainMenuView::OnCreate() {
+    core().OnAny<BackToMainMenu>(*this, [] { SendSignal("ShowMainMenu"); });
+}
+
+void NoIternetView::OnCreate() {
+    core().OnAny<ShowNoInternet>(*this, [] { SendSignal("ShowNoInternetView"); });
+}
+
+void ComingSoonView::OnCreate() {
+    core().OnAny<ShowComingSoonView>(*this, [] { SendSignal("ShowComingSoon "); });
+}
+
+void ReconectView::OnCreate() {
+    game().OnAny<PlayerCanReconnectLastGame>(*this, [this](GameEntity offer) {
+        After(1s, [offer] {
+            if (offer && !IsMatchUnderWay()) {
+                SendSignal("Reconnect");
+            }
+        });
+    });
+}
+
+void ConnectionLostView::CreateAnyView() {
+    const auto show = [] { SendSignal("ConnectionProblem"); };
+    game().OnAny<DisconnectInMatchMaking>(*this, show);
+    game().OnAny<DisconnectInGame>(*this, show);
+    game().OnAny<CreateRoomFailed>(*this, show);
+}
+
+}  // namespace zidu

@@ -1,0 +1,60 @@
+#include "match/maps/maps.h"
+#include "shell/components/foundation.h"
+#include "shell/gf_constant.h"
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+namespace {
+
+// The catalog's own check has made sure of the properties and the transactions they name.
+struct CreateCoreOnlineMapsEntitiesSystem : ReactiveSystem<Added<GameParameter>> {
+    bool Filter(Entity parameter) {
+        const Tags& tags = parameter.Get<Tags>();
+        return tags.Has(GFConstant::Tag::OnlineMap) || tags.Has(GFConstant::Tag::OfflineMap);
+    }
+
+    void Execute(Entity entity) {
+        namespace Names = GFConstant::StaticProperties;
+        const economy::GameParameter& parameter = *entity.Get<GameParameter>().value;
+        const auto property = [&](const char* name) { return parameter.GetStaticProperty(name); };
+
+        const CoreEntity map = core.Create<Map>(property(Names::MapId).AsInt());
+        map.Add<MapTilePassReward>(property(Names::TilePassReward).AsInt());
+        map.Add<PlayerAmount>(property(Names::Player_Amount).AsInt());
+        map.Add<MapMoodType>(parameter.HasTag(GFConstant::Tag::OnlineMap)
+                                 ? MapGameMoodType::Online
+                                 : MapGameMoodType::Offline);
+        map.Add<MapTransactionKeys>(property(Names::Map_Entry_Transaction_Key).AsString(),
+                                    property(Names::Map_Reward_Transaction_Key).AsString(),
+                                    property(Names::Map_Lose_Transaction_Key).AsString());
+        if (property(Names::IsMapOnRound).AsBool()) {
+            map.Add<MapRounds>(property(Names::MapRounds).AsInt());
+        }
+        if (property(Names::IsMapOnScore).AsBool()) {
+            map.Add<MapScore>(property(Names::MapMinScore).AsInt());
+        }
+        SetAmounts(map);
+    }
+
+    // Of several exchanges, the last counts.
+    static void SetAmounts(CoreEntity map) {
+        const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
+        auto& transactions = GFService::TransactionService();
+        const GFVirtualTransaction reward{.transactionKey = keys.RewardKey};
+        for (const auto& payout : transactions.GetTransactionPayouts(reward)) {
+            if (payout.tradableDefinition->key == GFConstant::Currencies::coin) {
+                map.Replace<MapReward>(static_cast<int>(payout.amount));
+            }
+        }
+        const GFVirtualTransaction entry{.transactionKey = keys.EntryKey};
+        for (const auto& cost : transactions.GetTransactionCosts(entry)) {
+            map.Replace<MapPrice>(static_cast<int>(cost.amount));
+        }
+    }
+};
+
+}  // namespace
+
+Feature MapCatalogueFeature() { return Feature::Of<CreateCoreOnlineMapsEntitiesSystem>(); }
+
+}  // namespace zidu

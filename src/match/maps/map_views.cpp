@@ -1,0 +1,45 @@
+#include "match/maps/map_views.h"
+
+#include "match/maps/maps.h"
+#include "shell/components/bots.h"
+
+namespace zidu {
+namespace {
+
+bool IsOnline(CoreEntity map) { return map.Get<MapMoodType>().value == MapGameMoodType::Online; }
+
+}  // namespace
+
+void MapListView::OnCreate() {
+    core().OnAny<Map>(*this, [this](CoreEntity map) {
+        if (IsOnline(map) == online()) {
+            set_mapIds(mapIds() + QVariantList{map.Get<Map>().value});
+        }
+    });
+}
+
+void MapView::OnCreate() {
+    core().OnAny<SelectedMap>(*this, [this] { Refresh(); });
+    connect(this, &MapView::mapIdChanged, this, [this] { Guard([this] { Refresh(); }); });
+    Refresh();
+}
+
+void MapView::Refresh() {
+    const CoreEntity map = GetEntityWithMap(mapId());
+    if (!map) {
+        return;
+    }
+    set_price(map.Get<MapPrice>().value);
+    set_reward(map.Get<MapReward>().value);
+    set_rounds(map.Get<MapRounds>().value);
+    const auto* selection = core().Find<SelectedMap>();
+    set_selected(!IsOnline(map) && selection != nullptr && selection->Value == mapId());
+}
+
+void BotLevelView::OnCreate() {
+    core().OnAny<BotLevel1>(*this, [this] { set_level(1); });
+    core().OnAny<BotLevel2>(*this, [this] { set_level(2); });
+    core().OnAny<BotLevel3>(*this, [this] { set_level(3); });
+}
+
+}  // namespace zidu

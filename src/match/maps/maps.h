@@ -1,0 +1,23 @@
+#pragma once
+
+#include "shell/components/maps.h"
+#include "shell/systems.h"
+
+namespace zidu {
+
+// Builds an entity for each map of the catalog.
+Feature MapCatalogueFeature();
+// Turns a request to play into a search for a room, and takes the entry fee.
+Feature MapsFeature();
+
+// None when no map has that id.
+CoreEntity GetEntityWithMap(int mapId);
+CoreEntity SelectedMapEntity();
+
+bool isPlayerHaveMapEntry(int mapId);
+
+// Goes on once the server has answered, or shows the no-internet notice. An answer that comes
+// when the player has got into a match meanwhile is dropped.
+void WhenOnline(std::function<void()> step);
+
+}  // namespace zidu

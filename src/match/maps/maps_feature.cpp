@@ -1,0 +1,72 @@
+#include "match/flow/match_state.h"
+#include "match/maps/maps.h"
+#include "platform/rooms/room_client.h"
+#include "shell/components/bots.h"
+#include "shell/components/connection.h"
+#include "shell/components/match.h"
+#include "shell/components/timers.h"
+#include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+namespace {
+
+struct CheckforUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
+    void Execute(Entity request) {
+        const int mapId = request.Get<ReqestToUseMap>().value;
+        if (!isPlayerHaveMapEntry(mapId)) {
+            return;
+        }
+        if (GetEntityWithMap(mapId).Get<MapMoodType>().value == MapGameMoodType::Offline) {
+            core.Replace<SelectedMap>(mapId);
+            SetOnlineMode(false);
+        } else {
+            WhenOnline([this, mapId] { BeginMatchMaking(mapId); });
+        }
+    }
+
+    void BeginMatchMaking(int mapId) {
+        core.Replace<SelectedMap>(mapId);
+        game.Raise<RequestConnectToFhoton>().Add<Timer>(0.0);
+        SetOnlineMode(true);
+        core.Clear<BotLevel1, BotLevel2, BotLevel3>();
+        SendSignal("GoToMatchFound");
+    }
+};
+
+// Once for each room joined, and never for one that is rejoined.
+void PayEntryFee(GameContext& game) {
+    const GameEntity membership = game.Holder<JoinedRoom>();
+    if (!membership || membership.Has<EntryFeePaid>() || IsMatchOnHold()) {
+        return;
+    }
+    membership.Raise<EntryFeePaid>();
+    GFService::TransactionService().PurchaseTransaction(
+        SelectedMapEntity().Get<MapTransactionKeys>().EntryKey);
+}
+
+struct ReduceCostOfMapsForMasterClientSystem : ReactiveSystem<Added<MatchFound>> {
+    bool Filter(Entity) {
+        return RoomClient::instance().IsMasterClient() &&
+               (core.Has<OfflineGame>() || IsVisibleView("MatchFound"));
+    }
+
+    void Execute(Batch) { PayEntryFee(game); }
+};
+
+struct ReduceCostOfMapsForClientSystem : ReactiveSystem<Added<JoinedRoom>> {
+    bool Filter(Entity) {
+        return !RoomClient::instance().IsMasterClient() && IsVisibleView("MatchFound");
+    }
+
+    void Execute(Batch) { PayEntryFee(game); }
+};
+
+}  // namespace
+
+Feature MapsFeature() {
+    return Feature::Of<CheckforUsingMapSystem, ReduceCostOfMapsForMasterClientSystem,
+                       ReduceCostOfMapsForClientSystem>();
+}
+
+}  // namespace zidu

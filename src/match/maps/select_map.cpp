@@ -1,0 +1,70 @@
+#include "match/maps/select_map.h"
+
+#include "match/flow/match_state.h"
+#include "match/maps/maps.h"
+#include "platform/devices/haptics_player.h"
+#include "shell/components/boosters.h"
+#include "shell/components/catalog.h"
+#include "shell/components/connection.h"
+#include "shell/components/match.h"
+#include "shell/services/audio.h"
+#include "shell/services/game_controller.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+namespace {
+
+void ConfirmTap() {
+    Audio().Play(AudioService::checkbox);
+    HapticsPlayer::instance().PlayLightImpact();
+}
+
+}  // namespace
+
+void OnlineGameBtn::onClick() {
+    Guard([] {
+        WhenOnline([] {
+            SendSignal("ShowOnlineMaps");
+            SetOnlineMode(true);
+        });
+    });
+}
+
+bool SelectMap::ONClick(int mapId) {
+    return Guard([&] {
+        // The table takes a moment to come up, and its map is settled by then.
+        if (IsMatchUnderWay()) {
+            return false;
+        }
+        core().Clear<FakeOnline>();
+        if (core().Has<OfflineGame>()) {
+            core().Replace<SelectedMap>(mapId);
+        } else if (isPlayerHaveMapEntry(mapId)) {
+            PickOnlineMap(mapId);
+        } else {
+            core().Raise<ShowNotEnoughCurrency>();
+            return false;
+        }
+        ConfirmTap();
+        return true;
+    });
+}
+
+void SelectMap::ONClickShowComingSoon() {
+    Guard([&] {
+        core().Raise<ShowComingSoonView>();
+        ConfirmTap();
+    });
+}
+
+void SelectMap::PickOnlineMap(int mapId) {
+    core().Clear<CanCancelMatchMaking>();
+    core().Replace<SelectMapBeforeSelectBooster>(mapId);
+    core().Create<ShowSelectBoosterView>();
+    core().Clear<TrophyBoosterSelected, XpBoosterSelected>();
+    game().Clear<MatchMaking, ConnectedToMaster, JoinedRoom>();
+    Service<IGameController>().DisconnectFromPhoton();
+    RemoveAllSpots();
+}
+
+}  // namespace zidu

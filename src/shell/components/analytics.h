@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "shell/component.h"
+
+// Things worth reporting. Each lives for one frame.
+namespace zidu {
+
+// The whole seconds spent in matchmaking.
+struct CancelMatchMakingClickEvent : CoreComponent<DestroyAtCleanup> {
+    int value = 0;
+};
+struct ReconnectSuccessful : CoreComponent<DestroyAtCleanup> {};
+// The name of the disconnect's cause.
+struct ReconnectFailed : CoreComponent<DestroyAtCleanup> {
+    std::string value;
+};
+
+}  // namespace zidu
