@@ -9,6 +9,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from check_layers import LAYERS
+
 ROOT = Path(__file__).resolve().parents[1]
 QMLLINT = "/usr/lib/qt6/bin/qmllint"
 
@@ -31,14 +33,27 @@ def mend(module, bases):
 
     def with_base(match):
         base = bases.get(match[1], "")
-        return f'{match[0]}\n        prototype: "{base}"' if base in bases else match[0]
+        return f'{match[0]}; prototype: "{base}"' if base in bases else match[0]
 
     for file in module.glob("*.qmltypes"):
-        text = re.sub(r'(?m)^ {8}name: "zidu::(\w+)"', with_base, file.read_text())
+        text = re.sub(r'name: "zidu::(\w+)"', with_base, file.read_text())
         file.write_text(re.sub(r'(type: )"(\w+)"', qualified, text))
-    if module.name not in ("Platform", "Shell"):
-        with open(module / "qmldir", "a") as qmldir:
-            qmldir.write("depends Zidu.Platform\ndepends Zidu.Shell\n")
+    below = LAYERS[LAYERS.index("platform") : LAYERS.index(module.name.lower())]
+    with open(module / "qmldir", "a") as qmldir:
+        qmldir.writelines(f"depends Zidu.{layer.title()}\n" for layer in below)
+
+
+def complaints(report):
+    for file in report["files"]:
+        path = Path(file["filename"])
+        text = path.read_text(encoding="utf-8")
+        for warning in file["warnings"]:
+            subject = text[warning.get("charOffset", 0) :][: warning.get("length", 0)]
+            # A delegate may use the ids of the file that declares it.
+            if warning["message"] == "Unqualified access" and re.search(rf"\bid: {subject}\b", text):
+                continue
+            if warning["type"] != "info":
+                yield f"{path.relative_to(ROOT)}:{warning.get('line')}: {warning['message']} ({subject})"
 
 
 def main():
@@ -48,8 +63,9 @@ def main():
         shutil.copytree(build / "qml", modules, dirs_exist_ok=True)
         for module in Path(modules).glob("Zidu/*"):
             mend(module, bases)
-        layouts = sorted(file.relative_to(ROOT) for file in ROOT.glob("src/**/*.qml"))
-        return subprocess.run([QMLLINT, "-I", modules, *layouts], cwd=ROOT).returncode
+        report = Path(modules) / "report.json"
+        subprocess.run([QMLLINT, "-I", modules, "--json", report, *sorted(ROOT.glob("src/**/*.qml"))])
+        return "\n".join(complaints(json.loads(report.read_text()))) or 0
 
 
 if __name__ == "__main__":
