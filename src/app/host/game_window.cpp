@@ -66,13 +66,15 @@ void GameWindow::Run(Engine& engine, int quitSignals) {
         const std::chrono::nanoseconds now(stopwatch.nsecsElapsed());
         engine.RunFrame(now - std::exchange(last, now));
     });
-    connect(this, &QWindow::visibilityChanged, &frames, [&](Visibility visibility) {
-        const bool away = visibility == Hidden || visibility == Minimized;
-        engine.SetPaused(away);
-        away ? frames.stop() : frames.start();
-    });
 
     const Owner running;
+    onSightChanged_.Subscribe(running, [&] {
+        const bool inSight = isExposed() && visibility() != Minimized;
+        if (inSight != frames.isActive()) {
+            engine.SetPaused(!inSight);
+            inSight ? frames.start() : frames.stop();
+        }
+    });
     engine.onQuitRequested.Subscribe(running, LeaveEventLoop);
     const QSocketNotifier signalled(quitSignals, QSocketNotifier::Read);
     connect(&signalled, &QSocketNotifier::activated, LeaveEventLoop);
@@ -86,13 +88,18 @@ void GameWindow::Run(Engine& engine, int quitSignals) {
 }
 
 bool GameWindow::event(QEvent* event) {
-    if (event->type() != QEvent::Close) {
-        return QQuickWindow::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Close) {
+        // The window stays until the engine has quit, or its going would count as a pause.
+        event->ignore();
+        LeaveEventLoop();
+        return true;
     }
-    // The window stays until the engine has quit, or its going would count as a pause.
-    event->ignore();
-    LeaveEventLoop();
-    return true;
+    const bool handled = QQuickWindow::event(event);
+    if (type == QEvent::Expose || type == QEvent::WindowStateChange) {
+        onSightChanged_.RaiseLoggingFailures("Showing or hiding the window");
+    }
+    return handled;
 }
 
 }  // namespace zidu

@@ -23,6 +23,9 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+
+private:
+    Event<> onSightChanged_;
 };
 
 }  // namespace zidu

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,15 @@ constexpr int kSampleRate = 24000;
 constexpr int kBufferSamples = 512;
 
 std::string FileOf(const std::string& clip) { return fmt::format("sounds/{}.wav", clip); }
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA prints a screenful; SDL's own error says all there is to know.
+void QuietAlsa() {
+    if (void* setHandler = ::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
+    }
+}
 
 }  // namespace
 
@@ -112,6 +122,7 @@ SdlMixer::Voices SdlMixer::VoicesOf(std::string_view group) const {
 
 bool SdlMixer::OpenDevice() {
     if (device_ == Device::Untried) {
+        QuietAlsa();
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {

@@ -102,5 +102,30 @@ TEST_F(FeedbackTest, StoppingHidesWhatWasShownAndDropsTheStepsToCome) {
     EXPECT_EQ(scene->property("completions"), 1);
 }
 
+TEST_F(FeedbackTest, AClipsAnimationIsRestartedAndPlaysOnce) {
+    Load(R"(
+        Clip { id: clip; objectName: "clip"; key: "emotes/emote1"; autoplay: false; loop: true }
+        FeedbackPlayer {
+            objectName: "feel"
+            MMF_PlayUISpineAnimation { skeletonGraphic: clip; animationName: "idle" }
+            MMF_PlayUISpineAnimation { animationName: "idle" }
+        }
+    )");
+    const auto timeToEnd = [&] {
+        const Seconds start = simulation.Elapsed();
+        EXPECT_TRUE(simulation.RunUntil(
+            [&] { return Named("clip").property("currentAnimation") == QString(); }));
+        return (simulation.Elapsed() - start).count();
+    };
+    feel().Play();
+    const double whole = timeToEnd();
+    EXPECT_GT(whole, 0.5);
+
+    feel().Play();
+    simulation.Wait(0.5s);
+    feel().Play();
+    EXPECT_NEAR(timeToEnd(), whole, 1e-6);
+}
+
 }  // namespace
 }  // namespace zidu

@@ -26,4 +26,14 @@ void MMF_DoozyUiSignalSender::Begin(bool /*reverse*/) {
     Navigation::instance().Send({categoryId().toStdString(), nameId().toStdString()});
 }
 
+void MMF_PlayUISpineAnimation::Begin(bool /*reverse*/) {
+    if (!skeletonGraphic || animationName().isEmpty()) {
+        return;
+    }
+    if (skeletonGraphic->currentAnimation() != animationName()) {
+        skeletonGraphic->set_loop(false);
+    }
+    skeletonGraphic->Play(animationName());
+}
+
 }  // namespace zidu

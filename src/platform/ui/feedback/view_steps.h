@@ -4,6 +4,7 @@
 
 #include "platform/ui/feedback/feedback_step.h"
 #include "platform/ui/ui_view.h"
+#include "platform/ui/widgets/clip.h"
 
 namespace zidu {
 
@@ -51,6 +52,19 @@ class MMF_DoozyUiSignalSender : public FeedbackStep {
 
 public:
     void Begin(bool reverse) override;
+};
+
+// Plays an animation of a clip once, from its start, even when it is playing already.
+class MMF_PlayUISpineAnimation : public DeclaredStep {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(zidu::Clip* skeletonGraphic MEMBER skeletonGraphic)
+    ZIDU_PROPERTY(QString, animationName)
+
+public:
+    void Begin(bool reverse) override;
+
+    QPointer<Clip> skeletonGraphic;
 };
 
 }  // namespace zidu
