@@ -1,7 +1,9 @@
 #include "app/composition.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
+#include "bots/bots_features.h"
 #include "platform/ecs/generated_systems.h"
+#include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
 #include "services/services_features.h"
 
@@ -27,7 +29,7 @@ Feature LogicFeature() {
 
     logic.Add(OfflineRestoreFeature());
 
-    // LoadFromPrefsFeature
+    logic.Add(LoadFromPrefsFeature());
 
     logic.Add(SeatReaderFeature());
 
@@ -45,7 +47,11 @@ Feature LogicFeature() {
 
     // BoostersFeature
 
-    // DealCardFeature, BotFeature, ZiduFeature
+    // DealCardFeature
+
+    logic.Add(BotFeature());
+
+    // ZiduFeature
 
     logic.Add(TimeOutFeature());
 
@@ -85,9 +91,9 @@ Feature AllFeature() {
 
     // SetCustomRoomPropertiesFeature
 
-    // StatisticsFeature
+    all.Add(StatisticsFeature());
 
-    // SetPlayerPrefsFeature
+    all.Add(SetPlayerPrefsFeature());
 
     all.Add(ConnectionLostFeature());
 

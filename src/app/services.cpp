@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
+#include "bots/bot_behavior_tree_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
 #include "platform/ui/localization.h"
@@ -42,6 +43,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<PhotonService>();
     services.Create<PhotonCallbackService>();
     services.Create<FakeOnlineService>();
+    services.Create<BotBehaviorTreeService>();
 }
 
 std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {

@@ -2,4 +2,8 @@
 
 #include "shell/systems.h"
 
-namespace zidu {}  // namespace zidu
+namespace zidu {
+
+Feature StatisticsFeature();
+
+}  // namespace zidu

@@ -6,5 +6,7 @@ namespace zidu {
 
 Feature AudioFeature();
 Feature HapticsFeature();
+Feature LoadFromPrefsFeature();
+Feature SetPlayerPrefsFeature();
 
 }  // namespace zidu

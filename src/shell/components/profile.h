@@ -20,6 +20,17 @@ struct Gem : CoreComponent<Unique, AnyAdded> {
     int value = 0;
 };
 
+// Places in the lists of pictures; -1 for one that is in none.
+struct PlayerAvatarIndex : CoreComponent<Unique> {
+    int value = 0;
+};
+struct PLayerAvatarBorderIndex : CoreComponent<Unique> {
+    int value = 0;
+};
+struct CardBackIndex : CoreComponent<Unique, AnyAdded> {
+    int value = 0;
+};
+
 // The catalog keys picked in the profile editor and not yet confirmed.
 struct SuggestedAvatar : CoreComponent<Unique> {
     std::string value;
