@@ -1,0 +1,76 @@
+#include "services/settings/stored_settings.h"
+
+#include "platform/rooms/room_client.h"
+#include "support/game_test.h"
+
+namespace zidu {
+namespace {
+
+class StoredSettingsTest : public GameTest {
+protected:
+    static std::string Stored(SaveKey key) { return GFService::PlayerPrefs().GetString(key, "-"); }
+};
+
+TEST_F(StoredSettingsTest, EveryKindOfValueSurvivesARestart) {
+    player.Launch();
+    EXPECT_EQ(core().Get<NickName>().value, "Guest PLayer");
+    EXPECT_EQ(core().Get<Haptics>().value, 1);
+
+    core().Replace<NickName>("مینا");
+    core().Replace<MusicState>(0);
+    core().Replace<TotalGames>(3);
+    core().Replace<TotalGameFakeOnline>(2);
+    core().Replace<GameWon>(1);
+    core().Replace<TotalPurchaseAmount>(2.5F);
+    core().Raise<FakeOnline>();
+    simulation.Step();
+    player.Relaunch();
+
+    EXPECT_EQ(core().Get<NickName>().value, "مینا");
+    EXPECT_TRUE(player.mixer->muted["Music"]);
+    EXPECT_EQ(core().Get<TotalGameFakeOnline>().value, 2);
+    EXPECT_EQ(core().Get<WinRatio>().value, 33);
+    EXPECT_EQ(core().Get<TotalPurchaseAmount>().value, 2.5F);
+    EXPECT_TRUE(core().Has<FakeOnline>());
+
+    core().Clear<FakeOnline>();
+    simulation.Step();
+    EXPECT_EQ(Stored(PlayerPrefsKey::FakeOnline), "False");
+}
+
+TEST_F(StoredSettingsTest, ABrokenValueGivesItsDefault) {
+    player.Launch();
+    GFService::PlayerPrefs().SetString(PlayerPrefsKey::SFX, "0x");
+    GFService::PlayerPrefs().SetString(PlayerPrefsKey::GameWon, "99999999999");
+    GFService::PlayerPrefs().SetString(PlayerPrefsKey::FakeOnline, "yes");
+    player.Relaunch();
+
+    EXPECT_EQ(core().Get<SFXState>().value, 1);
+    EXPECT_EQ(core().Get<GameWon>().value, 0);
+    EXPECT_FALSE(core().Has<FakeOnline>());
+    EXPECT_EQ(TakeLogged("cannot be read"), 3);
+}
+
+TEST_F(StoredSettingsTest, OnlyRealChangesOfTheProfileAreCounted) {
+    player.Launch();
+    for (const int index : {0, 0, 4}) {
+        core().Replace<CardBackIndex>(index);
+        core().Replace<NickName>("Guest PLayer");
+        simulation.Step();
+    }
+    EXPECT_EQ(Stored(PlayerPrefsKey::Back_Card_Change_Counter), "2");
+    EXPECT_EQ(Stored(PlayerPrefsKey::Nickname_Change_Counter), "0");
+}
+
+TEST_F(StoredSettingsTest, TheLocalRoomKeepsTheStoredUserId) {
+    player.Launch();
+    GFService::PlayerPrefs().SetString(PlayerPrefsKey::UserId, "a1");
+    core().Raise<PauseInGame>();
+    RoomClient::instance().EnterOfflineMode();
+    simulation.Step();
+    ASSERT_NE(RoomClient::instance().CurrentRoom(), nullptr);
+    EXPECT_EQ(Stored(PlayerPrefsKey::UserId), "a1");
+}
+
+}  // namespace
+}  // namespace zidu
