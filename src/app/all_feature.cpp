@@ -1,7 +1,7 @@
 #include "app/composition.h"
+#include "bots/bots_features.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
-#include "bots/bots_features.h"
 #include "platform/ecs/generated_systems.h"
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"

@@ -1,4 +1,4 @@
-#include "match/flow/automatic_trump.h"
+#include "bots/bot_choices.h"
 #include "match/flow/flow_features.h"
 #include "platform/rooms/room_client.h"
 #include "shell/components/cards.h"
@@ -34,7 +34,7 @@ struct SetZiduTimeOutSystem : ReactiveSystem<Added<TimeOut>> {
         for (const GameEntity card : game.With<HandState, CardId>()) {
             hand.push_back(card.Get<CardId>().value);
         }
-        game.Replace<RequestedZidu>(static_cast<int>(ChooseZidu(hand)));
+        game.Replace<RequestedZidu>(static_cast<int>(bots::ChooseZidu(hand)));
     }
 };
 
