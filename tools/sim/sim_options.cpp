@@ -1,0 +1,62 @@
+#include "sim/sim_options.h"
+
+#include <QCommandLineParser>
+
+#include "shell/stored_text.h"
+
+namespace zidu::sim {
+namespace {
+
+constexpr Mode kModes[]{{.name = "offline"}};
+
+[[noreturn]] void Refuse(const QString& option, const QString& value) {
+    fmt::print(stderr, "zidu-sim: --{} cannot be \"{}\"; see --help\n", option.toStdString(),
+               value.toStdString());
+    std::exit(2);
+}
+
+template <class Number>
+Number NumberOf(const QCommandLineParser& parser, const QString& option, Number least) {
+    const auto number = FromStoredText<Number>(parser.value(option).toStdString());
+    if (!number || *number < least) {
+        Refuse(option, parser.value(option));
+    }
+    return *number;
+}
+
+Mode ModeNamed(const QString& name) {
+    const auto* mode = std::ranges::find(kModes, name.toStdString(), &Mode::name);
+    if (mode == std::end(kModes)) {
+        Refuse("mode", name);
+    }
+    return *mode;
+}
+
+}  // namespace
+
+Options Options::Parse(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Plays whole matches of the real game on a virtual clock, and checks each.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"mode", "offline.", "MODE", "offline"},
+        {"matches", "How many to play, cycling through the mode's maps.", "N", "1"},
+        {"seed", "The same seed gives the same run.", "S", "1"},
+        {"faults", "Pause, resume and relaunch at seeded moments."},
+        {"trace", "Write every room-property write to FILE, as JSON lines.", "FILE"},
+    });
+    parser.process(arguments);
+    return {.mode = ModeNamed(parser.value("mode")),
+            .matches = NumberOf(parser, "matches", 1),
+            .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
+            .faults = parser.isSet("faults"),
+            .traceFile = parser.value("trace").toStdString()};
+}
+
+std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}", mode.name, matchCount,
+                       otherSeed, faults ? " --faults" : "");
+}
+
+}  // namespace zidu::sim

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringList>
+#include <cstdint>
+#include <string>
+
+namespace zidu::sim {
+
+struct Mode {
+    std::string_view name;
+    int people = 1;
+    bool online = false;
+};
+
+struct Options {
+    // Prints the help or the mistake and exits, when there is one.
+    static Options Parse(const QStringList& arguments);
+
+    // The command that plays the first `matchCount` matches of another seed in the same way.
+    std::string Replay(std::uint64_t otherSeed, int matchCount) const;
+
+    Mode mode;
+    int matches = 1;
+    std::uint64_t seed = 1;
+    bool faults = false;
+    std::string traceFile;
+};
+
+}  // namespace zidu::sim

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+
+#include "sim/faults.h"
+#include "sim/sim_options.h"
+#include "sim/trace.h"
+#include "support/harness/error_log.h"
+#include "support/harness/simulation.h"
+
+namespace zidu::sim {
+
+// Matches in a row between the same people, from a fresh install on. Its seed decides all of them.
+class Sitting {
+public:
+    // Every mode's number of maps divides it, and it keeps the replay of a failure short.
+    static constexpr int kLength = 18;
+
+    Sitting(const Options& options, std::uint64_t seed, Trace& trace);
+
+    // What went wrong, if anything. After a failure the sitting is of no more use.
+    std::optional<std::string> PlayMatch(int number);
+
+    int played() const { return played_; }
+    Seconds Elapsed() const { return simulation_.Elapsed(); }
+
+private:
+    void Launch();
+    void BeginMatch(int number);
+    void RunMatch();
+    void Judge();
+    void Record(const PropertyTable& writes);
+    void SaveScreens(const std::filesystem::path& folder);
+
+    const Options& options_;
+    Trace& trace_;
+    ErrorLog log_;
+    int played_ = 0;
+    Seconds matchBegan_{};
+    Seconds lastWrite_{};
+    Simulation simulation_;
+    std::deque<Participant> participants_;
+    std::deque<Faults> faults_;
+};
+
+}  // namespace zidu::sim
