@@ -15,7 +15,7 @@ Item {
         anchors.fill: parent
         key: "ui/ground"
         fit: Art.Cover
-        tint: "#70070D2B"
+        tint: "#98070D2B"
     }
     Repeater {
         model: [-1, 1]

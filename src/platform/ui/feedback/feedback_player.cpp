@@ -68,7 +68,7 @@ std::vector<FeedbackPlayer::Slot> FeedbackPlayer::Timeline() const {
 
 void FeedbackPlayer::Advance(Seconds now) {
     // By index and by copy, since what a step sets off may stop or restart this player.
-    for (size_t i = 0; i < slots_.size(); ++i) {
+    for (size_t i = 0; i < slots_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Slot slot = slots_[i];
         if (slot.state == Slot::State::Ended || now < slot.begins) {
             continue;
