@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.App
+import Zidu.Economy
 import Zidu.Match
 import Zidu.Platform
 import Zidu.Services
@@ -50,6 +51,7 @@ Item {
         onEnglishChosen: input.ChangeLanguageToEnglish()
         onPersianChosen: input.ChangeLanguageToPersian()
     }
+    DamagedSavePopup {}
 
     // Choosing and finding a match.
     MainMenuView {}

@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "bots/bots_features.h"
+#include "economy/economy_features.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "platform/ecs/generated_systems.h"
@@ -19,6 +20,33 @@ Feature ForEachWorld(Feature (*make)(ecs::Storage&)) {
     feature.Add(make(contexts.core.storage()));
     feature.Add(make(contexts.ui.storage()));
     return feature;
+}
+
+// The game's own view of the catalog, built from the foundation world in the same frame.
+Feature ZiduGameFoundationFeature() {
+    Feature catalog = CatalogMirrorFeature();
+    catalog.Add(MapCatalogueFeature());
+    catalog.Add(CurrencyMirrorFeature());
+
+    // InitialProfileItemsSystem, the shop's eight tab builders
+
+    // InitialBeforeGameBoostersSystem
+
+    // AddSourceBackgroundToItemSystem, SetNewBackgroundSystem
+
+    catalog.Add(BoosterQuantityMirrorFeature());
+
+    // The Xp and Trophy CreateCoreTimeyBoosterInventoryEntitiesSystem
+    return catalog;
+}
+
+// The purchase and use of boosters.
+Feature GameTransactionFeature() {
+    Feature transactions;
+    // UseBoostersTransactionForMasterClientSystem, UseBoostersTransactionForClientSystem
+
+    // The counted boosters' purchase, useBoosterTransactionSuccessSystem
+    return transactions;
 }
 
 // The match. A change that arrives is read, and acted on, in one frame.
@@ -66,7 +94,7 @@ Feature LogicFeature() {
 // The order of every system. What a later one raises for an earlier one waits a frame.
 Feature AllFeature() {
     Feature all;
-    // GameFoundationFeature
+    all.Add(GameFoundationFeature());
 
     all.Add(TimeFeature());
 
@@ -74,11 +102,8 @@ Feature AllFeature() {
 
     all.Add(FakeOnlineFeature());
 
-    // _ZiduGameFoundationFeature
-
-    all.Add(MapCatalogueFeature());
-
-    // GameTransactionFeature
+    all.Add(ZiduGameFoundationFeature());
+    all.Add(GameTransactionFeature());
 
     all.Add(SetPlayerPropertiesFeature());
 
@@ -87,7 +112,9 @@ Feature AllFeature() {
     all.Add(LogicFeature());
     // ShopFeature
 
-    // LevelUpFeature, CardGameDailyGiftFeature
+    all.Add(LevelUpFeature());
+
+    // CardGameDailyGiftFeature
 
     // SetCustomRoomPropertiesFeature
 

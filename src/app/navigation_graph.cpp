@@ -33,6 +33,7 @@ NavigationGraph MainNavigationGraph() {
         {.view = kTopBar, .kind = Bar, .recorded = false},
         {.view = kTabBar, .kind = Bar, .recorded = false},
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
+        {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Signal("showDamagedSave")}},
 
         // Choosing and finding a match.
         {.view = {"Landing", "OfflineMaps"},

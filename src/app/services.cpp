@@ -1,10 +1,18 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "bots/bot_behavior_tree_service.h"
+#include "economy/currencies/gf_currency_service.h"
+#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/inventory/gf_inventory_service.h"
+#include "economy/save/gf_save_service.h"
+#include "economy/timers/gf_time_service.h"
+#include "economy/transactions/gf_transaction_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
+#include "progression/levels/level_up_service.h"
+#include "progression/trophies/leaderboard_service.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
 #include "rooms/seats/fake_online_service.h"
@@ -25,6 +33,15 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<GameConfigService>();
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
+
+    services.Create<DovrekGameFoundationInit>();
+    services.Create<GFSaveService>();
+    services.Create<GFCurrencyService>();
+    services.Create<GameFoundationIgfInventoryService>();
+    services.Create<TransactionService>();
+    services.Create<GfTimeService>();
+    services.Create<LevelUpService>();
+    services.Create<LeaderboardService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
@@ -49,6 +66,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
     std::vector<std::unique_ptr<BaseAsyncTask>> tasks;
     tasks.push_back(std::make_unique<AsyncLoadLocalizationLang>());
+    tasks.push_back(std::make_unique<AsyncInitFoundation>());
     tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
     return tasks;
 }

@@ -2,4 +2,20 @@
 
 #include "shell/systems.h"
 
-namespace zidu {}  // namespace zidu
+namespace zidu {
+
+// Mirrors the economy library in the foundation world, and saves it. The five after it are its
+// parts.
+Feature GameFoundationFeature();
+Feature GFCurrencyFeature();
+Feature GFInventoryItemFeature();
+Feature TransactionFeature();
+Feature GameFoundationTimerFeature();
+Feature GfSaveFeature();
+
+// From the foundation world to the core world. The boosters' counts need the other two before them.
+Feature CatalogMirrorFeature();
+Feature CurrencyMirrorFeature();
+Feature BoosterQuantityMirrorFeature();
+
+}  // namespace zidu

@@ -5,5 +5,6 @@
 namespace zidu {
 
 Feature StatisticsFeature();
+Feature LevelUpFeature();
 
 }  // namespace zidu

@@ -28,6 +28,11 @@ public:
         return found == byKey_.end() ? nullptr : dynamic_cast<const T*>(found->second);
     }
 
+    template <class T>
+    T* FindToEdit(std::string_view key) {
+        return const_cast<T*>(Find<T>(key));
+    }
+
     template <class T = CatalogItem, std::predicate<const T&> Filter>
     std::vector<const T*> FindItems(const Filter& filter) const {
         std::vector<const T*> found;

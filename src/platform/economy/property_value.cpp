@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
@@ -19,7 +20,7 @@ const T& Require(const Property::Value& value, std::string_view type) {
 
 }  // namespace
 
-Property Property::FromJson(const nlohmann::ordered_json& json) {
+Property Property::FromJson(const nlohmann::json& json) {
     if (json.is_boolean()) {
         return json.get<bool>();
     }
@@ -56,6 +57,9 @@ const std::string& Property::AsString() const { return Require<std::string>(valu
 
 Property Property::As(const Property& model) const {
     if (std::holds_alternative<double>(model.value_)) {
+        if (!std::isfinite(AsDouble())) {
+            throw std::invalid_argument("the value is not a number that can be saved");
+        }
         return AsDouble();
     }
     if (value_.index() != model.value_.index()) {

@@ -22,7 +22,7 @@ public:
     Property(const char* value) : value_(std::string(value)) {}
 
     // Throws for anything but a boolean, a number or a text.
-    static Property FromJson(const nlohmann::ordered_json& json);
+    static Property FromJson(const nlohmann::json& json);
     nlohmann::ordered_json ToJson() const;
 
     bool AsBool() const;

@@ -6,7 +6,7 @@ namespace zidu {
 
 // The seconds since the start when ascending, else the seconds left. It runs on past its end.
 struct GFTimer : FoundationComponent<SelfAdded> {
-    std::string timerId;
+    std::string_view timerId;  // kept by the timer service, so that a tick allocates nothing
     double value = 0;
     static constexpr std::tuple kPrimaryKeys{&GFTimer::timerId};
 };

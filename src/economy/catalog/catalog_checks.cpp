@@ -1,0 +1,184 @@
+#include "economy/catalog/catalog_checks.h"
+
+#include <fmt/core.h>
+
+#include <set>
+
+#include "platform/engine/assets.h"
+#include "platform/ui/widgets/clip.h"
+#include "shell/gf_constant.h"
+
+namespace zidu {
+namespace {
+
+using namespace economy;
+using namespace GFConstant;
+using namespace GFConstant::StaticProperties;
+
+constexpr int kMaxMapRounds = 7;
+constexpr int kMaxActiveHour = 23;
+
+template <class... Args>
+void Require(bool condition, fmt::format_string<Args...> problem, Args&&... args) {
+    if (!condition) {
+        throw std::invalid_argument(fmt::format(problem, std::forward<Args>(args)...));
+    }
+}
+
+template <class Value>
+Value Read(const CatalogItem& entry, std::string_view name, Value (Property::*as)() const) {
+    Require(entry.HasStaticProperty(name), "the property \"{}\" is missing", name);
+    try {
+        return (entry.GetStaticProperty(name).*as)();
+    } catch (const std::logic_error& error) {
+        throw std::invalid_argument(fmt::format("\"{}\": {}", name, error.what()));
+    }
+}
+
+const std::string& Text(const CatalogItem& entry, std::string_view name) {
+    return Read(entry, name, &Property::AsString);
+}
+
+int Number(const CatalogItem& entry, std::string_view name, int min = 0,
+           int max = std::numeric_limits<int>::max()) {
+    const int value = Read(entry, name, &Property::AsInt);
+    Require(value >= min && value <= max, "\"{}\" is {}, outside {} to {}", name, value, min, max);
+    return value;
+}
+
+void CheckPictures(const CatalogItem& entry) {
+    for (const char* name :
+         {Image, icon, Icon, CurrencyIcon, BackgroundImage, Emote_Spine_Prefab}) {
+        if (entry.HasStaticProperty(name)) {
+            const std::string& key = Text(entry, name);
+            Require(Assets::HasPicture(key) || Clip::Exists(key), "there is no picture \"{}\"",
+                    key);
+        }
+    }
+}
+
+void CheckItem(const InventoryItemDefinition& item) {
+    const auto requireMutable = [&](const char* name) {
+        Require(item.defaultProperties.contains(name), "the property \"{}\" is missing", name);
+    };
+    requireMutable(MutableProperties::Equiped);
+    if (item.HasTag(Tag::Emote) || item.HasTag(Tag::Chat)) {
+        Text(item, item.HasTag(Tag::Emote) ? Emote_Spine_Prefab : LocalizationKey);
+        requireMutable(MutableProperties::DeckId);
+    } else {
+        Text(item, Image);
+    }
+    if (item.HasTag(Tag::Background)) {
+        Text(item, BackgroundImage);
+    }
+    if (item.HasTag(Tag::Timer)) {
+        Number(item, ActiveHour, 0, kMaxActiveHour);
+        requireMutable(MutableProperties::EndTime);
+    }
+}
+
+// The shop takes a tile's price, item and pictures from these.
+void CheckOffer(const BaseTransaction& transaction) {
+    const auto* offer = dynamic_cast<const VirtualTransaction*>(&transaction);
+    Require(offer != nullptr && offer->costs.size() == 1, "an offer needs exactly one cost");
+    Require(!offer->payout.empty() && dynamic_cast<const InventoryItemDefinition*>(
+                                          offer->payout.front().tradableDefinition) != nullptr,
+            "an offer's first payout must be an item");
+    Require(Text(*offer, CurrencyIcon) == Text(*offer->costs.front().tradableDefinition, Image),
+            "\"{}\" does not show its cost", CurrencyIcon);
+    if (!offer->HasTag(Tag::Chat)) {
+        Text(*offer, Icon);
+    }
+    if (offer->HasTag(Tag::Timer)) {
+        Number(*offer, ActiveHour, 0, kMaxActiveHour);
+    }
+}
+
+class Checker {
+public:
+    explicit Checker(const Catalog& catalog) : catalog_(catalog) {}
+
+    void Check(const CatalogItem& entry) {
+        CheckPictures(entry);
+        if (const auto* item = dynamic_cast<const InventoryItemDefinition*>(&entry)) {
+            CheckItem(*item);
+        } else if (const auto* transaction = dynamic_cast<const BaseTransaction*>(&entry)) {
+            CheckTransaction(*transaction);
+        } else if (entry.HasTag(Tag::OnlineMap) || entry.HasTag(Tag::OfflineMap)) {
+            CheckMap(entry);
+        }
+    }
+
+private:
+    void CheckTransaction(const BaseTransaction& transaction) const {
+        for (const char* tab : {Stores::avatar, Stores::frame, Stores::backCard, Stores::background,
+                                Stores::booster, Stores::emote, Stores::chat}) {
+            if (IsIn(tab, transaction)) {
+                CheckOffer(transaction);
+            }
+        }
+        if (transaction.HasTag(Tag::CardDailyGift)) {
+            Number(transaction, Rarity);
+            Require(!transaction.payout.empty() && IsCoins(transaction.payout.front()),
+                    "a gift must pay coins first");
+            Require(StoresWith(transaction) == 1, "a gift must be in exactly one store");
+        }
+    }
+
+    void CheckMap(const CatalogItem& map) {
+        Require(mapIds_.insert(Number(map, MapId)).second, "another map has its id");
+        Require(Read(map, IsMapOnRound, &Property::AsBool), "\"{}\" must be true", IsMapOnRound);
+        Number(map, MapRounds, 1, kMaxMapRounds);
+        Read(map, IsMapOnScore, &Property::AsBool);
+        for (const char* name : {Player_Amount, MapMinScore, TilePassReward}) {
+            Number(map, name);
+        }
+        const auto& entry = Named(map, Map_Entry_Transaction_Key);
+        Require(!entry.costs.empty() && IsIn(Stores::myGameStore, entry),
+                R"("{}" needs a cost and a place in "{}")", entry.key, Stores::myGameStore);
+        const auto& reward = Named(map, Map_Reward_Transaction_Key);
+        Require(std::ranges::any_of(reward.payout, IsCoins) && StoresWith(reward) > 0,
+                "\"{}\" must pay coins and be in a store", reward.key);
+        Named(map, Map_Lose_Transaction_Key);
+    }
+
+    static bool IsCoins(const Exchange& exchange) {
+        return exchange.tradableDefinition->key == Currencies::coin;
+    }
+
+    const VirtualTransaction& Named(const CatalogItem& entry, std::string_view property) const {
+        const std::string& key = Text(entry, property);
+        const auto* transaction = catalog_.Find<VirtualTransaction>(key);
+        Require(transaction != nullptr, "there is no virtual transaction \"{}\"", key);
+        return *transaction;
+    }
+
+    bool IsIn(std::string_view storeKey, const BaseTransaction& transaction) const {
+        const auto* store = catalog_.Find<Store>(storeKey);
+        return store != nullptr && std::ranges::count(store->transactions, &transaction) > 0;
+    }
+
+    std::ptrdiff_t StoresWith(const BaseTransaction& transaction) const {
+        return std::ranges::count_if(
+            stores_, [&](const Store* store) { return IsIn(store->key, transaction); });
+    }
+
+    const Catalog& catalog_;
+    const std::vector<const Store*> stores_ = catalog_.GetItems<Store>();
+    std::set<int> mapIds_;
+};
+
+}  // namespace
+
+void CheckCatalog(const Catalog& catalog) {
+    Checker checker(catalog);
+    for (const CatalogItem* entry : catalog.GetItems()) {
+        try {
+            checker.Check(*entry);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("catalog: \"{}\": {}", entry->key, error.what()));
+        }
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/economy/catalog.h"
+#include "platform/economy/record.h"
+#include "platform/economy/transaction_manager.h"
+
+namespace zidu::economy {
+
+// One player's wallet and inventory over a catalog.
+class Economy : private Lifetime {
+public:
+    // Without a record it is a new player's, with what the catalog starts them on.
+    Economy(Catalog entries, const std::optional<Record>& saved);
+
+    Record ToRecord() const;
+
+    const Catalog catalog;
+    Wallet wallet;
+    Inventory inventory;
+    TransactionManager transactions{wallet, inventory};
+
+    // Set by every change, for whoever saves the record to clear.
+    bool hasUnsavedChanges = false;
+
+private:
+    void Restore(const Record& saved);
+    void Restore(const InventoryItemDefinition& definition, const Record::Item& saved);
+
+    // What the record held and this catalog lacks. It is saved again, for a version that knows it.
+    Record unknown_;
+};
+
+}  // namespace zidu::economy

@@ -1,0 +1,60 @@
+#include "progression/levels/level_up_service.h"
+#include "progression/progression_features.h"
+#include "shell/components/foundation.h"
+#include "shell/components/levels.h"
+#include "shell/gf_constant.h"
+#include "shell/saturate.h"
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+namespace {
+
+using GFConstant::Currencies::xp;
+
+struct LUM_LoadXpSystem : ReactiveSystem<Added<GFCurrency>> {
+    bool Filter(Entity currency) { return currency.Get<GFCurrency>().name == xp; }
+    void Execute(Batch) {
+        core.Replace<LUM_TotalXp>(
+            SaturateToInt(GFService::CurrencyService().GetCurrencyBalance(xp)));
+    }
+};
+
+struct LUM_XpChangesSystem : ReactiveSystem<Added<GFCurrencyBalanceChanged>> {
+    void Execute(Entity entity) {
+        if (const auto& change = entity.Get<GFCurrencyBalanceChanged>();
+            change.currency->key == xp) {
+            core.Replace<LUM_TotalXp>(SaturateToInt(change.currentBalance));
+        }
+    }
+};
+
+struct LUM_CalculateLevelSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+    void Execute(Batch) {
+        const auto [level, inLevelXp] =
+            CalculateLevel(LevelUpService::instance().LevelsMaxXp, core.Get<LUM_TotalXp>().Value);
+        core.Replace<LUM_InLevelXp>(inLevelXp);
+        core.Replace<LUM_Level>(level);
+    }
+};
+
+struct LUM_PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+    void Execute(Batch) {
+        const int total = core.Get<LUM_TotalXp>().Value;
+        const int cap = LevelUpService::instance().GetGameMaxXp();
+        if (total > cap) {
+            // This change comes back as the total, which then sets the flag.
+            GFService::CurrencyService().SetCurrencyBalance(xp, cap);
+        } else {
+            core.SetFlag<LUM_ReachToMaxXp>(total == cap);
+        }
+    }
+};
+
+}  // namespace
+
+Feature LevelUpFeature() {
+    return Feature::Of<LUM_LoadXpSystem, LUM_XpChangesSystem, LUM_CalculateLevelSystem,
+                       LUM_PlayerReachToMaxXpSystem>();
+}
+
+}  // namespace zidu
