@@ -3,6 +3,7 @@
 #include "economy/economy_features.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
+#include "match/match_features.h"
 #include "platform/ecs/generated_systems.h"
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
@@ -63,27 +64,28 @@ Feature LogicFeature() {
 
     logic.Add(PLayersSpotFeature());
 
-    // CreateComponentFromRoomPropertiesSystem
+    logic.Add(RoomStateFeature());
+    logic.Add(OwedStepFeature());
 
     logic.Add(SelfLeaveFeature());
     logic.Add(ReconnectFeature());
     logic.Add(StartGameFeature());
 
-    // CardFeature, EndGameFeature
+    logic.Add(CardFeature());
+    logic.Add(EndGameFeature());
 
     logic.Add(MapsFeature());
 
     // BoostersFeature
 
-    // DealCardFeature
-
+    logic.Add(DealCardFeature());
     logic.Add(BotFeature());
-
-    // ZiduFeature
+    logic.Add(ZiduFeature());
 
     logic.Add(TimeOutFeature());
 
-    // TurnFeature, RoundFeature
+    logic.Add(TurnFeature());
+    logic.Add(RoundFeature());
 
     logic.Add(PayoutFeature());
     return logic;
@@ -116,7 +118,7 @@ Feature AllFeature() {
 
     // CardGameDailyGiftFeature
 
-    // SetCustomRoomPropertiesFeature
+    all.Add(SetCustomRoomPropertiesFeature());
 
     all.Add(StatisticsFeature());
 

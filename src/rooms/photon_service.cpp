@@ -25,19 +25,29 @@ std::string NewGuid(Random& random) {
 
 PhotonService::PhotonService() {
     client_.onRoomPropertiesChanged.Subscribe(*this, [this](const PropertyTable& changes) {
+        latest_.Report(changes);
+        ++revision_;
         if (core.Has<OnlineGame>()) {
             Report(changes);
         } else {
             ReportLater(changes);
         }
     });
-    client_.onJoinedRoom.Subscribe(*this, [this] { pendingReports_.CancelAll(); });
+    client_.onJoinedRoom.Subscribe(*this, [this] {
+        pendingReports_.CancelAll();
+        unreadWrites_ = 0;
+        latest_.Join(client_.CurrentRoom()->properties);
+        ++revision_;
+    });
+    engine.onFlush.Subscribe(*this, [this] { latest_.Flush(); });
 }
 
 void PhotonService::setRoomProperties(RoomKey key, std::string value) {
     if (client_.CurrentRoom() == nullptr) {
         return;
     }
+    latest_.Write(key.str(), value);
+    ++revision_;
     const PropertyTable change{{key.str(), std::move(value)}};
     client_.SetRoomProperties(change);
     if (core.Has<OnlineGame>()) {
@@ -57,7 +67,9 @@ void PhotonService::Report(const PropertyTable& changes) {
 
 // A change belongs to its room: it is dropped once that has been left, or another joined.
 void PhotonService::ReportLater(const PropertyTable& changes) {
+    ++unreadWrites_;
     pendingReports_.After(kReportDelay, [this, changes] {
+        --unreadWrites_;
         if (client_.CurrentRoom() != nullptr) {
             Report(changes);
         }

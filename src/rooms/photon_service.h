@@ -4,6 +4,7 @@
 
 #include "platform/engine/singleton.h"
 #include "platform/rooms/room_client.h"
+#include "rooms/latest_properties.h"
 #include "shell/contexts.h"
 
 namespace zidu {
@@ -17,6 +18,13 @@ public:
     // from an echo that keeps its own table moving on a slow link.
     void setRoomProperties(RoomKey key, std::string value);
     void setPlayerProperties(Key<RoomPlayer> key, std::string value);
+
+    // The current room's table with this client's own writes already in it.
+    const PropertyTable& LatestRoomProperties() const { return latest_.table(); }
+    // Changes whenever that table may have.
+    std::uint64_t revision() const { return revision_; }
+    // Whether a write of this client has yet to reach its own readers.
+    bool HasUnreadWrites() const { return unreadWrites_ > 0; }
 
     // Both the filter of a random join and the first properties of a new room.
     PropertyTable GetRoomPropertyForJoinRoom() const;
@@ -33,6 +41,9 @@ private:
 
     RoomClient& client_ = RoomClient::instance();
     Owner pendingReports_;
+    int unreadWrites_ = 0;
+    LatestProperties latest_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace zidu

@@ -41,6 +41,8 @@ public:
 
     // At the table.
     Q_INVOKABLE void OnClickLeaveGame();
+    // Takes a ZiduType.
+    Q_INVOKABLE void SelectZidu(int zidu);
 
     // The shop, the profile and the chat.
 

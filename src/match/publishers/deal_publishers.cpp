@@ -1,0 +1,90 @@
+#include <numeric>
+
+#include "match/publishers/publisher.h"
+#include "shell/components/deal.h"
+#include "shell/components/match.h"
+
+namespace zidu {
+namespace {
+
+std::string RunOfCards(int firstId, int count) {
+    std::vector<int> ids(count);
+    std::iota(ids.begin(), ids.end(), firstId);
+    return ListText(ids);
+}
+
+struct SetFirstCardStateRoomPropertieSystem
+    : StepPublisher<MatchStep::Deck, Added<AllCardInstantiated>> {
+    void Execute(Batch) { Publish(Keys::deckCard, RunOfCards(1, kCardCount)); }
+};
+
+struct SetHakemRoomPropertiesSystem : StepPublisher<MatchStep::Hakem, Added<AllCardInDeck>> {
+    void Execute(Batch) {
+        const NextHakem* next = core.Find<NextHakem>();
+        Publish(Keys::Hakem, next != nullptr ? next->value : 1);
+        Publish(Keys::MustSetZidu, "true");
+        if (!core.Has<OfflineGame>()) {
+            PublishClock(Keys::StartTimeOfSetZidu, 0s);
+        }
+    }
+};
+
+// The trump is written by whichever client chose it.
+struct SetZiduRoomPropertiesSystem : ReactiveSystem<Added<RequestedZidu>> {
+    void Execute(Entity request) {
+        Publish(Keys::MustSetZidu, "false");
+        Publish(Keys::Zidu, request.Get<RequestedZidu>().value);
+    }
+};
+
+struct SetDealOrderRoomPropertiesSystem : ReactiveSystem<Added<RequestedZidu>> {
+    void Execute(Batch) { Publish(Keys::dealOrder, "true"); }
+};
+
+// Gives each seat a whole suit.
+struct SetTestCardsRoomPropertiesSystem : ReactiveSystem<Added<HandStateForDeal>> {
+    bool Filter(Entity) const { return game.Has<TestCards>() && ActsAsMaster(); }
+
+    void Execute(Batch) {
+        for (int index = 0; index < kSeatCount; ++index) {
+            Publish(Keys::kHands[index], RunOfCards(index * kCardsPerSuit + 1, kCardsPerSuit));
+        }
+    }
+};
+
+struct SetHandStateDealRoomPropertiesSystem : ReactiveSystem<Added<HandStateForDeal>> {
+    int seat = 0;
+
+    bool Filter(Entity) const { return !game.Has<TestCards>() && ActsAsMaster(); }
+
+    void Execute(Batch) {
+        Publish(Keys::kHands[seat - 1], ListText(IdsOf(CardsOf<HandStateForDeal>(seat))));
+    }
+};
+
+struct SetDealingDeckStateRoomPropertiesSystem : ReactiveSystem<Added<DeckStateAfterDeal>> {
+    bool Filter(Entity) const { return ActsAsMaster(); }
+
+    void Execute(Batch) {
+        Publish(Keys::deckCard, ListText(IdsOf(game.With<DeckState>())));
+        Publish(Keys::dealOrder, "");
+    }
+};
+
+}  // namespace
+
+Feature DealPublishers() {
+    using Hand = SetHandStateDealRoomPropertiesSystem;
+    Feature feature =
+        Feature::Of<SetFirstCardStateRoomPropertieSystem, SetHakemRoomPropertiesSystem,
+                    SetZiduRoomPropertiesSystem, SetTestCardsRoomPropertiesSystem,
+                    SetDealOrderRoomPropertiesSystem>();
+    feature.AddRow<Hand>("SetHand1StateDealRoomPropertiesSystem", 1)
+        .AddRow<Hand>("SetHand2StateDealRoomPropertiesSystem", 2)
+        .AddRow<Hand>("SetHand3StateDealRoomPropertiesSystem", 3)
+        .AddRow<Hand>("SetHand4StateDealRoomPropertiesSystem", 4)
+        .Add<SetDealingDeckStateRoomPropertiesSystem>();
+    return feature;
+}
+
+}  // namespace zidu

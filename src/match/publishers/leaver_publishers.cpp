@@ -1,0 +1,67 @@
+#include "match/publishers/bot_seats.h"
+#include "match/publishers/publisher.h"
+#include "rooms/seats/seating.h"
+#include "shell/components/connection.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/room_messages.h"
+#include "shell/components/turns.h"
+
+namespace zidu {
+namespace {
+
+struct SetQuitedPlayerRoomPropertiesSystem : ReactiveSystem<Added<PhotonMessagePlayerLeaveGame>> {
+    bool Filter(Entity) const { return IsAtTheTable(); }
+
+    void Execute(Entity request) {
+        Publish(Keys::QuitedPlayer, request.Get<PhotonMessagePlayerLeaveGame>().value);
+    }
+};
+
+template <class Trigger>
+struct BotSeatPublisher : ReactiveSystem<Added<Trigger>> {
+    bool Filter(GameEntity) const {
+        const WorldAccess& worlds = *this;
+        return worlds.game.Has<Start>() && worlds.core.Has<OnlineGame>() && ActsAsMaster();
+    }
+};
+
+struct SetDisconnectedPlayerAfterPlayerLeftRoomRoomPropertiesSystem
+    : BotSeatPublisher<PlayerLeftRoom> {
+    void Execute(Entity left) { PublishBotSeat(left.Get<PlayerLeftRoom>().Value.userId, true); }
+};
+
+struct SetDisconnectedPlayerAfterJoinRoomRoomPropertiesSystem
+    : BotSeatPublisher<PlayerEnteredRoom> {
+    void Execute(Entity entered) {
+        PublishBotSeat(entered.Get<PlayerEnteredRoom>().Value.userId, false);
+    }
+};
+
+struct SetDisconnectedPlayerAfterMyTurnRoomRoomPropertiesSystem : BotSeatPublisher<Turn> {
+    void Execute(Entity player) {
+        if (player.Has<Self>()) {
+            PublishBotSeat(player.Get<Player>().UserId, false);
+        }
+    }
+};
+
+struct SetBotPlayerWhenUserIdIsBotAfterStartRoomPropertiesSystem : BotSeatPublisher<Player> {
+    void Execute(Entity player) {
+        if (const std::string& userId = player.Get<Player>().UserId; IsBotId(userId)) {
+            PublishBotSeat(userId, true);
+        }
+    }
+};
+
+}  // namespace
+
+Feature LeaverPublishers() {
+    return Feature::Of<SetQuitedPlayerRoomPropertiesSystem,
+                       SetDisconnectedPlayerAfterPlayerLeftRoomRoomPropertiesSystem,
+                       SetDisconnectedPlayerAfterJoinRoomRoomPropertiesSystem,
+                       SetDisconnectedPlayerAfterMyTurnRoomRoomPropertiesSystem,
+                       SetBotPlayerWhenUserIdIsBotAfterStartRoomPropertiesSystem>();
+}
+
+}  // namespace zidu

@@ -1,0 +1,73 @@
+#include "match/publishers/publisher.h"
+#include "rooms/seats/seating.h"
+#include "shell/components/connection.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+
+namespace zidu {
+namespace {
+
+std::vector<int> BotSeatsBeforeStart(CoreContext& core) {
+    const auto* seats = core.Find<BotPlayersBeforeStart>();
+    return seats != nullptr ? seats->value : std::vector<int>(kSeatCount);
+}
+
+struct SetBotPlayerWhenUserIdIsBotBeforeStartRoomPropertiesSystem : ReactiveSystem<Added<Player>> {
+    bool Filter(Entity player) const {
+        return IsBotId(player.Get<Player>().UserId) && !game.Has<Start>() && ActsAsMaster() &&
+               core.Has<OnlineGame>();
+    }
+
+    void Execute(Batch bots) {
+        std::vector<int> seats = BotSeatsBeforeStart(core);
+        for (const Entity bot : bots) {
+            seats.at(SeatOf(bot) - 1) = 1;
+        }
+        core.Replace<BotPlayersBeforeStart>(seats);
+        Publish(Keys::DicPlayers, ListText(seats));
+        Log::Info("{}", ListText(seats));
+    }
+};
+
+// Also for a client that inherits a complete room whose master never started it.
+struct SetStartRoomPropertySystem : ReactiveSystem<Added<MatchFound>, Added<MasterClientSwitched>> {
+    bool Filter(Entity) const {
+        return game.Has<MatchFound>() && !game.Has<Start>() && MasterOwes(MatchStep::Start);
+    }
+
+    void Execute(Batch) {
+        Publish(Keys::StartGame, "true");
+        Publish(Keys::NextHakem, engine.random.Range(1, kSeatCount + 1));
+        for (const RoomKey counter :
+             {Keys::FirstTeamSetScore, Keys::SecondTeamSetScore, Keys::FirstTeamRoundScore,
+              Keys::SecondTeamRoundScore, Keys::Set, Keys::Round}) {
+            Publish(counter, 0);
+        }
+        Publish(Keys::LastMasterClinetUserId, RoomClient::instance().LocalPlayer().userId);
+        Publish(Keys::DicPlayers, ListText(BotSeatsBeforeStart(core)));
+        for (const RoomKey slot : Keys::kGrounds) {
+            Publish(slot, "");
+        }
+    }
+};
+
+struct SetTeamsRoomPropertySystem : ReactiveSystem<Added<Player>> {
+    bool Filter(Entity) const {
+        return ActsAsMaster() && PlayerAt(1) && PlayerAt(2) && PlayerAt(3) && PlayerAt(4);
+    }
+
+    void Execute(Batch) {
+        const auto userAt = [](int seat) { return PlayerAt(seat).Get<Player>().UserId; };
+        Publish(Keys::FirstTeam, TeamText(userAt(1), userAt(3)));
+        Publish(Keys::SecondeTeam, TeamText(userAt(2), userAt(4)));
+    }
+};
+
+}  // namespace
+
+Feature StartPublishers() {
+    return Feature::Of<SetBotPlayerWhenUserIdIsBotBeforeStartRoomPropertiesSystem,
+                       SetStartRoomPropertySystem, SetTeamsRoomPropertySystem>();
+}
+
+}  // namespace zidu

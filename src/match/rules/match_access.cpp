@@ -1,0 +1,83 @@
+#include "match/rules/match_access.h"
+
+#include "match/rules/card_rules.h"
+#include "platform/rooms/room_client.h"
+#include "shell/components/maps.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/scores.h"
+#include "shell/components/timers.h"
+#include "shell/components/turns.h"
+#include "shell/stored_text.h"
+
+namespace zidu {
+namespace {
+
+CoreContext& Core() { return Contexts::sharedInstance().core; }
+GameContext& Game() { return Contexts::sharedInstance().game; }
+
+template <class Counter>
+int CountOf() {
+    const Counter* counter = Core().Find<Counter>();
+    return counter != nullptr ? counter->value : 0;
+}
+
+}  // namespace
+
+bool ActsAsMaster() { return RoomClient::instance().IsMasterClient() && IsAtTheTable(); }
+
+bool IsAtTheTable() { return !Game().Has<ReconnectGame>() && !Core().Has<PauseInGame>(); }
+
+bool RoomAwaits(MatchStep step) {
+    const OwedStep* owed = Game().Find<OwedStep>();
+    return owed != nullptr && owed->value == step;
+}
+
+GameEntity PlayerAt(int seat) { return Game().EntityWith<&Player::id>(seat); }
+
+int SeatOf(GameEntity player) { return player.Get<Player>().id; }
+
+int HolderOf(GameEntity card) { return card.Has<PlayerId>() ? card.Get<PlayerId>().value : 0; }
+
+std::vector<int> IdsOf(std::span<const GameEntity> cards) {
+    std::vector<int> ids;
+    ids.reserve(cards.size());
+    for (const GameEntity card : cards) {
+        ids.push_back(card.Get<CardId>().value);
+    }
+    return ids;
+}
+
+CardSymbolType LedSuit() {
+    const Zamine* led = Game().Find<Zamine>();
+    return led != nullptr ? led->value : CardSymbolType::None;
+}
+
+int TricksOf(int team) {
+    return team == 1 ? CountOf<FirstTeamScore>() : CountOf<SecondTeamScore>();
+}
+
+int HandPointsOf(int team) {
+    return team == 1 ? CountOf<FirstTeamRound>() : CountOf<SecondTeamRound>();
+}
+
+int HandWinner() { return TricksOf(1) == kTricksToWin ? 1 : TricksOf(2) == kTricksToWin ? 2 : 0; }
+
+int MatchTarget() {
+    const SelectedMap* selected = Core().Find<SelectedMap>();
+    const CoreEntity map =
+        selected ? Core().EntityWith<&Map::value>(selected->Value) : CoreEntity{};
+    // Hand points stop at their maximum, so a higher target could never be reached.
+    return map.Has<MapRounds>() ? std::min(map.Get<MapRounds>().value, kMaxHandPoints)
+                                : kMaxHandPoints;
+}
+
+bool StartTimerFrom(GameEntity player, std::string_view clockText) {
+    const auto start = FromStoredText<double>(clockText);
+    if (start) {
+        player.Replace<Timer>(RoomClient::instance().Time() - *start);
+    }
+    return start.has_value();
+}
+
+}  // namespace zidu

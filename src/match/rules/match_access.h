@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "match/rules/match_step.h"
+#include "platform/rooms/room.h"
+#include "shell/components/cards.h"
+#include "shell/contexts.h"
+
+// The questions that the rules and the publishers ask of the running match.
+namespace zidu {
+
+// This client is the master, and is neither rejoining nor paused.
+bool ActsAsMaster();
+// Neither rejoining nor paused.
+bool IsAtTheTable();
+bool RoomAwaits(MatchStep step);
+inline bool MasterOwes(MatchStep step) { return RoomAwaits(step) && ActsAsMaster(); }
+
+// None while the seat is not bound.
+GameEntity PlayerAt(int seat);
+int SeatOf(GameEntity player);
+
+// 0 while the card has no holder.
+int HolderOf(GameEntity card);
+std::vector<int> IdsOf(std::span<const GameEntity> cards);
+
+template <class Zone>
+GameContext::Group CardsOf(int seat) {
+    GameContext::Group cards = Contexts::sharedInstance().game.With<Zone, CardId>();
+    std::erase_if(cards, [seat](GameEntity card) { return HolderOf(card) != seat; });
+    return cards;
+}
+
+CardSymbolType LedSuit();
+int TricksOf(int team);
+int HandPointsOf(int team);
+// The team that has seven tricks, or 0.
+int HandWinner();
+// The hand points that win the match on the selected map.
+int MatchTarget();
+
+// Starts the player's timer from a reading of the room's clock. False when the text is not one.
+bool StartTimerFrom(GameEntity player, std::string_view clockText);
+
+}  // namespace zidu
