@@ -1,0 +1,103 @@
+#include "shell/components/chat.h"
+#include "table/cards/card_config_service.h"
+#include "table/table_test.h"
+
+namespace zidu {
+namespace {
+
+using enum clickedCardKind;
+
+constexpr QPointF kFelt{540, 930};
+
+class CardInputTest : public TableTest {
+protected:
+    void Tap(int id) {
+        player.TapAt(GripOf(player, id));
+        simulation.Wait(0.3s);
+    }
+    static bool IsLifted(int id) { return Card(id).pose() != *Card(id).slot(); }
+};
+
+TEST_F(CardInputTest, EachOfThirteenCardsIsOnScreenAndLiftsAlone) {
+    SitDownToFirstTurn();
+    const auto hand = SpotAt(0).handPile()->Cards();
+    ASSERT_EQ(hand.size(), kCardsPerSuit);
+    for (const CardViewScript* card : hand) {
+        card->entity().Raise<EnableCardCollider>();
+    }
+    for (const CardViewScript* card : hand) {
+        EXPECT_TRUE(card->parentItem()->boundingRect().contains(
+            card->mapRectToItem(card->parentItem(), card->boundingRect())));
+        Tap(card->index());
+        for (const CardViewScript* other : hand) {
+            EXPECT_EQ(IsLifted(other->index()), other == card) << other->index();
+        }
+    }
+}
+
+TEST_F(CardInputTest, ADoubleTapOnACardsFootPlaysItThoughTheCardHasRisen) {
+    const int id = SitDownToFirstTurn().back();
+    const QPointF foot = GripOf(player, id) + QPointF(10, 140);
+    for (int tap = 0; tap < 2; ++tap) {
+        player.TapAt(foot);
+        simulation.Wait(0.3s);
+    }
+    EXPECT_FALSE(IsInHand(id));
+}
+
+TEST_F(CardInputTest, OnlyADropAboveTheLinePlays) {
+    const int id = SitDownToFirstTurn().front();
+    const QPointF line = WorldToFrame({0, CardConfigService::instance().cardSelectedOffset});
+
+    player.Drag(GripOf(player, id), line + QPointF(0, 4));
+    EXPECT_EQ(StateOf(id), scaled);
+    EXPECT_EQ(Card(id).pose().position,
+              Card(id).slot()->position + QPointF(0, CardConfigService::instance().PickUpYOffset));
+
+    player.Drag(GripOf(player, id), line - QPointF(0, 4));
+    EXPECT_FALSE(IsInHand(id));
+    EXPECT_TRUE(SpotAt(0).groundPile()->Holds(Card(id)));
+}
+
+TEST_F(CardInputTest, ADragEndsWithoutAPlayWhenTheTurnPassesOrTheChatOpens) {
+    const int id = SitDownToFirstTurn().front();
+    const std::function<void()> interruptions[] = {
+        [&] { core().Raise<ChatViewShow>(); },
+        [&] { game().Holder<Self>().Clear<Turn, CanSetInput>(); },
+    };
+    for (const auto& interrupt : interruptions) {
+        player.Press(GripOf(player, id));
+        player.Move(kFelt);
+        ASSERT_TRUE(game().Has<CardDraged>());
+        interrupt();
+        simulation.Step();
+        player.Release(kFelt);
+        simulation.Wait(0.5s);
+        EXPECT_FALSE(game().Has<CardDraged>());
+        EXPECT_TRUE(IsInHand(id) && SpotAt(0).handPile()->Holds(Card(id)));
+        core().Clear<ChatViewShow>();
+    }
+}
+
+TEST_F(CardInputTest, TapsAreIgnoredWhileTheChatIsOpen) {
+    const int id = SitDownToFirstTurn().front();
+    core().Raise<ChatViewShow>();
+    Tap(id);
+    EXPECT_EQ(StateOf(id), normal);
+}
+
+TEST_F(CardInputTest, TheAreaDoesNotConfirmACardOfAnEarlierTurn) {
+    const int id = SitDownToFirstTurn().front();
+    Tap(id);
+    PlayCard(simulation, player, id, PlayGesture::Drag);
+    simulation.Wait(0.3s);
+    AwaitOwnTurn();
+    ASSERT_EQ(game().Get<EnableSelectableArea>().value, id);
+
+    player.TapAt(kFelt);
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(game().Has<CanSetInput>());
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "shell/components/cards.h"
+#include "shell/components/deal.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/components/scores.h"
+#include "shell/components/turns.h"
+#include "support/game_test.h"
+#include "support/harness/table_hands.h"
+#include "table/cards/card_view_script.h"
+#include "table/seats/spot.h"
+
+namespace zidu {
+
+// A player at the table of an offline match, which they reached from the menu.
+class TableTest : public GameTest {
+protected:
+    void SitDown() {
+        if (!player.IsRunning()) {
+            player.Launch();
+        }
+        player.Tap("MainMenu.playOffline");
+        player.Tap("OfflineMaps.play");
+        ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("Gameborder"); }));
+    }
+
+    // Names the trump when asked to. Gives the cards that may be played; none if `over` came first.
+    std::vector<int> AwaitOwnTurn(const std::function<bool()>& over = [] { return false; }) {
+        std::vector<int> cards;
+        const bool arrived = simulation.RunUntil([&] {
+            if (CanPickTrump(player)) {
+                PickTrump(player, ZiduType::heart);
+            }
+            cards = CardsReadyToPlay(player);
+            return !cards.empty() || over();
+        });
+        return arrived ? cards : throw std::runtime_error("The player's turn never came");
+    }
+
+    // The first own turn, once the hands are sorted and nothing moves any more.
+    std::vector<int> SitDownToFirstTurn() {
+        SitDown();
+        AwaitOwnTurn();
+        simulation.Wait(6s);
+        return CardsReadyToPlay(player);
+    }
+
+    static CardViewScript& Card(int id) { return *ZiduViewService::instance().cards.at(id - 1); }
+    static bool IsInHand(int id) { return Card(id).entity().Has<HandState>(); }
+    static clickedCardKind StateOf(int id) { return Card(id).entity().Get<CardClickState>().value; }
+    int Shown(const QString& item, const char* property) {
+        return player.Item(item).property(property).toInt();
+    }
+};
+
+}  // namespace zidu

@@ -1,0 +1,144 @@
+#include <algorithm>
+
+#include "progression/levels/level_up_service.h"
+#include "progression/trophies/leaderboard_service.h"
+#include "shell/components/boosters.h"
+#include "shell/components/catalog.h"
+#include "shell/components/maps.h"
+#include "shell/components/timers.h"
+#include "shell/config/game_config_service.h"
+#include "table/table_test.h"
+
+namespace zidu {
+namespace {
+
+TEST_F(TableTest, TheDealSortsEveryHandAndShowsOnlyTheOwnFaces) {
+    SitDownToFirstTurn();
+    for (int slot = 0; slot < kSeatCount; ++slot) {
+        const auto hand = SpotAt(slot).handPile()->Cards();
+        EXPECT_EQ(hand.size() + SpotAt(slot).groundPile()->Cards().size(), kCardsPerSuit);
+        EXPECT_TRUE(std::ranges::is_sorted(hand, {}, &CardViewScript::index));
+        for (const CardViewScript* card : hand) {
+            EXPECT_EQ(card->showsFace(), slot == 0);
+        }
+    }
+    EXPECT_TRUE(ZiduViewService::instance().Deck->Cards().empty());
+}
+
+TEST_F(TableTest, ATrickShowsItsWinningCardAndGoesToTheWinnersPile) {
+    PlayCard(simulation, player, SitDownToFirstTurn().front(), PlayGesture::DoubleTap);
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<OutStatePile>() == kSeatCount; }));
+    const auto trick = game().With<OutStatePile>();
+    simulation.Wait(0.3s);
+    for (const GameEntity card : trick) {
+        EXPECT_EQ(Card(card.Get<CardId>().value).highlight(), card.Has<TopCard>());
+    }
+
+    const int winner = trick.front().Get<PlayerId>().value;
+    simulation.Wait(1.2s);
+    EXPECT_EQ(SpotAt(winner - 1).outPile()->Cards().size(), kSeatCount);
+    EXPECT_EQ(Shown("Table.score", TeamOf(winner) == 1 ? "ownTricks" : "otherTricks"), 1);
+}
+
+TEST_F(TableTest, TheScoreIsSeenFromTheOwnTeamsSide) {
+    SitDownToFirstTurn();
+    SpotAt(0).SpotId = 2;
+    core().Replace<SecondTeamScore>(3);
+    core().Replace<FirstTeamRound>(1);
+    simulation.Step();
+    EXPECT_EQ(Shown("Table.score", "ownTricks"), 3);
+    EXPECT_EQ(Shown("Table.score", "otherPoints"), 1);
+    EXPECT_FALSE(player.Shows("SetResultView")) << "no team has seven tricks";
+}
+
+TEST_F(TableTest, TheTimeBarShowsWhileThePlayersTimerRuns) {
+    SitDownToFirstTurn();
+    EXPECT_FALSE(player.Shows("Seat1.time"));
+
+    const double limit = GameConfigService::instance().config.MaxPlayersTimeForPlay;
+    game().Holder<Self>().Replace<Timer>(limit * 0.75);
+    simulation.Step();
+    EXPECT_NEAR(player.Item("Seat1.time").property("value").toDouble(), 0.25, 0.01);
+    Screenshot("table_timer");
+
+    game().Holder<Self>().Clear<Timer>();
+    simulation.Step();
+    EXPECT_FALSE(player.Shows("Seat1.time"));
+}
+
+TEST_F(TableTest, PicturesFollowTheirItemsAndUnknownKeysFallBack) {
+    SitDownToFirstTurn();
+    spot& seat = SpotAt(1);
+    for (const auto& [key, picture] : {std::pair{"avatar_3", "items/avatar_3"},
+                                       {"frame_2", "items/avatar_1"},
+                                       {"../cards/face_1", "items/avatar_1"}}) {
+        seat.SetAvatar(key);
+        EXPECT_EQ(seat.inGameAvatar(), picture);
+    }
+
+    CardViewScript& card = *seat.handPile()->Cards().front();
+    for (const char* key : {"backCard_4", "nothing"}) {
+        card.entity().Replace<BackCardPlayerId>(key);
+        simulation.Step();
+        EXPECT_EQ(card.cardBack(), "items/backCard_4");
+    }
+
+    CoreEntity item = core().EntityWith<&GameCatalogItem::Key>("background_2");
+    (item ? item : core().Create<GameCatalogItem>("background_2")).Raise<ChangeBackGround>();
+    simulation.Step();
+    EXPECT_EQ(player.Item("Gameborder").property("background"), "items/background_2");
+}
+
+TEST_F(TableTest, TheResultShowsWhatIsPaid) {
+    SitDownToFirstTurn();
+    const int map = core().Get<SelectedMap>().Value;
+    const int coins = core().EntityWith<&Map::value>(map).Get<MapReward>().value;
+    const LevelUpService& levels = LevelUpService::instance();
+    const auto trophies = [&](bool won) {
+        return LeaderboardService::instance().GetTrophyDelta(std::to_string(map), won);
+    };
+    const struct {
+        int winner;
+        bool boosters;
+        std::string expected;
+    } cases[] = {
+        {1, false, fmt::format("+{} +{} +{}", coins, levels.GetWinMapXp(map), trophies(true))},
+        {1, true, fmt::format("+{} +{} +{}", coins, 2 * levels.GetWinMapXp(map), trophies(true))},
+        {2, false, fmt::format("0 +{} {}", levels.GetLossMapXp(map), trophies(false))},
+        {2, true, fmt::format("0 +{} 0", levels.GetLossMapXp(map))},
+    };
+    for (const auto& [winner, boosters, expected] : cases) {
+        core().Replace<EndMatch>(winner);
+        core().SetFlag<XpBoosterSelected>(boosters);
+        core().SetFlag<TrophyBoosterSelected>(boosters);
+        core().Raise<ShowFinalGameScoreAndResult>();
+        simulation.Step();
+
+        const QQuickItem& result = player.Item("Result.view");
+        const auto text = [&](const char* name) { return result.property(name).toString(); };
+        EXPECT_EQ(result.property("isSelfWin"), winner == 1);
+        EXPECT_EQ((text("coinAchievement") + " " + text("xpAchievement") + " " +
+                   text("trophyAchievement"))
+                      .toStdString(),
+                  expected);
+    }
+}
+
+TEST_F(TableTest, LeavingAsksFirstAndClearsTheTable) {
+    SitDownToFirstTurn();
+    player.PressBack();
+    Screenshot("table_leave");
+    player.Tap("LeaveGame.stay");
+    EXPECT_TRUE(game().Has<CanSetInput>());
+
+    player.Tap("Table.leave");
+    player.Tap("LeaveGame.leave");
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("MainMenu"); }));
+    EXPECT_TRUE(ZiduViewService::instance().cards.empty());
+    for (const CardsPile* pile : DeckAndHandService::instance().piles) {
+        EXPECT_TRUE(pile->Cards().empty());
+    }
+}
+
+}  // namespace
+}  // namespace zidu
