@@ -5,15 +5,14 @@
 
 namespace zidu {
 
-// A kind of cosmetic item.
+// A kind of cosmetic item. Its keys differ only in their number.
 struct ItemKind {
-    std::string_view tag;
     std::string_view defaultKey;
 };
-inline constexpr ItemKind kAvatars{"Avatar", "avatar_1"};
-inline constexpr ItemKind kFrames{"Frame", "frame_1"};
-inline constexpr ItemKind kCardBacks{"BackCard", "backCard_1"};
-inline constexpr ItemKind kBackgrounds{"Background", "background_1"};
+inline constexpr ItemKind kAvatars{"avatar_1"};
+inline constexpr ItemKind kFrames{"frame_1"};
+inline constexpr ItemKind kCardBacks{"backCard_1"};
+inline constexpr ItemKind kBackgrounds{"background_1"};
 
 // Keys come from other players, and may name anything.
 bool IsItemOf(std::string_view key, ItemKind kind);

@@ -79,6 +79,20 @@ TEST_F(CardInputTest, ADragEndsWithoutAPlayWhenTheTurnPassesOrTheChatOpens) {
     }
 }
 
+TEST_F(CardInputTest, ADropThatLosesToATimeOutGoesBackToTheHand) {
+    SitDownToFirstTurn();
+    const auto hand = SpotAt(0).handPile()->Cards();
+    CardViewScript& dropped = *hand.front();
+    CardViewScript& played = *hand.back();
+    SpotAt(0).groundPile()->AddCard(dropped, true);
+    game().Raise<SelectCardMovedToPile>();
+    played.entity().Clear<HandState>().Raise<GroundPileState>();
+    simulation.Step();
+
+    EXPECT_EQ(SpotAt(0).groundPile()->Cards(), std::vector{&played});
+    EXPECT_EQ(SpotAt(0).handPile()->Cards().front(), &dropped);
+}
+
 TEST_F(CardInputTest, TapsAreIgnoredWhileTheChatIsOpen) {
     const int id = SitDownToFirstTurn().front();
     core().Raise<ChatViewShow>();

@@ -27,6 +27,7 @@ Seconds TrickTime() { return CardConfigService::instance().MoveCardUnderSelected
 void CardPileView::initListener() {
     const GameEntity entity = card_.entity();
     entity.On<MoveCardFromHandToGround>(card_, [this] { OnMoveCardFromHandToGround(); });
+    entity.On<GroundPileState>(card_, [this] { OnGroundPileState(); });
     entity.On<OutStatePile>(card_, [this] { OnOutStatePile(); });
     entity.On<DeckState>(card_, [this] { OnDeckState(); });
     entity.On<MoveToHand>(card_, [this] { OnMoveToHand(); });
@@ -56,6 +57,19 @@ void CardPileView::OnMoveToHand() {
 void CardPileView::OnMoveCardFromHandToGround() {
     Holder().groundPile()->AddCard(card_, true);
     card_.PlayOneOf(AudioService::allDragCards);
+}
+
+// A drop can lose the race against a time-out, which plays another card: the two change places.
+void CardPileView::OnGroundPileState() {
+    const spot& seat = Holder();
+    for (CardViewScript* dropped : seat.groundPile()->Cards()) {
+        if (dropped->entity().Has<HandState>()) {
+            dropped->entity().Replace<CardClickState>(clickedCardKind::normal);
+            seat.handPile()->AddCard(*dropped, true);
+            seat.handPile()->SortDeck();
+            seat.groundPile()->AddCard(card_, true);
+        }
+    }
 }
 
 void CardPileView::OnOutStatePile() {

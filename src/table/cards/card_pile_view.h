@@ -19,6 +19,7 @@ private:
     void OnDeckState();
     void OnMoveToHand();
     void OnMoveCardFromHandToGround();
+    void OnGroundPileState();
     void OnOutStatePile();
     Task GatherTrick(const CardViewScript* winner);
     Task Sweep();
