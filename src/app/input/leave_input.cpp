@@ -1,4 +1,5 @@
 #include "app/input/input_service.h"
+#include "shell/components/analytics.h"
 #include "shell/components/players.h"
 #include "shell/components/room_messages.h"
 #include "shell/zidu_view_service.h"
@@ -11,6 +12,7 @@ void InputService::OnClickLeaveGame() {
         const auto* self = game().Holder<Self>().Find<Player>();
         game().Create<PhotonMessagePlayerLeaveGame>(
             self != nullptr ? self->UserId : ZiduViewService::instance().Spots.front()->UserId);
+        core().Create<ResignEvent>();
     });
 }
 

@@ -16,5 +16,7 @@ struct ReconnectSuccessful : CoreComponent<DestroyAtCleanup> {};
 struct ReconnectFailed : CoreComponent<DestroyAtCleanup> {
     std::string value;
 };
+// The player left a running match.
+struct ResignEvent : CoreComponent<DestroyAtCleanup> {};
 
 }  // namespace zidu
