@@ -56,6 +56,7 @@ GameBorderView {
         drawEvery: 7
     }
 
+    MoveToHandView {}
     SelectableAreaView { objectName: "Table.area"; x: 0; y: 400; width: root.width; height: 940 }
     Art {
         objectName: "Table.ownPlace"
