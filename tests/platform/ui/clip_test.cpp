@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kArmKey = "emotes/emote1";
 constexpr std::string_view kArm = R"({
     "size": [100, 100],
-    "layers": [{"art": "icons/coin", "pivot": [50, 50]},
+    "layers": [{"art": "icons/coin", "pivot": [50, 10]},
                {"art": "icons/gem", "pivot": [0, 0], "parent": 0}],
     "animations": [
         {"name": "slide", "duration": 1,
@@ -60,7 +60,7 @@ TEST_F(ClipTest, PlaysHoldsRestartsAndLoopsNamedAnimations) {
     clip.set_loop(true);
     clip.Play("turn");
     simulation.Wait(2.5s);
-    EXPECT_EQ(Corner(clip), QPoint(250, 0));
+    EXPECT_EQ(Corner(clip), QPoint(170, -80));
     EXPECT_EQ(clip.currentAnimation(), "turn");
     EXPECT_EQ(finishes, 1);
 }

@@ -38,6 +38,7 @@ void Clip::Stop() {
     Guard([this] {
         Rest();
         SetPlaying(nullptr);
+        Pose();
     });
 }
 
@@ -63,7 +64,6 @@ void Clip::itemChange(ItemChange change, const ItemChangeData& value) {
 void Clip::geometryChange(const QRectF& now, const QRectF& before) {
     View::geometryChange(now, before);
     if (now.size() != before.size()) {
-        Rest();
         Pose();
     }
 }
@@ -83,12 +83,13 @@ bool Clip::Load() {
         art->setParent(this);
         QQmlEngine::setContextForObject(art, qmlContext(this));
         art->setParentItem(layer.parent ? layers_[*layer.parent] : this);
-        art->setTransformOrigin(TopLeft);  // Qt takes a pivot of (0, 0) for none
+        art->setTransformOrigin(TopLeft);
         art->setAntialiasing(true);
         art->set_key(QString::fromStdString(layer.art));
         layers_.push_back(art);
     }
     Rest();
+    Pose();
     return true;
 }
 
@@ -134,43 +135,32 @@ void Clip::Advance() {
     }
 }
 
-QRectF Clip::FittedArea() const {
-    QRectF area({}, data_->size.scaled(size(), Qt::KeepAspectRatio));
-    area.moveCenter(boundingRect().center());
-    return area;
-}
-
-void Clip::Rest() {
-    for (size_t index = 0; index < layers_.size(); ++index) {
-        const ClipData::Layer& layer = data_->layers[index];
-        const QRectF area = FittedArea();
-        QQuickItem& item = *layers_[index];
-        item.setSize(area.size());
-        item.setPosition(layer.parent ? QPointF() : area.topLeft());
-        item.setTransformOriginPoint(layer.pivot * area.width() / data_->size.width());
-        item.setRotation(0);
-        item.setScale(1);
-        item.setOpacity(1);
-    }
-}
+void Clip::Rest() { poses_.assign(layers_.size(), {}); }
 
 void Clip::Pose() {
-    if (playing_ == nullptr) {
+    if (!data_) {
         return;
     }
-    const QRectF area = FittedArea();
-    const double unit = area.width() / data_->size.width();
-    for (const ClipData::Track& track : playing_->tracks) {
-        QQuickItem& item = *layers_[track.layer];
-        const QPointF home = data_->layers[track.layer].parent ? QPointF() : area.topLeft();
-        const double value = track.ValueAt(time_);
-        switch (track.channel) {
-            case ClipData::Channel::X: item.setX(home.x() + value * unit); break;
-            case ClipData::Channel::Y: item.setY(home.y() + value * unit); break;
-            case ClipData::Channel::Rotation: item.setRotation(value); break;
-            case ClipData::Channel::Scale: item.setScale(value); break;
-            case ClipData::Channel::Opacity: item.setOpacity(value); break;
+    if (playing_ != nullptr) {
+        for (const ClipData::Track& track : playing_->tracks) {
+            poses_[track.layer].*track.channel = track.ValueAt(time_);
         }
+    }
+    QRectF area({}, data_->size.scaled(size(), Qt::KeepAspectRatio));
+    area.moveCenter(boundingRect().center());
+    const double unit = area.width() / data_->size.width();
+    for (size_t index = 0; index < layers_.size(); ++index) {
+        const ClipData::Layer& layer = data_->layers[index];
+        const auto& [x, y, rotation, scale, opacity] = poses_[index];
+        // An item turns only about a corner or its centre, so it is moved back onto its pivot.
+        const QPointF carried = QTransform().rotate(rotation).map(layer.pivot * scale);
+        const QPointF offset = (QPointF(x, y) + layer.pivot - carried) * unit;
+        QQuickItem& item = *layers_[index];
+        item.setSize(area.size());
+        item.setPosition(layer.parent ? offset : area.topLeft() + offset);
+        item.setRotation(rotation);
+        item.setScale(scale);
+        item.setOpacity(opacity);
     }
 }
 

@@ -47,12 +47,12 @@ private:
     void SetPlaying(const ClipData::Animation* animation);
     void FollowClock();
     void Advance();
-    QRectF FittedArea() const;
     void Rest();
     void Pose();
 
     std::optional<ClipData> data_;
     std::vector<QQuickItem*> layers_;
+    std::vector<ClipData::Pose> poses_;
     const ClipData::Animation* playing_ = nullptr;
     double time_ = 0;
     Subscription frames_;

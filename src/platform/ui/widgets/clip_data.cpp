@@ -12,8 +12,14 @@ namespace zidu {
 namespace {
 
 using Pair = std::pair<double, double>;
+using Pose = ClipData::Pose;
+using NamedChannel = std::pair<std::string_view, ClipData::Channel>;
 
-constexpr std::array<std::string_view, 5> kChannelNames{"x", "y", "rotation", "scale", "opacity"};
+constexpr std::array<NamedChannel, 5> kChannels{{{"x", &Pose::x},
+                                                 {"y", &Pose::y},
+                                                 {"rotation", &Pose::rotation},
+                                                 {"scale", &Pose::scale},
+                                                 {"opacity", &Pose::opacity}}};
 
 void Require(bool condition, const char* fault) {
     if (!condition) {
@@ -32,10 +38,10 @@ ClipData::Layer ReadLayer(const nlohmann::json& json, size_t earlierLayers) {
 }
 
 ClipData::Track ReadTrack(const nlohmann::json& json, size_t layers) {
-    const auto* name = std::ranges::find(kChannelNames, json.at("channel").get<std::string>());
-    Require(name != kChannelNames.end(), "a clip's track has an unknown channel");
-    ClipData::Track track{json.at("layer").get<size_t>(),
-                          static_cast<ClipData::Channel>(name - kChannelNames.begin()),
+    const auto* named =
+        std::ranges::find(kChannels, json.at("channel").get<std::string>(), &NamedChannel::first);
+    Require(named != kChannels.end(), "a clip's track has an unknown channel");
+    ClipData::Track track{json.at("layer").get<size_t>(), named->second,
                           json.at("keys").get<std::vector<Pair>>()};
     Require(track.layer < layers, "a clip's track moves no layer");
     Require(!track.keys.empty() && std::ranges::is_sorted(track.keys, {}, &Pair::first),

@@ -13,7 +13,14 @@ namespace zidu {
 // What a file of assets/clips holds; tools/art/clips.py writes them. Lengths are in the units of
 // `size`, angles in degrees and times in seconds.
 struct ClipData {
-    enum class Channel { X, Y, Rotation, Scale, Opacity };
+    struct Pose {
+        double x = 0;
+        double y = 0;
+        double rotation = 0;
+        double scale = 1;
+        double opacity = 1;
+    };
+    using Channel = double Pose::*;
 
     // A picture as large as the whole clip. It is drawn over its parent and moves with it.
     struct Layer {
@@ -27,7 +34,7 @@ struct ClipData {
         double ValueAt(double time) const;
 
         size_t layer = 0;
-        Channel channel = Channel::X;
+        Channel channel = &Pose::x;
         std::vector<std::pair<double, double>> keys;  // time and value, in order of time
     };
 
