@@ -1,0 +1,43 @@
+#include "economy/transactions/purchase_views.h"
+
+#include <QPointer>
+
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+
+void GFPurchaseButton::Buy() {
+    // The store may answer after the view has gone.
+    const QPointer view(this);
+    const auto succeeded = [view](const auto&) {
+        if (view) {
+            Q_EMIT view->purchaseSuccess();
+        }
+    };
+    const auto failed = [view](const auto&, const std::string& error) {
+        if (view) {
+            Q_EMIT view->purchaseFailure(QString::fromStdString(error));
+        }
+    };
+    Guard([&] {
+        if (!transactionKey().isEmpty()) {
+            GFService::TransactionService().PurchaseTransaction(transactionKey().toStdString(),
+                                                                succeeded, failed);
+        }
+    });
+}
+
+void ShopInAppPurchase::Purchase() {
+    Log::Info("Purchase{}", transactionKey().toStdString());
+    Buy();
+}
+
+void ShopInAppPurchase::OnCreate() {
+    const GFIAPTransaction pack{transactionKey().toStdString()};
+    QString amount =
+        QString::number(GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount);
+    // One separator is enough: no pack pays a million.
+    set_payout(amount.size() > 3 ? amount.insert(amount.size() - 3, ',') : amount);
+}
+
+}  // namespace zidu

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+// Buys the transaction of its key. Bind a button's click to Buy().
+class GFPurchaseButton : public SceneView {
+    Q_OBJECT
+    QML_ANONYMOUS
+    ZIDU_PROPERTY(QString, transactionKey)
+
+public:
+    // Does nothing without a key.
+    Q_INVOKABLE void Buy();
+
+Q_SIGNALS:
+    void purchaseSuccess();
+    void purchaseFailure(const QString& error);
+};
+
+class GFPurchaseVirtualTransactionButton : public GFPurchaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+class GFPurchaseIAPButton : public GFPurchaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+};
+
+// A pack of the device's store, with the amount that it pays.
+class ShopInAppPurchase : public GFPurchaseButton {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, payout)
+
+public:
+    Q_INVOKABLE void Purchase();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace zidu

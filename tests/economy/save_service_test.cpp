@@ -1,0 +1,142 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <thread>
+
+#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/save/gf_save_service.h"
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+constexpr SaveKey kKey{"key"};
+
+class SaveServiceTest : public EngineTest {
+protected:
+    std::string File() { return engine.dataFolder.Read(GFSaveService::kFileName).value(); }
+    int WritesOnDisk() {
+        return exists(path) ? std::get<int>(save::Decode(File()).at("file-version")) : 0;
+    }
+
+    const std::filesystem::path path = engine.dataFolder.Path(GFSaveService::kFileName);
+    ServiceRegistry registry;
+    Contexts contexts;
+    DovrekGameFoundationInit init;
+    GFSaveService saves;
+};
+
+TEST_F(SaveServiceTest, WritesGatherIntoOneFlushWhichAPauseBringsForward) {
+    for (int second = 0; second < 10; ++second) {
+        saves.SetInt(kKey, second);
+        Step(60);
+    }
+    Step(230);
+    EXPECT_EQ(WritesOnDisk(), 0);
+    Step(20);
+    EXPECT_EQ(WritesOnDisk(), 1);
+
+    saves.DeleteAllKey();
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    Step(400);
+    EXPECT_EQ(save::Decode(File()), (save::Store{{"file-version", 2}}));
+}
+
+TEST_F(SaveServiceTest, AnEconomySaveWritesAtOnceAndAgainLaterAndOnlyThatIsAnnounced) {
+    int announced = 0;
+    saves.OnCacheSaved.Subscribe(owner, [&] { announced = WritesOnDisk(); });
+    init.Initialize();
+    saves.SaveGameFoundation();
+    EXPECT_EQ(WritesOnDisk(), 1);
+    EXPECT_EQ(announced, 0);
+    Step(310);
+    EXPECT_EQ(announced, 2);
+}
+
+TEST_F(SaveServiceTest, AMissingOrMistypedValueGivesTheDefaultOrThrows) {
+    EXPECT_THROW(saves.GetInt(kKey), std::out_of_range);
+    EXPECT_EQ(saves.GetInt(kKey, 7), 7);
+    EXPECT_FALSE(saves.HasKey(kKey));
+    saves.SetString(kKey, "text");
+    EXPECT_EQ(saves.GetInt(kKey, 7), 7);
+    EXPECT_EQ(TakeLogged("another type"), 1);
+}
+
+TEST_F(SaveServiceTest, AnUncompressedFileStaysUntilItsCompressedCopyIsWritten) {
+    const std::string plain = save::Encode({{"key", 3}, {"file-version", 8}});
+    engine.dataFolder.Replace(GFSaveService::kFileName, plain);
+    EXPECT_EQ(saves.GetInt(kKey), 3);
+    EXPECT_EQ(File(), plain);
+
+    saves.PerformSave();
+    EXPECT_TRUE(save::IsGzip(File()));
+    EXPECT_EQ(save::Decode(File()), (save::Store{{"key", 3}, {"file-version", 9}}));
+}
+
+TEST_F(SaveServiceTest, AFullDiskKeepsThePreviousFileAndIsLogged) {
+    saves.PerformSave();
+    const std::string previous = File();
+    saves.SetInt(kKey, 1);
+    std::filesystem::create_symlink("/dev/full", path.string() + ".new");
+    engine.SetPaused(true);
+    EXPECT_EQ(TakeLogged("Saving"), 1);
+    EXPECT_EQ(File(), previous);
+
+    saves.PerformSave();
+    EXPECT_TRUE(save::Decode(File()).contains("key"));
+}
+
+TEST_F(SaveServiceTest, AFileThatTheDiskWillNotGiveIsNoNewPlayer) {
+    std::filesystem::create_symlink(path, path);
+    EXPECT_THROW(init.Initialize(), std::system_error);
+    EXPECT_THROW(saves.PerformSave(), std::system_error);
+    EXPECT_TRUE(is_symlink(path));
+}
+
+TEST_F(SaveServiceTest, AKillAtAnyMomentLeavesAWholeFileOfWholeTransactions) {
+    constexpr std::int64_t kCoins = 1'000'000'000;
+    init.Initialize();
+    economy::Economy& library = init.library();
+    const auto& offer = *library.catalog.Find<economy::VirtualTransaction>("buyXPBooster");
+    library.wallet.Set(*library.catalog.Find<economy::Currency>("coin"), kCoins);
+
+    for (int round = 0; round < 200; ++round) {
+        std::array<int, 2> saving{};
+        ASSERT_EQ(pipe(saving.data()), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            LogFailure("The child", [&] {
+                for (;;) {
+                    library.transactions.BeginTransaction(offer);
+                    saves.SaveGameFoundation();
+                    close(std::exchange(saving[1], -1));
+                }
+            });
+            _exit(1);
+        }
+        // The pipe ends when the child has saved once.
+        close(saving[1]);
+        char nothing = 0;
+        ASSERT_EQ(read(saving[0], &nothing, 1), 0);
+        close(saving[0]);
+        std::this_thread::sleep_for(round * 13us);
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        const auto record = economy::Record::FromJson(
+            std::get<std::string>(save::Decode(File()).at("ES3GameFoundationSave")));
+        const auto packs =
+            std::ranges::count(record.items, "booster_Xp", &economy::Record::Item::definitionKey);
+        ASSERT_GT(packs, 0);
+        ASSERT_EQ(record.balances.front().balance, kCoins - packs * offer.costs.front().amount);
+    }
+}
+
+}  // namespace
+}  // namespace zidu
