@@ -1,0 +1,133 @@
+#include "match/maps/maps.h"
+#include "platform/rooms/room_client.h"
+#include "shell/components/connection.h"
+#include "shell/components/players.h"
+#include "shell/components/turns.h"
+#include "shell/config/game_config_service.h"
+#include "support/harness/virtual_network.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+namespace {
+
+class OnlineFlowTest : public MatchFlowTest {
+protected:
+    void SetUp() override { player.Launch(); }
+
+    Client& LaunchAnother() {
+        Client& other = simulation.AddClient();
+        network.Plug(other);
+        other.Launch();
+        return other;
+    }
+
+    void Search(Client& client) {
+        client.Tap("MainMenu.playOnline");
+        simulation.Wait(0.3s);
+        client.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+        ASSERT_TRUE(simulation.RunUntil([&] { return client.contexts().game.Has<Self>(); }));
+        simulation.Wait(0.3s);
+    }
+
+    bool Await(const QString& view) {
+        const bool shown = simulation.RunUntil([&] { return player.Shows(view); });
+        simulation.Wait(0.3s);
+        return shown;
+    }
+
+    static int Fee() { return GetEntityWithMap(kOnlineMap).Get<MapPrice>().value; }
+
+    VirtualNetwork network{simulation};
+    VirtualLine& line = network.Plug(player);
+};
+
+TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
+    const auto coins = Balance(player);
+    Search(player);
+    simulation.Wait(3s);
+    Screenshot("match_searching");
+    EXPECT_EQ(Balance(player), coins);
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<BotPlayer>() == 3; }));
+    simulation.Wait(1s);
+    Screenshot("match_found");
+    EXPECT_TRUE(core().Has<FakeOnline>());
+    EXPECT_FALSE(RoomClient::instance().CurrentRoom()->isOpen);
+    EXPECT_EQ(Balance(player), coins - Fee());
+    EXPECT_TRUE(simulation.RunUntil([&] { return core().Has<EndMatch>(); }, 1h));
+}
+
+TEST_F(OnlineFlowTest, ATimeOutBeforeTheRoomIsJoinedWaitsForTheOwnSeat) {
+    GameConfigService::instance().config.MaxMatchFoundTime = 0.1;
+    network.roundTrip = 1s;
+    const auto coins = Balance(player);
+    person.StartMatch(kOnlineMap);
+    EXPECT_EQ(game().Count<BotPlayer>(), 3);
+    EXPECT_EQ(game().Holder<Self>().Get<Player>().id, 1);
+    EXPECT_EQ(Balance(player), coins - Fee());
+}
+
+TEST_F(OnlineFlowTest, AJoinerWhoBecomesMasterPaysOnceAndTheCreatorWhoCancelsNothing) {
+    Client& joiner = LaunchAnother();
+    const auto coins = Balance(player);
+    Search(player);
+    Search(joiner);
+    EXPECT_EQ(Balance(joiner), coins - Fee());
+
+    player.Tap("MatchFound.cancel");
+    EXPECT_TRUE(player.Shows("OnlineMaps"));
+    EXPECT_FALSE(RoomClient::instance().IsConnected());
+    ASSERT_TRUE(simulation.RunUntil([&] { return joiner.contexts().game.Has<Turn>(); }, 1min));
+    EXPECT_EQ(Balance(joiner), coins - Fee());
+    EXPECT_EQ(Balance(player), coins);
+}
+
+TEST_F(OnlineFlowTest, ALeaversBotStaysForTheLaterHands) {
+    Client& leaver = LaunchAnother();
+    Search(player);
+    Search(leaver);
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<Turn>(); }, 1min));
+    leaver.Tap("Table.leave");
+    leaver.Tap("LeaveGame.leave");
+    ASSERT_TRUE(simulation.RunUntil([&] { return leaver.Shows("MainMenu"); }));
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return core().Has<CanReset>(); }, 1h));
+    simulation.Wait(1s);
+    EXPECT_EQ(game().Count<BotPlayer>(), 3);
+}
+
+TEST_F(OnlineFlowTest, APausedMatchIsRejoinedWithoutANewFee) {
+    person.StartMatch(kOnlineMap);
+    person.PlayUntil([&] { return game().Has<CanSetInput>(); });
+    const auto coins = Balance(player);
+    network.roundTrip = 0.5s;
+    player.Pause();
+    simulation.Wait(5s);
+    player.Resume();
+    ASSERT_TRUE(Await("Rejoining"));
+    Screenshot("rejoining");
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CanSetInput>(); }));
+    simulation.Wait(0.3s);
+    EXPECT_FALSE(player.Shows("Rejoining"));
+    EXPECT_EQ(Balance(player), coins);
+}
+
+TEST_F(OnlineFlowTest, ADropIsReportedInMatchMakingAndAtTheTableAndLeadsToTheMenu) {
+    Search(player);
+    line.Sever();
+    ASSERT_TRUE(Await("ConnectionProblem"));
+    EXPECT_FALSE(game().Has<MatchMaking>());
+    player.PressBack();
+    ExpectCleanMenu();
+
+    person.StartMatch(kOnlineMap);
+    line.Sever();
+    ASSERT_TRUE(Await("ConnectionProblem"));
+    Screenshot("connection_problem");
+    player.Tap("ConnectionProblem.ok");
+    ExpectCleanMenu();
+}
+
+}  // namespace
+}  // namespace zidu

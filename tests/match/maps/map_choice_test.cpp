@@ -1,0 +1,90 @@
+#include "match/maps/maps.h"
+#include "platform/ui/localization.h"
+#include "shell/components/bots.h"
+#include "shell/components/catalog.h"
+#include "shell/components/connection.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+namespace {
+
+struct SlowProbe final : ReachabilityProbe {
+    void Check(Answer answer) override { pending = std::move(answer); }
+
+    Answer pending;
+};
+
+class MapChoiceTest : public MatchFlowTest {
+protected:
+    void OpenOnlineMaps() {
+        player.Tap("MainMenu.playOnline");
+        simulation.Wait(0.3s);
+    }
+};
+
+TEST_F(MapChoiceTest, TheListsShowTheCatalogsMapsAndTakeTheChoice) {
+    player.options.reachability = std::make_shared<FixedReachability>(true);
+    player.Launch();
+    for (const std::string locale : {"fa", "en"}) {
+        Localization::instance().Select(locale);
+        player.Tap("MainMenu.playOffline");
+        EXPECT_TRUE(player.Item("Map.0").property("selected").toBool());
+        EXPECT_EQ(player.Item("OfflineMaps.botLevel").property("current"), 0);
+        player.Tap("Map.4");
+        player.Tap("OfflineMaps.botLevel.2");
+        Screenshot("offline_maps_" + locale);
+        EXPECT_EQ(core().Get<SelectedMap>().Value, 4);
+        EXPECT_FALSE(player.Item("Map.0").property("selected").toBool());
+        EXPECT_TRUE(core().Has<BotLevel3>() && !core().Has<BotLevel1>());
+        player.Tap("OfflineMaps.back");
+
+        OpenOnlineMaps();
+        Screenshot("online_maps_" + locale);
+        const CoreEntity map = GetEntityWithMap(kOnlineMap);
+        const Localization& texts = Localization::instance();
+        EXPECT_TRUE(player.ShowsText(texts.Digits(QString::number(map.Get<MapPrice>().value))));
+        EXPECT_TRUE(player.ShowsText(texts.Digits(QString::number(map.Get<MapReward>().value))));
+        player.Tap("Map.comingSoon");
+        Screenshot("coming_soon_" + locale);
+        player.Tap("ComingSoon.ok");
+        player.PressBack();
+    }
+}
+
+TEST_F(MapChoiceTest, AnEntryThatCannotBePaidStartsNothing) {
+    player.options.reachability = std::make_shared<FixedReachability>(true);
+    player.Launch();
+    const Owner listener;
+    int refusals = 0;
+    core().OnAny<ShowNotEnoughCurrency>(listener, [&] { ++refusals; });
+    const int fee = GetEntityWithMap(kOnlineMap).Get<MapPrice>().value;
+    GFService::CurrencyService().SetCurrencyBalance("coin", fee - 1);
+    OpenOnlineMaps();
+    player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(game().Has<RequestConnectToFhoton>());
+}
+
+TEST_F(MapChoiceTest, ASilentServerGivesTheNoticeAndALateAnswerLeavesAnOfflineMatchAlone) {
+    const auto probe = std::make_shared<SlowProbe>();
+    player.options.reachability = probe;
+    player.Launch();
+    OpenOnlineMaps();
+    simulation.Wait(9s);
+    EXPECT_FALSE(player.Shows("NoInternet"));
+    simulation.Wait(1s);
+    Screenshot("no_internet");
+    probe->pending(true);
+    player.Tap("NoInternet.ok");
+    EXPECT_TRUE(player.Shows("MainMenu"));
+
+    OpenOnlineMaps();
+    person.StartMatch(kShortMap);
+    probe->pending(true);
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.Shows("Gameborder"));
+    EXPECT_TRUE(core().Has<OfflineGame>());
+}
+
+}  // namespace
+}  // namespace zidu
