@@ -13,25 +13,25 @@ GameBorderView {
         required property Item seat
 
         x: seat.x
-        y: seat.y - 68
+        y: seat.y - 76
         z: 200
-        scale: 0.42
-        arcWidth: 2.7
-        arcHeight: 0.62
+        scale: 0.38
+        arcWidth: 2.1
+        arcHeight: 0.42
         maxCardAngle: 13
         yPerCard: 0
         moveDuration: 0.4
     }
     component Played: CardsPile {
         z: 600
-        scale: 0.9
+        scale: 0.87
         arcHeight: 0
         moveDuration: 0.3
     }
     // One card shows for each trick.
     component Won: CardsPile {
         z: 10
-        scale: 0.26
+        scale: 0.28
         arcWidth: 2.6
         arcHeight: 0.2
         maxCardAngle: 1.7
@@ -62,23 +62,23 @@ GameBorderView {
         objectName: "Table.ownPlace"
         x: played1.x - width / 2
         y: played1.y - height / 2
-        width: 180
-        height: 252
+        width: 174
+        height: 244
         visible: own.acting && !own.choosingTrump
         key: "table/place"
 
         Art { anchors.centerIn: parent; width: 84; height: 84; key: root.ledSuit; tint: Theme.ivory; opacity: 0.5 }
     }
 
-    OwnSeat { id: own; slot: 1; x: 116; y: 1832; z: 500; handPile: hand1; groundPile: played1; outPile: won1 }
-    OtherSeat { id: next; slot: 2; x: 950; y: 860; z: 300; handPile: hand2; groundPile: played2; outPile: won2 }
-    OtherSeat { id: partner; slot: 3; x: 540; y: 420; z: 300; handPile: hand3; groundPile: played3; outPile: won3 }
-    OtherSeat { id: previous; slot: 4; x: 130; y: 860; z: 300; handPile: hand4; groundPile: played4; outPile: won4 }
+    OwnSeat { id: own; slot: 1; x: 120; y: 1824; z: 500; handPile: hand1; groundPile: played1; outPile: won1 }
+    OtherSeat { id: next; slot: 2; x: 852; y: 930; z: 300; handPile: hand2; groundPile: played2; outPile: won2 }
+    OtherSeat { id: partner; slot: 3; x: 540; y: 408; z: 300; handPile: hand3; groundPile: played3; outPile: won3 }
+    OtherSeat { id: previous; slot: 4; x: 228; y: 930; z: 300; handPile: hand4; groundPile: played4; outPile: won4 }
 
     CardsPile {
         id: hand1
         x: 540
-        y: 1596
+        y: 1588
         z: 400
         arcWidth: (root.width - 280) / 100
         arcHeight: 0.35
@@ -90,13 +90,13 @@ GameBorderView {
     SmallHand { id: hand3; seat: partner }
     SmallHand { id: hand4; seat: previous }
 
-    Played { id: played1; x: 540; y: 1130; rotation: -2 }
-    Played { id: played2; x: 735; y: 930; rotation: 5 }
-    Played { id: played3; x: 540; y: 730; rotation: 2 }
-    Played { id: played4; x: 345; y: 930; rotation: -5 }
+    Played { id: played1; x: 540; y: 1196; rotation: -2 }
+    Played { id: played2; x: 648; y: 950; rotation: 4 }
+    Played { id: played3; x: 540; y: 704; rotation: 2 }
+    Played { id: played4; x: 432; y: 950; rotation: -4 }
 
-    Won { id: won1; x: 330; y: 1290 }
-    Won { id: won2; x: 880; y: 1110 }
-    Won { id: won3; x: 740; y: 590 }
-    Won { id: won4; x: 200; y: 1110 }
+    Won { id: won1; x: 350; y: 1310 }
+    Won { id: won2; x: 852; y: 1150 }
+    Won { id: won3; x: 730; y: 566 }
+    Won { id: won4; x: 228; y: 1150 }
 }

@@ -12,7 +12,7 @@ struct ItemKind {
 inline constexpr ItemKind kAvatars{"avatar_1"};
 inline constexpr ItemKind kFrames{"frame_1"};
 inline constexpr ItemKind kCardBacks{"backCard_1"};
-inline constexpr ItemKind kBackgrounds{"background_1"};
+inline constexpr ItemKind kBackgrounds{"background_0"};
 
 // Keys come from other players, and may name anything.
 bool IsItemOf(std::string_view key, ItemKind kind);

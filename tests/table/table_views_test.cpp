@@ -112,8 +112,9 @@ TEST_F(TableTest, TheResultShowsWhatIsPaid) {
         core().SetFlag<XpBoosterSelected>(boosters);
         core().SetFlag<TrophyBoosterSelected>(boosters);
         core().Raise<ShowFinalGameScoreAndResult>();
-        simulation.Step();
 
+        simulation.Wait(1.8s);
+        Screenshot(fmt::format("result_{}", winner));
         const QQuickItem& result = player.Item("Result.view");
         const auto text = [&](const char* name) { return result.property(name).toString(); };
         EXPECT_EQ(result.property("isSelfWin"), winner == 1);

@@ -16,17 +16,17 @@ UiView {
     Ribbon {
         id: ribbon
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 780
+        y: 560
         festive: result.won
         text: result.won ? qsTrId("table.handWon") : qsTrId("table.handLost")
-        size: 84
+        size: 92
     }
     FeedbackPlayer {
         id: entrance
 
         ScaleStep { target: ribbon; to: 0 }
         HoldStep { duration: 0.6 }
-        ScaleStep { target: ribbon; to: 1; duration: 0.35; ease: TweenStep.OutBack }
+        ScaleStep { target: ribbon; to: 0.86; duration: 0.35; ease: TweenStep.OutBack }
         HoldStep { duration: 1.2 }
         MMF_DoozyHideUiView { container: root }
     }

@@ -12,12 +12,12 @@ SeatBase {
     // It is the trump that the player must choose, not a card.
     property bool choosingTrump
 
-    portraitSize: 176
+    portraitSize: 164
     crownAt: Qt.point(-62, -46)
 
     Plate {
         x: 20
-        y: -54
+        y: -56
         z: -1
         width: 770
         height: 112
@@ -53,8 +53,8 @@ SeatBase {
             Label {
                 y: 52
                 width: parent.width
-                visible: !root.timed && !root.choosingTrump
-                text: qsTrId("table.howToPlay")
+                visible: !root.timed
+                text: root.choosingTrump ? qsTrId("table.chooseTrump") : qsTrId("table.howToPlay")
                 size: 28
                 color: Theme.mist
                 align: Ui.rightToLeft ? Text.AlignRight : Text.AlignLeft

@@ -16,7 +16,7 @@ SeatView {
     Art {
         objectName: root.objectName + ".acting"
         anchors.centerIn: parent
-        width: root.portraitSize * 1.3
+        width: root.portraitSize * 1.2
         height: width
         visible: root.turnTimerView.acting
         key: "table/halo"

@@ -14,7 +14,7 @@ UiView {
     WaitForSelectZiduView { id: wait }
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 1160
+        y: 1210
         width: 660
         height: 150
         LayoutMirroring.enabled: Ui.rightToLeft

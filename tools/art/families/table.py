@@ -131,7 +131,7 @@ def square(radius):
 def pictures():
     for name, drawing, box in (
         ("card_shadow", card_shadow(), CARD_SURROUND),
-        ("card_shade", card_outline(0, "#1B2260", opacity=0.36), CARD_SURROUND),
+        ("card_shade", card_outline(0, "#202E9C", opacity=0.35), CARD_SURROUND),
         ("card_picked", card_glow(TURQUOISE), CARD_SURROUND),
         ("card_winning", card_glow(SAFFRON) + sparkle(198, 2, 34), CARD_SURROUND),
         ("place", own_place(), (0, 0, 180, 252)),
