@@ -10,26 +10,19 @@ void LatestProperties::Join(const PropertyTable& room) {
 }
 
 void LatestProperties::Write(const std::string& key, const PropertyValue& value) {
-    std::erase_if(pending_,
-                  [&](const PendingWrite& write) { return !write.sent && write.key == key; });
-    pending_.push_back({key, value});
+    pending_.emplace_back(key, value);
     table_.Set(key, value);
 }
 
-void LatestProperties::Flush() {
-    for (PendingWrite& write : pending_) {
-        write.sent = true;
-    }
-}
-
+// What others wrote to a key before an own write came back is about to be overwritten.
 void LatestProperties::Report(const PropertyTable& changes) {
     for (const PropertyTable::Entry& change : changes) {
-        const auto oldest =
-            std::find_if(pending_.begin(), pending_.end(),
-                         [&](const PendingWrite& write) { return write.key == change.first; });
+        const auto oldest = std::find_if(pending_.begin(), pending_.end(), [&](const auto& write) {
+            return write.first == change.first;
+        });
         if (oldest == pending_.end()) {
             table_.Set(change.first, change.second);
-        } else if (oldest->value == change.second) {
+        } else if (oldest->second == change.second) {
             pending_.erase(oldest);
         }
     }

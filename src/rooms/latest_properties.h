@@ -15,19 +15,11 @@ public:
 
     void Join(const PropertyTable& room);
     void Write(const std::string& key, const PropertyValue& value);
-    // The writes so far have left as one message, in which each key stands once.
-    void Flush();
     void Report(const PropertyTable& changes);
 
 private:
-    struct PendingWrite {
-        std::string key;
-        PropertyValue value;
-        bool sent = false;
-    };
-
     PropertyTable table_;
-    std::vector<PendingWrite> pending_;
+    std::vector<PropertyTable::Entry> pending_;  // oldest first
 };
 
 }  // namespace zidu

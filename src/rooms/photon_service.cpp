@@ -39,7 +39,6 @@ PhotonService::PhotonService() {
         latest_.Join(client_.CurrentRoom()->properties);
         ++revision_;
     });
-    engine.onFlush.Subscribe(*this, [this] { latest_.Flush(); });
 }
 
 void PhotonService::setRoomProperties(RoomKey key, std::string value) {

@@ -1,7 +1,7 @@
 #include "match/flow/flow_features.h"
 #include "match/flow/match_state.h"
 #include "match/flow/pause_record.h"
-#include "platform/rooms/room_client.h"
+#include "match/rules/match_access.h"
 #include "shell/components/connection.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"
@@ -10,7 +10,6 @@
 #include "shell/components/seats.h"
 #include "shell/delayed_call.h"
 #include "shell/dovrek_app.h"
-#include "shell/room_properties_keys.h"
 #include "shell/seat.h"
 #include "shell/services/game_controller.h"
 #include "shell/zidu_view_service.h"
@@ -57,10 +56,12 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
             gap.Destroy();
             return;
         }
+        // A client that is catching up may find the next hand begun.
+        const bool clearsRoom = MasterOwes(MatchStep::Reset);
         auto& controller = Service<IGameController>();
         controller.ReadyGameForResetContext();
         controller.ResetGameContext();
-        if (RoomClient::instance().IsMasterClient()) {
+        if (clearsRoom) {
             controller.ClearRoomProperties();
         }
         DovrekDOTweenExtension::DummyCoroutin(kGapBetweenHands, [this, gap] {
@@ -75,9 +76,6 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
         for (const Seat* slot : ZiduViewService::instance().Spots) {
             RequestSeat(*slot);
         }
-        if (core.Has<OnlineGame>()) {
-            ReadSeatKeysAgain();
-        }
         game.Clear<Start, AllCardInDeck, AllCardInHand>();
         game.Raise<Start>();
     }
@@ -89,17 +87,6 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
             case 3: game.Replace<RequestOfAddingSpot3>(slot.SpotId, slot.UserId); break;
             case 4: game.Replace<RequestOfAddingSpot4>(slot.SpotId, slot.UserId); break;
             default: break;
-        }
-    }
-
-    // The new player entities know neither their teams nor which of them a bot has taken over.
-    void ReadSeatKeysAgain() {
-        namespace Keys = RoomPropertiesKeys;
-        const Room* room = RoomClient::instance().CurrentRoom();
-        for (const RoomKey key : {Keys::FirstTeam, Keys::SecondeTeam, Keys::DicPlayers}) {
-            if (const std::string* value = room != nullptr ? room->Find(key) : nullptr) {
-                game.Create<RoomPropertiesThatChanged>(key.str(), *value);
-            }
         }
     }
 };

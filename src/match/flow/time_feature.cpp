@@ -58,13 +58,20 @@ struct SetTimeoutSystem : ReactiveSystem<Added<Timer>> {
     void Execute(Entity entity) { entity.Remove<Timer>().Raise<TimeOut>(); }
 };
 
-// Online, the local player may choose a card only while the turn's time to play runs.
+// Online, the local player may choose a card only while the turn's time to play runs, and, back
+// from a pause, only once the master has taken its bot off the seat.
 struct RemovePlayerCanSetInputSystem : ReactiveSystem<Added<Timer>> {
     bool Filter(Entity player) { return player.Has<Turn, Self>(); }
 
     void Execute(Entity player) {
         const double elapsed = player.Get<Timer>().Value;
-        player.SetFlag<CanSetInput>(elapsed >= 0 && elapsed <= Config().MaxPlayersTimeForPlay);
+        player.SetFlag<CanSetInput>(elapsed >= 0 && elapsed <= Config().MaxPlayersTimeForPlay &&
+                                    !IsLeftToBot(player));
+    }
+
+    bool IsLeftToBot(Entity player) {
+        const DicPlayers* bots = game.Find<DicPlayers>();
+        return bots != nullptr && bots->value.at(player.Get<Player>().id - 1) != 0;
     }
 };
 

@@ -11,7 +11,7 @@ namespace zidu {
 namespace {
 
 struct SetQuitedPlayerRoomPropertiesSystem : ReactiveSystem<Added<PhotonMessagePlayerLeaveGame>> {
-    bool Filter(Entity) const { return IsAtTheTable(); }
+    bool Filter(Entity) const { return !IsMatchOnHold(); }
 
     void Execute(Entity request) {
         Publish(Keys::QuitedPlayer, request.Get<PhotonMessagePlayerLeaveGame>().value);

@@ -56,7 +56,7 @@ struct PlayPublisher : ReactiveSystem<Added<PhotonMessageSelectedCard>> {
         const int seat = HolderOf(card);
         const Entity player = PlayerAt(seat);
         if (!card.Has<HandState>() || !player.Has<Turn>() || !RoomAwaits(MatchStep::Play) ||
-            ParseSeat(LatestText(Keys::turn)) != seat) {
+            ParseSeat(LatestText(Keys::turn)).value_or(seat) != seat) {
             return false;
         }
         if (ActsAsMaster()) {

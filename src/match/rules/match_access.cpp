@@ -24,9 +24,7 @@ int CountOf() {
 
 }  // namespace
 
-bool ActsAsMaster() { return RoomClient::instance().IsMasterClient() && IsAtTheTable(); }
-
-bool IsAtTheTable() { return !Game().Has<ReconnectGame>() && !Core().Has<PauseInGame>(); }
+bool ActsAsMaster() { return RoomClient::instance().IsMasterClient() && !IsMatchOnHold(); }
 
 bool RoomAwaits(MatchStep step) {
     const OwedStep* owed = Game().Find<OwedStep>();

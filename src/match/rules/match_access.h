@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "match/flow/match_state.h"
 #include "match/rules/match_step.h"
 #include "platform/rooms/room.h"
 #include "shell/components/cards.h"
@@ -13,8 +14,6 @@ namespace zidu {
 
 // This client is the master, and is neither rejoining nor paused.
 bool ActsAsMaster();
-// Neither rejoining nor paused.
-bool IsAtTheTable();
 bool RoomAwaits(MatchStep step);
 inline bool MasterOwes(MatchStep step) { return RoomAwaits(step) && ActsAsMaster(); }
 

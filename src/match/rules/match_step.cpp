@@ -1,6 +1,7 @@
 #include "match/rules/match_step.h"
 
-#include "match/rules/card_rules.h"
+#include <algorithm>
+
 #include "match/rules/room_values.h"
 #include "shell/room_properties_keys.h"
 
@@ -41,21 +42,25 @@ MatchStep StepAfterTrump(const PropertyTable& room) {
     if (CardsAt(room, Keys::deckCard) > 0) {
         return MatchStep::Deal;
     }
-    const auto turn = ParseSeat(TextAt(room, Keys::turn));
-    if (!turn) {
+    const std::string_view turn = TextAt(room, Keys::turn);
+    if (turn.empty()) {
         return MatchStep::FirstTurn;
     }
-    if (CardsAt(room, Keys::kGrounds[*turn - 1]) == 0) {
-        return MatchStep::Play;
+    const auto isFilled = [&](RoomKey slot) { return CardsAt(room, slot) == 1; };
+    const auto played = std::ranges::count_if(Keys::kGrounds, isFilled);
+    if (played == kSeatCount) {
+        return MatchStep::EndOfTrick;
     }
-    return CountAt(room, Keys::turnCounter) == kSeatCount ? MatchStep::EndOfTrick
-                                                          : MatchStep::NextTurn;
+    const auto seat = ParseSeat(turn);
+    const bool hasPlayed =
+        seat ? isFilled(Keys::kGrounds[*seat - 1]) : played >= CountAt(room, Keys::turnCounter);
+    return hasPlayed ? MatchStep::NextTurn : MatchStep::Play;
 }
 
 }  // namespace
 
 MatchStep StepOwedBy(const PropertyTable& room, int target) {
-    if (TextAt(room, Keys::StartGame) != "true") {
+    if (TextAt(room, Keys::StartGame) != "true" && TextAt(room, Keys::NextHakem).empty()) {
         return MatchStep::Start;
     }
     if (ParseNumber(TextAt(room, Keys::EndMatch), 1, 2)) {
@@ -73,7 +78,7 @@ MatchStep StepOwedBy(const PropertyTable& room, int target) {
     if (handOver) {
         return MatchStep::Reset;
     }
-    return ParseTrump(TextAt(room, Keys::Zidu)) ? StepAfterTrump(room) : StepBeforeTrump(room);
+    return TextAt(room, Keys::Zidu).empty() ? StepBeforeTrump(room) : StepAfterTrump(room);
 }
 
 }  // namespace zidu

@@ -24,7 +24,8 @@ enum class MatchStep {
     None,  // the match is over
 };
 
-// `target` is the hand points that win the match.
+// `target` is the hand points that win the match. Readers skip a malformed value, so one does not
+// send the match back to an earlier step.
 MatchStep StepOwedBy(const PropertyTable& room, int target);
 
 // The step that the room was owed as this frame's rules began. It counts this client's own writes

@@ -42,7 +42,7 @@ struct TakeOwedStepSystem : System {
 
     // The worlds show all that the room holds, and have had their chance to answer it.
     bool IsAtRest() const {
-        return game.Has<Start>() && game.Has<OwedStep>() && game.Has<Self>() && IsAtTheTable() &&
+        return game.Has<Start>() && game.Has<OwedStep>() && game.Has<Self>() && !IsMatchOnHold() &&
                game.Count<Player>() == kSeatCount && game.Count<CardId>() == kCardCount &&
                game.Count<RoomPropertiesThatChanged>() == 0 && !game.Has<TimeOut>() &&
                !PhotonService::instance().HasUnreadWrites();

@@ -66,7 +66,7 @@ struct FollowClearedRoomSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>
     bool Filter(Entity entity) const {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
         return change.Key == Keys::Zidu.text() && change.Value == "" && game.Has<Zidu>() &&
-               IsAtTheTable();
+               !IsMatchOnHold();
     }
 
     void Execute(Batch) {

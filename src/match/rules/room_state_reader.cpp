@@ -29,7 +29,7 @@ struct Change : WorldAccess {
     std::string_view value;
 
     bool ReadStart() {
-        if (value == "true" && IsAtTheTable() && !game.Has<Start>()) {
+        if (value == "true" && !IsMatchOnHold() && !game.Has<Start>()) {
             game.Raise<CreateStart>().Replace<Timer>(0.0);
         }
         return true;
