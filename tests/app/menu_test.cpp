@@ -6,19 +6,22 @@ namespace {
 
 using MenuTest = GameTest;
 
-TEST_F(MenuTest, TheTopBarFollowsTheBalancesInThePlayersDigits) {
+TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
     player.Launch();
     core().Replace<Currency>(2450);
     core().Replace<Gem>(85);
+    core().Replace<NickName>("Shirin 7");
     simulation.Wait(0.5s);
     EXPECT_TRUE(player.ShowsText("2450"));
     EXPECT_TRUE(player.ShowsText("85"));
+    EXPECT_EQ(player.Item("TopBar.profile").property("avatar"), "items/avatar_1");
     Screenshot("menu-en");
 
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
     player.PressBack();
     EXPECT_TRUE(player.ShowsText("۲۴۵۰"));
+    EXPECT_TRUE(player.ShowsText("Shirin 7"));
     Screenshot("menu-fa");
 }
 

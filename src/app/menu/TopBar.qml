@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.App
 import Zidu.Platform
+import Zidu.Table
 
 UiView {
     id: root
@@ -36,14 +37,16 @@ UiView {
         shadow: 8
     }
 
-    Item {
+    UserProfileView { id: profile }
+    UserNickNameView { id: nickName }
+    Portrait {
         id: portrait
         objectName: "TopBar.profile"
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 174
-        height: 174
+        avatar: profile.avatar
+        frame: profile.frame
 
-        //PORTRAIT
         TapArea {
             enabled: root.offersProfile
             onTapped: root.profileRequested()
@@ -55,7 +58,7 @@ UiView {
         Label {
             objectName: "TopBar.name"
             width: parent.width
-            //NAME
+            text: nickName.text
             size: 38
             align: Text.AlignLeft
             verbatim: true
