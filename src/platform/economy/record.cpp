@@ -31,15 +31,19 @@ Record::Item ReadItem(const json& stored) {
     return item;
 }
 
+// Field by field, since nested initialiser lists are slow to build.
 ordered_json WriteItem(const Record::Item& item) {
-    auto properties = ordered_json::array();
+    ordered_json stored;
+    stored["definitionKey"] = item.definitionKey;
+    stored["id"] = item.id;
+    stored["quantity"] = item.quantity;
+    ordered_json& properties = stored["mutableProperties"] = ordered_json::array();
     for (const auto& [key, value] : item.mutableProperties) {
-        properties.push_back({{"key", key}, {"value", value.ToJson()}});
+        ordered_json& property = properties.emplace_back();
+        property["key"] = key;
+        property["value"] = value.ToJson();
     }
-    return {{"definitionKey", item.definitionKey},
-            {"id", item.id},
-            {"quantity", item.quantity},
-            {"mutableProperties", std::move(properties)}};
+    return stored;
 }
 
 }  // namespace
