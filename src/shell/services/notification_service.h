@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/clock.h"
+#include "platform/engine/event.h"
+
+namespace zidu {
+
+// Scheduling uses the title, the body and the badge only.
+struct NotificationContent {
+    std::string title;
+    std::string subtitle;
+    std::string body;
+    int badge = 0;
+    std::map<std::string, std::string> userInfo;
+    std::string categoryId;
+};
+
+// One that the device has delivered.
+struct Notification {
+    std::string id;
+    std::string actionId;
+    NotificationContent content;
+    bool isAppInForeground = false;
+    bool isOpened = false;
+};
+
+// Ask the registry whether it is there. Scheduling does nothing while notifications are disabled,
+// and every start and resume cancels all that are pending.
+class IDovrekNotificationService {
+public:
+    virtual ~IDovrekNotificationService() = default;
+
+    virtual void ScheduleLocalNotification(LocalTime dateTime,
+                                           const NotificationContent& content) = 0;
+    virtual void ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
+                                           bool isRepeat = false) = 0;
+    virtual void CancelPendingLocalNotification(std::string_view ID) = 0;
+    virtual void CancelAllPendingLocalNotifications() = 0;
+    virtual void ClearAllDeliveredNotifications() = 0;
+
+    virtual bool GetNotificationEnablingState() const = 0;
+    virtual bool isInitialized() const = 0;
+
+    Event<const Notification&> LocalNotificationOpened;
+};
+
+}  // namespace zidu
