@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include "shell/components/deal.h"
 #include "support/harness/table_hands.h"
 
@@ -27,10 +30,14 @@ void RenderedDealFrame(benchmark::State& state) {
     if (!named) {
         state.SkipWithError("No trump was named");
     }
+    std::clock_t worst = 0;
     for ([[maybe_unused]] auto _ : state) {
+        const std::clock_t begin = std::clock();
         simulation.Step();
         player.window().Render();
+        worst = std::max(worst, std::clock() - begin);
     }
+    state.counters["worst_ms"] = 1000.0 * static_cast<double>(worst) / CLOCKS_PER_SEC;
 }
 BENCHMARK(RenderedDealFrame)->Iterations(110)->Unit(benchmark::kMillisecond);
 

@@ -27,7 +27,7 @@
   <message id="table.trophies"><source>Trophies</source><translation>جام</translation></message>
   <message id="table.mainMenu"><source>Main menu</source><translation>منوی اصلی</translation></message>
   <message id="table.leaveTitle"><source>Leave the match?</source><translation>از بازی خارج می‌شوید؟</translation></message>
-  <message id="table.leaveWarning"><source>The match will end for you, and the entry fee is not returned.</source><translation>بازی برای شما تمام می‌شود و ورودی آن برنمی‌گردد.</translation></message>
+  <message id="table.leaveWarning"><source>The match will end for you, with no prize and no refund.</source><translation>بازی برای شما تمام می‌شود؛ نه جایزه می‌گیرید و نه ورودی برمی‌گردد.</translation></message>
   <message id="table.stay"><source>Stay</source><translation>می‌مانم</translation></message>
   <message id="table.leave"><source>Leave</source><translation>خروج</translation></message>
 </context>

@@ -16,11 +16,12 @@ namespace zidu {
 // A player at the table of an offline match, which they reached from the menu.
 class TableTest : public GameTest {
 protected:
-    void SitDown() {
+    void SitDown(int map = 0) {
         if (!player.IsRunning()) {
             player.Launch();
         }
         player.Tap("MainMenu.playOffline");
+        player.Tap("Map." + QString::number(map));
         player.Tap("OfflineMaps.play");
         ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("Gameborder"); }));
     }

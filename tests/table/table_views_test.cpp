@@ -40,6 +40,51 @@ TEST_F(TableTest, ATrickShowsItsWinningCardAndGoesToTheWinnersPile) {
     EXPECT_EQ(Shown("Table.score", TeamOf(winner) == 1 ? "ownTricks" : "otherTricks"), 1);
 }
 
+TEST_F(TableTest, ARestoredMatchLaysEveryCardWhereItWas) {
+    const auto piles = [] {
+        std::vector<std::vector<int>> ids;
+        for (const CardsPile* pile : DeckAndHandService::instance().piles) {
+            auto& cards = ids.emplace_back();
+            for (const CardViewScript* card : pile->Cards()) {
+                cards.push_back(card->showsFace() ? card->index() : -card->index());
+            }
+            std::ranges::sort(cards);
+        }
+        return ids;
+    };
+    SitDown();
+    for (int trick = 0; trick < 4; ++trick) {
+        PlayCard(simulation, player, AwaitOwnTurn().front(), PlayGesture::DoubleTap);
+    }
+    const std::vector<int> playable = AwaitOwnTurn();
+    simulation.Wait(2s);
+    const auto before = piles();
+
+    player.Relaunch();
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("Resume.rejoin"); }));
+    player.Tap("Resume.rejoin");
+    EXPECT_EQ(AwaitOwnTurn(), playable);
+    simulation.Wait(2s);
+    Screenshot("table_restored");
+    EXPECT_EQ(piles(), before);
+    EXPECT_EQ(Shown("Table.trump", "trump"), static_cast<int>(game().Get<Zidu>().value));
+}
+
+TEST_F(TableTest, TheHakemMayAskForOneTrumpAndTheAnnouncementHidesItself) {
+    SitDown();
+    ASSERT_TRUE(simulation.RunUntil([&] { return CanPickTrump(player); }));
+    PickTrump(player, ZiduType::clubs);
+    simulation.Step();
+    PickTrump(player, ZiduType::spades);
+    simulation.Wait(0.5s);
+    EXPECT_EQ(game().Get<Zidu>().value, ZiduType::clubs);
+    EXPECT_FALSE(player.Shows("SelectZiduView"));
+    EXPECT_TRUE(player.ShowsText("Clubs"));
+
+    simulation.Wait(2s);
+    EXPECT_FALSE(player.Shows("ZiduView"));
+}
+
 TEST_F(TableTest, TheScoreIsSeenFromTheOwnTeamsSide) {
     SitDownToFirstTurn();
     SpotAt(0).SpotId = 2;

@@ -7,12 +7,15 @@
 namespace zidu {
 namespace {
 
+constexpr int kSevenPointMap = 5;
+constexpr std::array kViews{"SelectZiduView", "WaitForSelectZiduView", "ZiduView", "SetResultView",
+                            "GameScoreView"};
+
 class WholeMatchTest : public TableTest, public testing::WithParamInterface<const char*> {
 protected:
     // Takes a picture of each view over the table, the first time that it has appeared.
     void Watch() {
-        for (const char* view : {"SelectZiduView", "WaitForSelectZiduView", "ZiduView",
-                                 "SetResultView", "GameScoreView"}) {
+        for (const char* view : kViews) {
             if (!seen.contains(view) && Navigation::instance().IsShown({"Game", view})) {
                 seen.insert(view);
                 simulation.Wait(view == std::string_view("SetResultView") ? 1.1s : 0.5s);
@@ -44,7 +47,7 @@ protected:
 TEST_P(WholeMatchTest, TapsAndDragsPlayFromTheMenuToTheResultAndBack) {
     player.Launch();
     Localization::instance().Select(GetParam());
-    SitDown();
+    SitDown(kSevenPointMap);
     simulation.Wait(0.6s);
     Capture("shuffle");
 
@@ -67,8 +70,12 @@ TEST_P(WholeMatchTest, TapsAndDragsPlayFromTheMenuToTheResultAndBack) {
         const GameEntity card = Card(cards.back()).entity();
         PlayCard(simulation, player, cards.back(), kGestures[play % kGestures.size()]);
         ASSERT_TRUE(simulation.RunUntil([&] { return !card.Has<HandState>(); }, 0.5s)) << play;
+        if (play == 0) {
+            simulation.Wait(0.5s);
+            Capture("others_turn");
+        }
     }
-    EXPECT_TRUE(seen.contains("ZiduView") && seen.contains("SetResultView"));
+    EXPECT_EQ(seen.size(), kViews.size()) << testing::PrintToString(seen);
 
     simulation.Wait(3s);
     Capture("result");

@@ -18,6 +18,7 @@ SeatView {
         anchors.centerIn: parent
         width: root.portraitSize * 1.2
         height: width
+        scale: portrait.scale
         visible: root.turnTimerView.acting
         key: "table/halo"
     }
