@@ -27,6 +27,7 @@
   <message id="connectionProblem.title"><source>Connection lost</source><translation>ارتباط قطع شد</translation></message>
   <message id="connectionProblem.text"><source>We cannot reach the game server. Check your connection and try again.</source><translation>به سرور بازی دسترسی نداریم. اتصال خود را بررسی کنید و دوباره امتحان کنید.</translation></message>
   <message id="connectionProblem.menu"><source>Main menu</source><translation>منوی اصلی</translation></message>
+  <message id="serverCheck.text"><source>Calling the server…</source><translation>در حال تماس با سرور…</translation></message>
   <message id="noInternet.title"><source>No connection</source><translation>اتصال برقرار نیست</translation></message>
   <message id="noInternet.text"><source>Online play needs a connection to the game server. Meanwhile, the bots are always up for a match.</source><translation>برای بازی آنلاین باید به سرور بازی وصل باشید. تا آن موقع، ربات‌ها همیشه آمادهٔ بازی‌اند.</translation></message>
   <message id="comingSoon.title"><source>Coming soon</source><translation>به‌زودی</translation></message>

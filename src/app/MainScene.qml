@@ -57,7 +57,13 @@ Item {
     MainMenuView {}
     OnlineGameBtn { id: onlineGame }
     OfflineMaps {
-        onBotLevelChosen: level => input.OnClickSelectBotLevel(level)
+        onBotLevelChosen: level => {
+            switch (level) {
+            case 1: return input.OnClickSelectBotLevel1();
+            case 2: return input.OnClickSelectBotLevel2();
+            case 3: return input.OnClickSelectBotLevel3();
+            }
+        }
         onPlayRequested: input.StartOfflineGame()
     }
     OnlineMaps {
@@ -70,6 +76,7 @@ Item {
         }
     }
     ComingSoonNotice {}
+    ServerCheck {}
     NoInternetNotice {}
     ResumePopup {
         onRejoinRequested: input.OnClickReconnect()

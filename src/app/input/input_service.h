@@ -28,7 +28,9 @@ public:
     // Starting and leaving a match.
     Q_INVOKABLE void ClickOnOfflineGameBtn();
     Q_INVOKABLE void SetDefaultMapSet();
-    Q_INVOKABLE void OnClickSelectBotLevel(int level);
+    Q_INVOKABLE void OnClickSelectBotLevel1() { SelectBotLevel(1); }
+    Q_INVOKABLE void OnClickSelectBotLevel2() { SelectBotLevel(2); }
+    Q_INVOKABLE void OnClickSelectBotLevel3() { SelectBotLevel(3); }
     Q_INVOKABLE void StartOfflineGame();
     Q_INVOKABLE void OnClickPlayOnline();
     Q_INVOKABLE void OnClickXPBooster();
@@ -47,6 +49,7 @@ public:
     // The shop, the profile and the chat.
 
 private:
+    void SelectBotLevel(int level);
     void PlayWithImpact(std::initializer_list<std::string_view> sounds);
     void ChangeLanguage(const std::string& code);
 };

@@ -17,7 +17,7 @@ namespace zidu {
 
 void InputService::ClickOnOfflineGameBtn() {
     SetDefaultMapSet();
-    OnClickSelectBotLevel(1);
+    OnClickSelectBotLevel1();
     Guard([] { SetOnlineMode(false); });
 }
 
@@ -25,7 +25,7 @@ void InputService::SetDefaultMapSet() {
     Guard([&] { core().Replace<SelectedMap>(0); });
 }
 
-void InputService::OnClickSelectBotLevel(int level) {
+void InputService::SelectBotLevel(int level) {
     Guard([&] {
         core().SetFlag<BotLevel1>(level == 1);
         core().SetFlag<BotLevel2>(level == 2);

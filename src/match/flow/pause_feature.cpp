@@ -3,9 +3,11 @@
 #include "match/flow/pause_record.h"
 #include "platform/rooms/room_client.h"
 #include "rooms/saved_room.h"
+#include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/life_cycle.h"
 #include "shell/player_prefs_key.h"
+#include "shell/stored_text.h"
 
 namespace zidu {
 namespace {
@@ -18,9 +20,16 @@ struct PauseAndResumeHandlerSystem : System {
         lifeCycle.OnApplicationResume.Subscribe(handlers, [this] { Resume(); });
     }
 
+    // Online the others start without waiting, so the start delay is part of the match.
+    bool IsStartingOnline() const {
+        return game.Has<CreateStart>() && core.Has<OnlineGame>() && room.CurrentRoom() != nullptr;
+    }
+
     bool IsMatchRunning() const {
-        return (game.Has<Start>() || core.Has<CanReset>() || game.Has<ReconnectGame>()) &&
-               !core.Has<EndMatch>() && core.Count<BackToMainMenu>() == 0;
+        const bool hasBegun = game.Has<Start>() || core.Has<CanReset>() ||
+                              game.Has<ReconnectGame>() || IsStartingOnline();
+        return hasBegun && !core.Has<EndMatch>() && core.Count<BackToMainMenu>() == 0 &&
+               core.Count<CancelMatchMaking>() == 0;
     }
 
     void Pause() {
@@ -29,11 +38,15 @@ struct PauseAndResumeHandlerSystem : System {
         }
         PauseRecord::Write();
         core.Raise<PauseInGame>();
+        // Otherwise the start has stored these.
+        if (IsStartingOnline()) {
+            engine.preferences.SetString(PlayerPrefsKey::LastRoomName, room.CurrentRoom()->name);
+            engine.preferences.SetString(PlayerPrefsKey::LastGameModeIsOnline, ToStoredText(true));
+        }
         // During a rejoin the room may still be empty, and the saved one is as good as ever.
         if (core.Has<OfflineGame>() && !game.Has<ReconnectGame>()) {
-            engine.preferences.SetString(
-                PlayerPrefsKey::OfflineRoomProperties,
-                SavedRoomText(RoomClient::instance().CurrentRoom()->properties));
+            engine.preferences.SetString(PlayerPrefsKey::OfflineRoomProperties,
+                                         SavedRoomText(room.CurrentRoom()->properties));
         }
         TearDownMatch();
     }
@@ -47,14 +60,20 @@ struct PauseAndResumeHandlerSystem : System {
         if (!PauseRecord::IsRecent()) {
             PauseRecord::Forget();
             core.Create<BackToMainMenu>();
-        } else if (core.Has<OfflineGame>() &&
-                   !engine.preferences.HasKey(PlayerPrefsKey::OfflineRoomProperties)) {
-            core.Create<BackToMainMenu>();
-        } else {
+        } else if (CanRejoin()) {
             game.Raise<ReconnectGame>();
+        } else {
+            core.Create<BackToMainMenu>();
         }
     }
 
+    bool CanRejoin() const {
+        return engine.preferences.GetString(PlayerPrefsKey::inGamePause) == "true" &&
+               (!core.Has<OfflineGame>() ||
+                engine.preferences.HasKey(PlayerPrefsKey::OfflineRoomProperties));
+    }
+
+    const RoomClient& room = RoomClient::instance();
     Owner handlers = Owner();
 };
 

@@ -119,16 +119,27 @@ struct ClearSpotInMatchFoundSystem : ReactiveSystem<Added<UiVisibleView>> {
 };
 
 template <template <class> class SeatSystem>
-Feature ForEachChannel() {
-    return Feature::Of<SeatSystem<RequestOfAddingSpot1>, SeatSystem<RequestOfAddingSpot2>,
-                       SeatSystem<RequestOfAddingSpot3>, SeatSystem<RequestOfAddingSpot4>>();
+void AddForEachChannel(Feature& feature, const std::array<std::string_view, kSeatCount>& names) {
+    feature.AddRow<SeatSystem<RequestOfAddingSpot1>>(names[0]);
+    feature.AddRow<SeatSystem<RequestOfAddingSpot2>>(names[1]);
+    feature.AddRow<SeatSystem<RequestOfAddingSpot3>>(names[2]);
+    feature.AddRow<SeatSystem<RequestOfAddingSpot4>>(names[3]);
 }
 
 }  // namespace
 
 Feature PLayersSpotFeature() {
-    Feature feature = ForEachChannel<PersonSeatSystem>();
-    feature.Add(ForEachChannel<BotSeatSystem>());
+    Feature feature;
+    AddForEachChannel<PersonSeatSystem>(feature,
+                                        {"CreateComponentFromPlayerPropertiesPlayerSpot1System",
+                                         "CreateComponentFromPlayerPropertiesPlayerSpot2System",
+                                         "CreateComponentFromPlayerPropertiesPlayerSpot3System",
+                                         "CreateComponentFromPlayerPropertiesPlayerSpot4System"});
+    AddForEachChannel<BotSeatSystem>(
+        feature, {"CreateComponentFromPlayerPropertiesPlayerSpot1InHalalModeSystem",
+                  "CreateComponentFromPlayerPropertiesPlayerSpot2InHalalModeSystem",
+                  "CreateComponentFromPlayerPropertiesPlayerSpot3InHalalModeSystem",
+                  "CreateComponentFromPlayerPropertiesPlayerSpot4InHalalModeSystem"});
     feature.Add<AddPlayerPlayerAfterAddSpotSystem, AddSelfPlayerSystem, AddBotPlayerSystem,
                 AddPlayerViewToPlayerAfterAddSpotSystem, ReplaceBotWithLeftPLayerSystem,
                 DicPlayersBotHandlingSystem>();

@@ -17,7 +17,11 @@ namespace {
 bool IsMaster() { return RoomClient::instance().IsMasterClient(); }
 
 struct CreateStartTimeOutSystem : ReactiveSystem<Added<TimeOut>> {
-    bool Filter(Entity entity) { return entity.Has<CreateStart>() && !game.Has<Start>(); }
+    // After a drop in the start delay, the table would only push the connection notice aside.
+    bool Filter(Entity entity) {
+        return entity.Has<CreateStart>() && !game.Has<Start>() &&
+               RoomClient::instance().CurrentRoom() != nullptr;
+    }
 
     void Execute(Batch) {
         game.Clear<CreateStart>();

@@ -20,8 +20,10 @@ bool isPlayerHaveMapEntry(int mapId) {
            GFService::TransactionService().IsVirtualTransactionCostAvailable(keys->EntryKey);
 }
 
-void WhenOnline(std::function<void()> step) {
-    AppLifeCycleService::instance().CheckInternetConnection([step = std::move(step)](bool online) {
+void WhenOnline(const std::function<void()>& step) {
+    const CoreEntity check = Contexts::sharedInstance().core.Create<CheckingInternet>();
+    AppLifeCycleService::instance().CheckInternetConnection([=](bool online) {
+        check.Destroy();
         if (IsMatchUnderWay()) {
             return;
         }

@@ -18,6 +18,6 @@ bool isPlayerHaveMapEntry(int mapId);
 
 // Goes on once the server has answered, or shows the no-internet notice. An answer that comes
 // when the player has got into a match meanwhile is dropped.
-void WhenOnline(std::function<void()> step);
+void WhenOnline(const std::function<void()>& step);
 
 }  // namespace zidu

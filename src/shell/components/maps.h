@@ -54,6 +54,8 @@ struct ReqestToUseMap : GameComponent<Unique, DestroyAtCleanup> {
 // On the holder of JoinedRoom: this client has paid its way into that room.
 struct EntryFeePaid : GameComponent<> {};
 
+// One entity for each check that has not been answered yet.
+struct CheckingInternet : CoreComponent<AnyAdded, AnyRemoved> {};
 struct ShowNoInternet : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 struct ShowComingSoonView : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 

@@ -1,5 +1,6 @@
 #include "match/maps/maps.h"
 #include "platform/rooms/room_client.h"
+#include "platform/ui/localization.h"
 #include "shell/components/connection.h"
 #include "shell/components/players.h"
 #include "shell/components/turns.h"
@@ -43,6 +44,7 @@ protected:
 
 TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     const auto coins = Balance(player);
+    Localization::instance().Select("fa");
     Search(player);
     simulation.Wait(3s);
     Screenshot("match_searching");
@@ -50,6 +52,7 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
 
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<BotPlayer>() == 3; }));
     simulation.Wait(1s);
+    Localization::instance().Select("en");
     Screenshot("match_found");
     EXPECT_TRUE(core().Has<FakeOnline>());
     EXPECT_FALSE(RoomClient::instance().CurrentRoom()->isOpen);
@@ -110,6 +113,18 @@ TEST_F(OnlineFlowTest, APausedMatchIsRejoinedWithoutANewFee) {
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CanSetInput>(); }));
     simulation.Wait(0.3s);
     EXPECT_FALSE(player.Shows("Rejoining"));
+    EXPECT_EQ(Balance(player), coins);
+}
+
+TEST_F(OnlineFlowTest, AMatchClosedInItsStartDelayIsOfferedAgain) {
+    Search(player);
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CreateStart>(); }));
+    simulation.Wait(1s);
+    const auto coins = Balance(player);
+    player.Relaunch();
+    ASSERT_TRUE(Await("Resume"));
+    player.Tap("Resume.rejoin");
+    EXPECT_TRUE(simulation.RunUntil([&] { return game().Has<Turn>(); }, 1min));
     EXPECT_EQ(Balance(player), coins);
 }
 

@@ -71,12 +71,15 @@ TEST_F(MapChoiceTest, ASilentServerGivesTheNoticeAndALateAnswerLeavesAnOfflineMa
     player.Launch();
     OpenOnlineMaps();
     simulation.Wait(9s);
+    EXPECT_TRUE(player.Shows("ServerCheck"));
     EXPECT_FALSE(player.Shows("NoInternet"));
+    Screenshot("server_check");
     simulation.Wait(1s);
     Screenshot("no_internet");
     probe->pending(true);
     player.Tap("NoInternet.ok");
     EXPECT_TRUE(player.Shows("MainMenu"));
+    EXPECT_FALSE(player.Shows("ServerCheck"));
 
     OpenOnlineMaps();
     person.StartMatch(kShortMap);

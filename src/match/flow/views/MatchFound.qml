@@ -14,25 +14,23 @@ Page {
             cancelRequested();
     }
 
-    component TeamPanel: Panel {
+    component TeamRow: Column {
         id: team
 
         property string title
         property color titleColor
         property var slots
 
-        anchors { left: parent.left; right: parent.right; margins: Theme.margin }
-        height: 520
+        anchors.horizontalCenter: parent.horizontalCenter
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 22
             text: team.title
+            size: 48
             color: team.titleColor
         }
         Row {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
-            spacing: 90
+            spacing: 72
 
             PlayerCard { slot: team.slots[0] }
             PlayerCard { slot: team.slots[1] }
@@ -52,7 +50,7 @@ Page {
         width: 1500
         height: 1500
         key: "ui/rays"
-        opacity: 0.5
+        opacity: 0.3
     }
     Heading {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -75,16 +73,14 @@ Page {
         amount: map.reward
         color: Theme.saffron
     }
-    TeamPanel {
-        y: 360
-        fill: Theme.ownPanel
+    TeamRow {
+        y: 370
         title: qsTrId("matchFound.us")
         titleColor: Theme.teal.face[0]
         slots: [1, 3]
     }
-    TeamPanel {
-        y: 1010
-        rim: [Theme.sky, Theme.line]
+    TeamRow {
+        y: 1040
         title: qsTrId("matchFound.them")
         titleColor: Theme.rose
         slots: [2, 4]
@@ -92,9 +88,9 @@ Page {
     Heading {
         id: versus
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 948 - height / 2
+        y: 956 - height / 2
         text: qsTrId("matchFound.versus")
-        size: 84
+        size: 110
         serif: true
     }
     Row {
