@@ -11,8 +11,6 @@ using nlohmann::json;
 
 // The deepest that the protocol goes is a property of a player of a joined room, at 6.
 constexpr int kMaxDepth = 8;
-// Filling a table takes time that grows with the square of its length.
-constexpr size_t kMaxListLength = 512;
 
 template <class T>
 concept HasLayout = requires(T& value) { LayoutOf(value); };
@@ -41,7 +39,6 @@ void RequireShallow(std::string_view text) {
 
 const json::array_t& ListIn(const json& from) {
     Require(from.is_array(), "expected a list");
-    Require(from.size() <= kMaxListLength, "list too long");
     return from.get_ref<const json::array_t&>();
 }
 
@@ -76,7 +73,8 @@ struct Codec {
         to = from.get_ref<const std::string&>();
     }
     static void Read(const json& from, PropertyTable& to) {
-        for (const json& pair : ListIn(from)) {
+        Require(ListIn(from).size() <= kMaxTableEntries, "table too long");
+        for (const json& pair : from) {
             Require(ListIn(pair).size() == 2, "expected a key and a value");
             to.Set(As<std::string>(pair[0]), pair[1].is_string()
                                                  ? PropertyValue(As<std::string>(pair[1]))

@@ -15,6 +15,9 @@ namespace zidu::wire {
 inline constexpr int kVersion = 1;
 inline constexpr std::uint16_t kDefaultPort = 7413;
 
+// Filling a table takes time that grows with the square of its length.
+inline constexpr int kMaxTableEntries = 512;
+
 inline constexpr std::chrono::seconds kHeartbeat{3};
 // Two lost heartbeats and a slow answer to the third.
 inline constexpr std::chrono::seconds kMaxSilence{8};

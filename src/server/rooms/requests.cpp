@@ -18,6 +18,7 @@ std::ptrdiff_t BytesOf(const PropertyValue& value) {
 // Whether the table stays within `count` entries and `bytes` once it has taken the changes.
 bool Fits(const PropertyTable& table, const PropertyTable& changes, std::ptrdiff_t count,
           std::ptrdiff_t bytes, const Limits& limits) {
+    count = std::min<std::ptrdiff_t>(count, wire::kMaxTableEntries);
     for (const auto& [key, value] : table) {
         if (changes.Find(key) == nullptr) {
             --count;

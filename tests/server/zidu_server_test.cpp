@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include <list>
+
+#include "support/harness/raw_client.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+using testing::ThrowsMessage;
+
+// The real program, over loopback sockets.
+class ZiduServerTest : public testing::Test {
+protected:
+    void Start(const QStringList& arguments = {}) { server.emplace(arguments); }
+    RawClient& Connect() { return clients.emplace_back(server->url().port()); }
+
+    RawClient& Enter(const wire::Request& how) {
+        RawClient& client = Connect();
+        client.Greet();
+        client.Send(how);
+        client.Await<wire::Joined>();
+        return client;
+    }
+
+    std::string Http(const std::string& request) {
+        RawClient& client = Connect();
+        client.Write(request + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        return client.ReadToEnd();
+    }
+
+    static void ExpectServed(RawClient& member) {
+        member.Send(wire::Raise{1, "still here"});
+        EXPECT_EQ(member.Await<wire::Raised>().text, "still here");
+    }
+
+    std::optional<ServerProcess> server;
+    std::list<RawClient> clients;
+};
+
+TEST_F(ZiduServerTest, AnswersHealthAndNothingElse) {
+    Start();
+    EXPECT_THAT(Http("GET /health"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("OK\n")));
+    EXPECT_THAT(Http("HEAD /health"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n")));
+    EXPECT_THAT(Http("POST /health"), StartsWith("HTTP/1.1 405"));
+    EXPECT_THAT(Http("GET /../etc/passwd"), StartsWith("HTTP/1.1 404"));
+    EXPECT_EQ(Http("GET /" + std::string(10'000, 'x')), "");
+}
+
+TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
+    Start();
+    const std::pair<QStringList, std::string> cases[] = {
+        {{"--listen", server->url().authority()}, "Cannot listen on"},
+        {{"--listen", "127.0.0.1:70000"}, "The port needs a number"},
+        {{"--max-rooms", "0"}, "--max-rooms needs a number"},
+        {{"--max-rooms"}, "needs a value"},
+        {{"--loud"}, "Unknown option"},
+        {{"--tls-key", "k"}, "go together"},
+        {{"--tls-key", "k", "--tls-certificate", "c"}, "Cannot use c and k"},
+    };
+    for (const auto& [arguments, complaint] : cases) {
+        EXPECT_THAT([&] { ServerProcess{arguments}; },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+}
+
+TEST_F(ZiduServerTest, StopsCleanlyWhateverItsPeersAreDoingAndLogsNoSecret) {
+    Start({"--max-handshake-ms", "600000"});
+    Connect();
+    RawClient& player = Connect();
+    const wire::Welcome identity = player.Greet();
+    RawClient& garbled = Connect().Upgrade();
+    garbled.Send(R"([{"op":"hello","secret":")" + identity.secret);
+    garbled.Await<wire::Error>();
+
+    EXPECT_TRUE(server->Stop());
+    EXPECT_EQ(player.Await<wire::Error>().reason, "server stopping");
+    EXPECT_THAT(server->Log(), AllOf(HasSubstr("not JSON"), Not(HasSubstr(identity.secret))));
+}
+
+TEST_F(ZiduServerTest, CutsOffBadFramesAndFloodsWhileOtherRoomsGoOn) {
+    Start();
+    RawClient& bystander = Enter(wire::Create{"calm", {4}});
+    using namespace std::string_literals;
+    const auto repeated = [](const std::string& frame) {
+        return fmt::format("{}", fmt::join(std::vector(2000, frame), ""));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"\x81\xff\0\0\0\1\0\0\0\0\0\0\0\0"s, "\x88\x02\x03\xf1"},  // 4 GB: close code 1009
+        {"\x81\x02[]"s, "\x88\x02\x03\xea"},                        // unmasked: close code 1002
+        {repeated("\x81\x82\0\0\0\0[]"s), "sending too fast"},
+        {repeated("\x89\x80\0\0\0\0"s), "sending too fast"},  // WebSocket's own pings
+    };
+    for (const auto& [bytes, answer] : cases) {
+        RawClient& hostile = Connect();
+        hostile.Greet();
+        hostile.Write(bytes);
+        EXPECT_THAT(hostile.ReadToEnd(), HasSubstr(answer));
+        ExpectServed(bystander);
+    }
+}
+
+TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
+    Start({"--max-silence-ms", "600000", "--max-messages-per-second", "1000000",
+           "--max-bytes-per-second", "1000000000"});
+    RawClient& talker = Enter(wire::Create{"r", {4}});
+    Enter(wire::Join{"r"});
+
+    // Far more than the server's queue and both kernel buffers hold.
+    constexpr int kMostKilobytes = 20'000;
+    for (int sent = 0; talker.Receive().value().find("playerLeft") == std::string::npos; ++sent) {
+        ASSERT_LT(sent, kMostKilobytes);
+        talker.Send(wire::SetRoom{{{"k", std::string(1000, 'x')}}});
+    }
+    EXPECT_THAT(server->Log(), HasSubstr("not reading"));
+    ExpectServed(talker);
+}
+
+TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
+    Start({"--max-handshake-ms", "1000", "--max-silence-ms", "200"});
+    RawClient& beforeHandshake = Connect();
+    EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
+    EXPECT_EQ(beforeHandshake.ReadToEnd(), "");
+}
+
+TEST_F(ZiduServerTest, TurnsAwayConnectionsOverALimitUntilOneEnds) {
+    for (const char* limit : {"--max-connections", "--max-connections-per-address"}) {
+        Start({limit, "2"});
+        RawClient& stayer = Enter(wire::Create{"r", {4}});
+        Enter(wire::Join{"r"});
+        EXPECT_EQ(Http("GET /health"), "");
+
+        clients.pop_back();
+        clients.pop_back();
+        stayer.Await<wire::PlayerLeft>();
+        ExpectServed(stayer);
+        EXPECT_THAT(Http("GET /health"), StartsWith("HTTP/1.1 200"));
+    }
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,109 @@
+#include "support/harness/raw_client.h"
+
+#include <arpa/inet.h>
+#include <netinet/tcp.h>
+#include <unistd.h>
+
+#include <array>
+#include <system_error>
+
+namespace zidu {
+namespace {
+
+constexpr char kFinalText = '\x81';
+constexpr unsigned char kLengthFollows = 126;
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+}  // namespace
+
+RawClient::RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const timeval patience{.tv_sec = 20};
+    const int on = 1;
+    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
+        Fail("Connecting");
+    }
+}
+
+RawClient::~RawClient() { close(socket_); }
+
+bool RawClient::Write(std::string_view bytes) {
+    return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
+}
+
+std::string RawClient::ReadToEnd() {
+    while (Fill()) {
+    }
+    return std::exchange(unread_, {});
+}
+
+RawClient& RawClient::Upgrade() {
+    Write(
+        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    while (!unread_.ends_with("\r\n\r\n") && Fill()) {
+    }
+    if (!std::exchange(unread_, {}).starts_with("HTTP/1.1 101")) {
+        throw std::runtime_error("The server did not upgrade the connection");
+    }
+    return *this;
+}
+
+wire::Welcome RawClient::Greet() {
+    Upgrade().Send(wire::Hello{});
+    return Await<wire::Welcome>();
+}
+
+bool RawClient::Send(std::string_view message) {
+    constexpr unsigned char kMasked = 0x80;
+    const size_t size = message.size();
+    std::string frame{kFinalText,
+                      static_cast<char>(kMasked | std::min<size_t>(size, kLengthFollows))};
+    if (size >= kLengthFollows) {
+        frame += {static_cast<char>(size >> 8), static_cast<char>(size)};
+    }
+    // A mask of zeros leaves the text as it is.
+    return Write(frame.append(4, '\0').append(message));
+}
+
+std::optional<std::string> RawClient::Receive() {
+    const auto head = Take(2);
+    if (!head || head->front() != kFinalText) {
+        return std::nullopt;
+    }
+    size_t size = static_cast<unsigned char>(head->back());
+    if (size == kLengthFollows) {
+        const std::string length = Take(2).value();
+        size = static_cast<unsigned char>(length[0]) << 8 | static_cast<unsigned char>(length[1]);
+    }
+    return Take(size);
+}
+
+bool RawClient::Fill() {
+    std::array<char, 4096> chunk;
+    const auto count = TEMP_FAILURE_RETRY(recv(socket_, chunk.data(), chunk.size(), 0));
+    if (count < 0 && errno != ECONNRESET) {
+        Fail("Waiting for the server");
+    }
+    unread_.append(chunk.data(), std::max<ssize_t>(count, 0));
+    return count > 0;
+}
+
+std::optional<std::string> RawClient::Take(size_t count) {
+    while (unread_.size() < count) {
+        if (!Fill()) {
+            return std::nullopt;
+        }
+    }
+    std::string taken = unread_.substr(0, count);
+    unread_.erase(0, count);
+    return taken;
+}
+
+}  // namespace zidu

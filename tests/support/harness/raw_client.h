@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "protocol/codec.h"
+
+namespace zidu {
+
+// A blocking TCP connection to a loopback port, with just enough WebSocket to talk to the server.
+// Unlike a library, it can misbehave, and ten thousand of them cost nothing. A wait of more than
+// 20 seconds throws.
+class RawClient {
+public:
+    explicit RawClient(int port);
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    ~RawClient();
+
+    int descriptor() const { return socket_; }
+
+    // False once the server has closed.
+    bool Write(std::string_view bytes);
+    std::string ReadToEnd();
+
+    RawClient& Upgrade();
+    // Upgrades, says hello, and returns the answer.
+    wire::Welcome Greet();
+    // Of less than 64 KB.
+    bool Send(std::string_view message);
+    bool Send(const wire::Request& request) { return Send("[" + wire::Encode(request) + "]"); }
+    // None when the server has closed.
+    std::optional<std::string> Receive();
+    bool HasUnread() const { return !unread_.empty(); }
+
+    // Skips everything before it, and throws when the server closes first.
+    template <class Report>
+    Report Await() {
+        for (;;) {
+            for (const wire::Report& report : wire::DecodeReports(Receive().value())) {
+                if (const auto* wanted = std::get_if<Report>(&report)) {
+                    return *wanted;
+                }
+            }
+        }
+    }
+
+private:
+    bool Fill();
+    std::optional<std::string> Take(size_t count);
+
+    int socket_;
+    std::string unread_;
+};
+
+}  // namespace zidu

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <string>
+
+namespace zidu {
+
+// The real zidu-server on a free loopback port, for as long as this object lives.
+class ServerProcess {
+public:
+    // Throws, with the server's log, when it does not come up.
+    explicit ServerProcess(const QStringList& arguments = {});
+    ~ServerProcess();
+
+    const QUrl& url() const { return url_; }
+    std::string Log() const;
+    // Sends SIGTERM. False unless it then ends by itself with status 0.
+    bool Stop();
+
+    double ResidentBytes() const;
+    double CpuSeconds() const;
+
+private:
+    QTemporaryDir folder_;
+    QProcess process_;
+    QUrl url_;
+};
+
+}  // namespace zidu
