@@ -1,6 +1,7 @@
 #include "sim/participant.h"
 
 #include "match/maps/maps.h"
+#include "platform/rooms/room_client.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/transactions.h"
@@ -8,8 +9,8 @@
 
 namespace zidu::sim {
 
-Participant::Participant(Simulation& simulation)
-    : client(simulation.AddClient()), person(simulation, client) {}
+Participant::Participant(Simulation& simulation, int ownNumber)
+    : number(ownNumber), client(simulation.AddClient()), person(simulation, client) {}
 
 void Participant::StartGame() {
     client.Start();
@@ -23,12 +24,29 @@ void Participant::StartGame() {
 void Participant::BeginMatch(int mapId) {
     mapId_ = mapId;
     winner_.reset();
-    sawResult_ = missedResult = false;
+    hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = false;
     purchases_.clear();
-    person.Choose(mapId);
+}
+
+void Participant::SetOut() {
+    hasSetOut_ = true;
+    person.Choose(mapId_);
+}
+
+void Participant::SitOut() {
+    excused = true;
+    person.Leave();
+}
+
+bool Participant::IsInRoom() {
+    return client.IsRunning() && RoomClient::instance(client.engine()).CurrentRoom() != nullptr;
 }
 
 void Participant::Step() {
+    if (IsInRoom()) {
+        entered_ = true;
+        seated_ |= client.contexts().game.Has<Start>();
+    }
     if (!winner_ && client.IsRunning()) {
         CoreContext& core = client.contexts().core;
         if (core.Has<EndMatch>()) {
@@ -40,14 +58,15 @@ void Participant::Step() {
 }
 
 std::optional<std::string> Participant::Verdict() {
-    if (!winner_ || !(sawResult_ || missedResult)) {
+    if (!excused && (!winner_ || !(sawResult_ || missedResult))) {
         return "came back to the menu without a result";
     }
     const Engine::Scope scope(client.engine());
     const MapTransactionKeys& keys = GetEntityWithMap(mapId_).Get<MapTransactionKeys>();
     std::map<std::string, int> due{{keys.EntryKey, 0}, {keys.RewardKey, 0}, {keys.LoseKey, 0}};
-    ++due[keys.EntryKey];
-    ++due[won_ ? keys.RewardKey : keys.LoseKey];
+    // Who left before the start has paid only if they joined somebody else's room.
+    due[keys.EntryKey] = seated_ ? 1 : std::min(purchases_[keys.EntryKey], 1);
+    due[won_ ? keys.RewardKey : keys.LoseKey] += winner_ ? 1 : 0;
     for (const auto& [key, times] : due) {
         if (purchases_[key] != times) {
             return fmt::format("\"{}\" was made {} times instead of {}", key, purchases_[key],

@@ -7,7 +7,12 @@
 namespace zidu::sim {
 namespace {
 
-constexpr Mode kModes[]{{.name = "offline"}};
+constexpr Mode kModes[]{
+    {.name = "offline"},
+    {.name = "online", .people = 4, .online = true},
+    {.name = "halal", .people = 2, .online = true, .halal = true},
+    {.name = "botfilled", .online = true},
+};
 
 [[noreturn]] void Refuse(const QString& option, const QString& value) {
     fmt::print(stderr, "zidu-sim: --{} cannot be \"{}\"; see --help\n", option.toStdString(),
@@ -40,23 +45,30 @@ Options Options::Parse(const QStringList& arguments) {
         "Plays whole matches of the real game on a virtual clock, and checks each.");
     parser.addHelpOption();
     parser.addOptions({
-        {"mode", "offline.", "MODE", "offline"},
+        {"mode",
+         "offline; or online, halal or botfilled, for four, two or one on the room service.",
+         "MODE", "offline"},
         {"matches", "How many to play, cycling through the mode's maps.", "N", "1"},
         {"seed", "The same seed gives the same run.", "S", "1"},
-        {"faults", "Pause, resume and relaunch at seeded moments."},
+        {"latency", "The round trip to the room service.", "MS", "0"},
+        {"faults",
+         "Pause, resume and relaunch at seeded moments; online also jitter, idle players, silent "
+         "drops and quits."},
         {"trace", "Write every room-property write to FILE, as JSON lines.", "FILE"},
     });
     parser.process(arguments);
     return {.mode = ModeNamed(parser.value("mode")),
             .matches = NumberOf(parser, "matches", 1),
             .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
+            .latencyMs = NumberOf(parser, "latency", 0),
             .faults = parser.isSet("faults"),
             .traceFile = parser.value("trace").toStdString()};
 }
 
 std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
-    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}", mode.name, matchCount,
-                       otherSeed, faults ? " --faults" : "");
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}", mode.name, matchCount,
+                       otherSeed, latencyMs > 0 ? fmt::format(" --latency {}", latencyMs) : "",
+                       faults ? " --faults" : "");
 }
 
 }  // namespace zidu::sim

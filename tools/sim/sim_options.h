@@ -10,6 +10,7 @@ struct Mode {
     std::string_view name;
     int people = 1;
     bool online = false;
+    bool halal = false;
 };
 
 struct Options {
@@ -22,6 +23,7 @@ struct Options {
     Mode mode;
     int matches = 1;
     std::uint64_t seed = 1;
+    int latencyMs = 0;  // the round trip
     bool faults = false;
     std::string traceFile;
 };

@@ -1,6 +1,8 @@
 #include "sim/sitting.h"
 
 #include "match/maps/maps.h"
+#include "shell/room_properties_keys.h"
+#include "support/harness/online_setup.h"
 
 namespace zidu::sim {
 namespace {
@@ -9,17 +11,32 @@ namespace {
 constexpr Seconds kLongestSilence = 5min;
 constexpr Seconds kLongestMatch = 3h;
 
+constexpr Seconds kJitter = 120ms;
+
 }  // namespace
 
 Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
     : options_(options), trace_(trace), simulation_(seed) {
-    for (int person = 0; person < options.mode.people; ++person) {
-        Participant& participant = participants_.emplace_back(simulation_);
+    if (options.mode.online) {
+        network_.emplace(simulation_);
+        network_->roundTrip = std::chrono::milliseconds(options.latencyMs);
+        network_->jitter = options.faults ? kJitter : 0s;
+        network_->service.onWrite = [this](const auto&, const auto& writes) { Record(writes); };
+    }
+    for (int number = 1; number <= options.mode.people; ++number) {
+        Participant& participant = participants_.emplace_back(simulation_, number);
+        if (network_) {
+            participant.line = &network_->Plug(participant.client);
+        }
+        if (options.mode.halal) {
+            UseHalalMode(participant.client);
+        }
         participant.client.options.localRoomObserver = [this](const auto& writes) {
             Record(writes);
         };
         if (options.faults) {
-            faults_.emplace_back(simulation_, participant);
+            faults_.emplace_back(simulation_, participant,
+                                 [this, &participant] { return DoesAnotherStay(participant); });
         }
     }
 }
@@ -58,9 +75,38 @@ void Sitting::BeginMatch(int number) {
     const int mapId = maps.at((played_ - 1) % std::max<size_t>(maps.size(), 1));
     trace_.BeginMatch(number, GetEntityWithMap(mapId).Get<MapRounds>().value);
     matchBegan_ = lastWrite_ = Elapsed();
+    roomStarted_ = false;
     for (Participant& participant : participants_) {
         participant.BeginMatch(mapId);
+        if (network_) {
+            GiveCoinsForAnyMap(participant.client);
+        }
     }
+    SendNextOut();
+}
+
+// One after the other, since two who find no room at the same moment would each open their own.
+// Whoever is still outside when the match starts sits it out.
+void Sitting::SendNextOut() {
+    for (Participant& participant : participants_) {
+        if (participant.entered()) {
+            continue;
+        }
+        if (roomStarted_) {
+            participant.SitOut();
+        } else if (!participant.hasSetOut()) {
+            participant.SetOut();
+        }
+        if (!participant.person.IsDone()) {
+            return;
+        }
+    }
+}
+
+bool Sitting::DoesAnotherStay(const Participant& leaver) const {
+    return std::ranges::any_of(participants_, [&](const Participant& other) {
+        return &other != &leaver && other.entered() && !other.excused;
+    });
 }
 
 void Sitting::RunMatch() {
@@ -69,6 +115,7 @@ void Sitting::RunMatch() {
         simulation_.Step();
         std::ranges::for_each(participants_, &Participant::Step);
         std::ranges::for_each(faults_, &Faults::Step);
+        SendNextOut();
         if (!log_.errors.empty()) {
             throw std::runtime_error("logged: " + log_.errors.front());
         }
@@ -80,26 +127,30 @@ void Sitting::RunMatch() {
 }
 
 void Sitting::Judge() {
+    std::optional<int> agreed;
     for (Participant& participant : participants_) {
         if (const auto problem = participant.Verdict()) {
-            throw std::runtime_error(*problem);
+            throw std::runtime_error(fmt::format("client {}: {}", participant.number, *problem));
         }
-        if (participant.winner() != participants_.front().winner()) {
-            throw std::runtime_error("the clients disagree on the winner");
+        if (const auto winner = participant.winner()) {
+            if (agreed && agreed != winner) {
+                throw std::runtime_error("the clients disagree on the winner");
+            }
+            agreed = winner;
         }
     }
 }
 
 void Sitting::Record(const PropertyTable& writes) {
     lastWrite_ = Elapsed();
+    roomStarted_ |= writes.Find(RoomPropertiesKeys::StartGame.text()) != nullptr;
     trace_.Record(Elapsed() - matchBegan_, writes);
 }
 
 void Sitting::SaveScreens(const std::filesystem::path& folder) {
-    int number = 0;
     for (Participant& participant : participants_) {
-        if (++number; participant.client.IsRunning()) {
-            participant.client.Screenshot(folder / fmt::format("client{}.png", number));
+        if (participant.client.IsRunning()) {
+            participant.client.Screenshot(folder / fmt::format("client{}.png", participant.number));
         }
     }
 }

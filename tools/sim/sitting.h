@@ -27,6 +27,8 @@ public:
 private:
     void Launch();
     void BeginMatch(int number);
+    void SendNextOut();
+    bool DoesAnotherStay(const Participant& leaver) const;
     void RunMatch();
     void Judge();
     void Record(const PropertyTable& writes);
@@ -36,9 +38,11 @@ private:
     Trace& trace_;
     ErrorLog log_;
     int played_ = 0;
+    bool roomStarted_ = false;
     Seconds matchBegan_{};
     Seconds lastWrite_{};
     Simulation simulation_;
+    std::optional<VirtualNetwork> network_;
     std::deque<Participant> participants_;
     std::deque<Faults> faults_;
 };

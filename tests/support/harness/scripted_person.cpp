@@ -4,6 +4,7 @@
 #include "match/maps/maps.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/cards.h"
+#include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "support/harness/client.h"
 #include "support/harness/simulation.h"
@@ -16,21 +17,25 @@ ScriptedPerson::ScriptedPerson(Simulation& simulation, Client& client)
 
 void ScriptedPerson::Choose(int mapId) {
     mapId_ = mapId;
-    hasBeenSeated_ = false;
+    hasHadMatch_ = leaving_ = false;
 }
 
 void ScriptedPerson::Act() {
     if (!client_.IsRunning() || client_.engine().IsPaused() || IsDone()) {
         return;
     }
+    Contexts& worlds = client_.contexts();
+    hasHadMatch_ |= worlds.game.Has<Start>() || worlds.game.Has<RequestConnectToFhoton>();
     if (simulation_.Elapsed() < busyUntil_ || client_.IsLoading()) {
         return;
     }
     busyUntil_ = simulation_.Elapsed() + Seconds(random_.Real(0.3, 0.9));
 
     const Engine::Scope scope(client_.engine());
-    Contexts& worlds = client_.contexts();
-    hasBeenSeated_ |= worlds.game.Has<Start>();
+    if (leaving_ && (Tap("LeaveGame.leave") || DismissPopup() || Tap("MatchFound.cancel") ||
+                     Tap("Table.leave"))) {
+        return;
+    }
     if (!worlds.game.Has<Start>() || worlds.core.Has<EndMatch>()) {
         UseMenus();
     } else if (DismissPopup() || !attentive) {
@@ -49,7 +54,7 @@ void ScriptedPerson::UseMenus() {
         client_.contexts().game.Has<PlayerCanReconnectLastGame>()) {
         return;
     }
-    if (hasBeenSeated_) {
+    if (hasHadMatch_) {
         if (client_.Shows("MainMenu")) {
             mapId_.reset();
         }
@@ -94,7 +99,7 @@ bool ScriptedPerson::DismissPopup() {
 void ScriptedPerson::StartMatch(int mapId) {
     Choose(mapId);
     PlayUntil([this] { return client_.contexts().game.Count<CardId>() > 0; }, 1min);
-    hasBeenSeated_ = true;
+    hasHadMatch_ = true;
 }
 
 void ScriptedPerson::PlayUntil(const std::function<bool()>& condition, Seconds limit) {

@@ -19,6 +19,8 @@ public:
 
     // Sets out from the menu for one match on that map, online or offline.
     void Choose(int mapId);
+    // Gives the match up, by the cancel or the leave button.
+    void Leave() { leaving_ = true; }
     // Call after every frame. Does the next thing, when it is time to.
     void Act();
     // Back in the menu, with the match behind them.
@@ -42,7 +44,8 @@ private:
     Client& client_;
     Random random_;
     std::optional<int> mapId_;
-    bool hasBeenSeated_ = false;
+    bool hasHadMatch_ = false;  // or a search for one, which they do not try twice
+    bool leaving_ = false;
     Seconds busyUntil_{};
 };
 

@@ -1,0 +1,169 @@
+#include <QSslConfiguration>
+#include <deque>
+
+#include "platform/devices/health_probe.h"
+#include "platform/rooms/online/web_socket_transport.h"
+#include "protocol/codec.h"
+#include "shell/components/match.h"
+#include "shell/components/players.h"
+#include "shell/config/game_config_service.h"
+#include "support/game_test.h"
+#include "support/harness/online_setup.h"
+#include "support/harness/scripted_person.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+namespace {
+
+using Kind = RoomTransport::Arrival::Kind;
+
+Kind AwaitArrival(RoomTransport& transport) {
+    for (;; QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents)) {
+        if (const auto arrival = transport.Poll()) {
+            return arrival->kind;
+        }
+    }
+}
+
+bool Connects(const QUrl& url) {
+    WebSocketTransport transport(url);
+    transport.Open();
+    return AwaitArrival(transport) == Kind::Opened;
+}
+
+bool IsHealthy(const QUrl& url) {
+    HealthProbe probe(url);
+    std::optional<bool> answer;
+    probe.Check([&](bool reachable) { answer = reachable; });
+    while (!answer) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return *answer;
+}
+
+// The real server and the game's real sockets.
+class LoopbackTest : public testing::Test {
+protected:
+    ~LoopbackTest() override { QSslConfiguration::setDefaultConfiguration(systemTls_); }
+
+    // Frames run far faster than real time, and messages with them.
+    void StartServer(const QStringList& arguments = {}) {
+        server.emplace(arguments + QStringList{"--max-messages-per-second", "1000000",
+                                               "--max-bytes-per-second", "1000000000"});
+    }
+
+    void StartTlsServer(const QString& certifiedFor) {
+        const QString key = folder_.filePath("key.pem");
+        QProcess openssl;
+        openssl.start("openssl",
+                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-subj", "/CN=test", "-addext", "subjectAltName=" + certifiedFor,
+                       "-keyout", key, "-out", certificate_});
+        openssl.waitForFinished();
+        StartServer({"--tls-certificate", certificate_, "--tls-key", key});
+    }
+
+    void TrustCertificate() {
+        QSslConfiguration tls = systemTls_;
+        tls.setCaCertificates(QSslCertificate::fromPath(certificate_));
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
+
+    // Waiting for an answer of the server's ten times a virtual second keeps the virtual clock from
+    // running away from it, however busy the machine is.
+    void KeepPace() {
+        pacer_.emplace(server->url()).Open();
+        ASSERT_EQ(AwaitArrival(*pacer_), Kind::Opened);
+        pacer_->Send("[" + wire::Encode(wire::Hello{}) + "]");
+        simulation.onStep.Subscribe(owner_, [this, frames = 0]() mutable {
+            if (++frames % 6 == 0) {
+                if (AwaitArrival(*pacer_) != Kind::Message) {
+                    throw std::runtime_error("The server has gone. " + server->Log());
+                }
+                pacer_->Send("[" + wire::Encode(wire::Ping{}) + "]");
+                QCoreApplication::processEvents();
+            }
+        });
+    }
+
+    void PlayAMatchOfFour() {
+        std::vector<Client*> clients;
+        std::deque<ScriptedPerson> people;
+        while (clients.size() < 4) {
+            Client& client = *clients.emplace_back(&simulation.AddClient());
+            client.options.roomTransport = std::make_shared<WebSocketTransport>(server->url());
+            client.options.reachability = std::make_shared<HealthProbe>(server->url());
+            client.Launch();
+            GiveCoinsForAnyMap(client);
+            GameConfigService::instance(client.engine()).config.FakeOnline = false;
+            people.emplace_back(simulation, client);
+        }
+        KeepPace();
+        for (size_t index = 0; index < clients.size(); ++index) {
+            people[index].Choose(MapIds(*clients[index], /*online=*/true).front());
+            people[index].PlayUntil([&] { return clients[index]->contexts().game.Has<Self>(); });
+        }
+
+        std::map<Client*, int> winnerShownTo;
+        const auto playOn = [&] {
+            std::ranges::for_each(people, &ScriptedPerson::Act);
+            for (Client* client : clients) {
+                EXPECT_EQ(client->contexts().game.Count<BotPlayer>(), 0);
+            }
+            return std::ranges::all_of(people, &ScriptedPerson::IsDone) || HasFailure();
+        };
+        for (Client* client : clients) {
+            client->contexts().core.OnAny<ShowFinalGameScoreAndResult>(owner_, [&, client] {
+                winnerShownTo[client] = client->contexts().core.Get<EndMatch>().value_winnerTeam;
+            });
+        }
+        ASSERT_TRUE(simulation.RunUntil(playOn, 2h));
+        ASSERT_EQ(winnerShownTo.size(), clients.size());
+        for (const auto& [client, winner] : winnerShownTo) {
+            EXPECT_EQ(winner, winnerShownTo[clients.front()]);
+        }
+    }
+
+    std::optional<ServerProcess> server;
+    Simulation simulation;
+
+private:
+    const QSslConfiguration systemTls_ = QSslConfiguration::defaultConfiguration();
+    QTemporaryDir folder_;
+    const QString certificate_ = folder_.filePath("certificate.pem");
+    std::optional<WebSocketTransport> pacer_;
+    Owner owner_;
+};
+
+TEST_F(LoopbackTest, FourClientsPlayAMatchToItsResult) {
+    StartServer();
+    PlayAMatchOfFour();
+}
+
+TEST_F(LoopbackTest, FourClientsPlayAMatchOverTls) {
+    StartTlsServer("IP:127.0.0.1");
+    TrustCertificate();
+    PlayAMatchOfFour();
+}
+
+TEST_F(LoopbackTest, AServerThatIsUntrustedMisnamedOrGoneCannotBeReached) {
+    const auto expectUnreachable = [this](const char* why) {
+        EXPECT_FALSE(Connects(server->url())) << why;
+        EXPECT_FALSE(IsHealthy(server->url())) << why;
+    };
+    StartTlsServer("IP:127.0.0.1");
+    expectUnreachable("untrusted");
+    TrustCertificate();
+    EXPECT_TRUE(Connects(server->url()) && IsHealthy(server->url()));
+
+    StartTlsServer("DNS:elsewhere.invalid");
+    TrustCertificate();
+    expectUnreachable("misnamed");
+
+    StartServer();
+    server->Stop();
+    expectUnreachable("gone");
+}
+
+}  // namespace
+}  // namespace zidu

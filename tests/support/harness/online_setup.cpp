@@ -1,0 +1,21 @@
+#include "support/harness/online_setup.h"
+
+#include "shell/gf_constant.h"
+#include "shell/services/gf_service.h"
+#include "support/harness/client.h"
+
+namespace zidu {
+
+void UseHalalMode(Client& client) {
+    constexpr std::string_view kConfig = "config/ZiduConfig.json";
+    auto config = nlohmann::json::parse(Assets().Read(kConfig).value());
+    config["isFullOnlinePossible"] = false;
+    client.OverrideAsset(kConfig, config.dump());
+}
+
+void GiveCoinsForAnyMap(Client& client) {
+    const Engine::Scope scope(client.engine());
+    GFService::CurrencyService().SetCurrencyBalance(GFConstant::Currencies::coin, 10'000'000);
+}
+
+}  // namespace zidu
