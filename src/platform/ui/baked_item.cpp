@@ -60,9 +60,18 @@ void BakedItem::geometryChange(const QRectF& now, const QRectF& before) {
     }
 }
 
+void BakedItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && awaitsShowing_) {
+        update();
+    }
+}
+
 QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     delete old;
-    if (size().isEmpty()) {
+    // Qt asks hidden items too, which would paint every screen before the first frame.
+    awaitsShowing_ = !isVisible();
+    if (awaitsShowing_ || size().isEmpty()) {
         return nullptr;
     }
     const Stage& stage = Stage::Of(*this);

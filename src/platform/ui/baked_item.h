@@ -30,6 +30,7 @@ protected:
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
     // A gradient down `area` through a list of colours.
@@ -40,6 +41,8 @@ private:
     template <class Visit>
     void ForEachLookProperty(Visit visit) const;
     QImage Bake(QSize pixels, const QRectF& area) const;
+
+    bool awaitsShowing_ = false;
 };
 
 }  // namespace zidu
