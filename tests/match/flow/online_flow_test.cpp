@@ -1,8 +1,10 @@
 #include "match/maps/maps.h"
 #include "platform/rooms/room_client.h"
 #include "platform/ui/localization.h"
+#include "shell/components/cards.h"
 #include "shell/components/connection.h"
 #include "shell/components/players.h"
+#include "shell/components/timers.h"
 #include "shell/components/turns.h"
 #include "shell/config/game_config_service.h"
 #include "support/harness/virtual_network.h"
@@ -58,6 +60,21 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     EXPECT_FALSE(RoomClient::instance().CurrentRoom()->isOpen);
     EXPECT_EQ(Balance(player), coins - Fee());
     EXPECT_TRUE(simulation.RunUntil([&] { return core().Has<EndMatch>(); }, 1h));
+}
+
+TEST_F(OnlineFlowTest, TheInputClosesBeforeTheMasterPlaysInThePlayersPlace) {
+    const ZiduConfig& config = GameConfigService::instance().config;
+    person.StartMatch(kOnlineMap);
+    person.PlayUntil([&] { return game().Has<CanSetInput>(); });
+    const GameEntity self = game().Holder<Self>();
+    const int cardsInHands = game().Count<HandState>();
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return !self.Has<CanSetInput>(); }));
+    EXPECT_NEAR(self.Get<Timer>().Value, config.MaxPlayersTimeForPlay, 0.02);
+    simulation.Wait(Seconds(config.MaxPlayersTimeForTurn - config.MaxPlayersTimeForPlay) - 0.1s);
+    EXPECT_EQ(game().Count<HandState>(), cardsInHands);
+    simulation.Wait(0.4s);
+    EXPECT_EQ(game().Count<HandState>(), cardsInHands - 1);
 }
 
 TEST_F(OnlineFlowTest, ATimeOutBeforeTheRoomIsJoinedWaitsForTheOwnSeat) {
@@ -142,6 +159,14 @@ TEST_F(OnlineFlowTest, ADropIsReportedInMatchMakingAndAtTheTableAndLeadsToTheMen
     Screenshot("connection_problem");
     player.Tap("ConnectionProblem.ok");
     ExpectCleanMenu();
+
+    Search(player);
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CreateStart>(); }));
+    RoomClient::instance().Disconnect();
+    simulation.Step(2);
+    game().Replace<OnDisconnected>(DisconnectCause::ServerTimeout);
+    simulation.Wait(3s);
+    EXPECT_TRUE(player.Shows("ConnectionProblem")) << "a drop in the start delay";
 }
 
 }  // namespace
