@@ -92,5 +92,14 @@
   <message id="map.6"><source>Tehran</source><translation>تهران</translation></message>
   <message id="map.7"><source>Isfahan</source><translation>اصفهان</translation></message>
   <message id="map.8"><source>Persepolis</source><translation>تخت جمشید</translation></message>
+  <message id="item.booster_Xp"><source>XP booster</source><translation>تقویت تجربه</translation></message>
+  <message id="item.booster_Trophy"><source>Trophy booster</source><translation>تقویت جام</translation></message>
+  <message id="item.booster_TrophyPerTime"><source>Trophy booster</source><translation>تقویت جام</translation></message>
+  <message id="item.xpBoosterFor1hour"><source>XP booster</source><translation>تقویت تجربه</translation></message>
+  <message id="item.xpBoosterFor2hour"><source>XP booster</source><translation>تقویت تجربه</translation></message>
+  <message id="item.xpBoosterFor4hour"><source>XP booster</source><translation>تقویت تجربه</translation></message>
+  <message id="item.trophyBoosterFor1hour"><source>Trophy booster</source><translation>تقویت جام</translation></message>
+  <message id="item.trophyBoosterFor2hour"><source>Trophy booster</source><translation>تقویت جام</translation></message>
+  <message id="item.trophyBoosterFor4hour"><source>Trophy booster</source><translation>تقویت جام</translation></message>
 </context>
 </TS>

@@ -34,14 +34,32 @@ Item {
     TopBar {
         id: topBar
         onSettingsRequested: input.SendGoToSettingSignal()
+        onShopRequested: input.ToolBarShopBtn()
+        onProfileRequested: Ui.Send("signals", "ShowUserDetails")
     }
     TabBar {
+        MenuTab {
+            objectName: "TabBar.shop"
+            icon: "icons/shop"
+            text: qsTrId("menu.shop")
+            selected: shop.shown
+            onChosen: Ui.Send("signals", "ShowShop")
+        }
         MenuTab {
             objectName: "TabBar.home"
             icon: "icons/home"
             text: qsTrId("menu.home")
             selected: mainMenu.shown
             onChosen: Ui.Send("signals", "ShowMainMenu")
+        }
+        MenuTab {
+            objectName: "TabBar.profile"
+            icon: worn.avatar
+            text: qsTrId("menu.profile")
+            selected: profile.shown
+            onChosen: Ui.Send("signals", "ShowUserDetails")
+
+            UserProfileView { id: worn }
         }
     }
     SettingsPopup {
@@ -103,6 +121,22 @@ Item {
     }
 
     // The shop and the profile.
+    Shop { id: shop }
+    BuyItemPopup {
+        onBuyRequested: input.OnClickBuyItem()
+    }
+    NotEnoughCurrencyPopup {
+        onConfirmed: input.NotEnoughMoney_GoToShop()
+    }
+    PackNotBoughtNotice {}
+    UserDetails {
+        id: profile
+        onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
+        onShopRequested: store => {
+            shop.open(store);
+            Ui.Send("signals", "ShowShop");
+        }
+    }
 
     // Gifts, rewards and statistics.
 }

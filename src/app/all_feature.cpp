@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "bots/bots_features.h"
 #include "economy/economy_features.h"
+#include "economy/shop/shop_features.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "match/match_features.h"
@@ -29,11 +30,12 @@ Feature ZiduGameFoundationFeature() {
     catalog.Add(MapCatalogueFeature());
     catalog.Add(CurrencyMirrorFeature());
 
-    // InitialProfileItemsSystem, the shop's eight tab builders
+    catalog.Add(ProfileItemsFeature());
+    catalog.Add(ShopTabsFeature());
 
     // InitialBeforeGameBoostersSystem
 
-    // AddSourceBackgroundToItemSystem, SetNewBackgroundSystem
+    catalog.Add(TableBackgroundFeature());
 
     catalog.Add(BoosterQuantityMirrorFeature());
 
@@ -46,7 +48,9 @@ Feature GameTransactionFeature() {
     Feature transactions;
     // UseBoostersTransactionForMasterClientSystem, UseBoostersTransactionForClientSystem
 
-    // The counted boosters' purchase, useBoosterTransactionSuccessSystem
+    transactions.Add(BoosterPurchaseFeature());
+
+    // useBoosterTransactionSuccessSystem
     return transactions;
 }
 
@@ -112,7 +116,7 @@ Feature AllFeature() {
     // VididuSidePackagesFeature
 
     all.Add(LogicFeature());
-    // ShopFeature
+    all.Add(ShopFeature());
 
     all.Add(LevelUpFeature());
 

@@ -72,6 +72,23 @@ NavigationGraph MainNavigationGraph() {
         {.view = {"Game", "GameScoreView"}, .shownBy = {Signal("ShowGameScoreView")}},
 
         // The shop and the profile.
+        {.view = {"Landing", "Shop"},
+         .shownBy = {Signal("ShowShop"), {"Landing", "MainMenu"}},
+         .bars = {kTopBar, kTabBar},
+         .parent = kMainMenu,
+         .alwaysClosesPopups = true},
+        {.view = {"Landing", "UserDetails"},
+         .shownBy = {Signal("ShowUserDetails")},
+         .bars = {kTopBar, kTabBar},
+         .parent = kMainMenu},
+        {.view = {"Popup", "BuyItem"}, .kind = Popup, .shownBy = {Signal("ShowBuyItemView")}},
+        {.view = {"Popup", "NotEnoughCurrency"},
+         .kind = Popup,
+         .shownBy = {Signal("ShowNotEnoughCurrencyView")},
+         .recorded = false},
+        {.view = {"Popup", "PackNotBought"},
+         .kind = Popup,
+         .shownBy = {Signal("ShowPackNotBought")}},
 
         // Gifts, rewards and statistics.
     };

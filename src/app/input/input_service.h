@@ -47,11 +47,18 @@ public:
     Q_INVOKABLE void SelectZidu(int zidu);
 
     // The shop, the profile and the chat.
+    Q_INVOKABLE void ToolBarShopBtn();
+    Q_INVOKABLE void NotEnoughMoney_GoToShop();
+    Q_INVOKABLE void OnClickBuyItem();
+    // Takes the nickname's TextField, and tells whether its text was accepted.
+    Q_INVOKABLE bool OnClickProfileSubmit(QQuickItem* input);
 
 private:
     void SelectBotLevel(int level);
     void PlayWithImpact(std::initializer_list<std::string_view> sounds);
     void ChangeLanguage(const std::string& code);
+
+    Tween nicknameFlash_;
 };
 
 }  // namespace zidu

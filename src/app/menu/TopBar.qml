@@ -1,17 +1,13 @@
 import QtQuick
 import Zidu.App
+import Zidu.Economy
 import Zidu.Platform
-import Zidu.Table
 
 UiView {
     id: root
 
     // Children lie under the player's name: the place of the level bar.
     default property alias level: levelPlace.data
-    // Makes the balances controls, which raise shopRequested().
-    property bool offersShop: false
-    // Makes the portrait a control, which raises profileRequested().
-    property bool offersProfile: false
     readonly property Counter coins: coinCounter
     readonly property Counter gems: gemCounter
 
@@ -37,20 +33,15 @@ UiView {
         shadow: 8
     }
 
-    UserProfileView { id: profile }
     UserNickNameView { id: nickName }
-    Portrait {
+    OwnPortrait {
         id: portrait
         objectName: "TopBar.profile"
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         width: 174
-        avatar: profile.avatar
-        frame: profile.frame
+        height: 174
 
-        TapArea {
-            enabled: root.offersProfile
-            onTapped: root.profileRequested()
-        }
+        TapArea { onTapped: root.profileRequested() }
     }
     Column {
         anchors { left: portrait.right; right: coinCounter.left; leftMargin: 4; rightMargin: 14; verticalCenter: parent.verticalCenter }
@@ -62,6 +53,8 @@ UiView {
             size: 38
             align: Text.AlignLeft
             verbatim: true
+
+            TapArea { onTapped: root.profileRequested() }
         }
         Item {
             id: levelPlace
@@ -79,7 +72,7 @@ UiView {
         width: 284
         icon: "icons/coin"
         value: coinView.amount
-        canAdd: root.offersShop
+        canAdd: true
         onAddRequested: root.shopRequested()
     }
     Counter {
@@ -89,7 +82,7 @@ UiView {
         width: 228
         icon: "icons/gem"
         value: gemView.amount
-        canAdd: root.offersShop
+        canAdd: true
         onAddRequested: root.shopRequested()
     }
     Button {

@@ -4,7 +4,8 @@
 
 namespace zidu {
 
-// These two need the catalog mirror before them.
+// These three need the catalog mirror before them.
+Feature ProfileItemsFeature();
 Feature ShopTabsFeature();
 Feature TableBackgroundFeature();
 

@@ -7,6 +7,8 @@ Well {
     id: root
 
     property var titles: []
+    // Optional: the keys of pictures to stand above the titles.
+    property var icons: []
     property int current: 0
     property int textSize: 38
     readonly property real tabWidth: (width - 16) / Math.max(1, titles.length)
@@ -45,8 +47,16 @@ Well {
                     radius: root.radius - 8
                     gloss: true
                 }
+                Art {
+                    id: icon
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 8
+                    width: height
+                    height: key ? parent.height * 0.62 : 0
+                    key: root.icons[tab.index] ?? ""
+                }
                 Label {
-                    anchors { fill: parent; leftMargin: 12; rightMargin: 12 }
+                    anchors { fill: parent; leftMargin: icon.key ? 4 : 12; rightMargin: anchors.leftMargin; topMargin: icon.height }
                     text: root.titles[tab.index] ?? ""
                     size: root.textSize
                     color: tab.selected ? Theme.gold.label : Theme.mist

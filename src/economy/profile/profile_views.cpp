@@ -1,0 +1,84 @@
+#include "economy/profile/profile_views.h"
+
+#include "economy/catalog/catalog_items.h"
+#include "shell/components/catalog.h"
+#include "shell/components/profile.h"
+#include "shell/components/shop.h"
+#include "shell/gf_constant.h"
+
+namespace zidu {
+
+void UserProfileView::OnCreate() {
+    core().OnAny<GameEquippedItem>(*this, [this](CoreEntity item) { Wear(item); });
+    for (const CoreEntity item : core().With<GameEquippedItem>()) {
+        Wear(item);
+    }
+}
+
+void UserProfileView::Wear(CoreEntity item) {
+    const auto& entry = item.Get<GameCatalogItem>();
+    const auto picture = [item] {
+        return QString::fromStdString(StaticText(item, GFConstant::StaticProperties::Image));
+    };
+    if (entry.HasTag(GFConstant::Tag::Avatar)) {
+        set_avatar(picture());
+    }
+    if (entry.HasTag(GFConstant::Tag::Frame)) {
+        set_frame(picture());
+    }
+    if (entry.HasTag(GFConstant::Tag::BackCard)) {
+        set_back(picture());
+    }
+}
+
+void UserNickNameView::OnCreate() {
+    const auto show = [this](const NickName& name) {
+        set_text(QString::fromStdString(name.value));
+    };
+    core().OnAny<NickName>(*this, show);
+    if (const auto* name = core().Find<NickName>()) {
+        show(*name);
+    }
+}
+
+void ProfileItemsView::OnCreate() {
+    core().OnAny<InstantiateProfileItems>(*this, [this] { Fill(); });
+    if (core().Has<InstantiateProfileItems>()) {
+        Fill();
+    }
+}
+
+void ProfileItemsView::Fill() {
+    const std::string tag = kind().toStdString();
+    QStringList keys;
+    for (const CoreEntity item : core().With<GameCatalogItem>()) {
+        if (item.Get<GameCatalogItem>().HasTag(tag)) {
+            keys.append(QString::fromStdString(KeyOf(item)));
+        }
+    }
+    set_items(keys);
+}
+
+void SelectAvatarAndFrameBtn::OnClickAvatar(const QString& key) {
+    Guard([&] {
+        core().Replace<SuggestedAvatar>(key.toStdString());
+        set_avatarKey(key);
+    });
+}
+
+void SelectAvatarAndFrameBtn::OnClickFrame(const QString& key) {
+    Guard([&] {
+        core().Replace<SuggestedFrame>(key.toStdString());
+        set_frameKey(key);
+    });
+}
+
+void SelectAvatarAndFrameBtn::Forget() {
+    Guard([this] {
+        core().Clear<SuggestedAvatar, SuggestedFrame>();
+        set_avatarKey({});
+        set_frameKey({});
+    });
+}
+
+}  // namespace zidu

@@ -1,0 +1,86 @@
+import QtQuick
+import Zidu.Economy
+import Zidu.Platform
+
+// The packs of the device's store: six of coins, then six of gems.
+Item {
+    id: root
+
+    objectName: "Shop.currency"
+
+    ShopCurrencyView { id: money }
+
+    Panel {
+        id: note
+        x: Theme.margin
+        y: 12
+        width: root.width - 2 * x
+        height: 150
+        shadow: 6
+
+        Art {
+            id: mark
+            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            width: 72
+            height: 72
+            key: "icons/info"
+            tint: Theme.saffron
+        }
+        Label {
+            anchors { left: mark.right; right: parent.right; margins: Theme.gutter; verticalCenter: parent.verticalCenter }
+            text: !money.storeAvailable ? qsTrId("shop.packs.closed") : money.inIran ? qsTrId("shop.packs.toman") : qsTrId("shop.packs.dollar")
+            size: 32
+            lines: 2
+            align: Text.AlignLeft
+        }
+    }
+    TileGrid {
+        anchors.topMargin: note.y + note.height + 12
+        cellHeight: 450
+        model: 12
+        delegate: Item {
+            id: tile
+
+            required property int index
+            readonly property string currency: index < 6 ? "coin" : "gem"
+            readonly property int step: index % 6 + 1
+
+            objectName: "Shop." + pack.transactionKey
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+
+            ShopInAppPurchase {
+                id: pack
+                transactionKey: tile.currency + tile.step
+                onPurchaseFailure: Ui.Send("signals", "ShowPackNotBought")
+            }
+            TileArch { premium: tile.currency === "gem" }
+            Art {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 56
+                width: 240
+                height: 220
+                key: "shop/" + tile.currency + "s_" + tile.step
+            }
+            Heading {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 270
+                width: 270
+                text: pack.payout
+                size: 48
+            }
+            Button {
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
+                width: 272
+                height: 76
+                tone: money.storeAvailable ? Theme.teal : Theme.grey
+                text: money.storeAvailable ? qsTrId("shop.buy") : qsTrId("shop.unavailable")
+                onClicked: pack.Purchase()
+            }
+            TapArea {
+                z: -1
+                onTapped: pack.Purchase()
+            }
+        }
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Zidu.Economy
+import Zidu.Platform
+
+// One store's tiles, under the deck that they fill, if any.
+Item {
+    id: root
+
+    required property string store
+    readonly property bool phrases: store === "chat"
+
+    ShopTabView { id: tab; store: root.store }
+
+    Loader {
+        id: deck
+        x: Theme.margin
+        y: active ? 12 : 0
+        width: root.width - 2 * x
+        active: root.phrases || root.store === "emote"
+        sourceComponent: DeckPanel { phrases: root.phrases }
+    }
+    TileGrid {
+        objectName: "Shop.tiles"
+        anchors.topMargin: deck.active ? deck.y + deck.height + 12 : 0
+        columns: root.phrases ? 2 : 3
+        cellHeight: root.phrases ? 280 : 450
+        model: tab.items
+        delegate: ShopTile {
+            required property string modelData
+
+            itemKey: modelData
+            width: GridView.view.cellWidth
+            height: GridView.view.cellHeight
+        }
+    }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import Zidu.Economy
+import Zidu.Platform
+
+// Its button raises confirmed(), which leads to the shop's packs.
+Notice {
+    category: "Popup"
+    name: "NotEnoughCurrency"
+    title: qsTrId("shop.notEnough.title")
+    icon: "shop/coins_1"
+    tintIcon: false
+    text: qsTrId("shop.notEnough.text")
+    buttonText: qsTrId("shop.notEnough.go")
+
+    NotEnoughCurrencyView {}
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+// The buy popup: the item on offer, and how its purchase went.
+class BuyItemView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    // A booster goes from Bought back to Offered, since it can be bought again.
+    enum Progress { Offered, Bought, Refused };
+    Q_ENUM(Progress)
+
+    ZIDU_PROPERTY(QString, itemKey)
+    ZIDU_PROPERTY(Progress, progress, Offered)
+    ZIDU_PROPERTY(double, pulse, 1)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Offer(const std::string& key);
+    void Celebrate();
+    void Settle();
+
+    Owner celebration_;
+};
+
+}  // namespace zidu

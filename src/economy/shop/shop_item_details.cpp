@@ -1,0 +1,79 @@
+#include "economy/shop/shop_item_details.h"
+
+#include "economy/catalog/catalog_items.h"
+#include "economy/decks/decks.h"
+#include "shell/components/shop.h"
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+namespace {
+
+namespace Tag = GFConstant::Tag;
+namespace StaticProperties = GFConstant::StaticProperties;
+
+const char* KindOf(const ShopItem& offer) {
+    for (const char* kind : {Tag::BackCard, Tag::Avatar, Tag::Frame, Tag::Background, Tag::Booster,
+                             Tag::Emote, Tag::Chat}) {
+        if (offer.HasTag(kind)) {
+            return kind;
+        }
+    }
+    return "";
+}
+
+int ActiveHours(const ShopItem& offer) {
+    const auto* transaction = GFService::TransactionService().GetTransaction(offer.TransactionKey);
+    return transaction != nullptr && transaction->HasStaticProperty(StaticProperties::ActiveHour)
+               ? transaction->GetStaticProperty(StaticProperties::ActiveHour).AsInt()
+               : 0;
+}
+
+template <class Deck>
+void ToggleInDeck(CoreContext& core, CoreEntity item) {
+    // A second request in one frame would replace the first, leaving its item without a slot.
+    if (core.Has<typename Deck::Select>() || core.Has<typename Deck::Remove>()) {
+        return;
+    }
+    if (item.Has<GameEquippedItem>()) {
+        core.Replace<typename Deck::Remove>(KeyOf(item));
+    } else {
+        core.Replace<typename Deck::Select>(KeyOf(item));
+        SetEquipped(item, true);
+    }
+}
+
+}  // namespace
+
+void ShopItemDetails::Init(CoreEntity item, const Owner& link) {
+    // The kind decides what the icon's key names, so the two must never disagree.
+    set_shopIcon({});
+    InventoryItemView::Init(item, link);
+
+    const ShopItem& offer = item.Get<ShopItem>();
+    const auto* pack = item.Find<ShopItemQuantityForBuy>();
+    set_kind(KindOf(offer));
+    set_shopIcon(QString::fromStdString(offer.ShopIcon));
+    set_currencyIcon(QString::fromStdString(offer.ShopCurrencyIcon));
+    set_price(offer.Price);
+    set_chatLocalizationKey(
+        kind() == Tag::Chat ? StaticText(item, StaticProperties::LocalizationKey).c_str() : "");
+    set_quantity(pack != nullptr ? pack->value : 0);
+    set_hours(ActiveHours(offer));
+}
+
+void ShopItemDetails::Select() {
+    Guard([this] {
+        const CoreEntity item = CatalogEntity(itemKey().toStdString());
+        if (kind() == Tag::Booster || !item.Has<GameInventoryItem>()) {
+            core().Replace<ItemDetailforBuy>(KeyOf(item));
+        } else if (kind() == Tag::Emote) {
+            ToggleInDeck<EmoteDeck>(core(), item);
+        } else if (kind() == Tag::Chat) {
+            ToggleInDeck<ChatDeck>(core(), item);
+        } else {
+            EquipAlone(item, kind().toStdString());
+        }
+    });
+}
+
+}  // namespace zidu

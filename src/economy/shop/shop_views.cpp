@@ -1,0 +1,45 @@
+#include "economy/shop/shop_views.h"
+
+#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "shell/components/catalog.h"
+#include "shell/components/profile.h"
+#include "shell/components/shop.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+
+void ShopTabView::OnCreate() {
+    core().OnAny<InstantiateShopItems>(*this, [this] { Fill(); });
+    Fill();
+}
+
+void ShopTabView::Fill() {
+    QStringList keys;
+    if (const CoreEntity tab = core().EntityWith<&ShopTab::store>(store().toStdString())) {
+        for (const std::string& key : tab.Get<ShopTab>().itemKeys) {
+            keys.append(QString::fromStdString(key));
+        }
+    }
+    set_items(keys);
+}
+
+void ShopCurrencyView::OnCreate() {
+    const auto& adapter = EconomyLibrary().transactions.purchasingAdapter;
+    set_storeAvailable(adapter != nullptr && adapter->IsInitialized());
+
+    const auto show = [this](const Country& country) { set_inIran(country.value == "Iran"); };
+    core().OnAny<Country>(*this, show);
+    if (const auto* country = core().Find<Country>()) {
+        show(*country);
+    }
+}
+
+void NotEnoughCurrencyView::OnCreate() {
+    core().OnAny<ShowNotEnoughCurrency>(*this, [] { SendSignal("ShowNotEnoughCurrencyView"); });
+}
+
+void GoToShopAfterNotEnoughCurrencyView::OnCreate() {
+    core().OnAny<GoToShopAfterNotEnoughCurrency>(*this, [this] { Q_EMIT currencyTabRequested(); });
+}
+
+}  // namespace zidu

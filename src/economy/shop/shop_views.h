@@ -1,0 +1,51 @@
+#pragma once
+
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+// The keys of the items that one store's tab shows; none before the shop's first showing.
+class ShopTabView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, store)
+    ZIDU_PROPERTY(QStringList, items)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Fill();
+};
+
+// Whether packs can be bought for real money, and in which.
+class ShopCurrencyView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, storeAvailable)
+    ZIDU_PROPERTY(bool, inIran)
+
+protected:
+    void OnCreate() override;
+};
+
+class NotEnoughCurrencyView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void OnCreate() override;
+};
+
+class GoToShopAfterNotEnoughCurrencyView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+Q_SIGNALS:
+    void currencyTabRequested();
+
+protected:
+    void OnCreate() override;
+};
+
+}  // namespace zidu
