@@ -20,6 +20,7 @@
   <message id="shop.selected"><source>Selected</source><translation>انتخاب شده</translation></message>
   <message id="shop.add"><source>Add</source><translation>افزودن</translation></message>
   <message id="shop.inDeck"><source>In your deck</source><translation>سر میز</translation></message>
+  <message id="shop.pack"><source>Pack of %1</source><translation>%1 عدد</translation></message>
   <message id="shop.hours"><source>%1 h</source><translation>%1 ساعت</translation></message>
   <message id="shop.deck.emote"><source>Your deck: the emotes you take to the table</source><translation>شکلک‌هایی که سر میز همراه دارید</translation></message>
   <message id="shop.deck.chat"><source>Your deck: the phrases you take to the table</source><translation>پیام‌هایی که سر میز همراه دارید</translation></message>

@@ -55,6 +55,7 @@ Item {
         MenuTab {
             objectName: "TabBar.profile"
             icon: worn.avatar
+            iconScale: 1.35
             text: qsTrId("menu.profile")
             selected: profile.shown
             onChosen: Ui.Send("signals", "ShowUserDetails")

@@ -88,7 +88,13 @@ TEST_F(ShopTest, AnItemIsBoughtOnceWornAtTheNextTapAndKept) {
     EXPECT_FALSE(Worn("background_1"));
 
     player.PressBack();
+    const Owner table;
+    std::vector<std::string> backgrounds;
+    core().OnAny<ChangeBackGround>(table,
+                                   [&](CoreEntity item) { backgrounds.push_back(KeyOf(item)); });
     player.Tap("Shop.background_1");
+    player.Tap("Shop.background_1");
+    EXPECT_EQ(backgrounds, std::vector<std::string>{"background_1"});
     EXPECT_FALSE(player.Shows("BuyItem"));
     player.Relaunch();
     EXPECT_TRUE(Worn("background_1") && Worn("backCard_1"));

@@ -6,6 +6,7 @@ Item {
     id: root
 
     property string icon
+    property real iconScale: 1
     property string text
     property bool selected
 
@@ -24,9 +25,9 @@ Item {
     }
     Art {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.selected ? -12 : 6
-        width: 120
-        height: 120
+        y: (root.selected ? 48 : 66) - height / 2
+        width: 120 * root.iconScale
+        height: width
         key: root.icon
         scale: root.selected ? 1 : 0.8
     }

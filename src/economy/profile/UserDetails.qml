@@ -71,8 +71,8 @@ Page {
                 y: 60
                 width: 420
                 height: 420
-                avatar: picks.avatarKey ? pickedAvatar.picture : ""
-                frame: picks.frameKey ? pickedFrame.picture : ""
+                triedAvatar: picks.avatarKey ? pickedAvatar.picture : ""
+                triedFrame: picks.frameKey ? pickedFrame.picture : ""
             }
             TextField {
                 id: field

@@ -28,9 +28,11 @@ Loader {
             key: root.offer.shopIcon
 
             Badge {
-                anchors { top: undefined; bottom: parent.bottom; margins: 0 }
+                anchors { right: undefined; horizontalCenter: parent.horizontalCenter; topMargin: -22 }
+                fill: [Theme.night]
+                rim: [Theme.saffron]
                 visible: root.offer.quantity > 0 || root.offer.hours > 0
-                text: root.offer.quantity > 0 ? "×" + root.offer.quantity : qsTrId("shop.hours").arg(root.offer.hours)
+                text: root.offer.quantity > 0 ? qsTrId("shop.pack").arg(root.offer.quantity) : qsTrId("shop.hours").arg(root.offer.hours)
             }
         }
     }
@@ -39,8 +41,8 @@ Loader {
         id: portrait
 
         OwnPortrait {
-            avatar: root.offer.kind === "Avatar" ? root.offer.shopIcon : ""
-            frame: root.offer.kind === "Frame" ? root.offer.shopIcon : ""
+            triedAvatar: root.offer.kind === "Avatar" ? root.offer.shopIcon : ""
+            triedFrame: root.offer.kind === "Frame" ? root.offer.shopIcon : ""
         }
     }
     Component {
@@ -50,11 +52,11 @@ Loader {
             Plate {
                 anchors.centerIn: parent
                 width: parent.height * 0.8
-                height: parent.height * 0.92
-                radius: width / 6
+                height: parent.height * 0.94
+                radius: width / 8
                 picture: root.offer.shopIcon
-                rim: Theme.gilt
-                rimWidth: 6
+                rim: [Theme.ink]
+                rimWidth: 5
                 shadow: 6
             }
         }

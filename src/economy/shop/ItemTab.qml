@@ -22,13 +22,15 @@ Item {
     TileGrid {
         objectName: "Shop.tiles"
         anchors.topMargin: deck.active ? deck.y + deck.height + 12 : 0
-        columns: root.phrases ? 2 : 3
-        cellHeight: root.phrases ? 280 : 450
+        columns: root.phrases || root.store === "avatar" || root.store === "frame" ? 2 : 3
+        cellHeight: root.phrases ? 280 : 432
         model: tab.items
         delegate: ShopTile {
             required property string modelData
+            required property int index
 
             itemKey: modelData
+            pictured: index < tab.pictured
             width: GridView.view.cellWidth
             height: GridView.view.cellHeight
         }

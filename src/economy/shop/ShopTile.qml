@@ -6,6 +6,7 @@ Item {
     id: root
 
     property alias itemKey: details.itemKey
+    property alias pictured: preview.active
     readonly property bool phrase: details.kind === "Chat"
     readonly property bool inDeck: phrase || details.kind === "Emote"
 
@@ -14,15 +15,19 @@ Item {
     ShopItemDetails { id: details }
 
     TileArch {
-        rise: root.phrase ? 0 : width / 3
+        rise: root.phrase ? 0 : 108
         premium: details.price > 0 && details.currencyIcon === "icons/gem"
         selected: details.equipped
     }
     ItemPreview {
+        id: preview
+
+        readonly property bool roomy: root.width > root.height
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: root.phrase ? 34 : 64
-        width: root.phrase ? root.width - 72 : 240
-        height: root.phrase ? 122 : 232
+        y: roomy ? 34 : 60
+        width: root.phrase ? root.width - 72 : height
+        height: root.phrase ? 122 : roomy ? 242 : 220
         offer: details
     }
     Label {
@@ -65,7 +70,7 @@ Item {
     }
     CheckMark {
         anchors { right: parent.right; rightMargin: root.phrase ? 16 : 40 }
-        y: root.phrase ? 14 : 52
+        y: root.phrase ? 14 : 60
         visible: details.equipped
     }
     TapArea {

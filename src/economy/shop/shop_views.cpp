@@ -21,6 +21,18 @@ void ShopTabView::Fill() {
         }
     }
     set_items(keys);
+    if (!keys.isEmpty()) {
+        Run(SpreadPictures());
+    }
+}
+
+Task ShopTabView::SpreadPictures() {
+    constexpr int kScreenful = 12;
+    while (pictured() < kScreenful) {
+        co_await NextFrame();
+        set_pictured(pictured() + 1);
+    }
+    set_pictured(static_cast<int>(items().size()));
 }
 
 void ShopCurrencyView::OnCreate() {

@@ -10,12 +10,15 @@ class ShopTabView : public SceneView {
     QML_ELEMENT
     ZIDU_PROPERTY(QString, store)
     ZIDU_PROPERTY(QStringList, items)
+    // How many tiles may show their picture. A screenful is too much to paint in one frame.
+    ZIDU_PROPERTY(int, pictured)
 
 protected:
     void OnCreate() override;
 
 private:
     void Fill();
+    Task SpreadPictures();
 };
 
 // Whether packs can be bought for real money, and in which.
