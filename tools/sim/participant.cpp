@@ -57,10 +57,11 @@ void Participant::Step() {
     person.Act();
 }
 
+bool Participant::FellOut() const {
+    return hasSetOut_ && person.IsDone() && !excused && !(winner_ && (sawResult_ || missedResult));
+}
+
 std::optional<std::string> Participant::Verdict() {
-    if (!excused && (!winner_ || !(sawResult_ || missedResult))) {
-        return "came back to the menu without a result";
-    }
     const Engine::Scope scope(client.engine());
     const MapTransactionKeys& keys = GetEntityWithMap(mapId_).Get<MapTransactionKeys>();
     std::map<std::string, int> due{{keys.EntryKey, 0}, {keys.RewardKey, 0}, {keys.LoseKey, 0}};

@@ -23,7 +23,9 @@ public:
     void SitOut();
     // Call after every frame.
     void Step();
-    // What went wrong in the finished match, if anything.
+    // Back in the menu with neither a result nor an excuse.
+    bool FellOut() const;
+    // What is wrong with the fee or the payout of the finished match, if anything.
     std::optional<std::string> Verdict();
 
     // The team that won, once this client knows.

@@ -116,6 +116,11 @@ void Sitting::RunMatch() {
         std::ranges::for_each(participants_, &Participant::Step);
         std::ranges::for_each(faults_, &Faults::Step);
         SendNextOut();
+        for (const Participant& each : participants_) {
+            if (each.FellOut()) {
+                throw std::runtime_error(fmt::format("client {} came back to the menu without a result", each.number));
+            }
+        }
         if (!log_.errors.empty()) {
             throw std::runtime_error("logged: " + log_.errors.front());
         }

@@ -58,6 +58,7 @@ void ScriptedPerson::UseMenus() {
         if (client_.Shows("MainMenu")) {
             mapId_.reset();
         }
+        Tap("OnlineMaps.back");
         return;
     }
     const auto* mood = GetEntityWithMap(*mapId_).Find<MapMoodType>();
