@@ -118,7 +118,8 @@ void Sitting::RunMatch() {
         SendNextOut();
         for (const Participant& each : participants_) {
             if (each.FellOut()) {
-                throw std::runtime_error(fmt::format("client {} came back to the menu without a result", each.number));
+                throw std::runtime_error(
+                    fmt::format("client {} came back to the menu without a result", each.number));
             }
         }
         if (!log_.errors.empty()) {

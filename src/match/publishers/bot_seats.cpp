@@ -1,18 +1,12 @@
 #include "match/publishers/bot_seats.h"
 
 #include "match/publishers/publisher.h"
+#include "rooms/seats/seating.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 
 namespace zidu {
 namespace {
-
-bool IsInRoom(std::string_view userId) {
-    const std::vector<RoomPlayer>& members = RoomClient::instance().CurrentRoom()->players;
-    return std::any_of(members.begin(), members.end(), [userId](const RoomPlayer& member) {
-        return member.userId == userId && !member.isInactive;
-    });
-}
 
 void PublishIfChanged(const std::vector<int>& seats) {
     if (std::string text = ListText(seats); text != LatestText(Keys::DicPlayers)) {
@@ -43,9 +37,10 @@ void PublishBotSeat(std::string_view userId, bool playedByBot) {
 }
 
 void PublishBotSeatsOfRoom() {
+    const Room& room = *RoomClient::instance().CurrentRoom();
     std::vector<int> seats(kSeatCount);
     for (const GameEntity player : Contexts::sharedInstance().game.With<Player>()) {
-        seats.at(SeatOf(player) - 1) = IsInRoom(player.Get<Player>().UserId) ? 0 : 1;
+        seats.at(SeatOf(player) - 1) = IsPresent(room, player.Get<Player>().UserId) ? 0 : 1;
     }
     PublishIfChanged(seats);
 }

@@ -3,6 +3,7 @@
 #include "match/publishers/publisher.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"
+#include "shell/components/players.h"
 
 namespace zidu {
 namespace {
@@ -15,7 +16,12 @@ std::string RunOfCards(int firstId, int count) {
 
 struct SetFirstCardStateRoomPropertieSystem
     : StepPublisher<MatchStep::Deck, Added<AllCardInstantiated>> {
-    void Execute(Batch) { Publish(Keys::deckCard, RunOfCards(1, kCardCount)); }
+    // The last to join may not have sat down yet. The step then stays owed until he has.
+    void Execute(Batch) {
+        if (game.Count<Player>() == kSeatCount) {
+            Publish(Keys::deckCard, RunOfCards(1, kCardCount));
+        }
+    }
 };
 
 struct SetHakemRoomPropertiesSystem : StepPublisher<MatchStep::Hakem, Added<AllCardInDeck>> {

@@ -1,10 +1,12 @@
 #include "platform/rooms/room_client.h"
+#include "rooms/photon_service.h"
 #include "rooms/rooms_features.h"
 #include "rooms/seats/room_player_property_extention.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/config/game_config_service.h"
+#include "shell/room_properties_keys.h"
 
 namespace zidu {
 namespace {
@@ -12,8 +14,8 @@ namespace {
 using RoomPlayerPropertyExtention::SeatBot;
 using RoomPlayerPropertyExtention::SeatLocalPerson;
 
-template <class Trigger>
-struct SeatWriter : ReactiveSystem<Added<Trigger>> {
+template <class... Triggers>
+struct SeatWriter : ReactiveSystem<Added<Triggers>...> {
     RoomClient& client = RoomClient::instance();
 
     const Room& room() const { return *client.CurrentRoom(); }
@@ -49,12 +51,32 @@ struct AssigningSpotWhenMasterClientCreateRoomSystem : SeatWriter<JoinedRoom> {
     }
 };
 
-struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem : SeatWriter<PlayerLeftRoom> {
-    bool Filter(Entity) { return IsMaster() && !game.Has<Start>(); }
-    void Execute(Entity report) {
-        if (const auto seat = SeatHeldBy(room(), report.Get<PlayerLeftRoom>().Value.userId)) {
-            SeatBot(*seat);
+// Also for an heir, to whom the leavers that the last master never saw to are left.
+struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
+    : SeatWriter<PlayerLeftRoom, MasterClientSwitched> {
+    bool Filter(Entity) { return IsMaster(); }
+    void Execute(Batch) {
+        for (int actor = 1; actor <= kSeatCount; ++actor) {
+            if (const int seat = kSeatFillOrder[actor - 1]; IsAbandoned(seat, actor)) {
+                SeatBot(seat);
+            }
         }
+    }
+
+    bool IsAbandoned(int seat, int firstActor) const {
+        const PropertyTable& latest = PhotonService::instance().LatestRoomProperties();
+        const std::string* occupant = latest.FindText(SeatKey(seat).text());
+        // Who went before sitting down still counts towards a full room.
+        if (occupant == nullptr) {
+            return std::ranges::any_of(room().players, [&](const RoomPlayer& member) {
+                return member.actorNumber == firstActor && member.isInactive;
+            });
+        }
+        // From the start on, a seat waits for its person. That is asked of the room, since Start
+        // is down in the start delay, between hands and in a rejoin.
+        const std::string* started = latest.FindText(RoomPropertiesKeys::StartGame.text());
+        return (started == nullptr || *started != "true") && !game.Has<Start>() &&
+               !IsBotId(*occupant) && !IsPresent(room(), *occupant);
     }
 };
 

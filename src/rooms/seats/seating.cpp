@@ -41,6 +41,12 @@ std::optional<int> SeatHeldBy(const Room& room, std::string_view userId) {
     return std::nullopt;
 }
 
+bool IsPresent(const Room& room, std::string_view userId) {
+    return std::ranges::any_of(room.players, [userId](const RoomPlayer& member) {
+        return member.userId == userId && !member.isInactive;
+    });
+}
+
 // Actor numbers are never reused, so after a cancel they run past the fill order. Members whose
 // seat write is still on its way are reckoned with, since each works out the same answers.
 std::optional<int> SeatForActor(const Room& room, int actorNumber) {

@@ -34,6 +34,8 @@ constexpr bool IsBotId(std::string_view userId) {
 // None while the seat is empty or vacated.
 const std::string* OccupantOf(const Room& room, int seat);
 std::optional<int> SeatHeldBy(const Room& room, std::string_view userId);
+// A member, and not an inactive one.
+bool IsPresent(const Room& room, std::string_view userId);
 
 // The seat that a member takes on joining. None when every seat is spoken for.
 std::optional<int> SeatForActor(const Room& room, int actorNumber);
