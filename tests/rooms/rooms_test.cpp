@@ -181,6 +181,7 @@ TEST_F(RoomsTest, InHalalModeBotsOpposeTwoPeopleAndReplaceALeaver) {
     EXPECT_TRUE(game.Has<MatchFound>());
 
     game.Create<Self>();
+    room().players.back().isInactive = true;
     client.onPlayerLeftRoom.Raise(room().players.back());
     Step();
     EXPECT_EQ(Slots(), (Texts{"1:me", "2:bot2", "3:bot3", "4:bot4"}));

@@ -145,6 +145,39 @@ TEST_F(OnlineFlowTest, AMatchClosedInItsStartDelayIsOfferedAgain) {
     EXPECT_EQ(Balance(player), coins);
 }
 
+TEST_F(OnlineFlowTest, WhoPausesInTheStartDelayKeepsTheSeatAmongOthers) {
+    Client& other = LaunchAnother();
+    Search(other);
+    Search(player);
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CreateStart>(); }));
+    player.Pause();
+    simulation.Wait(5s);
+    EXPECT_EQ(other.contexts().game.Count<BotPlayer>(), 3);
+    player.Resume();
+    EXPECT_TRUE(simulation.RunUntil([&] { return game().Has<CanSetInput>(); }, 1min));
+    EXPECT_EQ(other.contexts().game.Count<BotPlayer>(), 2);
+}
+
+TEST_F(OnlineFlowTest, TheDealWaitsForTheLastToSitDownOrForTheBotThatTakesHisPlace) {
+    Client& last = LaunchAnother();
+    for (Client* client : {&player, &LaunchAnother(), &LaunchAnother()}) {
+        Search(*client);
+    }
+    // He stops after the server has admitted him, and before he has heard of it.
+    RoomClient::instance(last.engine()).onConnectedToMaster.Subscribe(last.engine().detached, [&] {
+        last.engine().detached.After(0s, [&] { last.Pause(); });
+    });
+    network.roundTrip = 100ms;
+    last.Tap("MainMenu.playOnline");
+    simulation.Wait(0.3s);
+    last.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<Start>(); }));
+    ASSERT_EQ(game().Count<Player>(), 3);
+
+    EXPECT_TRUE(simulation.RunUntil([&] { return game().Has<Turn>(); }, 1min));
+    EXPECT_EQ(game().Count<BotPlayer>(), 1);
+}
+
 TEST_F(OnlineFlowTest, ADropIsReportedInMatchMakingAndAtTheTableAndLeadsToTheMenu) {
     Search(player);
     line.Sever();
