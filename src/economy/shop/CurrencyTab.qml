@@ -35,6 +35,7 @@ Item {
         }
     }
     TileGrid {
+        id: grid
         anchors.topMargin: note.y + note.height + 12
         cellHeight: 450
         model: 12
@@ -46,8 +47,8 @@ Item {
             readonly property int step: index % 6 + 1
 
             objectName: "Shop." + pack.transactionKey
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
 
             ShopInAppPurchase {
                 id: pack

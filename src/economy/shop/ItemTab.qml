@@ -20,6 +20,7 @@ Item {
         sourceComponent: DeckPanel { phrases: root.phrases }
     }
     TileGrid {
+        id: grid
         objectName: "Shop.tiles"
         anchors.topMargin: deck.active ? deck.y + deck.height + 12 : 0
         columns: root.phrases || root.store === "avatar" || root.store === "frame" ? 2 : 3
@@ -31,8 +32,8 @@ Item {
 
             itemKey: modelData
             pictured: index < tab.pictured
-            width: GridView.view.cellWidth
-            height: GridView.view.cellHeight
+            width: grid.cellWidth
+            height: grid.cellHeight
         }
     }
 }
