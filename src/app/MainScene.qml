@@ -85,9 +85,14 @@ Item {
         }
         onPlayRequested: input.StartOfflineGame()
     }
-    OnlineMaps {
-        onMapPicked: input.OnClickPlayOnline()
+    OnlineMaps {}
+    SelectBooster {
+        onXpToggled: input.OnClickXPBooster()
+        onTrophyToggled: input.OnClickTrophyBooster()
+        onPlayRequested: input.OnClickPlayOnline()
     }
+    BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
+    BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();
@@ -107,7 +112,12 @@ Item {
     }
 
     // The table.
-    Gameborder {}
+    Gameborder {
+        TableChat { onPickerRequested: input.OnClickChat() }
+    }
+    ChatPicker {
+        onDismissed: input.OnClickChat()
+    }
     TrumpWait {}
     TrumpChooser {
         onChosen: trump => input.SelectZidu(trump)

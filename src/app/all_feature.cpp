@@ -2,6 +2,7 @@
 #include "bots/bots_features.h"
 #include "economy/economy_features.h"
 #include "economy/shop/shop_features.h"
+#include "match/boosters/boosters.h"
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "match/match_features.h"
@@ -33,24 +34,24 @@ Feature ZiduGameFoundationFeature() {
     catalog.Add(ProfileItemsFeature());
     catalog.Add(ShopTabsFeature());
 
-    // InitialBeforeGameBoostersSystem
+    catalog.Add(BeforeGameBoostersFeature());
 
     catalog.Add(TableBackgroundFeature());
 
     catalog.Add(BoosterQuantityMirrorFeature());
 
-    // The Xp and Trophy CreateCoreTimeyBoosterInventoryEntitiesSystem
+    catalog.Add(TimedBoosterIntakeFeature());
     return catalog;
 }
 
 // The purchase and use of boosters.
 Feature GameTransactionFeature() {
     Feature transactions;
-    // UseBoostersTransactionForMasterClientSystem, UseBoostersTransactionForClientSystem
+    transactions.Add(UseBoostersFeature());
 
     transactions.Add(BoosterPurchaseFeature());
 
-    // useBoosterTransactionSuccessSystem
+    transactions.Add(BoosterUseCountFeature());
     return transactions;
 }
 
@@ -80,7 +81,7 @@ Feature LogicFeature() {
 
     logic.Add(MapsFeature());
 
-    // BoostersFeature
+    logic.Add(BoostersFeature());
 
     logic.Add(DealCardFeature());
     logic.Add(BotFeature());

@@ -23,6 +23,7 @@
 #include "shell/zidu_view_service.h"
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
+#include "table/chat/chat_service.h"
 
 namespace zidu {
 
@@ -60,6 +61,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<PhotonService>();
     services.Create<PhotonCallbackService>();
     services.Create<FakeOnlineService>();
+    services.Create<ChatService>();
     services.Create<BotBehaviorTreeService>();
 }
 

@@ -43,6 +43,7 @@ public:
 
     // At the table.
     Q_INVOKABLE void OnClickLeaveGame();
+    Q_INVOKABLE void OnClickChat();
     // Takes a ZiduType.
     Q_INVOKABLE void SelectZidu(int zidu);
 

@@ -2,7 +2,7 @@ import QtQuick
 import Zidu.Match
 import Zidu.Platform
 
-// What the two lists of maps share: a title, the way back, and their maps from the first showing on.
+// What the screens of the map choice share: a title, the way back, and their maps from the first showing on.
 Page {
     id: root
 

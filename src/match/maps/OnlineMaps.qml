@@ -5,9 +5,6 @@ import Zidu.Platform
 MapsPage {
     id: root
 
-    // The player can pay for it, and it is the core world's SelectMapBeforeSelectBooster.
-    signal mapPicked
-
     name: "OnlineMaps"
     title: qsTrId("maps.online.title")
     online: true
@@ -33,7 +30,7 @@ MapsPage {
                 height: comingSoon.height
                 nameSize: 48
                 highlighted: true
-                onTapped: if (choice.ONClick(mapId)) root.mapPicked()
+                onTapped: choice.ONClick(mapId)
 
                 CoinAmount {
                     width: parent.width

@@ -30,11 +30,11 @@ void OnlineGameBtn::onClick() {
     });
 }
 
-bool SelectMap::ONClick(int mapId) {
-    return Guard([&] {
+void SelectMap::ONClick(int mapId) {
+    Guard([&] {
         // The table takes a moment to come up, and its map is settled by then.
         if (IsMatchUnderWay()) {
-            return false;
+            return;
         }
         core().Clear<FakeOnline>();
         if (core().Has<OfflineGame>()) {
@@ -43,10 +43,9 @@ bool SelectMap::ONClick(int mapId) {
             PickOnlineMap(mapId);
         } else {
             core().Raise<ShowNotEnoughCurrency>();
-            return false;
+            return;
         }
         ConfirmTap();
-        return true;
     });
 }
 

@@ -19,8 +19,7 @@ class SelectMap : public SceneView {
     QML_ELEMENT
 
 public:
-    // False when the player cannot pay the entry.
-    Q_INVOKABLE bool ONClick(int mapId);
+    Q_INVOKABLE void ONClick(int mapId);
     Q_INVOKABLE void ONClickShowComingSoon();
 
 private:

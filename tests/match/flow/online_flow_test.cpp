@@ -28,6 +28,7 @@ protected:
         client.Tap("MainMenu.playOnline");
         simulation.Wait(0.3s);
         client.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+        client.Tap("SelectBooster.play");
         ASSERT_TRUE(simulation.RunUntil([&] { return client.contexts().game.Has<Self>(); }));
         simulation.Wait(0.3s);
     }

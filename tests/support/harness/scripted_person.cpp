@@ -67,7 +67,7 @@ void ScriptedPerson::UseMenus() {
         return;
     }
     if (mood->value == MapGameMoodType::Online) {
-        Tap(card) || Tap("MainMenu.playOnline");
+        Tap("SelectBooster.play") || Tap(card) || Tap("MainMenu.playOnline");
     } else if (!client_.Shows("OfflineMaps")) {
         Tap("MainMenu.playOffline");
     } else {

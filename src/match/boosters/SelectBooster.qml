@@ -1,0 +1,59 @@
+import QtQuick
+import Zidu.Match
+import Zidu.Platform
+
+// The last step before matchmaking: the map that was picked, and the boosters to take into it.
+MapsPage {
+    id: root
+
+    signal xpToggled
+    signal trophyToggled
+    signal playRequested
+
+    name: "SelectBooster"
+    title: qsTrId("boosters.title")
+
+    SelectBoosterView { id: pick }
+
+    Loader {
+        anchors { fill: parent; margins: Theme.margin; topMargin: root.contentTop; bottomMargin: 60 }
+        active: root.seen
+
+        sourceComponent: Item {
+            PickedMap { id: map; width: parent.width; mapId: pick.mapId }
+            Label {
+                id: hint
+                anchors.top: map.bottom
+                width: parent.width
+                height: 130
+                text: qsTrId("boosters.hint")
+                size: 38
+                color: Theme.pale
+            }
+            BoosterTile {
+                objectName: "Booster.xp"
+                anchors { left: parent.left; top: hint.bottom }
+                itemKey: "booster_Xp"
+                onToggled: root.xpToggled()
+                onBuyRequested: Ui.Send("signals", "ShowBeforeGameXp")
+            }
+            BoosterTile {
+                objectName: "Booster.trophy"
+                anchors { right: parent.right; top: hint.bottom }
+                itemKey: "booster_Trophy"
+                onToggled: root.trophyToggled()
+                onBuyRequested: Ui.Send("signals", "ShowBeforeGameTrophy")
+            }
+            Button {
+                objectName: "SelectBooster.play"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: 180
+                icon: "icons/globe"
+                text: qsTrId("boosters.play")
+                textSize: 76
+                onClicked: root.playRequested()
+            }
+        }
+    }
+}
