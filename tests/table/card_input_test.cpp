@@ -76,6 +76,7 @@ TEST_F(CardInputTest, ADragEndsWithoutAPlayWhenTheTurnPassesOrTheChatOpens) {
         EXPECT_FALSE(game().Has<CardDraged>());
         EXPECT_TRUE(IsInHand(id) && SpotAt(0).handPile()->Holds(Card(id)));
         core().Clear<ChatViewShow>();
+        simulation.Step();
     }
 }
 
