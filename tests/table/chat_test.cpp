@@ -78,6 +78,13 @@ TEST_F(ChatPickerTest, HoweverThePickerClosesTheCardsAreFreeAgain) {
     }
 }
 
+TEST_F(ChatPickerTest, ItDoesNotOpenWhileACardIsDragged) {
+    SitDownToFirstTurn();
+    game().Raise<CardDraged>();
+    player.Tap("Table.chat");
+    EXPECT_FALSE(core().Has<ChatViewShow>());
+}
+
 // `player` has the partner in screen slot 3 and the rival in slot 2.
 class OnlineChatTest : public MatchFlowTest {
 protected:
@@ -157,7 +164,7 @@ TEST_F(OnlineChatTest, HostilePayloadsAndNamesBreakNothing) {
         EXPECT_EQ(Said(player, 3), ChatService::defaultChat) << payload;
         EXPECT_EQ(Said(player, 2), ChatService::defaultEmote) << payload;
     }
-    Raise(partner, SendChat, "chat.chat127");
+    Raise(partner, SendEmote, "emotes/emote33");
     Raise(rival, SendChat, "chat.chat127");
     simulation.Wait(0.5s);
     Screenshot("chat_hostile");

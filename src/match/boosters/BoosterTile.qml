@@ -51,7 +51,8 @@ BoosterView {
             size: 48
         }
         Label {
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 340
             text: qsTrId("boosters.effect." + root.itemKey)
             size: 32
             lines: 3

@@ -2,6 +2,7 @@
 #include "match/maps/maps.h"
 #include "platform/rooms/room_client.h"
 #include "shell/components/bots.h"
+#include "shell/components/catalog.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/timers.h"
@@ -14,7 +15,9 @@ namespace {
 struct CheckforUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
     void Execute(Entity request) {
         const int mapId = request.Get<ReqestToUseMap>().value;
+        // A booster bought since the map was picked may have taken the coins.
         if (!isPlayerHaveMapEntry(mapId)) {
+            core.Raise<ShowNotEnoughCurrency>();
             return;
         }
         if (GetEntityWithMap(mapId).Get<MapMoodType>().value == MapGameMoodType::Offline) {

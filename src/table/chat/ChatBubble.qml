@@ -50,7 +50,7 @@ ChatView {
                 lines: 4
                 color: Theme.night
             }
-            Clip { anchors.centerIn: parent; width: 164; height: 164; key: root.emote; loop: true }
+            Clip { anchors.centerIn: parent; width: 180; height: 180; key: root.emote; loop: true }
         }
         Art {
             x: root.leftward ? -width : 0

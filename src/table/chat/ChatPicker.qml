@@ -121,7 +121,7 @@ UiView {
                                 Label {
                                     anchors { fill: parent; leftMargin: 14; rightMargin: 14 }
                                     text: phrase.chatLocalizationKey ? qsTrId(phrase.chatLocalizationKey) : ""
-                                    size: text.length > 30 ? 28 : 34
+                                    size: text.length > 20 ? 30 : 34
                                     lines: 2
                                     color: Theme.night
                                 }

@@ -24,6 +24,6 @@ Item {
 
     ChatBubble { id: own; slot: 1; tip: Qt.point(10, -72); maxWidth: 800 }
     ChatBubble { slot: 2; tip: Qt.point(60, -110); leftward: true; reach: 110 }
-    ChatBubble { slot: 3; tip: Qt.point(104, 0); reach: 30 }
+    ChatBubble { slot: 3; tip: Qt.point(108, 34); reach: 30 }
     ChatBubble { slot: 4; tip: Qt.point(-60, -110); reach: 110 }
 }

@@ -87,6 +87,11 @@ TEST_F(BoostersTest, AnOfferSellsOnceAndTakesNothingFromSomeoneWhoCannotPay) {
     EXPECT_TRUE(player.Shows("NotEnoughCurrency"));
     EXPECT_EQ(Balance(player), 1);
     EXPECT_EQ(BoosterCount("booster_Trophy"), 0);
+
+    player.PressBack();
+    player.PressBack();
+    player.Tap("SelectBooster.play");
+    EXPECT_TRUE(player.Shows("NotEnoughCurrency")) << "the entry fee has been spent";
 }
 
 TEST_F(BoostersTest, AnAdPaysOnlyWithItsRewardAndAMissingOneIsOwnedUpTo) {

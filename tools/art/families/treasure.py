@@ -11,13 +11,22 @@ from svg import (
 BOX = (-100, -100, 200, 200)
 
 
-def booster(icon, badge):
-    double = rect(-38, -23, 76, 46, 23, RUBY, IVORY, 4)
-    double += lettering("X", -14, 4, 15, IVORY, 14) + lettering("2", 12, 0, 25, IVORY, 10)
+def double():
+    pill = rect(-38, -23, 76, 46, 23, RUBY, IVORY, 4)
+    return pill + lettering("X", -14, 4, 15, IVORY, 14) + lettering("2", 12, 0, 25, IVORY, 10)
+
+
+def shield():
+    face = path("M0,-40Q14,-30 31,-30V-6Q31,18 0,30Q-31,18 -31,-6V-30Q-14,-30 0,-40Z", RUBY, IVORY, 4)
+    return face + line("M-13,-5L-3,6L14,-15", IVORY, 7)
+
+
+def booster(kind, badge):
+    """Experience is doubled; trophies are kept safe."""
     return (
         glow(0, -4, 96, "#BFE4FF", 0.6)
-        + place(icon, 0, -12, 1.45)
-        + place(double, 54, 66)
+        + place(kind(), 0, -12, 1.45)
+        + place(double() if kind is xp else shield(), 54, 66)
         + place(badge, -58, 60)
         + spark(70, -68, 17)
     )
@@ -84,13 +93,13 @@ def hoards(piece, cloth):
 
 def pictures():
     rise = line("M-16,2L0,-14L16,2M-16,22L0,6L16,22", "#7CF59A", 10)
-    yield "items/booster_Xp", document(booster(xp(), rise), BOX)
-    yield "items/booster_Trophy", document(booster(trophy(), rise), BOX)
-    yield "items/booster_TrophyPerTime", document(booster(trophy(), stopwatch()), BOX)
+    yield "items/booster_Xp", document(booster(xp, rise), BOX)
+    yield "items/booster_Trophy", document(booster(trophy, rise), BOX)
+    yield "items/booster_TrophyPerTime", document(booster(trophy, stopwatch()), BOX)
     for hours in (1, 2, 4):
         for kind in (xp, trophy):
             key = f"items/{kind.__name__}BoosterFor{hours}hour"
-            yield key, document(booster(kind(), stopwatch(hours)), BOX)
+            yield key, document(booster(kind, stopwatch(hours)), BOX)
     for name, piece, cloth in (("coins", coin(), RUBY), ("gems", gem(), linear("#9470E8", VIOLET))):
         for size, hoard in enumerate(hoards(piece, cloth), 1):
             shadow = ellipse(0, 80, 76, 12, INK, opacity=0.35)
