@@ -172,6 +172,7 @@ TEST_F(OnlineFlowTest, TheDealWaitsForTheLastToSitDownOrForTheBotThatTakesHisPla
     last.Tap("MainMenu.playOnline");
     simulation.Wait(0.3s);
     last.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    last.Tap("SelectBooster.play");
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<Start>(); }));
     ASSERT_EQ(game().Count<Player>(), 3);
 
