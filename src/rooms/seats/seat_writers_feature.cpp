@@ -51,10 +51,10 @@ struct AssigningSpotWhenMasterClientCreateRoomSystem : SeatWriter<JoinedRoom> {
     }
 };
 
-// Also for an heir, to whom the leavers that the last master never saw to are left.
+// Also for an heir and for a master who returns: some may have left while nobody saw to it.
 struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
-    : SeatWriter<PlayerLeftRoom, MasterClientSwitched> {
-    bool Filter(Entity) { return IsMaster(); }
+    : SeatWriter<PlayerLeftRoom, MasterClientSwitched, JoinedRoom> {
+    bool Filter(Entity) { return IsMaster() && core.Has<OnlineGame>(); }
     void Execute(Batch) {
         for (int actor = 1; actor <= kSeatCount; ++actor) {
             if (const int seat = kSeatFillOrder[actor - 1]; IsAbandoned(seat, actor)) {
@@ -65,18 +65,15 @@ struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
 
     bool IsAbandoned(int seat, int firstActor) const {
         const PropertyTable& latest = PhotonService::instance().LatestRoomProperties();
-        const std::string* occupant = latest.FindText(SeatKey(seat).text());
-        // Who went before sitting down still counts towards a full room.
-        if (occupant == nullptr) {
-            return std::ranges::any_of(room().players, [&](const RoomPlayer& member) {
-                return member.actorNumber == firstActor && member.isInactive;
-            });
+        // Asked of the room, since Start is down in the start delay, between hands and in a rejoin.
+        const std::string* startKey = latest.FindText(RoomPropertiesKeys::StartGame.text());
+        const bool started = game.Has<Start>() || (startKey != nullptr && *startKey == "true");
+        if (const std::string* occupant = latest.FindText(SeatKey(seat).text())) {
+            return !started && !IsBotId(*occupant) && !IsPresent(room(), *occupant);
         }
-        // From the start on, a seat waits for its person. That is asked of the room, since Start
-        // is down in the start delay, between hands and in a rejoin.
-        const std::string* started = latest.FindText(RoomPropertiesKeys::StartGame.text());
-        return (started == nullptr || *started != "true") && !game.Has<Start>() &&
-               !IsBotId(*occupant) && !IsPresent(room(), *occupant);
+        // Who went before sitting down still counts towards a full room.
+        const auto member = std::ranges::find(room().players, firstActor, &RoomPlayer::actorNumber);
+        return member == room().players.end() ? started : member->isInactive;
     }
 };
 
