@@ -215,7 +215,9 @@ TEST_F(GameFoundationTest, AProgressiveViewLeavesAGainToItsSteps) {
     EXPECT_EQ(textsAfter(wallet().SetCurrencyBalance("fuel", 1500)), "1.5K 90");
     EXPECT_EQ(textsAfter(ui().Create<GFCurrencyChangeStep>("fuel", 700.2)), "1.5K 700");
     EXPECT_EQ(textsAfter(ui().Create<GFCurrencyChangedFinished>("gem", 5)), "1.5K 700");
-    EXPECT_EQ(textsAfter(ui().Create<GFCurrencyChangedFinished>("fuel", 1500)), "1.5K 1.5K");
+    ui().Create<GFCurrencyChangeStep>("fuel", 1400.0);
+    EXPECT_EQ(textsAfter(ui().Create<GFCurrencyChangedFinished>("fuel", 1500)), "1.5K 1.5K")
+        << "the end outranks a step of the same frame";
 }
 
 TEST_F(GameFoundationTest, PurchaseButtonsTellTheirOutcome) {

@@ -53,12 +53,12 @@ struct GFCurrencyBalanceChanged : FoundationComponent<AnyAdded, DestroyAtCleanup
     std::int64_t currentBalance = 0;
 };
 
-// A gain being shown: the balances on the way, and the final one.
+// A gain being shown: the balances on the way, and the final one, which is heard after them.
 struct GFCurrencyChangeStep : UiComponent<AnyAdded, DestroyAtCleanup> {
     std::string currencyKey;
     double value = 0;
 };
-struct GFCurrencyChangedFinished : UiComponent<AnyAdded, DestroyAtCleanup> {
+struct GFCurrencyChangedFinished : UiComponent<AnyAdded, LateEvents, DestroyAtCleanup> {
     std::string currencyKey;
     std::int64_t value = 0;
 };
