@@ -1,4 +1,3 @@
-#include <QGuiApplication>
 #include <random>
 
 #include "app/application.h"
@@ -24,8 +23,7 @@ void Play(int argc, char** argv) {
     const CommandLine line = ReadCommandLine(argc, argv);
     const auto mixer = std::make_shared<SdlMixer>(Assets(line.assetOverrides));
 
-    RequireDisplay();
-    const QGuiApplication qt(argc, argv);
+    const auto qt = OpenDisplay(argc, argv);
     ChooseRenderer();
     GameWindow window;
 

@@ -15,11 +15,12 @@ using testing::HasSubstr;
 // The real program, on Qt's and SDL's stand-ins for a display and a sound device.
 class Program {
 public:
-    explicit Program(const QStringList& arguments, bool hasDisplay = true) {
+    // With `display` it uses that X display instead.
+    explicit Program(const QStringList& arguments, const std::optional<QString>& display = {}) {
         auto environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("DISPLAY");
+        environment.insert("DISPLAY", display.value_or(""));
         environment.remove("WAYLAND_DISPLAY");
-        environment.insert("QT_QPA_PLATFORM", hasDisplay ? "offscreen" : "");
+        environment.insert("QT_QPA_PLATFORM", display ? "" : "offscreen");
         environment.insert("SDL_AUDIODRIVER", "dummy");
         environment.insert("XDG_RUNTIME_DIR", runtime_.path());
         environment.insert("XDG_DATA_HOME", runtime_.path());
@@ -66,8 +67,9 @@ protected:
         return files;
     }
 
-    static void ExpectRefusal(const QStringList& arguments, const std::string& reason) {
-        Program game(arguments);
+    static void ExpectRefusal(const QStringList& arguments, const std::string& reason,
+                              const std::optional<QString>& display = {}) {
+        Program game(arguments, display);
         EXPECT_EQ(game.ExitStatus(), 1) << reason;
         EXPECT_THAT(game.output, testing::AllOf(testing::StartsWith("zidu: "), HasSubstr(reason)));
         EXPECT_EQ(std::ranges::count(game.output, '\n'), 1) << game.output;
@@ -78,13 +80,15 @@ protected:
 };
 
 TEST_F(ProgramTest, WithoutADisplayItStillHelpsAndSaysWhyItCannotOpen) {
-    for (const auto& [option, status, text] :
-         {std::tuple{"--help", 0, "--data-dir"}, std::tuple{"--version", 0, "zidu "},
-          std::tuple{"--data-dir=unused", 1, "no display"}}) {
-        Program game({option}, /*hasDisplay=*/false);
-        EXPECT_EQ(game.ExitStatus(), status) << option;
+    for (const auto& [option, text] : {std::pair{"--help", "--data-dir"}, {"--version", "zidu "}}) {
+        Program game({option}, /*display=*/"");
+        EXPECT_EQ(game.ExitStatus(), 0) << option;
         EXPECT_THAT(game.output, HasSubstr(text));
     }
+    for (const char* display : {"", "unix:4711"}) {
+        ExpectRefusal({"--data-dir", data}, "no display", display);
+    }
+    EXPECT_FALSE(fs::exists(data.toStdString()));
 }
 
 TEST_F(ProgramTest, ItKeepsItsFolderToItselfAndQuitsCleanlyOnASignal) {

@@ -1,7 +1,6 @@
 #include "app/host/game_window.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QOpenGLContext>
 #include <QPainter>
@@ -32,11 +31,26 @@ void LeaveEventLoop() { QCoreApplication::exit(); }
 
 }  // namespace
 
-void RequireDisplay() {
-    if (std::ranges::all_of(std::array{"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"},
-                            qEnvironmentVariableIsEmpty)) {
-        throw std::runtime_error("there is no display; set DISPLAY, or start it through xvfb-run");
+std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
+    // Qt has no way to report the failure but a few warnings and a fatal message, then an abort.
+    static QStringList warnings;
+    const auto usual =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            warnings.append(text.simplified());
+            if (type == QtFatalMsg) {
+                fmt::print(stderr,
+                           "zidu: there is no display ({}); set DISPLAY, or start it through "
+                           "xvfb-run\n",
+                           warnings.front().toStdString());
+                std::_Exit(1);
+            }
+        });
+    auto qt = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(usual);
+    for (const QString& warning : std::exchange(warnings, {})) {
+        Log::Warning("{}", warning.toStdString());
     }
+    return qt;
 }
 
 void ChooseRenderer() {

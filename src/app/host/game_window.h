@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <memory>
 
 #include "platform/engine/engine.h"
 
 namespace zidu {
 
-// Call before the QGuiApplication is made, which would abort. Throws when there is no display.
-void RequireDisplay();
+// Makes the Qt application. When no display answers, it says so and ends the process with status 1.
+std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv);
 
 // Call before the first window is made. Falls back on the software renderer without OpenGL.
 void ChooseRenderer();
