@@ -22,6 +22,23 @@ struct CountingView final : AnyView {
     int subscriptions = 0;
 };
 
+// Throws as its entity is destroyed, which overwrites the value with an empty one.
+struct Fuse {
+    Fuse() = default;
+    explicit Fuse(bool isLit) : lit(isLit) {}
+    Fuse(const Fuse&) = default;
+    Fuse& operator=(const Fuse& other) {
+        if (std::exchange(lit, other.lit)) {
+            throw std::runtime_error("the fuse blew");
+        }
+        return *this;
+    }
+    bool lit = false;
+};
+struct Fragile : GameComponent<AnyAdded> {
+    Fuse fuse;
+};
+
 TEST_F(GameControllerTest, AResetDropsWhatWasCollectedAndLeavesEverythingListening) {
     player.Launch();
     core().Replace<MusicState>(1);
@@ -41,6 +58,20 @@ TEST_F(GameControllerTest, AResetDropsWhatWasCollectedAndLeavesEverythingListeni
     EXPECT_EQ(TakeLogged("cannot subscribe"), 1);
     EXPECT_EQ(sound.subscriptions, 1);
 
+    core().Replace<MusicState>(0);
+    simulation.Step();
+    EXPECT_TRUE(player.mixer->muted["Music"]);
+}
+
+TEST_F(GameControllerTest, AResetThatFailsIsLoggedAndSwitchesTheSystemsOnAgain) {
+    player.Launch();
+    const Owner view;
+    const Subscription before = game().OnAny<Fragile>(view, [] {});
+    game().Create<Fragile>(Fuse(true));
+
+    GameController::instance().ResetGameContext();
+    EXPECT_EQ(TakeLogged("the fuse blew"), 1);
+    EXPECT_FALSE(before.IsActive());
     core().Replace<MusicState>(0);
     simulation.Step();
     EXPECT_TRUE(player.mixer->muted["Music"]);

@@ -52,14 +52,15 @@ void Storage::Destroy(EntityId id) {
 }
 
 void Storage::Reset() {
-    for (auto slot = static_cast<Slot>(records_.size()); slot-- > 0;) {
-        if (const auto generation = records_[slot].generation; generation % 2 == 1) {
-            Destroy({slot, generation});
-        }
-    }
+    // First, or a reset that fails would leave those who subscribe again listening twice.
     for (Pool& pool : pools_) {
         for (auto& listeners : pool.anyListeners) {
             listeners.Clear();
+        }
+    }
+    for (auto slot = static_cast<Slot>(records_.size()); slot-- > 0;) {
+        if (const auto generation = records_[slot].generation; generation % 2 == 1) {
+            Destroy({slot, generation});
         }
     }
 }
