@@ -102,6 +102,23 @@ TEST_F(FeedbackTest, StoppingHidesWhatWasShownAndDropsTheStepsToCome) {
     EXPECT_EQ(scene->property("completions"), 1);
 }
 
+TEST_F(FeedbackTest, ARestartFromInsideAStepWaitsForItsOwnTime) {
+    Load(R"(
+        UiView { id: first; onShownChanged: feel.Play() }
+        UiView { id: second; objectName: "second" }
+        FeedbackPlayer {
+            id: feel; objectName: "feel"
+            MMF_DoozyShowUiView { container: first; delay: 1 }
+            MMF_DoozyShowUiView { container: second; delay: 1 }
+        }
+    )");
+    feel().Play();
+    simulation.Wait(1.5s);
+    EXPECT_FALSE(player.Shows("second"));
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.Shows("second"));
+}
+
 TEST_F(FeedbackTest, AClipsAnimationIsRestartedAndPlaysOnce) {
     Load(R"(
         Clip { id: clip; objectName: "clip"; key: "emotes/emote1"; autoplay: false; loop: true }

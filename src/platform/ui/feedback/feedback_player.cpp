@@ -67,8 +67,9 @@ std::vector<FeedbackPlayer::Slot> FeedbackPlayer::Timeline() const {
 }
 
 void FeedbackPlayer::Advance(Seconds now) {
-    // By index and by copy, since what a step sets off may stop or restart this player.
-    for (size_t i = 0; i < slots_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    // What a step sets off may stop or restart this player, and `now` is the time of this run only.
+    const Tween run = run_;
+    for (size_t i = 0; run.IsActive() && i < slots_.size(); ++i) {
         const Slot slot = slots_[i];
         if (slot.state == Slot::State::Ended || now < slot.begins) {
             continue;
