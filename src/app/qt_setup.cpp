@@ -7,8 +7,18 @@
 namespace zidu {
 namespace {
 
-void LogQtMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message) {
-    const bool isDefect = type == QtCriticalMsg || type == QtFatalMsg || message.contains("qrc:");
+// The engine puts the place in its text, and console.warn() in the context.
+bool ComesFromQml(const QMessageLogContext& context, const QString& message) {
+    return message.contains("qrc:") || QLatin1String(context.file).startsWith(u"qrc:");
+}
+
+void LogQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        // Qt aborts next, so a sink that only gathers lines would never show this one.
+        fmt::print(stderr, "error: {}\n", message.toStdString());
+        return;
+    }
+    const bool isDefect = type == QtCriticalMsg || ComesFromQml(context, message);
     Log::Write(isDefect               ? LogLevel::Error
                : type == QtWarningMsg ? LogLevel::Warning
                                       : LogLevel::Info,
