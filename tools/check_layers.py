@@ -18,7 +18,8 @@ def violations():
             continue
         layer = file.relative_to(SOURCES).parts[0]
         for number, line in enumerate(file.read_text(encoding="utf-8").splitlines(), 1):
-            if (use := USE.match(line)) and (used := use[use.lastindex].lower()) not in MAY_USE[layer]:
+            use = USE.match(line)
+            if use and (used := use[use.lastindex].lower()) not in MAY_USE[layer]:
                 yield f"{file.relative_to(SOURCES.parent)}:{number}: {layer} may not use {used}"
 
 

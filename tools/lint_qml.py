@@ -48,12 +48,13 @@ def complaints(report):
         path = Path(file["filename"])
         text = path.read_text(encoding="utf-8")
         for warning in file["warnings"]:
+            message = warning["message"]
             subject = text[warning.get("charOffset", 0) :][: warning.get("length", 0)]
             # A delegate may use the ids of the file that declares it.
-            if warning["message"] == "Unqualified access" and re.search(rf"\bid: {subject}\b", text):
+            if message == "Unqualified access" and re.search(rf"\bid: {subject}\b", text):
                 continue
             if warning["type"] != "info":
-                yield f"{path.relative_to(ROOT)}:{warning.get('line')}: {warning['message']} ({subject})"
+                yield f"{path.relative_to(ROOT)}:{warning.get('line')}: {message} ({subject})"
 
 
 def main():
@@ -64,7 +65,8 @@ def main():
         for module in Path(modules).glob("Zidu/*"):
             mend(module, bases)
         report = Path(modules) / "report.json"
-        subprocess.run([QMLLINT, "-I", modules, "--json", report, *sorted(ROOT.glob("src/**/*.qml"))])
+        subprocess.run([QMLLINT, "-I", modules, "--json", report,
+                        *sorted(ROOT.glob("src/**/*.qml"))])
         return "\n".join(complaints(json.loads(report.read_text()))) or 0
 
 

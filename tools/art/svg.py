@@ -47,7 +47,8 @@ def radial(*stops, centre=None, radius=None):
     if centre is None:
         return _gradient("radialGradient", stops, cx=0.5, cy=0.5, r=radius or 0.5)
     return _gradient(
-        "radialGradient", stops, gradientUnits="userSpaceOnUse", cx=centre[0], cy=centre[1], r=radius
+        "radialGradient", stops, gradientUnits="userSpaceOnUse", cx=centre[0], cy=centre[1],
+        r=radius
     )
 
 

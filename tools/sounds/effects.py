@@ -33,7 +33,8 @@ def deal_card(colour):
 
 
 def shuffle():
-    riffle = [(0.6 * (card / 34) ** 0.8, rustle(0.02, 3000, 2200), uniform(0.4, 1)) for card in range(34)]
+    riffle = [(0.6 * (card / 34) ** 0.8, rustle(0.02, 3000, 2200), uniform(0.4, 1))
+              for card in range(34)]
     bridge = (0.62, rustle(0.3, 2800, 1300, 0.3), 0.6)
     return mix(riffle + [bridge, (0.95, knock(190), 0.5), (1.08, knock(180), 0.35)])
 
@@ -46,7 +47,8 @@ def searching():
 
 def time_low():
     """Begins softly, since the game restarts it in every frame of its first half second."""
-    ticks = [(0.12 + tick / 2, knock(660 if tick % 2 else 880), 0.5 + tick / 20) for tick in range(10)]
+    ticks = [(0.12 + tick / 2, knock(660 if tick % 2 else 880), 0.5 + tick / 20)
+             for tick in range(10)]
     return mix(ticks)
 
 
@@ -55,7 +57,8 @@ def applause():
     for _ in range(16):
         hands, time, end = uniform(900, 2400), uniform(0, 0.3), uniform(1.6, 2.8)
         while time < end:
-            claps.append((time, rustle(0.05, hands, hands * 0.8, 0.02), uniform(0.5, 1) * (1 - time / 3)))
+            claps.append((time, rustle(0.05, hands, hands * 0.8, 0.02),
+                          uniform(0.5, 1) * (1 - time / 3)))
             time += uniform(0.16, 0.25)
     return hall(mix(claps))
 
@@ -63,11 +66,13 @@ def applause():
 def firework(colour):
     burst = [(0, tone(70 * colour, 0.11, 1.2), 1), (0, rustle(0.6, 900 * colour, 200, 0.01), 1.6)]
     sparks = [min(0.9, expovariate(4)) for _ in range(45)]
-    return hall(mix(burst + [(0.2 + time, rustle(0.008, 3400, 3000), 0.5 - time / 2) for time in sparks]))
+    return hall(mix(burst
+                    + [(0.2 + time, rustle(0.008, 3400, 3000), 0.5 - time / 2) for time in sparks]))
 
 
 def buy():
-    return mix((coin * 0.055 + uniform(0, 0.02), bell(uniform(1900, 2900), 0.06), 1 - coin / 9) for coin in range(6))
+    return mix((coin * 0.055 + uniform(0, 0.02), bell(uniform(1900, 2900), 0.06), 1 - coin / 9)
+               for coin in range(6))
 
 
 EFFECTS = {
@@ -75,7 +80,8 @@ EFFECTS = {
     "checkbox": lambda: mix([(0, knock(700), 0.7), (0.045, bell(pitch("A5"), 0.04), 0.6)]),
     "swipe": lambda: rustle(0.2, 700, 2600, 0.4),
     "searching": searching,
-    "match_found": lambda: hall(mix(run("D4 G4 A4 D5", 0.09) + run("A4 D5", 0, 0.45) + [(0.45, tom(), 1)])),
+    "match_found": lambda: hall(mix(run("D4 G4 A4 D5", 0.09) + run("A4 D5", 0, 0.45)
+                                    + [(0.45, tom(), 1)])),
     "shuffle": shuffle,
     "time_low": time_low,
     "time_out": lambda: mix(run("F4 Ek4 D4", 0.11) + [(0.22, tom(), 1)]),

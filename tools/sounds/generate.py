@@ -21,7 +21,8 @@ def write(name, sound):
     gain = PEAK / max(map(abs, sound))
     with wave.open(str(SOUNDS / f"{name}.wav"), "wb") as file:
         file.setparams((1, 2, RATE, 0, "NONE", ""))
-        file.writeframes(struct.pack(f"<{len(sound)}h", *(round(sample * gain) for sample in sound)))
+        file.writeframes(struct.pack(f"<{len(sound)}h",
+                                     *(round(sample * gain) for sample in sound)))
 
 
 def main():

@@ -10,12 +10,18 @@ BAR = 6 * EIGHTH
 # A bar is its bass note and six eighths: "-" lets a note ring and "~" rolls on it. The tune opens
 # around the tonic, climbs to the fourth and the octave, and comes down again.
 TUNE = """
-    D3  C3  D4  Ek4 F4  ~   Ek4 | D3  D4  ~   ~   -   C3  D4  | C2  Ek4 F4  G4  F4  Ek4 F4  | D3  D4  ~   ~   -   -   -
-    D3  F4  -   F4  G4  ~   F4  | G2  G4  A4  G4  F4  ~   Ek4 | C2  F4  Ek4 D4  Ek4 -   C3  | D3  D4  ~   ~   -   -   -
-    G2  G4  -   G4  A4  Bb4 A4  | G2  G4  ~   ~   -   F4  G4  | F3  A4  Bb4 C4  Bb4 A4  Bb4 | G2  G4  ~   ~   -   -   -
-    F3  C4  -   C4  D5  ~   C4  | G2  Bb4 C4  Bb4 A4  ~   G4  | F3  A4  Bb4 A4  G4  -   F4  | G2  G4  ~   ~   -   -   -
-    G2  Bb4 A4  G4  A4  G4  F4  | C2  G4  F4  Ek4 F4  Ek4 D4  | C2  Ek4 -   F4  G4  ~   F4  | C2  Ek4 ~   ~   -   -   -
-    D3  F4  G4  F4  Ek4 F4  Ek4 | G2  D4  Ek4 D4  C3  ~   ~   | C2  D4  Ek4 F4  Ek4 -   C3  | D3  D4  ~   ~   -   -   -
+    D3  C3  D4  Ek4 F4  ~   Ek4 | D3  D4  ~   ~   -   C3  D4
+    C2  Ek4 F4  G4  F4  Ek4 F4  | D3  D4  ~   ~   -   -   -
+    D3  F4  -   F4  G4  ~   F4  | G2  G4  A4  G4  F4  ~   Ek4
+    C2  F4  Ek4 D4  Ek4 -   C3  | D3  D4  ~   ~   -   -   -
+    G2  G4  -   G4  A4  Bb4 A4  | G2  G4  ~   ~   -   F4  G4
+    F3  A4  Bb4 C4  Bb4 A4  Bb4 | G2  G4  ~   ~   -   -   -
+    F3  C4  -   C4  D5  ~   C4  | G2  Bb4 C4  Bb4 A4  ~   G4
+    F3  A4  Bb4 A4  G4  -   F4  | G2  G4  ~   ~   -   -   -
+    G2  Bb4 A4  G4  A4  G4  F4  | C2  G4  F4  Ek4 F4  Ek4 D4
+    C2  Ek4 -   F4  G4  ~   F4  | C2  Ek4 ~   ~   -   -   -
+    D3  F4  G4  F4  Ek4 F4  Ek4 | G2  D4  Ek4 D4  C3  ~   ~
+    C2  D4  Ek4 F4  Ek4 -   C3  | D3  D4  ~   ~   -   -   -
 """
 
 
@@ -41,7 +47,7 @@ def accompaniment(bass, closes_phrase):
 
 
 def menu_music():
-    bars = [bar.split() for phrase in TUNE.strip().splitlines() for bar in phrase.split("|")]
+    bars = [bar.split() for row in TUNE.strip().splitlines() for bar in row.split("|")]
     events = [
         (number * BAR + time, sound, gain)
         for number, (bass, *eighths) in enumerate(bars)

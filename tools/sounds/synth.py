@@ -73,7 +73,8 @@ def bell(frequency, ring=0.14):
 
 def tom():
     """The tombak's deep stroke, in the middle of the skin."""
-    return mix([(0, tone(98, 0.12, 0.45), 1), (0, tone(171, 0.05), 0.4), (0, rustle(0.03, 500, 300), 0.4)])
+    return mix([(0, tone(98, 0.12, 0.45), 1), (0, tone(171, 0.05), 0.4),
+                (0, rustle(0.03, 500, 300), 0.4)])
 
 
 def bak():

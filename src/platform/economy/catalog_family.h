@@ -9,8 +9,8 @@ namespace zidu::economy {
 // that is filled in once for each row.
 //
 //   {"key": "buyFrame{n}", "costs": [{"coin": "{price}"}],
-//    "rows": [{"n": "2..3", "price": [500, 900]}, {"n": 6, "price": 50, "also": {"tags":
-//    ["Gem"]}}]}
+//    "rows": [{"n": "2..3", "price": [500, 900]},
+//             {"n": 6, "price": 50, "also": {"tags": ["Gem"]}}]}
 //
 // A text that is nothing but "{name}" takes the type of the row's value. A range in "n" repeats the
 // row, and a list gives each repetition its own value. "also" is merged into the pattern.

@@ -12,8 +12,10 @@ namespace zidu::economy {
 //   currencies      initialBalance
 //   items           stackable, initialAllocation, mutableProperties
 //   stores
-//   transactions    stores, payout, and costs or "inAppPurchase": true; an exchange is {key:
-//   amount} gameParameters
+//   transactions    stores, payout, and costs or "inAppPurchase": true
+//   gameParameters
+//
+// A cost or a payout is a list of {key: amount}.
 void ReadCatalogFile(std::string_view text, Catalog& catalog);
 
 }  // namespace zidu::economy

@@ -65,21 +65,25 @@ def arash():
 
 def shirin():
     black = "#2E1A2C"
-    mane = path("M0,-78C62,-78 62,-20 66,12Q82,50 56,72H-56Q-82,50 -66,12C-62,-20 -62,-78 0,-78Z", black)
+    mane = path("M0,-78C62,-78 62,-20 66,12Q82,50 56,72H-56Q-82,50 -66,12C-62,-20 -62,-78 0,-78Z",
+                black)
     parting = path("M-1,-50Q-14,-22 -48,-12Q-58,-70 1,-68Z", black)
     hair = mirrored(parting + path(star(48, 22, 9, 4, 0.6), SAFFRON))
-    hair += line("M-48,-40Q0,-76 48,-40", SAFFRON, 6) + path(star(0, -57, 11), TURQUOISE, SAFFRON, 2.5)
+    hair += (line("M-48,-40Q0,-76 48,-40", SAFFRON, 6)
+             + path(star(0, -57, 11), TURQUOISE, SAFFRON, 2.5))
     return portrait(("#FFE08A", "#F5A02A"), TEAL, FAIR, mane, hair=hair, over=LASHES)
 
 
 def mina():
     scarf = (
-        path("M0,-80C74,-78 72,20 46,52Q30,84 -34,88Q-58,74 -46,52C-72,20 -74,-78 0,-80Z", "#E8385A")
+        path("M0,-80C74,-78 72,20 46,52Q30,84 -34,88Q-58,74 -46,52C-72,20 -74,-78 0,-80Z",
+             "#E8385A")
         + line("M44,52Q10,82 -40,62", SAFFRON, 5)
         + scattered(circle(0, 0, 3.4, PALE), [polar(0, -14, 55, a) for a in range(-120, 121, 20)])
     )
     fringe = path("M-45,-10C-50,-74 50,-74 45,-10Q30,-22 18,-42Q-6,-20 -45,-10Z", "#3A2018")
-    return portrait(("#DCC8FF", "#9470E8"), "#C81E48", OLIVE, collar=scarf, hair=fringe, over=LASHES)
+    return portrait(("#DCC8FF", "#9470E8"), "#C81E48", OLIVE, collar=scarf, hair=fringe,
+                    over=LASHES)
 
 
 def golnar():
@@ -110,12 +114,14 @@ def turquoise_frame():
 
 def star_frame():
     points = path(hollow(star(0, 0, 146, 8, 0.8)), GILT, BRONZE, 4)
-    return points + around(circle(0, -128, 5, POMEGRANATE), 8) + ring(GLAZE, DEEP_TEAL) + studs(IVORY)
+    return (points + around(circle(0, -128, 5, POMEGRANATE), 8) + ring(GLAZE, DEEP_TEAL)
+            + studs(IVORY))
 
 
 def pomegranate_frame():
     sprig = mirrored(place(path(PETAL, "#22A866", LEAF, 3), 4, -118, 0.8, 92))
-    return ring(RUBY, WINE) + around(sprig + place(pomegranate(), 0, -121, 0.46), 6) + studs(PALE, 6)
+    return (ring(RUBY, WINE) + around(sprig + place(pomegranate(), 0, -121, 0.46), 6)
+            + studs(PALE, 6))
 
 
 def laurel_frame():
@@ -136,8 +142,10 @@ def peacock_frame():
 
 
 def royal_frame():
-    crown = path("M-38,-98L-50,-136L-22,-120L0,-146L22,-120L50,-136L38,-98Q0,-110 -38,-98Z", GILT, BRONZE, 4)
-    wing = scattered(path(PETAL, GILT, BRONZE, 2.5), [(90, 62, 1.9 - a / 80, a) for a in (22, 44, 70)])
+    crown = path("M-38,-98L-50,-136L-22,-120L0,-146L22,-120L50,-136L38,-98Q0,-110 -38,-98Z", GILT,
+                 BRONZE, 4)
+    wing = scattered(path(PETAL, GILT, BRONZE, 2.5),
+                     [(90, 62, 1.9 - a / 80, a) for a in (22, 44, 70)])
     return (
         mirrored(wing)
         + ring(GILT, BRONZE)

@@ -51,7 +51,8 @@ def rings(*radii):
 
 
 def scene(table):
-    row = scattered(line(table.tile, WHITE, 3, opacity=0.075), [(x, 0) for x in range(0, 1081, 180)])
+    row = scattered(line(table.tile, WHITE, 3, opacity=0.075),
+                    [(x, 0) for x in range(0, 1081, 180)])
     floor = rect(0, 0, 1080, 1920, 0, radial(*table.floor, centre=(540, 900), radius=1300))
     floor += scattered(row, [(0, y) for y in range(60, 2041, 180)])
     spots = list(quarter_round(45, 21))
@@ -59,7 +60,8 @@ def scene(table):
         scattered(place(table.ornament, scale=0.42), spots[1::2])
         + scattered(path("M0,-15L9,0L0,15L-9,0Z", table.bead), spots[::2])
         + "".join(
-            path("".join(star(round(x), round(y), 3, 2, 1) for x, y, *_ in quarter_round(inset, 50)), IVORY)
+            path("".join(star(round(x), round(y), 3, 2, 1)
+                         for x, y, *_ in quarter_round(inset, 50)), IVORY)
             for inset in (12, 79)
         )
     )
@@ -115,13 +117,16 @@ TABLES = (
     ),
     Table(
         ("#D9863A", "#8A4022", "#381410"), ZIGZAG,
-        "#5A1E1A", path(star(0, 0, 52, 4, 0.5), IVORY) + path(star(0, 0, 22, 2, 1), TEAL), "#F5A21B",
-        ("#B87838", "#94562A", "#62321A"), etched("".join(star(0, 0, r, 2, 1) for r in (110, 230, 350))),
+        "#5A1E1A", path(star(0, 0, 52, 4, 0.5), IVORY) + path(star(0, 0, 22, 2, 1), TEAL),
+        "#F5A21B",
+        ("#B87838", "#94562A", "#62321A"),
+        etched("".join(star(0, 0, r, 2, 1) for r in (110, 230, 350))),
     ),
     Table(
         ("#4A2A9C", "#24125E", "#0A0524"), star(-40, -30, 22, 4, 0.26) + star(50, 56, 12, 4, 0.26),
         "#1A0F52", path(CRESCENT, PALE) + spark(16, -10, 20), "#B08AF5",
-        ("#6A40BC", "#472890", "#281460"), etched(rings(120, 300, 340)) + wreath(star(0, 0, 50, 4, 0.3), 12, 214, 0.8),
+        ("#6A40BC", "#472890", "#281460"),
+        etched(rings(120, 300, 340)) + wreath(star(0, 0, 50, 4, 0.3), 12, 214, 0.8),
     ),
     Table(
         ("#1C78C8", "#0C3E82", "#04183C"), WAVES,
@@ -136,7 +141,8 @@ TABLES = (
     Table(
         ("#7C94C0", "#3C4E80", "#141C3C"), BRICKS,
         "#2A4A8C", around(line("M0,0V-46M-14,-38L0,-24L14,-38", WHITE, 8), 6), "#9FE8FF",
-        ("#5A7CA8", "#3E5A88", "#263A62"), wreath("M0,50V-50M-22,-36L0,-14L22,-36M-26,-4L0,22L26,-4", 6, 170, 3.4),
+        ("#5A7CA8", "#3E5A88", "#263A62"),
+        wreath("M0,50V-50M-22,-36L0,-14L22,-36M-26,-4L0,22L26,-4", 6, 170, 3.4),
     ),
     Table(
         ("#4A3A1C", "#221A10", "#080604"), star(0, 0, 90, 4, 0.5) + star(90, 90, 30),

@@ -151,7 +151,8 @@ def orchard():
 
 def peacock():
     eye = path("M0,-46C38,-16 34,26 0,30C-34,26 -38,-16 0,-46Z", "#22C58B", SAFFRON, 4)
-    eye += ellipse(0, 4, 16, 19, SAFFRON) + ellipse(0, 6, 11, 13, LAPIS) + circle(0, 9, 5, TURQUOISE)
+    eye += (ellipse(0, 4, 16, 19, SAFFRON) + ellipse(0, 6, 11, 13, LAPIS)
+            + circle(0, 9, 5, TURQUOISE))
     return sprigs(line("M0,20V46", SAFFRON, 3) + eye, 60, 50, 0.7)
 
 
@@ -213,7 +214,8 @@ def desert():
 
 def tulips():
     tulip = line("M0,0V48", LEAF, 5) + mirrored(place(path(PETAL, "#22A866"), 0, 48, 0.9, 38))
-    tulip += path("M0,8C-30,8 -26,-26 -22,-42L-9,-27L0,-48L9,-27L22,-42C26,-26 30,8 0,8Z", POMEGRANATE)
+    tulip += path("M0,8C-30,8 -26,-26 -22,-42L-9,-27L0,-48L9,-27L22,-42C26,-26 30,8 0,8Z",
+                  POMEGRANATE)
     return sprigs(tulip, 62, 49, 0.52)
 
 
@@ -241,7 +243,8 @@ def summit():
         + path("M-88,62L-12,-48H10L88,60V128H-88Z", "#3F4FA8")
         + path("M-12,-48H10L42,-4L22,-14L12,10L-2,-12L-20,6L-24,-14L-44,-2Z", WHITE)
         + path("M-88,70Q-30,48 20,76T88,68V128H-88Z", LEAF)
-        + scattered(flower("#FF5A66", INK, 5), [(x, 104 + x % 7 * 2, 0.22) for x in range(-66, 70, 33)])
+        + scattered(flower("#FF5A66", INK, 5),
+                    [(x, 104 + x % 7 * 2, 0.22) for x in range(-66, 70, 33)])
     )
 
 
@@ -268,11 +271,13 @@ def astrolabe():
 def simorgh():
     feathers = ((24, TURQUOISE), (48, SAFFRON), (72, "#FF8A3D"), (96, POMEGRANATE))
     wing = "".join(place(path(PETAL, c, INK, 1.2), 6, -10, 1.65 - a / 400, a) for a, c in feathers)
-    plume = line("M0,20C4,60 62,48 54,88", SAFFRON, 5) + place(boteh(TURQUOISE, PALE), 50, 100, 0.32)
+    plume = (line("M0,20C4,60 62,48 54,88", SAFFRON, 5)
+             + place(boteh(TURQUOISE, PALE), 50, 100, 0.32))
     return (
         mirrored(wing + plume)
         + place(path(PETAL, POMEGRANATE, SAFFRON, 1.5), 0, 20, 1.9, 180)
-        + path("M0,40C-28,4 -8,-20 -10,-50C-10,-72 14,-70 14,-58L28,-52L12,-47C8,-24 28,4 0,40Z", GILT)
+        + path("M0,40C-28,4 -8,-20 -10,-50C-10,-72 14,-70 14,-58L28,-52L12,-47C8,-24 28,4 0,40Z",
+               GILT)
         + scattered(path(PETAL, POMEGRANATE), [(-2, -64, 0.5, angle) for angle in (-60, -30, 0)])
         + circle(5, -57, 2.6, INK)
     )

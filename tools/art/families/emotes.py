@@ -60,7 +60,8 @@ def laughter():
 
 def wink():
     face = head() + eye(-22) + stroke("M34,-18L13,-9L35,-5M-34,-32Q-24,-40 -12,-33", 5.5) + SMIRK
-    glint = Layer(spark(68, -48, 22, PALE), pivot=(68, -48), scale=(1, 0, 1.3, 1), rotation=(0, -45, 45, 0))
+    glint = Layer(spark(68, -48, 22, PALE), pivot=(68, -48), scale=(1, 0, 1.3, 1),
+                  rotation=(0, -45, 45, 0))
     return [Layer(face, rotation=(0, -6, 15, 15, 0)), glint]
 
 
@@ -72,7 +73,8 @@ def smitten():
 def cool():
     lens = path("M4,-24H54Q54,8 30,8Q8,8 4,-24Z", INK, INK, 4) + line("M0,-21H62", INK, 6)
     shades = mirrored(lens) + line("M-42,-6L-32,-18M16,-6L26,-18", "#7FD4FF", 4)
-    face = Layer(head() + EYES + SMIRK, Layer(shades, y=(0, -32, -32, 0, 0, 0)), rotation=(0, 0, 0, -9, 0))
+    face = Layer(head() + EYES + SMIRK, Layer(shades, y=(0, -32, -32, 0, 0, 0)),
+                 rotation=(0, 0, 0, -9, 0))
     return [face, glints((66, -50, 1.4))]
 
 
@@ -85,7 +87,8 @@ def tears():
 
 def furious():
     face = head(("#E02040", "#FF6A4A", "#FFA43A"), WINE) + EYES + CROSS_BROWS + TEETH
-    puff = scattered(circle(0, 0, 11, IVORY), ((62, -52, 0.6), (68, -64), (78, -60, 0.8), (76, -72, 0.9)))
+    puff = scattered(circle(0, 0, 11, IVORY),
+                     ((62, -52, 0.6), (68, -64), (78, -60, 0.8), (76, -72, 0.9)))
     steam = Layer(mirrored(puff), scale=(1, 0.8, 1.1, 0.8, 1), opacity=TWINKLE)
     return [steam, Layer(face, x=SHIVER, scale=(1, 1.12, 1))]
 
@@ -93,7 +96,8 @@ def furious():
 def shocked():
     face = head(("#8FC8FF", "#FFD96A", "#F5961E")) + EYE_WHITES + PUPILS + WORRIED_BROWS
     jaw = Layer(GASP, pivot=(0, 20), scale=(1, 0.5, 1.25, 1.25, 1))
-    alarm = Layer(lettering("!", 76, -56, 40, "#FF5A66", 12), pivot=(76, -36), rotation=(0, 16, -12, 16, 0))
+    alarm = Layer(lettering("!", 76, -56, 40, "#FF5A66", 12), pivot=(76, -36),
+                  rotation=(0, 16, -12, 16, 0))
     return [Layer(face, jaw, y=(0, 8, -18, 0, 0, 0)), alarm]
 
 
@@ -101,7 +105,8 @@ def thinking():
     face = head() + EYE_WHITES + stroke("M-34,-36H-12M12,-40Q24,-48 36,-38M-6,28L20,24", 5)
     gaze = Layer(place(PUPILS, 4, -7), x=(0, -9, -9, 0, 0))
     finger = Layer(place(POINTER, -16, 62, 0.95, 55), x=(0, 6) * 3 + (0,))
-    query = Layer(lettering("?", 72, -60, 38, TURQUOISE, 10), pivot=(72, -40), rotation=(0, 18, -14, 0))
+    query = Layer(lettering("?", 72, -60, 38, TURQUOISE, 10), pivot=(72, -40),
+                  rotation=(0, 18, -14, 0))
     return [Layer(face, gaze, finger, rotation=(0, -8, 0)), query]
 
 
@@ -109,12 +114,15 @@ def sleepy():
     snore = Layer(ellipse(0, 32, 9, 11, "#7A1428"), pivot=(0, 32), scale=(1, 1.5, 1))
     cap = path("M-62,-28C-56,-84 30,-90 52,-44Q0,-54 -62,-28Z", "#3F6FE0", INK, 3)
     cap += line("M-60,-28Q0,-56 50,-44", IVORY, 11) + circle(-66, -52, 11, IVORY)
-    letters = lettering("Z", 70, -34, 15, "#9FE8FF", 11) + lettering("Z", 78, -62, 22, "#9FE8FF", 11)
-    return [Layer(head() + SHUT_EYES + cap, snore, rotation=(0, -13, 0), y=(0, 8, 0)), drifting(letters, 5, -18)]
+    letters = (lettering("Z", 70, -34, 15, "#9FE8FF", 11)
+               + lettering("Z", 78, -62, 22, "#9FE8FF", 11))
+    return [Layer(head() + SHUT_EYES + cap, snore, rotation=(0, -13, 0), y=(0, 8, 0)),
+            drifting(letters, 5, -18)]
 
 
 def thumbs_up():
-    thumb = Layer(place(THUMB, -54, 40, 1.15), pivot=(-64, 70), rotation=(0, -18, 8, -10, 0), scale=BEAT)
+    thumb = Layer(place(THUMB, -54, 40, 1.15), pivot=(-64, 70), rotation=(0, -18, 8, -10, 0),
+                  scale=BEAT)
     return [Layer(head() + HAPPY_EYES + GRIN, y=BOB), thumb]
 
 
@@ -127,7 +135,8 @@ def applause():
 
 
 def hello():
-    wave = Layer(place(PALM, 58, 22, 1.05, 10), pivot=(54, 56), rotation=(0,) + (-24, 14) * 3 + (0,))
+    wave = Layer(place(PALM, 58, 22, 1.05, 10), pivot=(54, 56),
+                 rotation=(0,) + (-24, 14) * 3 + (0,))
     return [Layer(place(head() + EYES + GRIN, -16), rotation=(0, -8, 0)), wave]
 
 
@@ -137,7 +146,8 @@ def kiss():
 
 
 def cheeky():
-    tongue = path("M-15,24H15V46A15,15 0 0 1 -15,46Z", "#FF6680", WINE, 3) + line("M0,28V46", WINE, 2.5)
+    tongue = (path("M-15,24H15V46A15,15 0 0 1 -15,46Z", "#FF6680", WINE, 3)
+              + line("M0,28V46", WINE, 2.5))
     face = head() + ellipse(22, -12, 15, 18, WHITE, FEATURE, 3) + circle(20, -10, 7, INK)
     face += stroke("M-34,-20L-13,-11L-34,-4")
     wag = Layer(tongue, pivot=(0, 24), rotation=(0,) + (-18, 18) * 3 + (0,))
@@ -154,16 +164,19 @@ def dizzy():
     spiral = stroke("M0,0a3,3 0 0 1 6,0a7,7 0 0 1 -14,0a11,11 0 0 1 22,0a14,14 0 0 1 -22,11", 3.6)
     stars = Layer(around(place(five_point_star(), 0, -80, 0.26), 4, 45), rotation=(0, 360))
     eyes = pair(spiral, 23, -12, rotation=(0, 720))
-    return [Layer(head(("#E4F59A", "#B6DC5A", "#7AB83A"), LEAF) + WOBBLE, *eyes, rotation=SWAY), stars]
+    return [Layer(head(("#E4F59A", "#B6DC5A", "#7AB83A"), LEAF) + WOBBLE, *eyes, rotation=SWAY),
+            stars]
 
 
 def party():
-    hat = path("M-24,0L0,-50L24,0Q0,10 -24,0Z", GLAZE, INK, 3) + line("M-14,-16L16,-10M-7,-31L9,-28", POMEGRANATE, 5)
+    hat = (path("M-24,0L0,-50L24,0Q0,10 -24,0Z", GLAZE, INK, 3)
+           + line("M-14,-16L16,-10M-7,-31L9,-28", POMEGRANATE, 5))
     hat = place(hat + circle(0, -50, 6, SAFFRON), -32, -46, 0.92, -32)
     horn = path("M2,27L66,18V48L2,35Z", RUBY, WINE, 3) + line("M26,25V37M46,23V42", PALE, 5)
     colours = (TURQUOISE, "#FF5A70", PALE, "#B08AF5")
     confetti = "".join(
-        place(rect(-6, -3, 12, 7, 2, colours[i % 4]), *polar(0, 0, 78 + i % 2 * 8, 37 * i), 1, 50 * i)
+        place(rect(-6, -3, 12, 7, 2, colours[i % 4]), *polar(0, 0, 78 + i % 2 * 8, 37 * i), 1,
+              50 * i)
         for i in range(9)
     )
     toot = Layer(horn, pivot=(2, 31), scale=(1, 0.5, 1.25, 0.5, 1.25, 1))
@@ -174,7 +187,8 @@ def party():
 def king():
     moustache = mirrored(path("M0,14Q18,6 30,18Q40,22 44,10Q46,38 20,32Q6,30 0,24Z", FEATURE))
     face = place(head() + SHUT_EYES + moustache + stroke("M-9,42Q0,47 9,42", 4), 0, 22)
-    toss = Layer(place(crown(), 0, -52, 0.85), pivot=(0, -40), y=(0, -10, 0, 0, 0), rotation=(0, -14, 10, 0, 0))
+    toss = Layer(place(crown(), 0, -52, 0.85), pivot=(0, -40), y=(0, -10, 0, 0, 0),
+                 rotation=(0, -14, 10, 0, 0))
     return [Layer(face, toss, y=(0, 6, 0, 0)), glints((-66, -48), (68, -58, 1.2))]
 
 
@@ -205,34 +219,43 @@ def starstruck():
 
 
 def hush():
-    face = head() + EYES + mirrored(stroke("M12,-33Q24,-40 35,-32", 5)) + ellipse(0, 30, 15, 8, "#7A1428")
+    face = (head() + EYES + mirrored(stroke("M12,-33Q24,-40 35,-32", 5))
+            + ellipse(0, 30, 15, 8, "#7A1428"))
     finger = Layer(place(POINTER, 6, 52, 1.15), y=(0, 12, 0, 0, 0), rotation=(0, 10, 0, 0, 0))
     return [Layer(face, finger, scale=(1, 1, 1.12, 1.12, 1))]
 
 
 def frozen():
-    icicles = path("M-40,48L-32,82L-22,58L-10,90L0,62L14,84L22,58L32,76L40,48Z", "#E4F8FF", "#3F8FF0", 2)
-    face = icicles + head(("#D9F6FF", "#7FD4FF", "#3F9FF0"), "#1750B4") + EYES + WORRIED_BROWS + TEETH
-    flakes = scattered(around(line("M0,0V-11", WHITE, 3.5), 6), ((-76, -56), (74, -66, 1.2), (82, 8, 0.8)))
+    icicles = path("M-40,48L-32,82L-22,58L-10,90L0,62L14,84L22,58L32,76L40,48Z", "#E4F8FF",
+                   "#3F8FF0", 2)
+    face = (icicles + head(("#D9F6FF", "#7FD4FF", "#3F9FF0"), "#1750B4") + EYES + WORRIED_BROWS
+            + TEETH)
+    flakes = scattered(around(line("M0,0V-11", WHITE, 3.5), 6),
+                       ((-76, -56), (74, -66, 1.2), (82, 8, 0.8)))
     return [Layer(face, x=SHIVER), drifting(flakes, -4, 36)]
 
 
 def tea_time():
     tea = linear("#F58E12", "#A82A14")
     glass = path("M-36,-36Q-10,10 -30,50Q-30,68 0,68T30,50Q10,10 36,-36Z", "#DFF4FF", INK, 4)
-    glass += path("M-25,-20Q-8,14 -25,50Q-25,63 0,63T25,50Q8,14 25,-20Z", tea) + line("M-36,-36H36", SAFFRON, 7)
+    glass += (path("M-25,-20Q-8,14 -25,50Q-25,63 0,63T25,50Q8,14 25,-20Z", tea)
+              + line("M-36,-36H36", SAFFRON, 7))
     glass += place(HAPPY_EYES + SMILE, 0, 36, 0.5).replace(FEATURE, IVORY)
-    saucer = ellipse(0, 70, 70, 15, GLAZE, INK, 4) + place(rect(-9, -9, 18, 18, 4, WHITE, INK, 3), 50, 60, 1, 14)
+    saucer = (ellipse(0, 70, 70, 15, GLAZE, INK, 4)
+              + place(rect(-9, -9, 18, 18, 4, WHITE, INK, 3), 50, 60, 1, 14))
     steam = scattered(line("M0,0q-10,-9 0,-17t0,-17", IVORY, 5), ((-20, -48), (0, -52), (20, -48)))
-    return [Layer(saucer), Layer(glass, pivot=(0, 66), rotation=(0, -6, 6, 0)), drifting(steam, 0, -11)]
+    return [Layer(saucer), Layer(glass, pivot=(0, 66), rotation=(0, -6, 6, 0)),
+            drifting(steam, 0, -11)]
 
 
 def rose():
     stem = line("M0,-10Q-8,40 4,88", LEAF, 8)
     stem += scattered(path(PETAL, "#3CC86A", LEAF, 3), ((-2, 54, 1.05, 58), (-2, 68, 0.95, -62)))
-    bloom = around(circle(0, -24, 23, RUBY, WINE, 3), 6) + around(circle(0, -11, 15, "#FF6680", WINE, 3), 5)
+    bloom = (around(circle(0, -24, 23, RUBY, WINE, 3), 6)
+             + around(circle(0, -11, 15, "#FF6680", WINE, 3), 5))
     bloom += circle(0, 0, 11, POMEGRANATE, WINE, 3) + line("M-4,2q4,-9 8,-1", WINE, 2.5)
-    opening = Layer(place(bloom, 0, -34), pivot=(0, -34), scale=(1, 0.6, 1.14, 1), rotation=(0, -40, 10, 0))
+    opening = Layer(place(bloom, 0, -34), pivot=(0, -34), scale=(1, 0.6, 1.14, 1),
+                    rotation=(0, -40, 10, 0))
     return [Layer(stem, opening, pivot=(4, 88), rotation=SWAY), glints((-68, -56), (68, -20))]
 
 
@@ -254,14 +277,16 @@ def heartbreak():
 
 
 def on_fire():
-    blaze = Layer(place(fuel(), 0, -2, 1.8), pivot=(0, 80), rotation=(0, -4, 4) * 3 + (0,), scale=(1, 1.05) * 4 + (1,))
+    blaze = Layer(place(fuel(), 0, -2, 1.8), pivot=(0, 80), rotation=(0, -4, 4) * 3 + (0,),
+                  scale=(1, 1.05) * 4 + (1,))
     face = Layer(place(head() + EYES + CROSS_BROWS + GRIN, 0, 30, 0.7), y=BOB)
     return [blaze, face, drifting(mirrored(spark(68, -34, 9, SAFFRON)), 0, -40)]
 
 
 def champion():
     cup = Layer(place(trophy(), scale=1.45), pivot=(0, 60), y=(0, 8, -16, 0, 0), rotation=SWAY)
-    burst = Layer(glow(0, 0, 98, PALE, 0.9) + around(line("M0,-80V-92", PALE, 5), 12), rotation=(0, 60))
+    burst = Layer(glow(0, 0, 98, PALE, 0.9) + around(line("M0,-80V-92", PALE, 5), 12),
+                  rotation=(0, 60))
     return [burst, cup, glints((-28, -44, 1.3), (44, 30))]
 
 
@@ -269,7 +294,8 @@ def hurry_up():
     bell = place(path("M-24,0A24,22 0 0 1 24,0Z", GILT, BRONZE, 3), 38, -46, 1, 36)
     body = mirrored(bell + line("M32,56L46,76", SAFFRON, 9)) + circle(0, 10, 62, RUBY, WINE, 4)
     body += circle(0, 10, 48, IVORY) + place(around(line("M0,-42V-37", INK, 3), 12), 0, 10)
-    minutes = Layer(line("M0,10V-22", POMEGRANATE, 6) + circle(0, 10, 6, INK), pivot=(0, 10), rotation=(0, 720))
+    minutes = Layer(line("M0,10V-22", POMEGRANATE, 6) + circle(0, 10, 6, INK), pivot=(0, 10),
+                    rotation=(0, 720))
     ringing = Layer(mirrored(line("M70,-62Q84,-50 84,-32", PALE, 5)), opacity=(1, 0.2) * 5 + (1,))
     clock = Layer(body + line("M0,10L20,22", INK, 7), minutes, rotation=[2 * x for x in SHIVER])
     return [clock, ringing]
@@ -280,17 +306,22 @@ def four_aces():
         ink = suit_colour(name)
         face = rect(-36, -128, 72, 104, 9, IVORY, INK, 3) + lettering("A", -23, -111, 15, ink, 10)
         face += suit(name, -23, -92, 16) + suit(name, 4, -64, 38)
-        return Layer(place(face, 0, 80, 1, angle), pivot=(0, 80), rotation=(0, -angle, -angle, angle / 8, 0, 0))
+        return Layer(place(face, 0, 80, 1, angle), pivot=(0, 80),
+                     rotation=(0, -angle, -angle, angle / 8, 0, 0))
 
-    return [card(*each) for each in zip(SUITS, (-27, -9, 9, 27))] + [glints((-60, -62), (62, -66, 1.3))]
+    return ([card(*each) for each in zip(SUITS, (-27, -9, 9, 27))]
+            + [glints((-60, -62), (62, -66, 1.3))])
 
 
 def persian_cat():
-    ear = path("M20,-48L62,-76L66,-20Z", IVORY, "#8A7A9C", 4) + path("M38,-46L56,-60L58,-34Z", "#FFB0C0")
+    ear = (path("M20,-48L62,-76L66,-20Z", IVORY, "#8A7A9C", 4)
+           + path("M38,-46L56,-60L58,-34Z", "#FFB0C0"))
     fur = path(star(0, 6, 74, 16, 0.88), linear(WHITE, "#E4DCEC"), "#8A7A9C", 4)
-    muzzle = line("M0,18V24Q8,34 17,26", INK, 3.5) + line("M36,18L82,10M36,26L80,32", "#8A7A9C", 2.5)
+    muzzle = (line("M0,18V24Q8,34 17,26", INK, 3.5)
+              + line("M36,18L82,10M36,26L80,32", "#8A7A9C", 2.5))
     face = mirrored(ear) + fur + mirrored(muzzle) + path("M-7,11H7L0,19Z", "#F5769A", "#F5769A", 4)
-    iris = circle(26, -6, 14, GLAZE, INK, 3) + ellipse(26, -6, 6, 10, INK) + circle(30, -11, 3.5, WHITE)
+    iris = (circle(26, -6, 14, GLAZE, INK, 3) + ellipse(26, -6, 6, 10, INK)
+            + circle(30, -11, 3.5, WHITE))
     eyes = Layer(mirrored(iris), opacity={0.4: 1, 0.44: 0, 0.66: 0, 0.7: 1})
     paw = ellipse(52, 66, 19, 17, WHITE, "#8A7A9C", 4) + circle(52, 70, 6, "#FFB0C0")
     paw += scattered(circle(0, 0, 3, "#FFB0C0"), ((43, 61), (52, 57), (61, 61)))

@@ -9,7 +9,8 @@ from svg import around, circle, document, line, mirrored, path, place, rect, sca
 
 SKIN = "#F5C396"
 EDGE = (SABLE, 1.5)
-PANEL = "M-36,-128H78Q88,-128 88,-118V16H48Q36,16 36,28V128H-78Q-88,128 -88,118V-16H-48Q-36,-16 -36,-28Z"
+PANEL = ("M-36,-128H78Q88,-128 88,-118V16H48Q36,16 36,28V128"
+         "H-78Q-88,128 -88,118V-16H-48Q-36,-16 -36,-28Z")
 
 # The robe and its trim.
 LIVERY = {
@@ -52,7 +53,8 @@ def king(robe, trim):
     return (
         torso(robe)
         + path("M-12,-40H12L8,0H-8Z", trim)
-        + mirrored(path("M12,-40H22L38,-34L22,0H8Z", SAFFRON, *EDGE) + path(star(41, -12, 7), IVORY))
+        + mirrored(path("M12,-40H22L38,-34L22,0H8Z", SAFFRON, *EDGE)
+                   + path(star(41, -12, 7), IVORY))
         + mirrored(scattered(circle(0, 0, 8, SABLE), ((20, -72), (23, -60), (23, -48))))
         + head()
         + path(beard, SABLE)
@@ -78,9 +80,11 @@ def queen(robe, trim):
         + mirrored(path("M12,-86Q34,-76 27,-52Q36,-28 24,-12Q16,-34 17,-56Z", tresses))
         + mirrored(place(flower(PALE, trim, 6), 41, -14, 0.17))
         + head()
-        + mirrored(path("M-1,-86Q6,-76 21,-72Q26,-96 -1,-96Z", tresses) + line("M10,-69L14,-71", SABLE, 1.4))
+        + mirrored(path("M-1,-86Q6,-76 21,-72Q26,-96 -1,-96Z", tresses)
+                   + line("M10,-69L14,-71", SABLE, 1.4))
         + mirrored(circle(12, -59, 3.4, "#F0605E", opacity=0.45) + circle(20, -55, 3, SAFFRON))
-        + scattered(path(PETAL, SAFFRON, SABLE, 2.5), [(0, -84, 0.72 - abs(a) / 300, a) for a in (-52, 52, -26, 26, 0)])
+        + scattered(path(PETAL, SAFFRON, SABLE, 2.5),
+                    [(0, -84, 0.72 - abs(a) / 300, a) for a in (-52, 52, -26, 26, 0)])
         + line("M-18,-87Q0,-96 18,-87", trim, 5)
         + circle(0, -103, 3.6, TURQUOISE, *EDGE)
         + line("M52,-22Q62,-44 58,-70", LEAF, 3)

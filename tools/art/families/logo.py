@@ -18,7 +18,8 @@ IDU = (
     "M530,-142L604,-166V-66Q604,-44 626,-44Q650,-44 650,-70V-112Q650,-128 638,-130V-142L710,-166"
     "V-30Q710,-14 724,-12V0H654V-20Q634,5 600,5Q544,5 544,-58V-112Q544,-128 530,-130Z"
 )
-ZE = "M650,-186Q694,-146 690,-96C686,-32 630,8 566,4L548,-22C600,-36 640,-62 640,-92Q638,-114 614,-134Z"
+ZE = ("M650,-186Q694,-146 690,-96C686,-32 630,8 566,4"
+      "L548,-22C600,-36 640,-62 640,-92Q638,-114 614,-134Z")
 YE_DAL = (
     "M530,-212Q556,-172 550,-132Q544,-82 484,-82H446Q408,-82 390,-108Q368,-78 306,-78"
     "Q236,-78 232,-116Q232,-136 246,-156Q256,-134 304,-134Q340,-134 362,-146Q354,-186 320,-222"
@@ -43,7 +44,8 @@ def gilded(letters, dots=(), gaps=""):
     drawing += "".join(place(path(letters, LIP, LIP, 6), 0, drop) for drop in (14, 9, 4))
     drawing += path(letters, SHINE, PALE, 4)
     for x, y, radius in dots:
-        drawing += path(star(x, y + 8, radius), DEEP_TEAL) + path(star(x, y, radius), GLAZE, IVORY, 3)
+        drawing += (path(star(x, y + 8, radius), DEEP_TEAL)
+                    + path(star(x, y, radius), GLAZE, IVORY, 3))
         drawing += circle(x, y, radius / 3, POMEGRANATE)
     return drawing
 

@@ -25,7 +25,8 @@ def night():
 
 
 def clouds(*spots):
-    return scattered(path("M-36,0a12,12 0 0 1 14,-16a20,20 0 0 1 38,-2a14,14 0 0 1 22,18Z", WHITE, opacity=0.8), spots)
+    return scattered(path("M-36,0a12,12 0 0 1 14,-16a20,20 0 0 1 38,-2a14,14 0 0 1 22,18Z", WHITE,
+                          opacity=0.8), spots)
 
 
 def ground(*colours, top=240):
@@ -47,14 +48,17 @@ def pool():
 def tea_house():
     pot = (
         mirrored(line("M30,166Q54,168 42,196", SAFFRON, 5))
-        + path("M-26,150H26C52,190 20,214 10,224L26,242H-26L-10,224C-20,214 -52,190 -26,150Z", GILT, CLAY, 2)
+        + path("M-26,150H26C52,190 20,214 10,224L26,242H-26L-10,224C-20,214 -52,190 -26,150Z", GILT,
+               CLAY, 2)
         + line("M14,134Q30,132 34,120M-16,124Q-34,130 -16,142", IVORY, 5)
         + circle(0, 132, 19, IVORY)
         + circle(0, 112, 4, POMEGRANATE)
         + scattered(flower(POMEGRANATE, SAFFRON), ((0, 132, 0.2), (0, 184, 0.3)))
     )
-    glass = path("M-12,206Q-3,224 -10,238H10Q3,224 12,206Z", "#C8461E", PALE, 2) + line("M-19,240H19", IVORY, 4)
-    window = path(arch(-44, 70, 88, 120, 44) + "Z", LAPIS, SAFFRON, 4) + path(star(0, 134, 30), TURQUOISE, IVORY, 3)
+    glass = (path("M-12,206Q-3,224 -10,238H10Q3,224 12,206Z", "#C8461E", PALE, 2)
+             + line("M-19,240H19", IVORY, 4))
+    window = (path(arch(-44, 70, 88, 120, 44) + "Z", LAPIS, SAFFRON, 4)
+              + path(star(0, 134, 30), TURQUOISE, IVORY, 3))
     return (
         sky("#5A2412", "#B8682E")
         + path(arch(-72, 24, 144, 220, 64), DEEP_TEAL, BRICK, 7)
@@ -73,18 +77,21 @@ def shiraz():
         + sun(-124, 96)
         + ground("#2A8A4C", LEAF)
         + mirrored(scattered(cypress("#0C5A3C"), ((122, 246, 1.3), (168, 250, 1.7))))
-        + scattered(rect(-4, 128, 8, 100, 0, IVORY, CLAY, 1.5), [(x, 0) for x in (-58, -22, 22, 58)])
+        + scattered(rect(-4, 128, 8, 100, 0, IVORY, CLAY, 1.5),
+                    [(x, 0) for x in (-58, -22, 22, 58)])
         + path("M-62,116C-58,66 -14,64 0,44C14,64 58,66 62,116Z", GLAZE)
         + line("M0,32V116M0,48Q-34,76 -32,116M0,48Q34,76 32,116", DEEP_TEAL, 2)
         + rect(-74, 114, 148, 17, 3, LAPIS, SAFFRON, 3)
         + path("M-72,224H72V233H86V243H-86V233H-72Z", SAND)
         + pool()
-        + mirrored(scattered(flower("#FF7F9B", PALE, 6), ((116, 276, 0.24), (148, 266, 0.2), (176, 284, 0.26))))
+        + mirrored(scattered(flower("#FF7F9B", PALE, 6),
+                             ((116, 276, 0.24), (148, 266, 0.2), (176, 284, 0.26))))
     )
 
 
 def yazd():
-    tower = rect(-19, 0, 38, 150, 0, BRICK) + rect(8, 0, 11, 150, 0, CLAY) + rect(-23, -6, 46, 8, 1, SAND)
+    tower = (rect(-19, 0, 38, 150, 0, BRICK) + rect(8, 0, 11, 150, 0, CLAY)
+             + rect(-23, -6, 46, 8, 1, SAND))
     tower += line("M-11,12V50M0,12V50M12,12V50", "#5A2412", 5) + line("M-25,62H25", "#5A2412", 2.5)
     return (
         sky("#E2497A", "#FFB52A", "#FFE27A")
@@ -99,8 +106,10 @@ def yazd():
 
 
 def caspian():
-    house = rect(-26, -30, 52, 30, 0, SAND) + path("M-36,-28L0,-60L36,-28Z", POMEGRANATE) + arcade((-12, 12), -22, 12, 16, DEEP_TEAL)
-    boat = path("M-44,0H48Q36,20 20,20H-24Q-38,18 -44,0Z", CLAY) + path("M2,-6V-92Q44,-50 42,-6ZM-4,-6V-74L-36,-6Z", IVORY)
+    house = (rect(-26, -30, 52, 30, 0, SAND) + path("M-36,-28L0,-60L36,-28Z", POMEGRANATE)
+             + arcade((-12, 12), -22, 12, 16, DEEP_TEAL))
+    boat = (path("M-44,0H48Q36,20 20,20H-24Q-38,18 -44,0Z", CLAY)
+            + path("M2,-6V-92Q44,-50 42,-6ZM-4,-6V-74L-36,-6Z", IVORY))
     return (
         sky("#4FA8F5", "#D9F6FF", "#D9F6FF")
         + clouds((120, 52), (10, 40, 0.7))
@@ -126,7 +135,8 @@ def khaju_bridge():
         + line("M-200,174H200M-200,132H-40M40,132H200", SAND, 4)
         + arcade(piers, 184, 34, 44, LIT)
         + ground(LAPIS, INK, top=226)
-        + scattered(rect(-16, 228, 32, 56, 0, linear((SAFFRON, 0.6), (SAFFRON, 0))), [(x, 0) for x in piers])
+        + scattered(rect(-16, 228, 32, 56, 0, linear((SAFFRON, 0.6), (SAFFRON, 0))),
+                    [(x, 0) for x in piers])
         + ripples(PALE, (-120, 250), (-20, 270), (70, 246), (150, 276))
     )
 
@@ -138,7 +148,8 @@ def damavand():
         + sun(130, 66)
         + path("M-200,230Q-80,160 -16,54H14Q80,160 200,230V260H-200Z", "#5A64B8")
         + path("M14,54Q80,160 200,230V260H40L4,110Z", "#424A9A")
-        + path("M-16,54H14Q36,90 64,122L38,112L30,142L8,116L-10,146L-26,114L-68,126Q-38,90 -16,54Z", WHITE)
+        + path("M-16,54H14Q36,90 64,122L38,112L30,142L8,116L-10,146L-26,114L-68,126Q-38,90 -16,54Z",
+               WHITE)
         + clouds((-120, 150, 1.2), (110, 172), (-130, 60, 0.7))
         + path("M-200,222Q-90,200 0,230T200,220V300H-200Z", linear("#6AC85A", LEAF))
         + scattered(flower("#F0344A", INK, 7), poppies)
@@ -148,7 +159,8 @@ def damavand():
 def tehran():
     skyline = "".join(f"M{x},244V{200 - x * 13 % 37}h30V244Z" for x in range(-200, 180, 34))
     tower = path("M-1,64H40L36,100Q44,196 116,244H52Q30,170 -1,142Z", linear(WHITE, SAND))
-    tower += line("M10,76V126Q44,170 70,242M24,76Q24,176 94,242", TEAL, 2) + rect(-1, 58, 44, 9, 0, SAND)
+    tower += (line("M10,76V126Q44,170 70,242M24,76Q24,176 94,242", TEAL, 2)
+              + rect(-1, 58, 44, 9, 0, SAND))
     return (
         sky("#24196E", "#A83A9C", "#FF9A5A", "#FF9A5A")
         + night()
@@ -162,7 +174,8 @@ def tehran():
 
 
 def isfahan():
-    minaret = rect(60, 58, 13, 184, 0, TURQUOISE) + rect(55, 76, 23, 9, 2, SAFFRON) + path("M58,58Q66,34 75,58Z", GILT)
+    minaret = (rect(60, 58, 13, 184, 0, TURQUOISE) + rect(55, 76, 23, 9, 2, SAFFRON)
+               + path("M58,58Q66,34 75,58Z", GILT))
     minaret += line("".join(f"M61,{y}l11,8" for y in range(96, 230, 16)), LAPIS, 3)
     return (
         sky(INK, LAPIS, "#2CC4C8")
@@ -180,10 +193,12 @@ def isfahan():
 
 
 def persepolis():
-    column = rect(-9, 0, 18, 140, 0, SAND) + line("M-3,4V136M4,4V136", BRICK, 2) + rect(-15, 132, 30, 10, 3, BRICK)
+    column = (rect(-9, 0, 18, 140, 0, SAND) + line("M-3,4V136M4,4V136", BRICK, 2)
+              + rect(-15, 132, 30, 10, 3, BRICK))
     capital = mirrored(path("M-1,2V-12H12Q16,-26 28,-20L32,-8L22,-6V2Z", SAND))
     gate = path("M-50,226V92H50V226H22V132H-22V226Z", BRICK) + path("M-58,76H58L50,94H-50Z", SAND)
-    gate += scattered(path(PETAL, SAFFRON), [(0, 112, 0.7, angle) for angle in (-90, 90)]) + circle(0, 112, 7, GILT)
+    gate += (scattered(path(PETAL, SAFFRON), [(0, 112, 0.7, angle) for angle in (-90, 90)])
+             + circle(0, 112, 7, GILT))
     return (
         sky("#5B2480", "#E2504A", "#FFC53D", "#FFC53D")
         + path("M-200,180L-130,146L-60,190H60L140,140L200,176V240H-200Z", "#A8403A")

@@ -84,7 +84,8 @@ def ribbon(light, dark, fold):
 def laurel():
     leaf = path("M0,0Q-24,-30 0,-66Q24,-30 0,0Z", linear("#6BF2E0", "#0E9CA6"), "#075C6C", 3)
     branch = line("M190,180Q282,60 242,-110", "#0E9CA6", 6) + place(leaf, 242, -108, 1, -12)
-    for x, y, lean in ((208, 154, 30), (234, 102, 20), (251, 46, 10), (256, -10, 0), (252, -62, -8)):
+    for x, y, lean in ((208, 154, 30), (234, 102, 20), (251, 46, 10), (256, -10, 0),
+                       (252, -62, -8)):
         branch += place(leaf, x, y, 1, lean + 36) + place(leaf, x, y, 0.9, lean - 40)
     return mirrored(branch)
 

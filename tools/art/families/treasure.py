@@ -43,7 +43,8 @@ def stopwatch(hours=None):
 
 def heap(piece, rows, foot, scale):
     spots = [
-        ((column - (count - 1) / 2) * scale * 72, foot - level * scale * 46, scale, (column * 37 + level * 19) % 30 - 15)
+        ((column - (count - 1) / 2) * scale * 72, foot - level * scale * 46, scale,
+         (column * 37 + level * 19) % 30 - 15)
         for level, count in reversed(list(enumerate(rows)))
         for column in range(count)
     ]
@@ -53,7 +54,8 @@ def heap(piece, rows, foot, scale):
 def pouch(piece, cloth):
     return (
         heap(piece, (3, 2), -40, 0.42)
-        + path("M-30,-14L-50,-38Q0,-24 50,-38L30,-14C92,30 70,80 0,80S-92,30 -30,-14Z", cloth, INK, 3)
+        + path("M-30,-14L-50,-38Q0,-24 50,-38L30,-14C92,30 70,80 0,80S-92,30 -30,-14Z", cloth, INK,
+               3)
         + line("M-32,-13Q0,-4 32,-13M20,-9L34,14", SAFFRON, 7)
         + place(piece, 0, 38, 0.52)
     )
@@ -87,7 +89,8 @@ def hoards(piece, cloth):
         pouch(piece, cloth),
         bowl(piece),
         chest(piece, linear("#A85A28", "#6E3214")),
-        glow(0, -10, 90, PALE, 0.9) + chest(piece, cloth) + heap(piece, (5, 4, 3, 2, 1), 0, 0.42) + spill,
+        glow(0, -10, 90, PALE, 0.9) + chest(piece, cloth) + heap(piece, (5, 4, 3, 2, 1), 0, 0.42)
+        + spill,
     )
 
 
