@@ -83,6 +83,16 @@ TEST_F(TakeoverTest, TheHeirPlaysForSomeoneWhoTimedOutWhileNoOneWasMaster) {
     EXPECT_TRUE(PlayUntil([&] { return !TextAt(room, Keys::ground3Card).empty(); }, 12s));
 }
 
+TEST_F(TakeoverTest, SomeoneWhoPausesBetweenHandsKeepsTheSeat) {
+    Begin(0s);
+    ASSERT_TRUE(PlayUntil([&] { return core().Has<CanReset>(); }));
+    heir.Pause();
+    simulation.Wait(1s);
+    heir.Resume();
+    ASSERT_TRUE(PlayUntilOwed(MatchStep::Play, 10s));
+    EXPECT_TRUE(heir.contexts().game.Has<Self>());
+}
+
 TEST_F(TakeoverTest, SomeoneWhoRejoinsBetweenHandsCatchesUpWithTheNext) {
     Begin(0.1s);
     ASSERT_TRUE(PlayUntilOwed(MatchStep::Reset));
