@@ -79,12 +79,15 @@ struct SetDealingDeckStateRoomPropertiesSystem : ReactiveSystem<Added<DeckStateA
 
 }  // namespace
 
+Feature TrumpPublishers() {
+    return Feature::Of<SetFirstCardStateRoomPropertieSystem, SetHakemRoomPropertiesSystem,
+                       SetZiduRoomPropertiesSystem>();
+}
+
 Feature DealPublishers() {
     using Hand = SetHandStateDealRoomPropertiesSystem;
     Feature feature =
-        Feature::Of<SetFirstCardStateRoomPropertieSystem, SetHakemRoomPropertiesSystem,
-                    SetZiduRoomPropertiesSystem, SetTestCardsRoomPropertiesSystem,
-                    SetDealOrderRoomPropertiesSystem>();
+        Feature::Of<SetTestCardsRoomPropertiesSystem, SetDealOrderRoomPropertiesSystem>();
     feature.AddRow<Hand>("SetHand1StateDealRoomPropertiesSystem", 1)
         .AddRow<Hand>("SetHand2StateDealRoomPropertiesSystem", 2)
         .AddRow<Hand>("SetHand3StateDealRoomPropertiesSystem", 3)

@@ -130,10 +130,13 @@ struct SetTurnForNewSetRoomPropertiesSystem : TrickPublisher {
 
 }  // namespace
 
-Feature PlayPublishers() {
+Feature LeadPublishers() {
     return Feature::Of<SetFirstTurnRoomPropertiesSystem, SetNoneZamineRoomPropertiesSystem,
-                       SetZamineRoomPropertiesSystem,
-                       SetHandCardsAfterSendCardFromHandToGroundRoomPropertiesSystem,
+                       SetZamineRoomPropertiesSystem>();
+}
+
+Feature PlayPublishers() {
+    return Feature::Of<SetHandCardsAfterSendCardFromHandToGroundRoomPropertiesSystem,
                        SetGroundCardsAfterSendCardFromHandToGroundRoomPropertiesSystem,
                        setGroundForPlayersOutRoomPropertiesSystem,
                        setOutForPlayersOutRoomPropertiesSystem, SetTurnRoomPropertiesSystem,

@@ -35,9 +35,12 @@ struct StepPublisher : ReactiveSystem<Triggers...> {
 
 // In running order, which is the order of a frame's writes.
 Feature StartPublishers();
+Feature TrumpPublishers();
+Feature LeadPublishers();
 Feature DealPublishers();
 Feature PlayPublishers();
 Feature ScorePublishers();
 Feature LeaverPublishers();
+Feature WinnerPublisher();
 
 }  // namespace zidu

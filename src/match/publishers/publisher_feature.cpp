@@ -30,10 +30,13 @@ struct FalseReconnect : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
 Feature SetCustomRoomPropertiesFeature() {
     Feature publishers;
     publishers.Add(StartPublishers())
+        .Add(TrumpPublishers())
+        .Add(LeadPublishers())
         .Add(DealPublishers())
         .Add(PlayPublishers())
         .Add(ScorePublishers())
         .Add(LeaverPublishers())
+        .Add(WinnerPublisher())
         .Add<FalseReconnect>();
     return publishers;
 }

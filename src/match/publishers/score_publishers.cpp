@@ -80,9 +80,10 @@ Feature ScorePublishers() {
     feature
         .AddRow<Points>("SetFirstTeamWonRoundsRoomPropertiesSystem", 1, Keys::FirstTeamRoundScore)
         .AddRow<Points>("SetSecondTeamWonRoundsRoomPropertiesSystem", 2, Keys::SecondTeamRoundScore)
-        .Add<SetTotalRoundsRoomPropertiesSystem, SetNewNextHakemRoomPropertiesSystem,
-             SetEndMatchRoomPropertiesSystem>();
+        .Add<SetTotalRoundsRoomPropertiesSystem, SetNewNextHakemRoomPropertiesSystem>();
     return feature;
 }
+
+Feature WinnerPublisher() { return Feature::Of<SetEndMatchRoomPropertiesSystem>(); }
 
 }  // namespace zidu
