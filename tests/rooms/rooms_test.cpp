@@ -1,3 +1,5 @@
+#include <set>
+
 #include "platform/ecs/generated_systems.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
@@ -128,6 +130,20 @@ TEST_F(RoomsTest, AnOfflineRequestSeatsThePlayerAndThreeBotsInOneFrame) {
     Step(3);
     EXPECT_EQ(heard.size(), 8);
     EXPECT_EQ(Slots(), (Texts{"1:player", "2:bot2", "3:bot3", "4:bot4"}));
+}
+
+TEST_F(RoomsTest, ABotNeverHasTheNameOfSomeoneAtItsTable) {
+    core.Set<NickName>(bots.database.bots.front().botName);
+    for (int match = 0; match < 200; ++match) {
+        client.Disconnect();
+        game.Reset();
+        PlayOffline();
+        std::set<std::string> names;
+        for (const char* occupant : {"player", "bot2", "bot3", "bot4"}) {
+            names.insert(RoomPlayerPropertyExtention::FindSeatRecord(occupant).value().name);
+        }
+        ASSERT_EQ(names.size(), kSeatCount);
+    }
 }
 
 TEST_F(RoomsTest, AChangeStillPendingEndsWithItsRoom) {

@@ -12,16 +12,19 @@ std::vector<int> BotSeatsBeforeStart(CoreContext& core) {
     return seats != nullptr ? seats->value : std::vector<int>(kSeatCount);
 }
 
+// Also takes the mark off again when a latecomer has taken a bot's seat.
 struct SetBotPlayerWhenUserIdIsBotBeforeStartRoomPropertiesSystem : ReactiveSystem<Added<Player>> {
+    static bool IsBot(Entity player) { return IsBotId(player.Get<Player>().UserId); }
+
     bool Filter(Entity player) const {
-        return IsBotId(player.Get<Player>().UserId) && !game.Has<Start>() && ActsAsMaster() &&
-               core.Has<OnlineGame>();
+        return !game.Has<Start>() && ActsAsMaster() && core.Has<OnlineGame>() &&
+               (IsBot(player) || BotSeatsBeforeStart(core).at(SeatOf(player) - 1) != 0);
     }
 
-    void Execute(Batch bots) {
+    void Execute(Batch players) {
         std::vector<int> seats = BotSeatsBeforeStart(core);
-        for (const Entity bot : bots) {
-            seats.at(SeatOf(bot) - 1) = 1;
+        for (const Entity player : players) {
+            seats.at(SeatOf(player) - 1) = IsBot(player) ? 1 : 0;
         }
         core.Replace<BotPlayersBeforeStart>(seats);
         Publish(Keys::DicPlayers, ListText(seats));

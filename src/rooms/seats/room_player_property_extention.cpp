@@ -50,6 +50,20 @@ std::optional<Record> FromJson(const std::string& text) {
     return record;
 }
 
+// Nobody at the table has its name, unless the database has no other.
+BotData PickBot() {
+    const std::vector<BotData>& all = FakeOnlineService::instance().database.bots;
+    const PropertyTable& room = PhotonService::instance().LatestRoomProperties();
+    std::vector<BotData> unseen = all;
+    for (const int seat : kSeatFillOrder) {
+        const std::string* text = room.FindText(SeatRecordKey(seat).text());
+        if (const auto record = text != nullptr ? FromJson(*text) : std::nullopt) {
+            std::erase_if(unseen, [&](const BotData& bot) { return bot.botName == record->name; });
+        }
+    }
+    return Engine::Current().random.Pick(unseen.empty() ? all : unseen);
+}
+
 void WriteSeat(int seat, const std::string& userId, std::string record) {
     PhotonService::instance().setRoomProperties(SeatKey(seat), userId);
     PhotonService::instance().setRoomProperties(SeatRecordKey(seat), std::move(record));
@@ -77,7 +91,7 @@ std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
 }
 
 std::string GetNewBotPlayerPropertiesInRoomProperty(std::string_view userId) {
-    const BotData bot = Engine::Current().random.Pick(FakeOnlineService::instance().database.bots);
+    const BotData bot = PickBot();
     return ToJson({bot.avatarKey, bot.frameKay, bot.backCardKey, bot.botName, std::string(userId)});
 }
 

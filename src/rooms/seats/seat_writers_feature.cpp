@@ -5,6 +5,7 @@
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
+#include "shell/components/players.h"
 #include "shell/config/game_config_service.h"
 #include "shell/room_properties_keys.h"
 
@@ -51,6 +52,31 @@ struct AssigningSpotWhenMasterClientCreateRoomSystem : SeatWriter<JoinedRoom> {
     }
 };
 
+// A master that has not yet heard of a newcomer may seat a bot on top of them.
+struct TakeSeatBackFromBotSystem : SeatWriter<RoomPropertiesThatChanged> {
+    bool Filter(Entity change) {
+        return SeatOfKey(change.Get<RoomPropertiesThatChanged>().Key) && core.Has<OnlineGame>() &&
+               IsInRoom() && !IsRejoining();
+    }
+    void Execute(Batch) {
+        const RoomPlayer self = client.LocalPlayer();
+        const Player* seated = game.Holder<Self>().Find<Player>();
+        const auto seat = seated != nullptr ? seated->id : SeatForActor(room(), self.actorNumber);
+        const PropertyTable& latest = PhotonService::instance().LatestRoomProperties();
+        const std::string* occupant = seat ? latest.FindText(SeatKey(*seat).text()) : nullptr;
+        if (occupant != nullptr && IsBotId(*occupant) && !HasSeat(latest, self.userId)) {
+            SeatLocalPerson(*seat, self.userId);
+        }
+    }
+
+    static bool HasSeat(const PropertyTable& table, std::string_view userId) {
+        return std::ranges::any_of(kSeatFillOrder, [&](int seat) {
+            const std::string* occupant = table.FindText(SeatKey(seat).text());
+            return occupant != nullptr && *occupant == userId;
+        });
+    }
+};
+
 // Also for an heir and for a master who returns: some may have left while nobody saw to it.
 struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
     : SeatWriter<PlayerLeftRoom, MasterClientSwitched, JoinedRoom> {
@@ -93,7 +119,7 @@ struct AssigningSpotFoHalalMoodSystem : SeatWriter<PlayerEnteredRoom> {
 }  // namespace
 
 Feature SeatWritersFeature() {
-    return Feature::Of<AssigningSpotWhenMasterClientCreateRoomSystem,
+    return Feature::Of<AssigningSpotWhenMasterClientCreateRoomSystem, TakeSeatBackFromBotSystem,
                        RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem,
                        AssigningSpotForOfflineBotsSystem, AssigningSpotFoHalalMoodSystem>();
 }

@@ -18,9 +18,6 @@ inline constexpr std::array kSeatFillOrder{1, 3, 2, 4};
 inline constexpr std::string_view kOfflinePlayerId = "player";
 inline constexpr std::string_view kVacatedSeat = "playerLeave";
 
-inline constexpr std::string_view kSeatKeyPrefix = "spot_";
-inline constexpr std::string_view kSeatRecordKeyPrefix = "PlayerData_";
-
 RoomKey SeatKey(int seat);
 RoomKey SeatRecordKey(int seat);
 // None for any key but the four seat keys.

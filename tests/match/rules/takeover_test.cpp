@@ -1,3 +1,4 @@
+#include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/config/game_config_service.h"
@@ -25,7 +26,7 @@ protected:
         network.Plug(heir);
         for (Client* client : {&player, &heir}) {
             client->Launch();
-            GameConfigService::instance(client->engine()).config.isFullOnlinePossible = false;
+            GameConfigService::instance(client->engine()).config.isFullOnlinePossible = !halal;
         }
         first.Choose(kMap);
         ASSERT_TRUE(PlayUntil([&] { return game().Has<Self>(); }));
@@ -42,6 +43,7 @@ protected:
         return PlayUntil([&] { return Owed() == step; }, limit);
     }
 
+    bool halal = true;  // otherwise the bots come when the search times out
     VirtualNetwork network{simulation};
     VirtualLine& line = network.Plug(player);
     Client& heir = simulation.AddClient();
@@ -104,6 +106,34 @@ TEST_F(TakeoverTest, SomeoneWhoRejoinsBetweenHandsCatchesUpWithTheNext) {
     EXPECT_EQ(PictureOf(heir), PictureOf(room));
     EXPECT_EQ(TextAt(room, Keys::Round), "1");
     EXPECT_EQ(TextAt(room, Keys::DicPlayers), "0,1,0,1");
+}
+
+TEST_F(TakeoverTest, WhoDropsInTheGapBetweenHandsKeepsTheSeat) {
+    Begin(0s);
+    ASSERT_TRUE(PlayUntil([&] { return core().Has<CanReset>() && !game().Has<Start>(); }));
+    const std::string userId(TextAt(room, RoomKey("spot_3")));
+    heir.Pause();
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<PlayerLeftRoom>() > 0; }, 0.15s));
+    ASSERT_FALSE(game().Has<Start>());
+
+    simulation.Wait(1s);
+    EXPECT_EQ(TextAt(room, RoomKey("spot_3")), userId);
+    EXPECT_EQ(TextAt(room, Keys::DicPlayers), "0,1,1,1");
+}
+
+TEST_F(TakeoverTest, ANewcomerOnWhomTheMasterSeatsABotTakesTheSeatBack) {
+    halal = false;
+    Begin(0.3s);
+    const RoomClient& master = RoomClient::instance(player.engine());
+    ASSERT_TRUE(PlayUntil([&] { return master.CurrentRoom()->players.size() == 2; }));
+    GameConfigService::instance(player.engine()).config.MaxMatchFoundTime = 0;
+    ASSERT_TRUE(PlayUntil([&] { return TextAt(room, RoomKey("spot_3")) == "bot3"; }, 1s));
+
+    simulation.Wait(1.2s);
+    ASSERT_FALSE(game().Has<Start>());
+    EXPECT_EQ(TextAt(room, RoomKey("spot_3")), master.CurrentRoom()->players.back().userId);
+    EXPECT_EQ(TextAt(room, Keys::DicPlayers), "0,1,0,1");
+    EXPECT_TRUE(PlayUntil([&] { return heir.contexts().game.Has<CanSetInput>(); }, 1min));
 }
 
 }  // namespace
