@@ -156,6 +156,15 @@ TEST_F(RoomServiceTest, AnIdNeedsItsSecretAndOnlyMembersWrite) {
     EXPECT_EQ(host.Last<wire::Raised>().sender, 2);
 }
 
+TEST_F(RoomServiceTest, OfAUsersConnectionsTheYoungestStaysWhicheverGreetsLast) {
+    FakeLink& oldest = Connect();
+    FakeLink& slow = Open();
+    FakeLink& youngest = Connect(oldest.identity);
+    Ask(slow, wire::Hello{.userId = oldest.identity.userId, .secret = oldest.identity.secret});
+    EXPECT_THAT((std::vector{oldest.closedFor, slow.closedFor, youngest.closedFor}),
+                ElementsAre("connected again elsewhere", "connected again elsewhere", ""));
+}
+
 TEST_F(RoomServiceTest, WhatPassesALimitIsRefusedWhole) {
     const Limits limits;
     PropertyTable many;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ class Room;
 // A connected client.
 struct Peer {
     Link& link;
+    std::uint64_t serial;  // higher for a connection that was opened later
     Time lastHeard;
     Allowance messages;
     Allowance bytes;

@@ -64,9 +64,14 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Hello& hello) {
         throw wire::Violation("unsupported version");
     }
     const wire::Welcome welcome = Identify(hello, entropy_);
-    // A player who is back before the old connection has timed out must not wait for that.
-    if (const auto earlier = byUser_.find(welcome.userId); earlier != byUser_.end()) {
-        Expel(*earlier->second, "connected again elsewhere");
+    // A player who is back before the old connection has timed out must not wait for that. The
+    // younger connection wins, not the later hello: that of an abandoned one may be slow to come.
+    if (const auto rival = byUser_.find(welcome.userId); rival != byUser_.end()) {
+        constexpr auto kReplaced = "connected again elsewhere";
+        if (rival->second->serial > peer.serial) {
+            throw wire::Violation(kReplaced);
+        }
+        Expel(*rival->second, kReplaced);
     }
     peer.userId = welcome.userId;
     byUser_[peer.userId] = &peer;

@@ -3,7 +3,8 @@
 namespace zidu::server {
 
 void RoomService::Open(Link& link, Time now) {
-    byLink_[&link] = peers_.insert(peers_.end(), Peer{.link = link, .lastHeard = now});
+    byLink_[&link] =
+        peers_.insert(peers_.end(), Peer{.link = link, .serial = ++lastSerial_, .lastHeard = now});
 }
 
 void RoomService::Receive(Link& link, std::string_view message, Time now) {

@@ -60,6 +60,7 @@ private:
     const Limits limits_;
     const Entropy entropy_;
     Time now_{};
+    std::uint64_t lastSerial_ = 0;
     Outbox outbox_;
     Directory rooms_;
     std::list<Peer> peers_;  // the longest silent first
