@@ -71,6 +71,8 @@ Item {
         onPersianChosen: input.ChangeLanguageToPersian()
     }
     DamagedSavePopup {}
+    RateUsPopup {}
+    TooltipLayer {}
 
     // Choosing and finding a match.
     MainMenuView {}

@@ -131,7 +131,7 @@ Feature AllFeature() {
 
     all.Add(ConnectionLostFeature());
 
-    // RateUsFeature
+    all.Add(RateUsFeature());
     all.Add(AudioFeature());
     all.Add(HapticsFeature());
 

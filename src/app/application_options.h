@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/audio/mixer.h"
+#include "platform/devices/notifier.h"
 #include "platform/devices/reachability_probe.h"
+#include "platform/devices/url_opener.h"
 #include "platform/engine/engine.h"
 #include "platform/rooms/local_room.h"
 #include "platform/rooms/online/room_transport.h"
@@ -15,6 +18,10 @@ struct ApplicationOptions {
     EngineOptions engine;
     std::shared_ptr<Mixer> mixer = std::make_shared<SilentMixer>();
     std::shared_ptr<ReachabilityProbe> reachability = std::make_shared<FixedReachability>(false);
+    // The internet check's addresses, in the order in which it tries them.
+    std::vector<std::shared_ptr<ReachabilityProbe>> internetProbes;
+    std::shared_ptr<Notifier> notifier = std::make_shared<SilentNotifier>();
+    std::shared_ptr<UrlOpener> urlOpener = std::make_shared<NoUrlOpener>();
     std::shared_ptr<RoomTransport> roomTransport;  // without one, connecting fails
     LocalRoom::Observer localRoomObserver;
 };

@@ -1,3 +1,4 @@
+#include <QTimer>
 #include <random>
 
 #include "app/application.h"
@@ -6,7 +7,9 @@
 #include "app/host/quit_signals.h"
 #include "app/qt_setup.h"
 #include "platform/audio/sdl_mixer.h"
+#include "platform/devices/desktop_notifier.h"
 #include "platform/devices/health_probe.h"
+#include "platform/devices/notification_center.h"
 #include "platform/rooms/online/web_socket_transport.h"
 
 namespace zidu {
@@ -32,11 +35,27 @@ void Play(int argc, char** argv) {
         .dataFolder = line.dataFolder, .assetOverrides = line.assetOverrides, .seed = FreshSeed()};
     options.mixer = mixer;
     options.reachability = std::make_shared<HealthProbe>(line.server);
+    for (const QUrl& address : line.internetChecks) {
+        options.internetProbes.push_back(std::make_shared<HttpProbe>(address));
+    }
+    if (options.internetProbes.empty()) {
+        options.internetProbes = {options.reachability};
+    }
+    options.notifier = std::make_shared<DesktopNotifier>();
+    options.urlOpener = std::make_shared<DesktopUrlOpener>();
     options.roomTransport = std::make_shared<WebSocketTransport>(line.server);
     Application game(window, options);
 
+    // Reminders fall due while the window is minimised, when no frames run.
+    QTimer reminders;
+    reminders.setInterval(5s);
+    reminders.callOnTimeout([&] { NotificationCenter::instance(game.engine()).DeliverDue(); });
+
     const Owner playing;
-    game.engine().onPauseChanged.Subscribe(playing, [&](bool paused) { mixer->SetPaused(paused); });
+    game.engine().onPauseChanged.Subscribe(playing, [&](bool paused) {
+        mixer->SetPaused(paused);
+        paused ? reminders.start() : reminders.stop();
+    });
     window.Run(game.engine(), quitSignals);
 }
 

@@ -34,6 +34,7 @@ NavigationGraph MainNavigationGraph() {
         {.view = kTabBar, .kind = Bar, .recorded = false},
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
         {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Signal("showDamagedSave")}},
+        {.view = {"Popup", "RateUs"}, .kind = Popup, .shownBy = {Signal("ShowRateUs")}},
 
         // Choosing and finding a match.
         {.view = {"Landing", "OfflineMaps"},

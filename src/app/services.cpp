@@ -17,6 +17,11 @@
 #include "rooms/photon_service.h"
 #include "rooms/seats/fake_online_service.h"
 #include "services/audio/dovrek_audio_service.h"
+#include "services/internet/internet_checker.h"
+#include "services/market/build_info_utility.h"
+#include "services/market/market_intent.h"
+#include "services/notifications/notifcation_service.h"
+#include "services/rating/dovrek_rate_us_script.h"
 #include "shell/config/game_config_service.h"
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
@@ -53,6 +58,13 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 
     services.Create<DovrekAudioService>(options.mixer);
     services.Create<HapticsPlayer>();
+    services.Create<NotificationCenter>(options.notifier);
+    services.Create<NotifcationService>();
+    services.Create<NotificationCallbackService>();
+    services.Create<InternetChecker>(options.internetProbes);
+    services.Create<BuildInfoUtility>();
+    services.Create<MarketIntentFactory>(options.urlOpener);
+    services.Create<DovrekRateUsScript>(options.urlOpener);
 
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
     if (options.roomTransport) {
@@ -69,6 +81,7 @@ std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
     std::vector<std::unique_ptr<BaseAsyncTask>> tasks;
     tasks.push_back(std::make_unique<AsyncLoadLocalizationLang>());
     tasks.push_back(std::make_unique<AsyncInitFoundation>());
+    tasks.push_back(std::make_unique<AsyncInitNotification>());
     tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
     return tasks;
 }

@@ -7,6 +7,7 @@ namespace zidu {
 Feature AudioFeature();
 Feature HapticsFeature();
 Feature LoadFromPrefsFeature();
+Feature RateUsFeature();
 Feature SetPlayerPrefsFeature();
 
 }  // namespace zidu

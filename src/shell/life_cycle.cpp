@@ -36,13 +36,9 @@ void AppLifeCycleService::CheckInternetConnection(std::function<void(bool)> call
 
 Task AppLifeCycleService::CheckInternet(std::function<void(bool)> callback, Seconds timeout) {
     co_await Delay(0.1s);
-    // Shared, since the probe may answer after the check has given up.
-    const auto answer = std::make_shared<std::optional<bool>>();
-    probe_->Check([answer](bool reachable) { *answer = reachable; });
-    const Clock& clock = Engine::Current().clock;
-    const Seconds deadline = clock.Now() + timeout;
-    co_await Until([&] { return answer->has_value() || clock.Now() > deadline; });
-    callback(answer->value_or(false));
+    bool reachable = false;
+    co_await Ask(*probe_, timeout, reachable);
+    callback(reachable);
 }
 
 }  // namespace zidu

@@ -32,6 +32,14 @@ QUrl ServerUrl(const QString& text) {
     return url;
 }
 
+QUrl WebUrl(const QString& text) {
+    QUrl url(text, QUrl::StrictMode);
+    if (url.host().isEmpty() || (url.scheme() != "http" && url.scheme() != "https")) {
+        Refuse("An address to check must begin with http:// or https://.");
+    }
+    return url;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, char** argv) {
@@ -51,10 +59,13 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         "URL",
         qEnvironmentVariableIsEmpty("ZIDU_SERVER") ? localServer
                                                    : qEnvironmentVariable("ZIDU_SERVER"));
+    const QCommandLineOption checkUrl(
+        "check-url", "An address for the internet check; may be repeated. Default: the server.",
+        "URL");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
-    parser.addOptions({help, version, dataDir, assets, server});
+    parser.addOptions({help, version, dataDir, assets, server, checkUrl});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -73,6 +84,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                      .server = ServerUrl(parser.value(server))};
     if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
         Refuse("There is no folder '" + parser.value(assets) + "'.");
+    }
+    for (const QString& address : parser.values(checkUrl)) {
+        line.internetChecks.push_back(WebUrl(address));
     }
     return line;
 }

@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <filesystem>
+#include <vector>
 
 namespace zidu {
 
@@ -9,6 +10,7 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path assetOverrides;
     QUrl server;
+    std::vector<QUrl> internetChecks;  // none means the server
 };
 
 // Needs no display. Ends the process after --help and --version, and throws, with a message for

@@ -16,6 +16,9 @@ AsyncLoadLocalizationLang::AsyncLoadLocalizationLang()
 
 Task AsyncLoadLocalizationLang::LoadAction() {
     const std::string stored = Engine::Current().preferences.GetString(PrefsLangKey::langKey);
+    if (!stored.empty() && !Localization::IsAvailable(stored)) {
+        Log::Warning("The local setting \"{}\" cannot be read", PrefsLangKey::langKey.text());
+    }
     for (const std::string_view code : {std::string_view(stored), std::string_view(startupLocale_),
                                         Localization::kLocales.front()}) {
         if (Localization::IsAvailable(code)) {

@@ -2,6 +2,7 @@ import QtQuick
 import Zidu.App
 import Zidu.Economy
 import Zidu.Platform
+import Zidu.Services
 
 UiView {
     id: root
@@ -74,6 +75,12 @@ UiView {
         value: coinView.amount
         canAdd: true
         onAddRequested: root.shopRequested()
+
+        Hint {
+            objectName: "TopBar.coins.hint"
+            anchors.fill: coinCounter.landing
+            text: qsTrId("hint.coins")
+        }
     }
     Counter {
         id: gemCounter
@@ -84,6 +91,12 @@ UiView {
         value: gemView.amount
         canAdd: true
         onAddRequested: root.shopRequested()
+
+        Hint {
+            objectName: "TopBar.gems.hint"
+            anchors.fill: gemCounter.landing
+            text: qsTrId("hint.gems")
+        }
     }
     Button {
         id: settings

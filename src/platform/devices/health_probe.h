@@ -1,26 +1,17 @@
 #pragma once
 
-#include <QUrl>
-#include <memory>
-
-#include "platform/devices/reachability_probe.h"
-
-class QNetworkAccessManager;
+#include "platform/devices/http_probe.h"
 
 namespace zidu {
 
 // Asks the room server's /health, and nobody else.
-class HealthProbe final : public ReachabilityProbe {
+class HealthProbe final : public HttpProbe {
 public:
     // `server` is its ws:// or wss:// URL.
     explicit HealthProbe(const QUrl& server);
-    ~HealthProbe() override;
-
-    void Check(Answer answer) override;
 
 private:
-    QUrl health_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    bool IsAnswer(int status) const override;
 };
 
 }  // namespace zidu

@@ -2,6 +2,7 @@
 
 #include "shell/dovrek_app.h"
 #include "shell/services/currency_service.h"
+#include "shell/services/internet_checker_service.h"
 #include "shell/services/inventory_service.h"
 #include "shell/services/save_service.h"
 #include "shell/services/time_service.h"
@@ -17,6 +18,7 @@ struct GFService {
     // The save file, not the engine's preferences.
     static IGFSaveService& PlayerPrefs() { return Service<IGFSaveService>(); }
     static IGFTimeService& TimerService() { return Service<IGFTimeService>(); }
+    static IInternetChecker& InternetChecker() { return InternetCheckerCreator::Instance(); }
 };
 
 }  // namespace zidu

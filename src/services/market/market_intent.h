@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/devices/url_opener.h"
+#include "platform/engine/singleton.h"
+
+namespace zidu {
+
+namespace MarketsName {
+
+inline constexpr std::string_view APPSTORE = "APPSTORE";
+inline constexpr std::string_view SIBAPP = "SIBAPP";
+inline constexpr std::string_view GOOGLEPLAY = "GOOGLEPLAY";
+inline constexpr std::string_view MYKETT = "MYKETT";
+inline constexpr std::string_view BAZAAR = "BAZAAR";
+
+}  // namespace MarketsName
+
+// The game's pages in a store. Opening one is false when nothing took the link.
+class IMarketIntent {
+public:
+    virtual ~IMarketIntent() = default;
+
+    virtual bool Rate() = 0;
+    virtual bool ViewAppPage() = 0;
+    virtual bool ViewDeveloperPage() = 0;
+    virtual std::string GetViewAppPage() const = 0;
+};
+
+// The one store that this build is made for.
+class MarketIntentFactory : public Singleton<MarketIntentFactory> {
+public:
+    static constexpr std::string_view PackageName = "zidu";
+
+    explicit MarketIntentFactory(std::shared_ptr<UrlOpener> opener);
+
+    static IMarketIntent& GetMarketIntent() { return *instance().intent_; }
+    static constexpr std::string_view GetMarketAffilation() { return MarketsName::MYKETT; }
+    static constexpr std::string_view GetMarketVerifyPurchaseAddress() {
+        return "ValidateMyketPurchase";
+    }
+
+private:
+    std::unique_ptr<IMarketIntent> intent_;
+};
+
+}  // namespace zidu

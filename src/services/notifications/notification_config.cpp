@@ -1,0 +1,23 @@
+#include "services/notifications/notification_config.h"
+
+#include "platform/ui/localization.h"
+
+namespace zidu {
+
+void Dovrek_DefaultNotificationData::RefreshValues(const Localization& table) {
+    const auto refresh = [&table](const std::string& key, std::string& value) {
+        if (table.HasText(key)) {
+            value = table.Text(key).toStdString();
+        }
+    };
+    refresh(TitleKey, TitleValue);
+    refresh(BodyKey, BodyValue);
+}
+
+void NotificationConfigSO::LoadNotificationValues() {
+    for (Dovrek_DefaultNotificationData& entry : notificationDatas) {
+        entry.RefreshValues(Localization::instance());
+    }
+}
+
+}  // namespace zidu

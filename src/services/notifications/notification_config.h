@@ -1,0 +1,40 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace zidu {
+
+class Localization;
+
+// A reminder that is scheduled whenever the player leaves.
+struct Dovrek_DefaultNotificationData {
+    // A text that the table lacks stays as it was.
+    void RefreshValues(const Localization& table);
+
+    // Days from the pause, and between repeats.
+    int NotificationDay = 0;
+    std::string TitleKey;
+    std::string TitleValue;
+    std::string BodyKey;
+    std::string BodyValue;
+    bool repeat = false;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Dovrek_DefaultNotificationData, NotificationDay,
+                                                TitleKey, TitleValue, BodyKey, BodyValue, repeat)
+};
+
+struct NotificationConfigSO {
+    // Gives every entry the texts of the selected locale.
+    void LoadNotificationValues();
+
+    // For trying them out: also schedules the entries one minute apart.
+    bool isSet30SeccondTestNotification = false;
+    std::vector<Dovrek_DefaultNotificationData> notificationDatas;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NotificationConfigSO,
+                                                isSet30SeccondTestNotification, notificationDatas)
+};
+
+}  // namespace zidu

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace zidu {
+
+class IDovrekRateUs {
+public:
+    virtual ~IDovrekRateUs() = default;
+
+    // Does nothing once the player has gone to the store to rate.
+    virtual void ShowRateForm() = 0;
+};
+
+}  // namespace zidu
