@@ -6,7 +6,7 @@
 #include "shell/config/game_config_service.h"
 #include "shell/player_prefs_key.h"
 #include "shell/room_properties_keys.h"
-#include "shell/stored_text.h"
+#include "shell/stored_preference.h"
 
 namespace zidu {
 namespace {
@@ -111,9 +111,7 @@ void PhotonService::CreateRoom() {
 
 void PhotonService::Reconnect() {
     const Preferences& preferences = engine.preferences;
-    const bool wasOnline =
-        FromStoredText<bool>(preferences.GetString(PlayerPrefsKey::LastGameModeIsOnline))
-            .value_or(false);
+    const bool wasOnline = ReadPreference(PlayerPrefsKey::LastGameModeIsOnline, false);
     if (!wasOnline) {
         client_.JoinRoom("OffLine Game");
     } else if (preferences.HasKey(PlayerPrefsKey::LastRoomName)) {

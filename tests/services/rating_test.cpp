@@ -41,10 +41,7 @@ TEST_F(RatingTest, TheFifthMatchEndsInTheFormAndFiveStarsLeadToTheStoreOnce) {
     core().Replace<TotalGames>(4);
     person.StartMatch(kShortMap);
     person.PlayUntil([&] { return player.Shows("Result.menu"); });
-    ASSERT_TRUE(simulation.RunUntil([&] {
-        person.Act();
-        return player.Shows("RateUs");
-    }));
+    person.PlayUntil([&] { return player.Shows("RateUs"); }, 30s);
     simulation.Wait(2s);
     Screenshot("rating-en");
     player.Tap("RateUs.store");

@@ -43,12 +43,17 @@ TEST_F(StoredSettingsTest, ABrokenValueGivesItsDefault) {
     GFService::PlayerPrefs().SetString(PlayerPrefsKey::SFX, "0x");
     GFService::PlayerPrefs().SetString(PlayerPrefsKey::GameWon, "99999999999");
     GFService::PlayerPrefs().SetString(PlayerPrefsKey::FakeOnline, "yes");
+    player.engine().preferences.SetString(PrefsLangKey::langKey, "xx");
+    player.engine().preferences.SetString(PlayerPrefsKey::LastRoomName, "room");
+    player.engine().preferences.SetString(PlayerPrefsKey::PauseGameTime, "noon");
     player.Relaunch();
 
     EXPECT_EQ(core().Get<SFXState>().value, 1);
     EXPECT_EQ(core().Get<GameWon>().value, 0);
     EXPECT_FALSE(core().Has<FakeOnline>());
-    EXPECT_EQ(TakeLogged("cannot be read"), 3);
+    EXPECT_EQ(core().Get<CoreLanguage>().value, "en");
+    EXPECT_FALSE(player.Shows("Resume"));
+    EXPECT_EQ(TakeLogged("cannot be read"), 5);
 }
 
 TEST_F(StoredSettingsTest, OnlyRealChangesOfTheProfileAreCounted) {

@@ -3,6 +3,7 @@
 #include "platform/ui/localization.h"
 #include "shell/config/package_config.h"
 #include "shell/player_prefs_key.h"
+#include "shell/stored_preference.h"
 
 namespace zidu {
 
@@ -17,7 +18,7 @@ AsyncLoadLocalizationLang::AsyncLoadLocalizationLang()
 Task AsyncLoadLocalizationLang::LoadAction() {
     const std::string stored = Engine::Current().preferences.GetString(PrefsLangKey::langKey);
     if (!stored.empty() && !Localization::IsAvailable(stored)) {
-        Log::Warning("The local setting \"{}\" cannot be read", PrefsLangKey::langKey.text());
+        WarnOfUnreadableSetting(PrefsLangKey::langKey.text());
     }
     for (const std::string_view code : {std::string_view(stored), std::string_view(startupLocale_),
                                         Localization::kLocales.front()}) {

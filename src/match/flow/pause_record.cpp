@@ -4,6 +4,7 @@
 
 #include "platform/engine/engine.h"
 #include "shell/player_prefs_key.h"
+#include "shell/stored_preference.h"
 
 namespace zidu::PauseRecord {
 namespace {
@@ -37,6 +38,9 @@ void Write() {
 bool IsRecent() {
     const Engine& engine = Engine::Current();
     const auto pausedAt = Parse(engine.preferences.GetString(PlayerPrefsKey::PauseGameTime));
+    if (!pausedAt && engine.preferences.HasKey(PlayerPrefsKey::PauseGameTime)) {
+        WarnOfUnreadableSetting(PlayerPrefsKey::PauseGameTime.text());
+    }
     return pausedAt && engine.clock.LocalNow() - *pausedAt < kRejoinWindow;
 }
 

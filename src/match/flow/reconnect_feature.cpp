@@ -9,7 +9,7 @@
 #include "shell/components/match.h"
 #include "shell/player_prefs_key.h"
 #include "shell/room_properties_keys.h"
-#include "shell/stored_text.h"
+#include "shell/stored_preference.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -56,8 +56,7 @@ struct CreateReconnectComponentSystem : ReactiveSystem<Added<GameLunched>> {
 
 struct ReconnectGameSystem : ReactiveSystem<Added<ReconnectGame>> {
     void Execute(Batch) {
-        const std::string mode = engine.preferences.GetString(PlayerPrefsKey::LastGameModeIsOnline);
-        const bool wasOnline = FromStoredText<bool>(mode).value_or(false);
+        const bool wasOnline = ReadPreference(PlayerPrefsKey::LastGameModeIsOnline, false);
         SetOnlineMode(wasOnline);
         game.Raise<RequestConnectToFhoton>();
         // Offline there is no wait to explain.

@@ -4,22 +4,13 @@
 #include "services/notifications/notification_components.h"
 #include "shell/config/package_config.h"
 #include "shell/life_cycle.h"
-#include "shell/stored_text.h"
+#include "shell/stored_preference.h"
 #include "shell/zidu_view_service.h"
 
 namespace zidu {
 namespace {
 
 using Trigger = PendingNotification::Trigger;
-
-bool ReadEnabledFlag(const Preferences& preferences) {
-    const PreferenceKey key = NotifcationService::PrefsKey;
-    const auto enabled = FromStoredText<bool>(preferences.GetString(key, "True"));
-    if (!enabled) {
-        Log::Warning("The local setting \"{}\" cannot be read", key.text());
-    }
-    return enabled.value_or(true);
-}
 
 NotificationContent ContentOf(const Dovrek_DefaultNotificationData& entry) {
     return {.title = entry.TitleValue, .body = entry.BodyValue};
@@ -29,7 +20,7 @@ NotificationContent ContentOf(const Dovrek_DefaultNotificationData& entry) {
 
 NotifcationService::NotifcationService()
     : dailyNotificationsConfigs_(PackageConfigSO::Load<NotificationConfigSO>("NotificationConfig")),
-      isNotificationsEnabled_(ReadEnabledFlag(engine.preferences)),
+      isNotificationsEnabled_(ReadPreference(PrefsKey, true)),
       ids_(engine.clock.UtcNow().time_since_epoch().count()) {
     auto& lifeCycle = Service<IDovrekLifeCycleService>();
     lifeCycle.onApplicationPause.Subscribe(*this, [this] { SetDailyNotification(); });

@@ -12,7 +12,7 @@
 #include "shell/components/statistics.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
-#include "shell/stored_text.h"
+#include "shell/stored_preference.h"
 
 // The core world's components that the save file mirrors. A flag is stored as a boolean, any other
 // as the text of its one field.
@@ -79,7 +79,7 @@ std::optional<T> Read(const Setting& setting) {
         if (auto value = FromStoredText<T>(save.GetString(setting.key, setting.fallback))) {
             return value;
         }
-        Log::Warning("The local setting \"{}\" cannot be read", setting.key.text());
+        WarnOfUnreadableSetting(setting.key.text());
     }
     return FromStoredText<T>(setting.fallback);
 }
