@@ -11,6 +11,6 @@
   <message id="rating.stars5"><source>I love it!</source><translation>عالی است!</translation></message>
   <message id="rating.rate"><source>Rate in the store</source><translation>ثبت امتیاز</translation></message>
   <message id="rating.feedback"><source>Tell us more</source><translation>نظرتان را بگویید</translation></message>
-  <message id="rating.linkFailed"><source>Nothing on this device could open the link.</source><translation>برنامه‌ای برای باز کردن این پیوند پیدا نشد.</translation></message>
+  <message id="rating.linkFailed"><source>Nothing on this device could open the link.</source><translation>این پیوند باز نشد.</translation></message>
 </context>
 </TS>

@@ -79,7 +79,7 @@ UiView {
         Hint {
             objectName: "TopBar.coins.hint"
             anchors.fill: coinCounter.landing
-            text: qsTrId("hint.coins")
+            tooltipText: qsTrId("hint.coins")
         }
     }
     Counter {
@@ -95,7 +95,7 @@ UiView {
         Hint {
             objectName: "TopBar.gems.hint"
             anchors.fill: gemCounter.landing
-            text: qsTrId("hint.gems")
+            tooltipText: qsTrId("hint.gems")
         }
     }
     Button {

@@ -14,11 +14,6 @@ constexpr std::string_view kRated = "rate";
 constexpr std::string_view kGaveFeedback = "googleForm";
 constexpr std::string_view kClosed = "backClicked";
 
-struct RateUsConfig {
-    std::string googleFormAddress;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(RateUsConfig, googleFormAddress)
-};
-
 void CloseForm() { Navigation::instance().Send(kBackButton); }
 
 void CloseFormAfterLink(bool opened) {
@@ -30,6 +25,11 @@ void CloseFormAfterLink(bool opened) {
 }
 
 }  // namespace
+
+struct RateUsConfig {
+    std::string googleFormAddress;
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(RateUsConfig, googleFormAddress)
+};
 
 DovrekRateUsScript::DovrekRateUsScript(std::shared_ptr<UrlOpener> opener)
     : opener_(std::move(opener)),

@@ -66,7 +66,7 @@ void GFTooltipService::SetPos() {
 
 void TooltipTrigger::ShowTooltip() {
     Guard([&] {
-        Service<IGFTooltipService>().ShowTextTooltip(text(), this,
+        Service<IGFTooltipService>().ShowTextTooltip(tooltipText(), this,
                                                      GFTooltipType::TextBotCenterGrowCenter);
     });
 }

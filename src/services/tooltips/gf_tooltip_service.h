@@ -49,7 +49,7 @@ private:
 class TooltipTrigger : public View {
     Q_OBJECT
     QML_ELEMENT
-    ZIDU_PROPERTY(QString, text)
+    ZIDU_PROPERTY(QString, tooltipText)
 
 public:
     Q_INVOKABLE void ShowTooltip();
