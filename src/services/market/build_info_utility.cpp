@@ -6,11 +6,11 @@ namespace zidu {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BuildInfo, Version, BuildId)
 
+BuildInfoUtility::BuildInfoUtility()
+    : info_(PackageConfigSO::LoadOrCreate<BuildInfo>("BuildRuntimeInfoSettings")) {}
+
 const BuildInfo* BuildInfoUtility::Instance() {
-    std::optional<BuildInfo>& info = instance().info_;
-    if (!info) {
-        info = PackageConfigSO::LoadOrCreate<BuildInfo>("BuildRuntimeInfoSettings");
-    }
+    const std::optional<BuildInfo>& info = instance().info_;
     if (!info) {
         Log::Error(
             "You need create asset file before build from context menu "

@@ -15,6 +15,9 @@ struct BuildInfo {
 // The version record that the build writes into the assets.
 class BuildInfoUtility : public Singleton<BuildInfoUtility> {
 public:
+    // Throws when the asset is broken.
+    BuildInfoUtility();
+
     // None, and a logged error, when the asset is missing.
     static const BuildInfo* Instance();
 

@@ -81,7 +81,7 @@ Popup {
         Art {
             id: finger
 
-            property real lift: 0
+            property real lift
 
             objectName: "RateUs.finger"
             anchors { right: parent.right; rightMargin: 44 }
