@@ -97,6 +97,10 @@ void Faults::StrikeForGood() {
             victim_.person.Leave();
             break;
         case 2:
+            // The payout of this very frame would go unheard.
+            if (framesSinceEnd_ == 1) {
+                break;
+            }
             Note("killed");
             backAt_ = simulation_.Elapsed() + ShortAbsence();
             victim_.client.Kill();

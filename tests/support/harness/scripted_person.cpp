@@ -32,8 +32,8 @@ void ScriptedPerson::Act() {
     busyUntil_ = simulation_.Elapsed() + Seconds(random_.Real(0.3, 0.9));
 
     const Engine::Scope scope(client_.engine());
-    if (leaving_ && (Tap("LeaveGame.leave") || DismissPopup() || Tap("MatchFound.cancel") ||
-                     Tap("Table.leave"))) {
+    if (leaving_ && (Tap("LeaveGame.leave") || Tap("Resume.giveUp") || DismissPopup() ||
+                     Tap("MatchFound.cancel") || Tap("Table.leave"))) {
         return;
     }
     if (!worlds.game.Has<Start>() || worlds.core.Has<EndMatch>()) {
