@@ -3,6 +3,7 @@ import Zidu.App
 import Zidu.Economy
 import Zidu.Match
 import Zidu.Platform
+import Zidu.Progression
 import Zidu.Services
 import Zidu.Table
 
@@ -30,12 +31,35 @@ Item {
             input.ClickOnOfflineGameBtn();
             Ui.Send("signals", "ShowOfflineMaps");
         }
+
+        MenuTile {
+            objectName: "MainMenu.statistics"
+            icon: "icons/stats"
+            text: qsTrId("statistics.title")
+            onClicked: Ui.Send("signals", "ShowStatistics")
+        }
+        MenuTile {
+            objectName: "MainMenu.dailyGift"
+            visible: dailyGift.status.active
+            icon: "icons/gift"
+            text: qsTrId("gift.title")
+            onClicked: Ui.Send("CardDailyGift", "ActiveFeature")
+
+            Badge {
+                objectName: "MainMenu.giftBadge"
+                visible: dailyGift.status.available
+                text: "1"
+            }
+        }
     }
     TopBar {
         id: topBar
+        holdsGains: dailyGift.visible || rewards.visible || coinFlight.flying || gemFlight.flying
         onSettingsRequested: input.SendGoToSettingSignal()
         onShopRequested: input.ToolBarShopBtn()
         onProfileRequested: Ui.Send("signals", "ShowUserDetails")
+
+        LevelBar { anchors.fill: parent }
     }
     TabBar {
         MenuTab {
@@ -152,4 +176,22 @@ Item {
     }
 
     // Gifts, rewards and statistics.
+    DailyGiftPopup { id: dailyGift }
+    StatisticsPopup {}
+    RewardView { id: rewards }
+    Item {
+        anchors.fill: parent
+        z: Number.MAX_VALUE
+
+        CurrencyFlight {
+            id: coinFlight
+            currencyName: "coin"
+            destination: topBar.coins.landing
+        }
+        CurrencyFlight {
+            id: gemFlight
+            currencyName: "gem"
+            destination: topBar.gems.landing
+        }
+    }
 }

@@ -114,14 +114,14 @@ Feature AllFeature() {
 
     all.Add(SetPlayerPropertiesFeature());
 
-    // VididuSidePackagesFeature
+    all.Add(VididuSidePackagesFeature());
 
     all.Add(LogicFeature());
     all.Add(ShopFeature());
 
     all.Add(LevelUpFeature());
 
-    // CardGameDailyGiftFeature
+    all.Add(CardGameDailyGiftFeature());
 
     all.Add(SetCustomRoomPropertiesFeature());
 

@@ -105,6 +105,14 @@ NavigationGraph MainNavigationGraph() {
          .shownBy = {Signal("ShowPackNotBought")}},
 
         // Gifts, rewards and statistics.
+        {.view = {"Popup", "CardDailyGift"},
+         .kind = Popup,
+         .shownBy = {{"CardDailyGift", "ActiveFeature"}}},
+        {.view = {"Reward", "RewardViewView"},
+         .kind = Popup,
+         .shownBy = {{"Reward", "Show"}},
+         .hiddenBy = {{"Reward", "Hide"}}},
+        {.view = {"Popup", "Statistics"}, .kind = Popup, .shownBy = {Signal("ShowStatistics")}},
     };
 }
 

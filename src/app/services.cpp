@@ -2,6 +2,7 @@
 #include "app/loading/start_up_tasks.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
+#include "economy/flights/gf_currency_view_manager.h"
 #include "economy/foundation/dovrek_game_foundation_init.h"
 #include "economy/inventory/gf_inventory_service.h"
 #include "economy/save/gf_save_service.h"
@@ -11,7 +12,9 @@
 #include "platform/rooms/online/online_session.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
+#include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/levels/level_up_service.h"
+#include "progression/rewards/gf_igf_reward_view_service.h"
 #include "progression/trophies/leaderboard_service.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
@@ -48,10 +51,13 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<GfTimeService>();
     services.Create<LevelUpService>();
     services.Create<LeaderboardService>();
+    services.Create<CardGameDailyGiftService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
     services.Create<DoozySignalRecevier>();
+    services.Create<GFCurrencyViewManager>();
+    services.Create<GFIgfRewardViewService>();
     services.Create<ZiduViewService>();
     services.Create<CardConfigService>();
     services.Create<DeckAndHandService>();

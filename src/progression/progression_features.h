@@ -6,5 +6,8 @@ namespace zidu {
 
 Feature StatisticsFeature();
 Feature LevelUpFeature();
+// What follows the player's level, a frame later.
+Feature VididuSidePackagesFeature();
+Feature CardGameDailyGiftFeature();
 
 }  // namespace zidu

@@ -17,7 +17,7 @@ protected:
         QQuickItem& menu = player.Item("MainMenu");
         QQmlComponent component(qmlEngine(&menu));
         component.setData(
-            "import QtQuick; import Zidu.Platform; import Zidu.Shell\n"
+            "import QtQuick; import Zidu.Economy; import Zidu.Platform; import Zidu.Shell\n"
             "Item { id: scene; anchors.fill: parent; z: 1000\n" +
                 children + "}",
             QUrl("qrc:/test.qml"));

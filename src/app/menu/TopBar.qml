@@ -9,6 +9,8 @@ UiView {
 
     // Children lie under the player's name: the place of the level bar.
     default property alias level: levelPlace.data
+    // Keeps gains off the counters until they are flown in, or it is cleared.
+    property bool holdsGains: false
     readonly property Counter coins: coinCounter
     readonly property Counter gems: gemCounter
 
@@ -64,8 +66,8 @@ UiView {
         }
     }
 
-    CoinView { id: coinView }
-    GemView { id: gemView }
+    CoinView { id: coinView; holdsGains: root.holdsGains }
+    GemView { id: gemView; holdsGains: root.holdsGains }
     Counter {
         id: coinCounter
         objectName: "TopBar.coins"

@@ -1,20 +1,33 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/components/profile.h"
+#include "shell/gf_constant.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
 
+// Follows a balance, and counts along with the flights of its currency.
 class BalanceView : public SceneView {
     Q_OBJECT
     QML_ANONYMOUS
     ZIDU_PROPERTY(int, amount)
+    // While set, a gain shows only as it is flown in.
+    ZIDU_PROPERTY(bool, holdsGains)
 
 protected:
     template <class Balance>
-    void Follow() {
-        core().OnAny<Balance>(*this, [this](const Balance& now) { set_amount(now.value); });
+    void Follow(std::string_view currencyKey) {
+        core().OnAny<Balance>(*this, [this](const Balance& now) { OnBalance(now.value); });
+        FollowFlights(currencyKey);
     }
+
+private:
+    void OnBalance(int balance);
+    void FollowFlights(std::string_view currencyKey);
+
+    std::optional<int> balance_;
 };
 
 class CoinView : public BalanceView {
@@ -22,7 +35,7 @@ class CoinView : public BalanceView {
     QML_ELEMENT
 
 protected:
-    void OnCreate() override { Follow<Currency>(); }
+    void OnCreate() override { Follow<Currency>(GFConstant::Currencies::coin); }
 };
 
 class GemView : public BalanceView {
@@ -30,7 +43,7 @@ class GemView : public BalanceView {
     QML_ELEMENT
 
 protected:
-    void OnCreate() override { Follow<Gem>(); }
+    void OnCreate() override { Follow<Gem>(GFConstant::Currencies::gem); }
 };
 
 }  // namespace zidu

@@ -42,6 +42,11 @@ void Navigation::Send(const StreamId& stream, std::optional<int> value) {
 
 bool Navigation::IsShown(const ViewId& view) const { return ViewOf(view).shown(); }
 
+bool Navigation::IsTopmost(const ViewId& view) const {
+    const NavigationNode* top = Topmost();
+    return top != nullptr && top->view == view;
+}
+
 const NavigationNode& Navigation::Node(const ViewId& view) const {
     for (const NavigationNode& node : graph_) {
         if (node.view == view) {

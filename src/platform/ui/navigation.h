@@ -27,6 +27,8 @@ public:
     void Send(const StreamId& stream, std::optional<int> value = {});
 
     bool IsShown(const ViewId& view) const;
+    // Whether it is the top popup, or the screen with no popup over it.
+    bool IsTopmost(const ViewId& view) const;
 
     Event<const StreamId&, std::optional<int>> onSignal;
     // Also raised when a view that is showing is shown again.

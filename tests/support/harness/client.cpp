@@ -36,6 +36,9 @@ Client::Client(Simulation& simulation, const std::filesystem::path& dataFolder)
                       .durability = Durability::Unsynced,
                       .wallClock = simulation.wallClock};
     options.mixer = mixer;
+    // The daily gift would cover the main menu of every test. Its own tests undo this.
+    OverrideAsset("config/CardGameDailyGift.json",
+                  R"({"MainView": "", "resetHours": 0, "resetMinute": 0})");
 }
 
 Client::~Client() { Kill(); }

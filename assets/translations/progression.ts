@@ -1,0 +1,29 @@
+<?xml version="1.0" encoding="utf-8"?>
+<TS version="2.1" language="fa" sourcelanguage="en">
+<context><name/>
+  <message id="gift.title"><source>Daily gift</source><translation>هدیهٔ روزانه</translation></message>
+  <message id="gift.day"><source>Day</source><translation>روز</translation></message>
+  <message id="gift.shuffle"><source>Shuffle</source><translation>بُر بزن</translation></message>
+  <message id="gift.choose"><source>Pick a card!</source><translation>یک کارت انتخاب کن!</translation></message>
+  <message id="gift.comeBack"><source>Come back tomorrow!</source><translation>فردا دوباره سر بزن!</translation></message>
+  <message id="gift.collect"><source>Collect</source><translation>دریافت</translation></message>
+  <message id="gift.card"><source>Your card</source><translation>کارت تو</translation></message>
+  <message id="gift.bonus"><source>Level bonus</source><translation>پاداش سطح</translation></message>
+  <message id="gift.total"><source>Total</source><translation>مجموع</translation></message>
+  <message id="gift.levelBonus"><source>Level %1 bonus</source><translation>پاداش سطح %1</translation></message>
+  <message id="gift.next"><source>Next gift in</source><translation>تا هدیهٔ بعدی</translation></message>
+  <message id="gift.streakEnds"><source>Streak ends in</source><translation>تا پایان زنجیره</translation></message>
+  <message id="gift.daysAndHours"><source>%1d %2h</source><translation>%1 روز %2 ساعت</translation></message>
+  <message id="CardGameDailyGift.CardGameNotificationTitle"><source>Your daily gift is here</source><translation>هدیهٔ روزانه‌ات رسید</translation></message>
+  <message id="CardGameDailyGift.CardGameNotificationBody"><source>Pick a card and keep your streak going.</source><translation>یک کارت انتخاب کن تا زنجیره‌ات ادامه پیدا کند.</translation></message>
+  <message id="level.number"><source>Level %1</source><translation>سطح %1</translation></message>
+  <message id="level.max"><source>Top level</source><translation>بالاترین سطح</translation></message>
+  <message id="reward.title"><source>Rewards</source><translation>جایزه‌ها</translation></message>
+  <message id="reward.claim"><source>Tap to claim</source><translation>دریافت جایزه</translation></message>
+  <message id="statistics.title"><source>Statistics</source><translation>آمار</translation></message>
+  <message id="statistics.played"><source>Matches played</source><translation>بازی‌های انجام‌شده</translation></message>
+  <message id="statistics.won"><source>Matches won</source><translation>بردها</translation></message>
+  <message id="statistics.winRatio"><source>Win rate</source><translation>درصد برد</translation></message>
+  <message id="statistics.longestStreak"><source>Longest streak</source><translation>بیشترین برد پیاپی</translation></message>
+</context>
+</TS>

@@ -1,0 +1,50 @@
+#include "progression/rewards/payout_views.h"
+
+#include "economy/flights/gf_currency_view_manager.h"
+#include "shell/components/foundation.h"
+#include "shell/services/gf_service.h"
+
+namespace zidu {
+namespace {
+
+QString Sprite(const economy::Exchange& payout, std::string_view spriteKey) {
+    return QString::fromStdString(
+        payout.tradableDefinition->GetStaticProperty(spriteKey).AsString());
+}
+
+}  // namespace
+
+void PayoutView::Init(const economy::Exchange& payout, std::string_view spriteKey) {
+    payout_ = payout;
+    set_text(Times());
+    if (payout.tradableDefinition->HasStaticProperty(spriteKey)) {
+        set_image(Sprite(payout, spriteKey));
+    }
+}
+
+void CoinPayoutView::PlayClaim() {
+    PayoutView::PlayClaim();
+    GFCurrencyViewManager::ShowCurrencyFrom(*this, payout_.tradableDefinition->key, payout_.amount);
+}
+
+void VipPayoutView::Init(const economy::Exchange& payout, std::string_view spriteKey) {
+    const QString own = text();
+    PayoutView::Init(payout, spriteKey);
+    set_text(own);
+}
+
+void FloatingRewardPayoutView::Init(const economy::Exchange& ex, std::string_view spriteKey) {
+    set_image(Sprite(ex, spriteKey));
+    payout_ = ex;
+    set_text(Currency() != nullptr ? QString::number(ex.amount) : Times());
+}
+
+Task FloatingRewardPayoutView::PlayShow() {
+    co_await showMMFPlayer()->PlayAndWait();
+    if (const economy::Currency* currency = Currency()) {
+        ui().Create<GFCurrencyChangedFinished>(
+            currency->key, GFService::CurrencyService().GetCurrencyBalance(*currency));
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,120 @@
+#include <set>
+
+#include "platform/ui/descendants.h"
+#include "platform/ui/localization.h"
+#include "progression/rewards/reward_view_feel_holder.h"
+#include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
+#include "support/game_test.h"
+
+namespace zidu {
+namespace {
+
+TEST(AutoScalingGridLayoutTest, CentresItsRowsAndShrinksThemDownToTheLimit) {
+    struct Case {
+        int count;
+        QSizeF room;
+        double scale;
+        QPointF lastFromCentre;
+    };
+    for (const auto& [count, room, scale, last] :
+         {Case{3, {400, 200}, 1, {110, 0}}, Case{7, {200, 200}, 0.6, {-70, 70}},
+          Case{9, {150, 150}, 0.5, {60, 60}}}) {
+        AutoScalingGridLayout grid;
+        grid.setSize(room);
+        std::vector<QQuickItem> items(count);
+        for (QQuickItem& item : items) {
+            item.setParentItem(&grid);
+        }
+        EXPECT_DOUBLE_EQ(items.back().scale(), scale);
+        EXPECT_EQ(items.back().position() + QPointF(50, 50) - grid.boundingRect().center(), last);
+    }
+}
+
+class RewardsTest : public GameTest {
+protected:
+    RewardsTest() { player.Launch(); }
+
+    static IGFRewardView& Rewards() { return Service<IGFRewardView>(); }
+    static economy::Exchange Some(std::int64_t amount, std::string_view key) {
+        return {GFService::InventoryService().Find<economy::TradableDefinition>(key), amount};
+    }
+    int Counted(const QString& counter) { return player.Item(counter).property("value").toInt(); }
+
+    void Claim() {
+        player.Tap("Reward.claim");
+        simulation.Wait(2.5s);
+    }
+};
+
+TEST_F(RewardsTest, AClaimFliesEachCurrencyToItsOwnCounter) {
+    const int coins = Counted("TopBar.coins");
+    const int gems = Counted("TopBar.gems");
+    GFService::CurrencyService().IncreaseCurrencyBalance("gem", 50);
+    Rewards().ShowReward({Some(50, "gem"), Some(2, "booster_Xp"), Some(1, "avatar_2")}, "Image");
+    simulation.Wait(1.5s);
+    Screenshot("reward-panel");
+    EXPECT_TRUE(player.ShowsText("x  50"));
+    EXPECT_EQ(Counted("TopBar.gems"), gems);
+
+    player.Tap("Reward.claim");
+    player.PressBack();
+    std::set<int> shown;
+    ASSERT_TRUE(simulation.RunUntil([&] {
+        EXPECT_EQ(Counted("TopBar.coins"), coins);
+        shown.insert(Counted("TopBar.gems"));
+        return *shown.rbegin() == gems + 50;
+    }));
+    EXPECT_GT(shown.size(), 5);
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("RewardViewView"));
+}
+
+TEST_F(RewardsTest, RequestsThatWaitTogetherTakeTurnsAndALaterOneReplacesThePanel) {
+    Rewards().ShowReward({Some(1, "coin")}, "icon");
+    Rewards().ShowReward({Some(2, "coin")}, "icon");
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.ShowsText("x  1"));
+    Claim();
+    EXPECT_TRUE(player.ShowsText("x  2"));
+
+    Localization::instance().Select("fa");
+    Rewards().ShowReward({Some(3, "coin"), Some(1, "avatar_2")}, "icon",
+                         ChestSpineType::Spine_Chest_04);
+    simulation.Wait(1s);
+    Screenshot("reward-panel-fa");
+    EXPECT_FALSE(player.ShowsText("x  ۲"));
+    EXPECT_TRUE(player.ShowsText("x  ۳"));
+    Claim();
+    EXPECT_FALSE(player.Shows("RewardViewView"));
+}
+
+TEST_F(RewardsTest, AChangeOfScreenInMidClaimLeavesTheServiceUsable) {
+    Rewards().ShowReward({Some(1, "booster_Xp")}, "icon");
+    simulation.Wait(1s);
+    player.Tap("Reward.claim");
+    SendSignal("ShowMainMenu");
+    Rewards().ShowReward(IGFRewardView::Payouts{}, "icon");
+    simulation.Wait(1s);
+    Claim();
+    EXPECT_FALSE(player.Shows("RewardViewView"));
+}
+
+TEST_F(RewardsTest, FloatingRewardsRiseInTurnAndGoTogether) {
+    QQuickItem& place = player.Item("MainMenu.playOnline");
+    Rewards().ShowFloatingReward({Some(75, "coin"), Some(2, "booster_Xp")}, "icon", place);
+    const auto views = Descendants<FloatingRewardPayoutView>(place);
+    ASSERT_EQ(views.size(), 2);
+    simulation.Wait(0.1s);
+    EXPECT_TRUE(views[0]->showMMFPlayer()->playing());
+    EXPECT_FALSE(views[1]->showMMFPlayer()->playing());
+    simulation.Wait(0.4s);
+    Screenshot("reward-floating");
+    EXPECT_TRUE(player.ShowsText("75"));
+    EXPECT_TRUE(player.ShowsText("x  2"));
+    simulation.Wait(1s);
+    EXPECT_TRUE(Descendants<FloatingRewardPayoutView>(place).empty());
+}
+
+}  // namespace
+}  // namespace zidu
