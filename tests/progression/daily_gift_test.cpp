@@ -1,46 +1,11 @@
 #include "progression/daily_gift/daily_gift_components.h"
+#include "services/notifications/notifcation_service.h"
 #include "shell/components/levels.h"
 #include "shell/services/gf_service.h"
-#include "shell/services/notification_service.h"
 #include "support/game_test.h"
 
 namespace zidu {
 namespace {
-
-// Stands in for the notification service while it lives.
-class Reminders final : public IDovrekNotificationService {
-public:
-    using Interface = IDovrekNotificationService;
-
-    Reminders() { Swap(this); }
-    ~Reminders() override { Swap(real_); }
-
-    void ScheduleLocalNotification(LocalTime, const NotificationContent&) override {}
-    void ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
-                                   bool isRepeat) override {
-        EXPECT_FALSE(isRepeat);
-        scheduled.emplace_back(delay, content.title);
-    }
-    void CancelPendingLocalNotification(std::string_view) override {}
-    void CancelAllPendingLocalNotifications() override {}
-    void ClearAllDeliveredNotifications() override {}
-    bool GetNotificationEnablingState() const override { return true; }
-    bool isInitialized() const override { return true; }
-
-    std::vector<std::pair<Seconds, std::string>> scheduled;
-
-private:
-    static void Swap(Interface* service) {
-        if (DovrekApp::Services().IsRegistered<Interface>()) {
-            DovrekApp::Services().Unregister<Interface>();
-        }
-        if (service != nullptr) {
-            DovrekApp::Services().Register<Interface>(*service);
-        }
-    }
-
-    Interface* real_ = DovrekApp::Services().Get<Interface>();
-};
 
 class DailyGiftTest : public GameTest {
 protected:
@@ -83,7 +48,7 @@ TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
 
     Shuffle();
     Screenshot("gift-2-choose");
-    const Reminders reminders;
+    Service<IDovrekNotificationService>().CancelAllPendingLocalNotifications();
     player.Tap("DailyGift.card8");
     player.Tap("DailyGift.card0");
     simulation.Wait(0.8s);
@@ -97,9 +62,11 @@ TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
     EXPECT_EQ(Coins(), before + total);
     EXPECT_EQ(player.Item("DailyGift.total").property("value"), total);
     EXPECT_TRUE(player.Item("DailyGift.day1").property("check").toBool());
-    ASSERT_EQ(reminders.scheduled.size(), 1);
-    EXPECT_NEAR(reminders.scheduled[0].first.count(), Seconds(12h).count(), 10);
-    EXPECT_EQ(reminders.scheduled[0].second, "Your daily gift is here");
+    const auto& reminders = NotificationCenter::instance().Pending();
+    ASSERT_EQ(reminders.size(), 1);
+    const UtcTime midnight = std::chrono::ceil<std::chrono::days>(simulation.wallClock->now);
+    EXPECT_NEAR(Seconds(reminders[0].due - midnight).count(), 0, 1);
+    EXPECT_EQ(reminders[0].title, "Your daily gift is here");
 
     EXPECT_EQ(CountedCoins(), before);
     player.Tap("DailyGift.collect");

@@ -54,9 +54,11 @@ protected:
     NotificationsTest() {
         player.options.notifier = desktop;
         player.Launch();
+        // A first launch schedules the daily gift's reminder.
+        service().CancelAllPendingLocalNotifications();
     }
 
-    static auto& service() { return Service<IDovrekNotificationService>(); }
+    static IDovrekNotificationService& service() { return Service<IDovrekNotificationService>(); }
     static const auto& Pending() { return NotificationCenter::instance().Pending(); }
 
     const std::shared_ptr<RecordingNotifier> desktop = std::make_shared<RecordingNotifier>();
@@ -92,7 +94,10 @@ TEST_F(NotificationsTest, AQuitAfterAPauseKeepsOneOfEachAndTheNextStartShowsNone
     simulation.wallClock->Advance(48h);
     player.Launch();
     EXPECT_TRUE(desktop->titles.empty());
-    EXPECT_EQ(*ReadFile(file), "[]");
+    // All that is left is the reminder of the gift day that has begun meanwhile.
+    const auto left = nlohmann::json::parse(*ReadFile(file));
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_EQ(left[0].at("title"), "Your daily gift is here");
 }
 
 TEST_F(NotificationsTest, ThoseThatFallDueReachTheDesktopAndTheCoreWorld) {
