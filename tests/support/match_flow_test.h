@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/components/match.h"
+#include "shell/services/audio.h"
 #include "shell/services/gf_service.h"
 #include "support/game_test.h"
 #include "support/harness/scripted_person.h"
@@ -26,6 +27,7 @@ protected:
         EXPECT_TRUE(player.Shows("MainMenu"));
         EXPECT_FALSE(game().Has<Start>());
         EXPECT_FALSE(core().Has<EndMatch>());
+        EXPECT_EQ(player.mixer->voices[AudioService::mus_menu_Long], 1);
     }
 
     ScriptedPerson person{simulation, player};

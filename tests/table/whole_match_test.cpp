@@ -27,15 +27,19 @@ protected:
         Screenshot(fmt::format("match_{}_{}", GetParam(), moment));
     }
 
+    void ExpectTheSeatsToTellAll() {
+        for (const GameEntity seat : game().With<Player>()) {
+            const QString name = SpotOf(seat).objectName();
+            EXPECT_EQ(player.Shows(name + ".acting"), seat.Has<Turn>());
+            EXPECT_EQ(player.Shows(name + ".hakem"), seat.Has<Hakem>());
+        }
+    }
+
     void ExpectTheTableToTellAll() {
         EXPECT_EQ(Shown("Table.trump", "trump"), static_cast<int>(game().Get<Zidu>().value));
         EXPECT_EQ(Shown("Table.score", "ownTricks"), core().Get<FirstTeamScore>().value);
         EXPECT_EQ(Shown("Table.score", "otherPoints"), core().Get<SecondTeamRound>().value);
-        for (const GameEntity seat : game().With<Player>()) {
-            const QString name = SpotOf(seat).objectName();
-            EXPECT_EQ(player.Shows(name + ".acting"), seat.Has<Self>());
-            EXPECT_EQ(player.Shows(name + ".hakem"), seat.Has<Hakem>());
-        }
+        ExpectTheSeatsToTellAll();
         for (const CardViewScript* card : SpotAt(0).handPile()->Cards()) {
             EXPECT_NE(card->dark(), card->entity().Has<PlayableCard>());
         }
@@ -70,9 +74,10 @@ TEST_P(WholeMatchTest, TapsAndDragsPlayFromTheMenuToTheResultAndBack) {
         const GameEntity card = Card(cards.back()).entity();
         PlayCard(simulation, player, cards.back(), kGestures[play % kGestures.size()]);
         ASSERT_TRUE(simulation.RunUntil([&] { return !card.Has<HandState>(); }, 0.5s)) << play;
-        if (play == 0) {
+        if (play < 3) {
             simulation.Wait(0.5s);
-            Capture("others_turn");
+            ExpectTheSeatsToTellAll();
+            Capture(fmt::format("others_turn_{}", play));
         }
     }
     EXPECT_EQ(seen.size(), kViews.size()) << testing::PrintToString(seen);

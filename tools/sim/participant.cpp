@@ -2,9 +2,13 @@
 
 #include "match/maps/maps.h"
 #include "platform/rooms/room_client.h"
+#include "progression/levels/level_up_service.h"
+#include "shell/components/boosters.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/transactions.h"
+#include "shell/gf_constant.h"
+#include "shell/services/gf_service.h"
 #include "support/harness/simulation.h"
 
 namespace zidu::sim {
@@ -26,6 +30,7 @@ void Participant::BeginMatch(int mapId) {
     winner_.reset();
     hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = false;
     purchases_.clear();
+    experienceDue_ = Experience();
 }
 
 void Participant::SetOut() {
@@ -52,6 +57,10 @@ void Participant::Step() {
         if (core.Has<EndMatch>()) {
             winner_ = core.Get<EndMatch>().value_winnerTeam;
             won_ = winner_ == core.Get<SelfPlayerTeam>().value;
+            const LevelUpService& levels = LevelUpService::instance(client.engine());
+            experienceDue_ +=
+                won_ ? levels.GetWinMapXp(mapId_) * (core.Has<XpBoosterSelected>() ? 2 : 1)
+                     : levels.GetLossMapXp(mapId_);
         }
     }
     person.Act();
@@ -74,7 +83,16 @@ std::optional<std::string> Participant::Verdict() {
                                times);
         }
     }
+    // Who may have been killed may also have lost what was not yet saved.
+    if (!excused && Experience() != experienceDue_) {
+        return fmt::format("has {} experience instead of {}", Experience(), experienceDue_);
+    }
     return std::nullopt;
+}
+
+std::int64_t Participant::Experience() {
+    const Engine::Scope scope(client.engine());
+    return GFService::CurrencyService().GetCurrencyBalance(GFConstant::Currencies::xp);
 }
 
 }  // namespace zidu::sim

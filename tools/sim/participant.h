@@ -46,7 +46,10 @@ public:
     bool missedResult = false;
 
 private:
+    std::int64_t Experience();
+
     int mapId_ = 0;
+    std::int64_t experienceDue_ = 0;
     std::optional<int> winner_;
     bool hasSetOut_ = false;
     bool entered_ = false;

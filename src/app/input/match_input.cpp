@@ -11,7 +11,6 @@
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
 #include "shell/player_prefs_key.h"
-#include "shell/services/audio.h"
 
 namespace zidu {
 
@@ -35,6 +34,10 @@ void InputService::SelectBotLevel(int level) {
 
 void InputService::StartOfflineGame() {
     Guard([&] {
+        // The table takes a moment to come up, which is time enough for a second tap.
+        if (IsMatchUnderWay()) {
+            return;
+        }
         engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
         game().Raise<RequestConnectToFhoton>();
         core().Clear<FakeOnline>();
@@ -58,8 +61,6 @@ void InputService::OnClickTrophyBooster() {
 
 void InputService::OnClickCancelMatchFound() {
     Guard([&] {
-        Audio().StopPlaying(AudioService::MatchFounding);
-        Audio().Play(AudioService::mus_menu_Long);
         // The timer is gone once it has run out.
         const auto* timer = game().Holder<MatchMaking>().Find<Timer>();
         const double waited = timer != nullptr
@@ -74,7 +75,6 @@ void InputService::OnClickBackToMainMenuEndGame() {
     Guard([&] {
         engine().preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
         engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
-        Audio().Play(AudioService::mus_menu_Long);
         core().Raise<MoveToMainMenuAfterGame>();
         core().Create<BackToMainMenu>();
     });

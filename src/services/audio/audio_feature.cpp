@@ -28,8 +28,19 @@ struct ChangeBusStateSystem : ReactiveSystem<Added<State>> {
     }
 };
 
-struct PlayMainMenuMusicSystem : ReactiveSystem<Added<GameLunched>> {
-    void Execute(Batch) { Audio().Play(AudioService::mus_menu_Long); }
+struct MenuMusicPlaying : CoreComponent<Unique> {};
+
+// Whichever way leads to the menus, their music plays there and no sound of the match lingers.
+template <class Way>
+struct PlayMainMenuMusicSystem : ReactiveSystem<Added<Way>> {
+    void Execute(typename ReactiveSystem<Added<Way>>::Batch) {
+        Audio().StopPlaying(AudioService::MatchFounding);
+        Audio().StopPlaying(AudioService::TimeLow);
+        if (CoreContext& world = this->core; !world.Has<MenuMusicPlaying>()) {
+            world.Raise<MenuMusicPlaying>();
+            Audio().Play(AudioService::mus_menu_Long);
+        }
+    }
 };
 
 struct StopPlayMainMenuMusicSystem : ReactiveSystem<Added<UiVisibleView>> {
@@ -37,7 +48,10 @@ struct StopPlayMainMenuMusicSystem : ReactiveSystem<Added<UiVisibleView>> {
         const std::string& name = view.Get<UiVisibleView>().viewName;
         return name == "MatchFound" || name == "Gameborder";
     }
-    void Execute(Batch) { Audio().StopPlaying(AudioService::mus_menu_Long); }
+    void Execute(Batch) {
+        core.Clear<MenuMusicPlaying>();
+        Audio().StopPlaying(AudioService::mus_menu_Long);
+    }
 };
 
 // The master hears it when the room is complete, and the others as they enter.
@@ -91,7 +105,11 @@ Feature AudioFeature() {
     Feature feature;
     feature.AddRow<ChangeBusStateSystem<MusicState>>("ChangeMusicStateSystem", SoundBus::Music);
     feature.AddRow<ChangeBusStateSystem<SFXState>>("ChangeSFXStateSystem", SoundBus::SFX);
-    feature.Add<PlayMainMenuMusicSystem, StopPlayMainMenuMusicSystem>();
+    // First, since a match can be left in the very frame in which its screen is recorded.
+    feature.Add<StopPlayMainMenuMusicSystem>();
+    feature.AddRow<PlayMainMenuMusicSystem<GameLunched>>("PlayMainMenuMusicSystem");
+    feature.AddRow<PlayMainMenuMusicSystem<BackToMainMenu>>("PlayMusicBackInMenuSystem");
+    feature.AddRow<PlayMainMenuMusicSystem<CancelMatchMaking>>("PlayMusicAfterCancelSystem");
     feature.AddRow<MatchFoundedSFXSystem<MatchFound>>("MatchFoundedSFXSystem", true);
     feature.AddRow<MatchFoundedSFXSystem<JoinedRoom>>("MatchFoundedSFXClientSystem", false);
     feature.Add<PlayTimeLowMusicSystem, PlayTimeOutMusicSystem>();

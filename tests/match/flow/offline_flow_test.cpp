@@ -4,6 +4,7 @@
 #include "shell/components/deal.h"
 #include "shell/components/players.h"
 #include "shell/components/scores.h"
+#include "shell/components/statistics.h"
 #include "shell/components/turns.h"
 #include "shell/player_prefs_key.h"
 #include "support/match_flow_test.h"
@@ -134,6 +135,27 @@ TEST_F(OfflineFlowTest, APauseAndARelaunchRestoreTheSameTable) {
     simulation.Wait(1s);
     EXPECT_EQ(Table(), table);
     EXPECT_EQ(core().Get<SelectedMap>().Value, kLongMap);
+}
+
+TEST_F(OfflineFlowTest, WhoIsQuickerThanThePromptStillRejoinsOnTheSameMap) {
+    person.StartMatch(kLongMap);
+    player.Relaunch();
+    player.Tap("MainMenu.playOffline");
+    ASSERT_TRUE(player.Shows("OfflineMaps"));
+    simulation.Wait(1.3s);
+    player.Tap("Resume.rejoin");
+    ASSERT_TRUE(game().Has<Start>());
+    EXPECT_EQ(core().Get<SelectedMap>().Value, kLongMap);
+}
+
+TEST_F(OfflineFlowTest, ADoubleTapOnPlayCountsOneMatch) {
+    player.Tap("MainMenu.playOffline");
+    const QPointF play = player.CentreOf(player.Item("OfflineMaps.play"));
+    for (int tap = 0; tap < 2; ++tap) {
+        player.TapAt(play);
+        simulation.Step(5);
+    }
+    EXPECT_EQ(core().Get<TotalGames>().value, 1);
 }
 
 TEST_F(OfflineFlowTest, AMatchIsGoneAfterAMinuteOrWhenGivenUp) {

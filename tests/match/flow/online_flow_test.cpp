@@ -98,6 +98,7 @@ TEST_F(OnlineFlowTest, AJoinerWhoBecomesMasterPaysOnceAndTheCreatorWhoCancelsNot
     player.Tap("MatchFound.cancel");
     EXPECT_TRUE(player.Shows("OnlineMaps"));
     EXPECT_FALSE(RoomClient::instance().IsConnected());
+    EXPECT_EQ(player.mixer->voices[AudioService::mus_menu_Long], 1);
     ASSERT_TRUE(simulation.RunUntil([&] { return joiner.contexts().game.Has<Turn>(); }, 1min));
     EXPECT_EQ(Balance(joiner), coins - Fee());
     EXPECT_EQ(Balance(player), coins);
