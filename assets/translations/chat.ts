@@ -65,7 +65,7 @@
   <message id="chat.chat61"><source>Are you there?</source><translation>هستی؟</translation></message>
   <message id="chat.chat62"><source>I'm back</source><translation>برگشتم</translation></message>
   <message id="chat.chat63"><source>Sorry to keep you waiting</source><translation>ببخشید معطل شدید</translation></message>
-  <message id="chat.chat64"><source>My connection is slow</source><translation>اینترنتم کنده</translation></message>
+  <message id="chat.chat64"><source>My connection is slow</source><translation>اینترنتم ضعیفه</translation></message>
   <message id="chat.chat65"><source>Be right back</source><translation>الان برمی‌گردم</translation></message>
   <message id="chat.chat66"><source>What a match!</source><translation>عجب بازی‌ای شد!</translation></message>
   <message id="chat.chat67"><source>This is getting exciting</source><translation>داره هیجانی می‌شه</translation></message>
@@ -115,12 +115,12 @@
   <message id="chat.chat111"><source>Slow and steady</source><translation>آهسته و پیوسته</translation></message>
   <message id="chat.chat112"><source>Every trick counts</source><translation>قطره قطره جمع گردد</translation></message>
   <message id="chat.chat113"><source>Never lose hope</source><translation>در نومیدی بسی امید است</translation></message>
-  <message id="chat.chat114"><source>Fortune favours the bold</source><translation>شانس با آدمای نترسه</translation></message>
+  <message id="chat.chat114"><source>Fortune favours the bold</source><translation>بخت یارِ آدمای شجاعه</translation></message>
   <message id="chat.chat115"><source>Win some, lose some</source><translation>بازی برد و باخت داره</translation></message>
   <message id="chat.chat116"><source>Easy come, easy go</source><translation>بادآورده رو باد می‌بره</translation></message>
   <message id="chat.chat117"><source>Saving the best for last</source><translation>شاهنامه آخرش خوشه</translation></message>
   <message id="chat.chat118"><source>Leave a trick for us!</source><translation>یه دست هم برای ما بذارید!</translation></message>
-  <message id="chat.chat119"><source>We're on fire!</source><translation>امروز رو دوریم!</translation></message>
+  <message id="chat.chat119"><source>We're on fire!</source><translation>امروز روزِ ماست!</translation></message>
   <message id="chat.chat120"><source>Knock on wood</source><translation>بزنم به تخته</translation></message>
   <message id="chat.chat121"><source>My heart is pounding</source><translation>دل تو دلم نیست</translation></message>
   <message id="chat.chat122"><source>I can't look!</source><translation>دلشو ندارم نگاه کنم!</translation></message>

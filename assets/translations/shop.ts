@@ -29,7 +29,7 @@
   <message id="shop.unavailable"><source>Unavailable</source><translation>ناموجود</translation></message>
   <message id="shop.about.item"><source>Buy it once and it is yours for good.</source><translation>یک بار بخرید، برای همیشه مال شماست.</translation></message>
   <message id="shop.about.counted"><source>A pack of %1. Each boosts one match.</source><translation>بستهٔ %1تایی؛ هر کدام برای یک بازی.</translation></message>
-  <message id="shop.about.timed"><source>Boosts your matches for %1 h from now.</source><translation>از همین حالا تا %1 ساعت بازی‌هایتان را تقویت می‌کند.</translation></message>
+  <message id="shop.about.timed"><source>Adds %1 h to your boost, which runs from now.</source><translation>%1 ساعت به زمان تقویت اضافه می‌کند؛ زمان از همین حالا می‌گذرد.</translation></message>
   <message id="shop.bought.item"><source>It's yours! Tap it in the shop to use it.</source><translation>مبارک باشد! برای استفاده، در فروشگاه روی آن بزنید.</translation></message>
   <message id="shop.bought.booster"><source>It's yours!</source><translation>مبارک باشد!</translation></message>
   <message id="shop.refused"><source>The purchase did not go through. You have paid nothing.</source><translation>خرید انجام نشد و چیزی از موجودی شما کم نشد.</translation></message>

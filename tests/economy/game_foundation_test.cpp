@@ -52,8 +52,8 @@ TEST_F(GameFoundationTest, ANewPlayerWearsOneStarterOfEachKindAndCanAffordToPlay
     for (const CoreEntity item : core().With<GameEquippedItem>()) {
         equipped.push_back(item.Get<GameCatalogItem>().Key);
     }
-    EXPECT_THAT(equipped,
-                ElementsAre("backCard_1", "avatar_1", "frame_1", "background_0", "chat77"));
+    EXPECT_THAT(equipped, ElementsAre("backCard_1", "avatar_1", "frame_1", "background_0", "emote1",
+                                      "emote2", "emote3", "chat0", "chat1", "chat2", "chat77"));
     EXPECT_EQ(Entry("chat77").Get<ChatDeckId>().value, 0);
     EXPECT_FALSE(player.Shows("DamagedSave"));
 

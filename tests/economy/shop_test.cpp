@@ -161,7 +161,7 @@ TEST_F(ShopTest, AnAffordablePurchaseThatFailsSaysSoAndKeepsItsButton) {
 TEST_F(ShopTest, ADeckFillsItsFirstGapGivesUpItsLastSlotWhenFullAndIsKept) {
     player.Launch();
     Open(Phrases);
-    for (const QString phrase : {"chat0", "chat1", "chat2", "chat3", "chat4", "chat5"}) {
+    for (const QString phrase : {"chat3", "chat4", "chat5"}) {
         Buy(phrase);
         player.Tap("Shop." + phrase);
     }
@@ -178,13 +178,14 @@ TEST_F(ShopTest, ADeckFillsItsFirstGapGivesUpItsLastSlotWhenFullAndIsKept) {
     player.PressBack();
 
     Open(Emotes);
-    Buy("emote2");
+    Buy("emote5");
     player.Tap("Shop.emote2");
+    player.Tap("Shop.emote5");
     Screenshot("deck_emote");
 
     player.Relaunch();
     Open(Emotes);
-    EXPECT_EQ(Deck("emote"), (QStringList{"emote2", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(Deck("emote"), (QStringList{"emote1", "emote5", "emote3", "", "", "", "", ""}));
     Open(Phrases);
     EXPECT_EQ(Deck("chat"), phrases);
 }

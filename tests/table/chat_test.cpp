@@ -35,17 +35,15 @@ class ChatPickerTest : public TableTest {};
 
 TEST_F(ChatPickerTest, ASlotSendsItsContentAndThePickerWaitsForTheBubble) {
     player.Launch();
-    for (const std::string key : {"emote4", "emote7", "emote15", "emote22", "emote30"}) {
+    for (const std::string key : {"emote7", "emote22", "emote30"}) {
         core().Replace<SelectEmoteInShop>(KeyOf(Grant(simulation, key)));
     }
-    for (const std::string key : {"chat127", "chat1", "chat14"}) {
-        core().Replace<SelectChatInShop>(KeyOf(Grant(simulation, key)));
-    }
+    core().Replace<SelectChatInShop>(KeyOf(Grant(simulation, "chat127")));
     SitDownToFirstTurn();
     player.Tap("Table.chat");
     player.Tap("ChatPicker.emote7");
     Screenshot("chat_picker_en");
-    player.Tap("ChatPicker.emote1");
+    player.Tap("ChatPicker.emote3");
     EXPECT_EQ(Said(player, 1), "emotes/emote7");
     Screenshot("chat_own_emote");
     player.Tap("Table.chat");
@@ -56,7 +54,7 @@ TEST_F(ChatPickerTest, ASlotSendsItsContentAndThePickerWaitsForTheBubble) {
     Localization::instance().Select("fa");
     player.Tap("Table.chat");
     Screenshot("chat_picker_fa");
-    player.Tap("ChatPicker.phrase1");
+    player.Tap("ChatPicker.phrase4");
     EXPECT_EQ(Said(player, 1), "chat.chat127");
     Screenshot("chat_own_phrase");
 }
@@ -76,6 +74,23 @@ TEST_F(ChatPickerTest, HoweverThePickerClosesTheCardsAreFreeAgain) {
         EXPECT_FALSE(player.Shows("ChatPicker") || player.Shows("LeaveGame"));
         EXPECT_FALSE(core().Has<ChatViewShow>());
     }
+}
+
+TEST_F(ChatPickerTest, NeitherABrokenEmoteNorLeavingMidBubbleSilencesThePlayer) {
+    player.OverrideAsset("clips/emotes/emote1.json", R"({"size": [0, 0]})");
+    SitDownToFirstTurn();
+    player.Tap("Table.chat");
+    player.Tap("ChatPicker.emote0");
+    ASSERT_TRUE(core().Has<ChatOrEmotShowing>());
+    simulation.Wait(3s);
+
+    player.Tap("Table.chat");
+    player.Tap("ChatPicker.phrase0");
+    ASSERT_EQ(Said(player, 1), "chat.chat77");
+    core().Create<BackToMainMenu>();
+    simulation.Wait(3s);
+    EXPECT_FALSE(core().Has<ChatOrEmotShowing>());
+    EXPECT_GT(TakeLogged("a clip has no size"), 0);
 }
 
 TEST_F(ChatPickerTest, ItDoesNotOpenWhileACardIsDragged) {

@@ -28,6 +28,7 @@ Plate {
         size: root.size
         color: Theme.grey.face[1]
     }
+    FontMetrics { id: metrics; font: input.font }
     TextInput {
         id: input
         anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
@@ -35,7 +36,9 @@ Plate {
         color: Theme.ink
         font.pixelSize: root.size
         horizontalAlignment: TextInput.AlignHCenter
-        verticalAlignment: TextInput.AlignVCenter
+        // Placed by its baseline, as a Label is: centring would lift Persian's taller line.
+        topPadding: height / 2 + root.size * 0.35 - metrics.ascent
+        bottomPadding: -topPadding
         selectionColor: Theme.sky
         inputMethodHints: Qt.ImhNoPredictiveText
         onAccepted: {
