@@ -181,7 +181,7 @@ Item {
     RewardView { id: rewards }
     Item {
         anchors.fill: parent
-        z: Number.MAX_VALUE
+        z: 1e9 // above every popup
 
         CurrencyFlight {
             id: coinFlight
