@@ -1,9 +1,11 @@
 #include "shell/components/shop.h"
 
 #include "economy/catalog/catalog_items.h"
+#include "platform/devices/haptics_player.h"
 #include "platform/ui/localization.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
+#include "shell/components/settings.h"
 #include "shell/services/gf_service.h"
 #include "support/game_test.h"
 
@@ -208,6 +210,26 @@ TEST_F(ShopTest, AProfilePickIsWornOnceAndOnlyWhenOwnedAndConfirmed) {
 
     player.Tap("UserDetails.frame_2");
     EXPECT_TRUE(player.Shows("Shop.frame_2"));
+}
+
+TEST_F(ShopTest, EachChoiceGivesOnePulseUnlessVibrationIsOff) {
+    const auto pulsesOf = [&](const QString& control) {
+        const int before = HapticsPlayer::instance().pulses();
+        player.Tap(control);
+        return HapticsPlayer::instance().pulses() - before;
+    };
+    player.Launch();
+    Open(Tables);
+    EXPECT_EQ(pulsesOf("Shop.background_0"), 1);
+    EXPECT_EQ(pulsesOf("Shop.background_1"), 1);
+    player.PressBack();
+    player.Tap("TabBar.profile");
+    EXPECT_EQ(pulsesOf("UserDetails.avatar_4"), 1);
+    EXPECT_EQ(pulsesOf("UserDetails.frame_1"), 1);
+
+    core().Replace<Haptics>(0);
+    simulation.Step();
+    EXPECT_EQ(pulsesOf("UserDetails.avatar_1"), 0);
 }
 
 TEST_F(ShopTest, ANicknameOfThreeToTwelveUnitsIsTakenAsItIsAndKept) {

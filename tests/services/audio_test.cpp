@@ -59,14 +59,30 @@ TEST_F(AudioTest, AGuestHearsTheMatchFoundAsTheyEnterButOnlyOnThatScreen) {
     EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 0);
 
     ui().Replace<UiVisibleView>("", "MatchFound");
-    Audio().Play(AudioService::MatchFounding);
     game().Raise<MatchFound>();
     EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 0) << "that is the master's cue";
     EXPECT_EQ(player.mixer->voices[AudioService::mus_menu_Long], 0);
+    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 1);
 
     game().Replace<JoinedRoom>();
     EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 1);
     EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 0);
+}
+
+TEST_F(AudioTest, TheSearchFallsSilentOnEveryWayOut) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the table", [&] { ui().Replace<UiVisibleView>("", "Gameborder"); }},
+        {"no internet", [&] { ui().Replace<UiVisibleView>("", "NoInternet"); }},
+        {"cancelling", [&] { core().Create<CancelMatchMaking>(); }},
+        {"leaving", [&] { core().Create<BackToMainMenu>(); }},
+        {"a lost connection", [&] { game().Raise<DisconnectInMatchMaking>(); }},
+    };
+    for (const auto& [way, take] : ways) {
+        ui().Replace<UiVisibleView>("", "MatchFound");
+        EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounding), 1) << way;
+        take();
+        EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounding), 0) << way;
+    }
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ struct StopPlayMainMenuMusicSystem : ReactiveSystem<Added<UiVisibleView>> {
     }
 };
 
+// Whatever view follows the search ends its sound, even when no table was found.
+struct SearchingSoundSystem : ReactiveSystem<Added<UiVisibleView>> {
+    void Execute(Batch) {
+        if (IsVisibleView("MatchFound")) {
+            Audio().Play(AudioService::MatchFounding);
+        } else {
+            Audio().StopPlaying(AudioService::MatchFounding);
+        }
+    }
+};
+
 // The master hears it when the room is complete, and the others as they enter.
 template <class Arrival>
 struct MatchFoundedSFXSystem : ReactiveSystem<Added<Arrival>> {
@@ -93,10 +104,10 @@ struct PlayTimeOutMusicSystem : ReactiveSystem<Added<TimeOut>> {
 };
 
 template <class Cause>
-struct StopTimeLowSystem : ReactiveSystem<Added<Cause>> {
-    void Execute(typename ReactiveSystem<Added<Cause>>::Batch) {
-        Audio().StopPlaying(AudioService::TimeLow);
-    }
+struct StopSoundSystem : ReactiveSystem<Added<Cause>> {
+    std::string_view sound;
+
+    void Execute(typename ReactiveSystem<Added<Cause>>::Batch) { Audio().StopPlaying(sound); }
 };
 
 }  // namespace
@@ -106,15 +117,17 @@ Feature AudioFeature() {
     feature.AddRow<ChangeBusStateSystem<MusicState>>("ChangeMusicStateSystem", SoundBus::Music);
     feature.AddRow<ChangeBusStateSystem<SFXState>>("ChangeSFXStateSystem", SoundBus::SFX);
     // First, since a match can be left in the very frame in which its screen is recorded.
-    feature.Add<StopPlayMainMenuMusicSystem>();
+    feature.Add<StopPlayMainMenuMusicSystem, SearchingSoundSystem>();
     feature.AddRow<PlayMainMenuMusicSystem<GameLunched>>("PlayMainMenuMusicSystem");
     feature.AddRow<PlayMainMenuMusicSystem<BackToMainMenu>>("PlayMusicBackInMenuSystem");
     feature.AddRow<PlayMainMenuMusicSystem<CancelMatchMaking>>("PlayMusicAfterCancelSystem");
     feature.AddRow<MatchFoundedSFXSystem<MatchFound>>("MatchFoundedSFXSystem", true);
     feature.AddRow<MatchFoundedSFXSystem<JoinedRoom>>("MatchFoundedSFXClientSystem", false);
+    feature.AddRow<StopSoundSystem<DisconnectInMatchMaking>>("StopSearchingSoundSystem",
+                                                             AudioService::MatchFounding);
     feature.Add<PlayTimeLowMusicSystem, PlayTimeOutMusicSystem>();
-    feature.AddRow<StopTimeLowSystem<Turn>>("PlayTurnMusicSystem");
-    feature.AddRow<StopTimeLowSystem<EndMatch>>("StopPlayTimelowMusicSystem");
+    feature.AddRow<StopSoundSystem<Turn>>("PlayTurnMusicSystem", AudioService::TimeLow);
+    feature.AddRow<StopSoundSystem<EndMatch>>("StopPlayTimelowMusicSystem", AudioService::TimeLow);
     return feature;
 }
 
