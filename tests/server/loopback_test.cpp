@@ -3,11 +3,11 @@
 
 #include "platform/devices/health_probe.h"
 #include "platform/rooms/online/web_socket_transport.h"
-#include "protocol/codec.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/config/game_config_service.h"
 #include "support/game_test.h"
+#include "support/harness/lockstep_network.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/scripted_person.h"
 #include "support/harness/server_process.h"
@@ -15,30 +15,15 @@
 namespace zidu {
 namespace {
 
-using Kind = RoomTransport::Arrival::Kind;
-
-Kind AwaitArrival(RoomTransport& transport) {
-    for (;; QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents)) {
-        if (const auto arrival = transport.Poll()) {
-            return arrival->kind;
-        }
-    }
-}
-
 bool Connects(const QUrl& url) {
     WebSocketTransport transport(url);
     transport.Open();
-    return AwaitArrival(transport) == Kind::Opened;
+    return AwaitArrival(transport).kind == RoomTransport::Arrival::Kind::Opened;
 }
 
 bool IsHealthy(const QUrl& url) {
     HealthProbe probe(url);
-    std::optional<bool> answer;
-    probe.Check([&](bool reachable) { answer = reachable; });
-    while (!answer) {
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return *answer;
+    return AwaitAnswer(probe);
 }
 
 // The real server and the game's real sockets.
@@ -46,10 +31,12 @@ class LoopbackTest : public testing::Test {
 protected:
     ~LoopbackTest() override { QSslConfiguration::setDefaultConfiguration(systemTls_); }
 
-    // Frames run far faster than real time, and messages with them.
+    // The server's limits are in real time, which frames outrun or, on a busy machine, fall behind.
     void StartServer(const QStringList& arguments = {}) {
         server.emplace(arguments + QStringList{"--max-messages-per-second", "1000000",
-                                               "--max-bytes-per-second", "1000000000"});
+                                               "--max-bytes-per-second", "1000000000",
+                                               "--max-handshake-ms", "3600000", "--max-silence-ms",
+                                               "3600000"});
     }
 
     void StartTlsServer(const QString& certifiedFor) {
@@ -69,36 +56,18 @@ protected:
         QSslConfiguration::setDefaultConfiguration(tls);
     }
 
-    // Waiting for an answer of the server's ten times a virtual second keeps the virtual clock from
-    // running away from it, however busy the machine is.
-    void KeepPace() {
-        pacer_.emplace(server->url()).Open();
-        ASSERT_EQ(AwaitArrival(*pacer_), Kind::Opened);
-        pacer_->Send("[" + wire::Encode(wire::Hello{}) + "]");
-        simulation.onStep.Subscribe(owner_, [this, frames = 0]() mutable {
-            if (++frames % 6 == 0) {
-                if (AwaitArrival(*pacer_) != Kind::Message) {
-                    throw std::runtime_error("The server has gone. " + server->Log());
-                }
-                pacer_->Send("[" + wire::Encode(wire::Ping{}) + "]");
-                QCoreApplication::processEvents();
-            }
-        });
-    }
-
     void PlayAMatchOfFour() {
+        LockstepNetwork network(simulation, server->url());
         std::vector<Client*> clients;
         std::deque<ScriptedPerson> people;
         while (clients.size() < 4) {
             Client& client = *clients.emplace_back(&simulation.AddClient());
-            client.options.roomTransport = std::make_shared<WebSocketTransport>(server->url());
-            client.options.reachability = std::make_shared<HealthProbe>(server->url());
+            network.Plug(client);
             client.Launch();
             GiveCoinsForAnyMap(client);
             GameConfigService::instance(client.engine()).config.FakeOnline = false;
             people.emplace_back(simulation, client);
         }
-        KeepPace();
         for (size_t index = 0; index < clients.size(); ++index) {
             people[index].Choose(MapIds(*clients[index], /*online=*/true).front());
             people[index].PlayUntil([&] { return clients[index]->contexts().game.Has<Self>(); });
@@ -131,7 +100,6 @@ private:
     const QSslConfiguration systemTls_ = QSslConfiguration::defaultConfiguration();
     QTemporaryDir folder_;
     const QString certificate_ = folder_.filePath("certificate.pem");
-    std::optional<WebSocketTransport> pacer_;
     Owner owner_;
 };
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QUrl>
+#include <memory>
+#include <vector>
+
+#include "platform/devices/reachability_probe.h"
+#include "platform/engine/owner.h"
+#include "platform/rooms/online/room_transport.h"
+
+namespace zidu {
+
+class Client;
+class Simulation;
+
+// The game's real sockets to a real server, in step with a simulation. Virtual time stands still
+// until a frame's health checks, handshakes and messages have had all their effects, so a run is
+// the same on a fast machine and a busy one. The server's own time limits must be out of the way.
+class LockstepNetwork : private Owner {
+public:
+    LockstepNetwork(Simulation& simulation, QUrl server);
+
+    // Gives the client a line and a reachability probe, from its next start on.
+    void Plug(Client& client);
+
+private:
+    class Line;
+
+    void Step();
+
+    Simulation& simulation_;
+    const QUrl server_;
+    std::vector<std::shared_ptr<Line>> lines_;
+};
+
+// These run Qt's event loop for as long as it takes.
+RoomTransport::Arrival AwaitArrival(RoomTransport& transport);
+bool AwaitAnswer(ReachabilityProbe& probe);
+
+}  // namespace zidu
