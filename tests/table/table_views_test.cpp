@@ -7,6 +7,7 @@
 #include "shell/components/maps.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
+#include "shell/services/gf_service.h"
 #include "table/table_test.h"
 
 namespace zidu {
@@ -168,6 +169,18 @@ TEST_F(TableTest, TheResultShowsWhatIsPaid) {
                       .toStdString(),
                   expected);
     }
+}
+
+TEST_F(TableTest, TheResultShowsNoExperienceBeyondTheCap) {
+    SitDownToFirstTurn();
+    GFService::CurrencyService().SetCurrencyBalance("xp",
+                                                    LevelUpService::instance().GetGameMaxXp() - 3);
+    simulation.Step(2);
+    core().Replace<EndMatch>(1);
+    simulation.Wait(0.5s);
+    core().Raise<ShowFinalGameScoreAndResult>();
+    simulation.Wait(0.5s);
+    EXPECT_EQ(player.Item("Result.view").property("xpAchievement"), "+3");
 }
 
 TEST_F(TableTest, LeavingAsksFirstAndClearsTheTable) {

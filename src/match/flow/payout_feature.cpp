@@ -2,6 +2,7 @@
 #include "match/maps/maps.h"
 #include "progression/levels/level_up_service.h"
 #include "shell/components/boosters.h"
+#include "shell/components/levels.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/player_prefs_key.h"
@@ -10,22 +11,19 @@
 namespace zidu {
 namespace {
 
-// On the holder of EndMatch, and so gone with it.
-struct MatchPaid : CoreComponent<> {};
-
 // Each client pays its own player, whatever the mode.
 struct GiveTheWinnerMapPriceSystem : ReactiveSystem<Added<EndMatch>> {
     bool Filter(Entity end) { return !end.Has<MatchPaid>(); }
 
     void Execute(Entity end) {
-        end.Raise<MatchPaid>();
+        LevelUpService& levels = LevelUpService::instance();
+        end.Add<MatchPaid>(std::max(0, levels.GetGameMaxXp() - core.Get<LUM_TotalXp>().Value));
         engine.preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
         engine.preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
 
         const CoreEntity map = SelectedMapEntity();
         const int mapId = map.Get<Map>().value;
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
-        LevelUpService& levels = LevelUpService::instance();
         if (end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value) {
             GFService::TransactionService().PurchaseTransaction(keys.RewardKey);
             levels.IncreaseXpWithId(mapId, core.Has<XpBoosterSelected>() ? 2.0F : 1.0F);

@@ -16,4 +16,10 @@ struct LUM_InLevelXp : CoreComponent<Unique, AnyAdded> {
 };
 struct LUM_ReachToMaxXp : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 
+// On the holder of EndMatch once the match is paid, and so gone with it.
+struct MatchPaid : CoreComponent<> {
+    // What was left to the cap before the payout; experience beyond it is not kept.
+    int xpToCap = 0;
+};
+
 }  // namespace zidu

@@ -3,6 +3,7 @@
 #include "progression/levels/level_up_service.h"
 #include "progression/trophies/leaderboard_service.h"
 #include "shell/components/boosters.h"
+#include "shell/components/levels.h"
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
 #include "shell/components/scores.h"
@@ -62,15 +63,16 @@ void FinalGameScoreAndResultView::ShowRewards() {
     const LevelUpService& levels = LevelUpService::instance();
     const int trophies =
         LeaderboardService::instance().GetTrophyDelta(std::to_string(map), isSelfWin());
+    const int xpToCap = core().Holder<EndMatch>().Get<MatchPaid>().xpToCap;
     if (isSelfWin()) {
         const int factor = core().Has<XpBoosterSelected>() ? kXpBoosterFactor : 1;
         set_coinAchievement(Gain(core().EntityWith<&Map::value>(map).Get<MapReward>().value));
-        set_xpAchievement(Gain(factor * levels.GetWinMapXp(map)));
+        set_xpAchievement(Gain(std::min(factor * levels.GetWinMapXp(map), xpToCap)));
         set_trophyAchievement(Gain(trophies));
     } else {
         // The payout doubles only a win's experience.
         set_coinAchievement("0");
-        set_xpAchievement(Gain(levels.GetLossMapXp(map)));
+        set_xpAchievement(Gain(std::min(levels.GetLossMapXp(map), xpToCap)));
         set_trophyAchievement(QString::number(core().Has<TrophyBoosterSelected>() ? 0 : trophies));
     }
 }
