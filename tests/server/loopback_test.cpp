@@ -31,12 +31,10 @@ class LoopbackTest : public testing::Test {
 protected:
     ~LoopbackTest() override { QSslConfiguration::setDefaultConfiguration(systemTls_); }
 
-    // The server's limits are in real time, which frames outrun or, on a busy machine, fall behind.
+    // Frames run far faster than real time, and messages with them.
     void StartServer(const QStringList& arguments = {}) {
         server.emplace(arguments + QStringList{"--max-messages-per-second", "1000000",
-                                               "--max-bytes-per-second", "1000000000",
-                                               "--max-handshake-ms", "3600000", "--max-silence-ms",
-                                               "3600000"});
+                                               "--max-bytes-per-second", "1000000000"});
     }
 
     void StartTlsServer(const QString& certifiedFor) {

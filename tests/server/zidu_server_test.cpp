@@ -69,7 +69,7 @@ TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
 }
 
 TEST_F(ZiduServerTest, StopsCleanlyWhateverItsPeersAreDoingAndLogsNoSecret) {
-    Start({"--max-handshake-ms", "600000"});
+    Start();
     Connect();
     RawClient& player = Connect();
     const wire::Welcome identity = player.Greet();
@@ -105,8 +105,7 @@ TEST_F(ZiduServerTest, CutsOffBadFramesAndFloodsWhileOtherRoomsGoOn) {
 }
 
 TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
-    Start({"--max-silence-ms", "600000", "--max-messages-per-second", "1000000",
-           "--max-bytes-per-second", "1000000000"});
+    Start({"--max-messages-per-second", "1000000", "--max-bytes-per-second", "1000000000"});
     RawClient& talker = Enter(wire::Create{"r", {4}});
     Enter(wire::Join{"r"});
 
@@ -121,10 +120,11 @@ TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
 }
 
 TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
-    Start({"--max-handshake-ms", "1000", "--max-silence-ms", "200"});
-    RawClient& beforeHandshake = Connect();
+    Start({"--max-handshake-ms", "200"});
+    EXPECT_EQ(Connect().ReadToEnd(), "");
+
+    Start({"--max-silence-ms", "200"});
     EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
-    EXPECT_EQ(beforeHandshake.ReadToEnd(), "");
 }
 
 TEST_F(ZiduServerTest, TurnsAwayConnectionsOverALimitUntilOneEnds) {

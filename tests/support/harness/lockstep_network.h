@@ -15,7 +15,7 @@ class Simulation;
 
 // The game's real sockets to a real server, in step with a simulation. Virtual time stands still
 // until a frame's health checks, handshakes and messages have had all their effects, so a run is
-// the same on a fast machine and a busy one. The server's own time limits must be out of the way.
+// the same on a fast machine and a busy one.
 class LockstepNetwork : private Owner {
 public:
     LockstepNetwork(Simulation& simulation, QUrl server);

@@ -47,11 +47,14 @@ RawClient& RawClient::Upgrade() {
     Write(
         "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
         "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
-    while (!unread_.ends_with("\r\n\r\n") && Fill()) {
+    constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+    while (unread_.find(kHeaderEnd) == std::string::npos && Fill()) {
     }
-    if (!std::exchange(unread_, {}).starts_with("HTTP/1.1 101")) {
+    if (!unread_.starts_with("HTTP/1.1 101")) {
         throw std::runtime_error("The server did not upgrade the connection");
     }
+    // The first frames may have come along.
+    unread_.erase(0, unread_.find(kHeaderEnd) + kHeaderEnd.size());
     return *this;
 }
 

@@ -17,7 +17,9 @@ ServerProcess::ServerProcess(const QStringList& arguments) {
     process_.setStandardErrorFile(folder_.filePath("log"));
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process_.start(QCoreApplication::applicationDirPath() + "/zidu-server",
-                   QStringList{"--listen", "127.0.0.1:0"} + arguments);
+                   QStringList{"--listen", "127.0.0.1:0", "--max-handshake-ms", "3600000",
+                               "--max-silence-ms", "3600000"} +
+                       arguments);
     const QRegularExpression listening("listening on (\\S+)\n");
     for (const QDeadlineTimer limit(30'000); url_.isEmpty(); process_.waitForFinished(5)) {
         if (process_.state() == QProcess::NotRunning || limit.hasExpired()) {

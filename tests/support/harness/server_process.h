@@ -7,7 +7,8 @@
 
 namespace zidu {
 
-// The real zidu-server on a free loopback port, for as long as this object lives.
+// The real zidu-server on a free loopback port, for as long as this object lives. Unless the
+// arguments set them, its time limits are too long for a busy machine to run into.
 class ServerProcess {
 public:
     // Throws, with the server's log, when it does not come up.
