@@ -1,0 +1,353 @@
+#include "screens/visits.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "platform/ui/localization.h"
+#include "shell/components/cards.h"
+#include "shell/components/players.h"
+#include "shell/components/statistics.h"
+#include "shell/components/turns.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/gf_service.h"
+#include "shell/services/reward_view.h"
+#include "support/harness/table_hands.h"
+
+namespace zidu::screens {
+
+Visit::Visit(Camera& camera, QSize size, std::string language, std::vector<std::string> screens)
+    : language(std::move(language)),
+      player(simulation.AddClient()),
+      line(network.Plug(player)),
+      camera_(camera),
+      screens_(std::move(screens)) {
+    player.windowSize = size;
+}
+
+void Visit::Launch() {
+    player.Launch();
+    simulation.Wait(0.5s);
+    ChooseLanguage();
+}
+
+void Visit::ChooseLanguage() {
+    const Engine::Scope scope(player.engine());
+    if (Localization::instance().SelectedLocale() == language) {
+        return;
+    }
+    Tap("TopBar.settings");
+    Tap(language == "fa" ? "Settings.persian" : "Settings.english");
+    player.PressBack();
+}
+
+void Visit::Shoot(const std::string& screen) {
+    if (std::ranges::find(screens_, screen) == screens_.end()) {
+        throw std::logic_error("The visit does not list " + screen);
+    }
+    camera_.Shoot(player, screen, language);
+    shot_.push_back(screen);
+    if (Missing().empty()) {
+        throw VisitDone{};
+    }
+}
+
+void Visit::Await(const QString& view, Seconds limit, Seconds settle) {
+    if (!simulation.RunUntil([&] { return player.Shows(view); }, limit)) {
+        throw std::runtime_error(view.toStdString() + " never showed");
+    }
+    simulation.Wait(settle);
+}
+
+std::vector<std::string> Visit::Missing() const {
+    std::vector<std::string> missing;
+    for (const std::string& screen : screens_) {
+        if (camera_.Wants(screen) && std::ranges::find(shot_, screen) == shot_.end()) {
+            missing.push_back(screen);
+        }
+    }
+    return missing;
+}
+
+namespace {
+
+struct SilentProbe final : ReachabilityProbe {
+    void Check(Answer answer) override { unanswered.push_back(std::move(answer)); }
+
+    std::vector<Answer> unanswered;
+};
+
+// In the order of the shop's tabs.
+const std::vector<std::string> kShopTabs{"shop_backs",    "shop_avatars", "shop_frames",
+                                         "shop_tables",   "shop_emotes",  "shop_phrases",
+                                         "shop_boosters", "shop_packs"};
+
+std::vector<std::string> MenuScreens() {
+    std::vector<std::string> screens{"loading", "main_menu", "settings", "statistics", "profile"};
+    screens.insert(screens.end(), kShopTabs.begin(), kShopTabs.end());
+    screens.insert(screens.end(), {"buy_item", "bought", "not_enough_currency", "pack_not_bought"});
+    return screens;
+}
+
+void Menus(Visit& visit) {
+    Client& player = visit.player;
+    // A language chosen before shows on the loading screen of the next start.
+    if (visit.language != "en") {
+        visit.Launch();
+        player.Quit();
+    }
+    player.Start();
+    visit.simulation.Step(2);
+    visit.Shoot("loading");
+    if (!visit.simulation.RunUntil([&] { return !player.IsLoading(); })) {
+        throw std::runtime_error("The loading screen stayed");
+    }
+    visit.Wait(1s);
+    visit.Shoot("main_menu");
+
+    visit.Tap("TopBar.settings");
+    visit.Shoot("settings");
+    player.PressBack();
+    visit.Tap("MainMenu.statistics");
+    visit.Shoot("statistics");
+    player.PressBack();
+    visit.Tap("TabBar.profile");
+    visit.Wait(0.3s);
+    visit.Shoot("profile");
+
+    visit.Tap("TabBar.shop");
+    for (size_t tab = 0; tab < kShopTabs.size(); ++tab) {
+        visit.Tap(QString("Shop.tabs.%1").arg(tab));
+        visit.Wait(0.3s);
+        visit.Shoot(kShopTabs[tab]);
+    }
+    visit.Tap("Shop.tabs.0");
+    visit.Tap("Shop.backCard_2");
+    visit.Shoot("buy_item");
+    visit.Tap("BuyItem.buy");
+    visit.Wait(0.5s);
+    visit.Shoot("bought");
+    player.PressBack();
+
+    // The first back that costs more gems than a new player has.
+    for (int flicks = 0; flicks < 30 && !player.Shows("Shop.backCard_23"); ++flicks) {
+        player.Drag(QPointF(540, 1600), {540, 900});
+    }
+    visit.Wait(1s);
+    visit.Tap("Shop.backCard_23");
+    visit.Tap("BuyItem.buy");
+    visit.Shoot("not_enough_currency");
+    visit.Tap("NotEnoughCurrency.ok");
+    visit.Tap("Shop.coin1");
+    visit.Shoot("pack_not_bought");
+}
+
+void DailyGift(Visit& visit) {
+    Client& player = visit.player;
+    // The harness keeps the gift away from other visits.
+    remove_all(player.options.engine.assetOverrides);
+    player.Launch();
+    visit.Await("CardDailyGift");
+    if (visit.language != "en") {
+        player.PressBack();
+        visit.ChooseLanguage();
+        visit.Tap("MainMenu.dailyGift");
+        visit.Wait(0.5s);
+    }
+    visit.Shoot("daily_gift");
+    visit.Tap("DailyGift.shuffle");
+    visit.Wait(2s);
+    visit.Shoot("daily_gift_shuffled");
+    visit.Tap("DailyGift.card0");
+    visit.Await("DailyGift.collect", 10s, 1s);
+    visit.Shoot("daily_gift_result");
+    visit.Tap("DailyGift.collect");
+    visit.Shoot("daily_gift_collected");
+}
+
+void MapsAndOnline(Visit& visit) {
+    Client& player = visit.player;
+    visit.Launch();
+    visit.Tap("MainMenu.playOffline");
+    visit.Shoot("offline_maps");
+    player.PressBack();
+
+    visit.Tap("MainMenu.playOnline");
+    visit.Wait(0.3s);
+    visit.Shoot("online_maps");
+    visit.Tap("Map.comingSoon");
+    visit.Shoot("coming_soon");
+    visit.Tap("ComingSoon.ok");
+    visit.Tap(QString("Map.%1").arg(MapIds(player, true).front()));
+    visit.Wait(0.3s);
+    visit.Shoot("select_booster");
+    visit.Tap("Booster.xp.buy");
+    visit.Shoot("booster_xp");
+    player.PressBack();
+    visit.Tap("Booster.trophy.buy");
+    visit.Shoot("booster_trophy");
+    player.PressBack();
+
+    visit.Tap("SelectBooster.play");
+    visit.Wait(3s);
+    visit.Shoot("match_searching");
+    GameContext& game = player.contexts().game;
+    if (!visit.simulation.RunUntil([&] { return game.Count<BotPlayer>() == 3; })) {
+        throw std::runtime_error("No bots came to the table");
+    }
+    visit.Wait(1s);
+    visit.Shoot("match_found");
+    if (!visit.simulation.RunUntil([&] { return game.Has<Turn>(); }, 1min)) {
+        throw std::runtime_error("The online match did not begin");
+    }
+    visit.Wait(1s);
+    visit.Shoot("table_online");
+
+    player.Relaunch();
+    visit.Await("Resume");
+    visit.Shoot("resume");
+    visit.network.roundTrip = 0.5s;
+    visit.Tap("Resume.rejoin");
+    visit.Await("Rejoining", 10s, 0.2s);
+    visit.Shoot("rejoining");
+    if (!visit.simulation.RunUntil([&] { return player.contexts().game.Has<Turn>(); }, 1min)) {
+        throw std::runtime_error("The rejoined match did not go on");
+    }
+    visit.network.roundTrip = {};
+    visit.line.Sever();
+    visit.Await("ConnectionProblem");
+    visit.Shoot("connection_problem");
+    visit.Tap("ConnectionProblem.ok");
+    visit.Await("MainMenu", 10s, 1s);
+
+    // A server that never answers.
+    player.Quit();
+    player.options.reachability = std::make_shared<SilentProbe>();
+    player.Launch();
+    visit.Tap("MainMenu.playOnline");
+    visit.Await("ServerCheck", 10s, 1s);
+    visit.Shoot("server_check");
+    visit.Await("NoInternet");
+    visit.Shoot("no_internet");
+}
+
+// An offline match of several hands, so that the player both names the trump and waits for it.
+void OfflineMatch(Visit& visit) {
+    Client& player = visit.player;
+    visit.Launch();
+    // So that this match is the fifth, after which the rating form asks.
+    player.contexts().core.Replace<TotalGames>(4);
+    visit.Tap("MainMenu.playOffline");
+    visit.Tap("Map.4");
+    visit.Tap("OfflineMaps.play");
+    visit.person.Choose(4);
+
+    GameContext& game = player.contexts().game;
+    std::vector<std::string> seen;
+    const auto unseen = [&](const std::string& moment) {
+        return std::ranges::find(seen, moment) == seen.end();
+    };
+    const auto next = [&]() -> std::string {
+        if (unseen("table_deal") && game.Count<CardId>() > 0) {
+            return "table_deal";
+        }
+        for (const auto& [moment, view] : {std::pair{"trump_choice", "SelectZiduView"},
+                                           {"trump_wait", "WaitForSelectZiduView"},
+                                           {"trump_announcement", "ZiduView"},
+                                           {"hand_result", "SetResultView"},
+                                           {"match_result", "GameScoreView"}}) {
+            if (unseen(moment) && player.Shows(view)) {
+                return moment;
+            }
+        }
+        if (unseen("trick") && game.Count<GroundPileState>() >= 2 &&
+            !CardsReadyToPlay(player).empty()) {
+            return "trick";
+        }
+        return {};
+    };
+    while (unseen("match_result")) {
+        std::string moment;
+        visit.person.PlayUntil([&] { return !(moment = next()).empty(); });
+        seen.push_back(moment);
+        if (moment == "table_deal") {
+            visit.Wait(0.7s);
+            visit.Shoot(moment);
+        } else if (moment == "trick") {
+            visit.Shoot("trick");
+            visit.Tap("Table.chat");
+            visit.Wait(0.3s);
+            visit.Shoot("chat_picker");
+            visit.Tap("ChatPicker.phrase0");
+            visit.Wait(0.5s);
+            visit.Shoot("chat_bubble");
+            visit.Tap("Table.leave");
+            visit.Wait(0.3s);
+            visit.Shoot("leave_game");
+            visit.Tap("LeaveGame.stay");
+        } else {
+            visit.Wait(moment == "match_result" ? 2s : 0.6s);
+            visit.Shoot(moment);
+        }
+    }
+    visit.Tap("Result.menu");
+    visit.Await("RateUs", 30s, 2s);
+    visit.Shoot("rate_us");
+}
+
+void Notices(Visit& visit) {
+    Client& player = visit.player;
+    visit.Launch();
+    {
+        const Engine::Scope scope(player.engine());
+        const auto gem = GFService::InventoryService().Find<economy::TradableDefinition>("gem");
+        const auto avatar =
+            GFService::InventoryService().Find<economy::TradableDefinition>("avatar_2");
+        GFService::CurrencyService().IncreaseCurrencyBalance("gem", 50);
+        Service<IGFRewardView>().ShowReward({{gem, 50}, {avatar, 1}}, "Image");
+    }
+    visit.Wait(1.5s);
+    visit.Shoot("reward");
+    visit.Tap("Reward.claim");
+    visit.Wait(2.5s);
+
+    // A save that a player cannot damage on purpose.
+    player.Quit();
+    const auto save = player.options.engine.dataFolder / "SaveFile.es3";
+    ReplaceFile(save, "garbage", Durability::Unsynced);
+    player.Launch();
+    visit.Await("DamagedSave");
+    visit.Shoot("damaged_save");
+    visit.Tap("DamagedSave.ok");
+
+    // Nor a broken installation.
+    player.Quit();
+    player.OverrideAsset("config/ZiduConfig.json", "{");
+    player.Start();
+    visit.Await("Loading.failure", 10s, 0.5s);
+    visit.Shoot("loading_failed");
+}
+
+}  // namespace
+
+std::span<const VisitKind> Visits() {
+    static const std::vector<VisitKind> kinds{
+        {"menus", MenuScreens(), Menus},
+        {"gift",
+         {"daily_gift", "daily_gift_shuffled", "daily_gift_result", "daily_gift_collected"},
+         DailyGift},
+        {"maps",
+         {"offline_maps", "online_maps", "coming_soon", "select_booster", "booster_xp",
+          "booster_trophy", "match_searching", "match_found", "table_online", "resume", "rejoining",
+          "connection_problem", "server_check", "no_internet"},
+         MapsAndOnline},
+        {"match",
+         {"table_deal", "trump_choice", "trump_wait", "trump_announcement", "trick", "chat_picker",
+          "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us"},
+         OfflineMatch},
+        {"notices", {"reward", "damaged_save", "loading_failed"}, Notices},
+    };
+    return kinds;
+}
+
+}  // namespace zidu::screens
