@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <QCommandLineParser>
+#include <optional>
 
 #include "screens/visits.h"
 #include "support/harness/error_log.h"
@@ -90,31 +91,30 @@ int Run(const Options& options) {
                 const auto place =
                     fmt::format("{} {} {}x{}", kind.name, language, size.width(), size.height());
                 ErrorLog log;
-                std::vector<std::string> missing;
+                std::vector<std::string> problems;
+                std::optional<Visit> visit;
                 try {
-                    Visit visit(camera, size, language, kind.screens);
-                    if (visit.Missing().empty()) {
+                    visit.emplace(camera, size, language, kind.screens);
+                    if (visit->Missing().empty()) {
                         continue;
                     }
-                    try {
-                        kind.run(visit);
-                    } catch (const VisitDone&) {
-                    }
-                    missing = visit.Missing();
+                    kind.run(*visit);
+                } catch (const VisitDone&) {
                 } catch (const std::exception& error) {
-                    log.errors.emplace_back(error.what());
+                    problems.emplace_back(error.what());
                 }
+                if (visit && !visit->Missing().empty()) {
+                    problems.push_back(
+                        fmt::format("not reached: {}", fmt::join(visit->Missing(), ", ")));
+                }
+                visit.reset();
                 // What the visits bring about on purpose.
                 log.Take("The save is damaged");
-                log.Take("\"ZiduConfig\" is broken");
-                if (!missing.empty()) {
-                    log.errors.push_back("not reached: " +
-                                         fmt::format("{}", fmt::join(missing, ", ")));
+                problems.insert(problems.end(), log.errors.begin(), log.errors.end());
+                for (const std::string& problem : problems) {
+                    fmt::print(stderr, "{}: {}\n", place, problem);
                 }
-                for (const std::string& error : log.errors) {
-                    fmt::print(stderr, "{}: {}\n", place, error);
-                }
-                failed += log.errors.empty() ? 0 : 1;
+                failed += problems.empty() ? 0 : 1;
             }
         }
     }

@@ -319,13 +319,6 @@ void Notices(Visit& visit) {
     visit.Await("DamagedSave");
     visit.Shoot("damaged_save");
     visit.Tap("DamagedSave.ok");
-
-    // Nor a broken installation.
-    player.Quit();
-    player.OverrideAsset("config/ZiduConfig.json", "{");
-    player.Start();
-    visit.Await("Loading.failure", 10s, 0.5s);
-    visit.Shoot("loading_failed");
 }
 
 }  // namespace
@@ -345,7 +338,7 @@ std::span<const VisitKind> Visits() {
          {"table_deal", "trump_choice", "trump_wait", "trump_announcement", "trick", "chat_picker",
           "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us"},
          OfflineMatch},
-        {"notices", {"reward", "damaged_save", "loading_failed"}, Notices},
+        {"notices", {"reward", "damaged_save"}, Notices},
     };
     return kinds;
 }
