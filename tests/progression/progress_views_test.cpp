@@ -35,6 +35,7 @@ TEST_F(ProgressViewsTest, TheLevelAndTheStatisticsShowWhatTheLastRunLeft) {
     Localization::instance().Select("fa");
     simulation.Step(3);
     EXPECT_TRUE(player.ShowsText("۱۵۰/۲۵۰"));
+    EXPECT_TRUE(player.ShowsText("۳۳٪"));
     Screenshot("statistics-fa");
 }
 

@@ -132,17 +132,21 @@ TEST_F(RoomsTest, AnOfflineRequestSeatsThePlayerAndThreeBotsInOneFrame) {
     EXPECT_EQ(Slots(), (Texts{"1:player", "2:bot2", "3:bot3", "4:bot4"}));
 }
 
-TEST_F(RoomsTest, ABotNeverHasTheNameOfSomeoneAtItsTable) {
+TEST_F(RoomsTest, ABotNeverHasTheNameOrTheFaceOfSomeoneAtItsTable) {
     core.Set<NickName>(bots.database.bots.front().botName);
     for (int match = 0; match < 200; ++match) {
         client.Disconnect();
         game.Reset();
         PlayOffline();
         std::set<std::string> names;
+        std::set<std::string> faces;
         for (const char* occupant : {"player", "bot2", "bot3", "bot4"}) {
-            names.insert(RoomPlayerPropertyExtention::FindSeatRecord(occupant).value().name);
+            const auto record = RoomPlayerPropertyExtention::FindSeatRecord(occupant).value();
+            names.insert(record.name);
+            faces.insert(record.avatar);
         }
         ASSERT_EQ(names.size(), kSeatCount);
+        ASSERT_EQ(faces.size(), kSeatCount);
     }
 }
 

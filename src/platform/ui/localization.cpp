@@ -82,6 +82,8 @@ QString Localization::Digits(QString text) const {
         for (QChar& letter : text) {
             if (letter >= u'0' && letter <= u'9') {
                 letter = QChar(kPersianZero + (letter.unicode() - u'0'));
+            } else if (letter == u'%') {
+                letter = QChar(u'٪');
             }
         }
     }

@@ -29,7 +29,7 @@ public:
     // A missing id is a logged error, and stands for itself.
     QString Text(const std::string& id) const;
 
-    // Writes the digits of `text` as the selected locale does.
+    // Writes the digits and per cent signs of `text` as the selected locale does.
     QString Digits(QString text) const;
 
     Event<> onChanged;

@@ -50,18 +50,27 @@ std::optional<Record> FromJson(const std::string& text) {
     return record;
 }
 
-// Nobody at the table has its name, unless the database has no other.
+// Nobody at the table has its name, unless the database has no other; nor, while it has others,
+// its face.
 BotData PickBot() {
     const std::vector<BotData>& all = FakeOnlineService::instance().database.bots;
     const PropertyTable& room = PhotonService::instance().LatestRoomProperties();
-    std::vector<BotData> unseen = all;
+    std::vector<BotData> newNames = all;
+    std::vector<std::string> faces;
     for (const int seat : kSeatFillOrder) {
         const std::string* text = room.FindText(SeatRecordKey(seat).text());
         if (const auto record = text != nullptr ? FromJson(*text) : std::nullopt) {
-            std::erase_if(unseen, [&](const BotData& bot) { return bot.botName == record->name; });
+            std::erase_if(newNames,
+                          [&](const BotData& bot) { return bot.botName == record->name; });
+            faces.push_back(record->avatar);
         }
     }
-    return Engine::Current().random.Pick(unseen.empty() ? all : unseen);
+    std::vector<BotData> newFaces = newNames;
+    std::erase_if(newFaces, [&](const BotData& bot) {
+        return std::ranges::find(faces, bot.avatarKey) != faces.end();
+    });
+    Random& random = Engine::Current().random;
+    return random.Pick(!newFaces.empty() ? newFaces : !newNames.empty() ? newNames : all);
 }
 
 void WriteSeat(int seat, const std::string& userId, std::string record) {
