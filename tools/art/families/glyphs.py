@@ -34,6 +34,9 @@ GLYPHS = {
         path("M-10,-22H10V26L0,46L-10,26ZM-10,-46H10V-35H-10Z", IVORY, IVORY, 6), angle=45
     ),
     "plus": line("M-29,0H29M0,-29V29", IVORY, 17),
+    # Round once more, to begin again.
+    "restart": line("M18,-27A36,36 0 1 0 36,2", IVORY, 10)
+    + path("M34,-18L15,-14L28,-36Z", IVORY, IVORY, 5),
     "wifi_off": line("M-42,-12Q-20,-32 6,-29M28,-22L42,-12M-27,6Q-18,-3 -6,-5M20,1L27,6", IVORY, 9)
     + line("M-30,36L32,-40", IVORY, 9)
     + circle(3, 29, 9, IVORY),
