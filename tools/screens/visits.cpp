@@ -83,7 +83,8 @@ const std::vector<std::string> kShopTabs{"shop_backs",    "shop_avatars", "shop_
                                          "shop_boosters", "shop_packs"};
 
 std::vector<std::string> MenuScreens() {
-    std::vector<std::string> screens{"loading", "main_menu", "settings", "statistics", "profile"};
+    std::vector<std::string> screens{"loading",  "main_menu",  "tooltip",
+                                     "settings", "statistics", "profile"};
     screens.insert(screens.end(), kShopTabs.begin(), kShopTabs.end());
     screens.insert(screens.end(), {"buy_item", "bought", "not_enough_currency", "pack_not_bought"});
     return screens;
@@ -104,6 +105,9 @@ void Menus(Visit& visit) {
     }
     visit.Wait(1s);
     visit.Shoot("main_menu");
+    visit.Tap("TopBar.coins.hint");
+    visit.Shoot("tooltip");
+    visit.Wait(6s);
 
     visit.Tap("TopBar.settings");
     visit.Shoot("settings");
