@@ -93,6 +93,10 @@ Task CardPileView::GatherTrick(const CardViewScript* winner) {
     card_.setZ(kGatheringZ + (winner == &card_ ? 1 : 0));
     Audio().PlaySound(AudioService::FastMoveCard);
     co_await card_.MoveTo({meeting, card_.pose().angle, card_.pose().scale}, TrickTime());
+    // The winner goes into the pile a frame after the others, so that it stays on top.
+    if (winner == &card_) {
+        co_await NextFrame();
+    }
     if (game.Has<Start>()) {
         Holder().outPile()->AddCard(card_, true);
         Audio().PlaySound(AudioService::FastMoveCard);

@@ -24,7 +24,7 @@ UiView {
     FeedbackPlayer {
         id: entrance
 
-        ScaleStep { target: ribbon; to: 0 }
+        ScaleStep { target: ribbon; to: 0; duration: 0 }
         HoldStep { duration: 0.6 }
         ScaleStep { target: ribbon; to: 0.86; duration: 0.35; ease: TweenStep.OutBack }
         HoldStep { duration: 1.2 }

@@ -30,7 +30,8 @@ UiView {
     FeedbackPlayer {
         id: flight
 
-        MoveStep { target: plaque; to: Qt.point(380, 730) }
+        // Set at once: it grows where it stands, and does not slide in from where it last went.
+        MoveStep { target: plaque; to: Qt.point(380, 730); duration: 0 }
         ScaleStep { target: plaque; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
         HoldStep { duration: 0.7 }
         MoveStep { target: plaque; to: Qt.point(804, -73); duration: 0.35; ease: TweenStep.InOutQuad }
