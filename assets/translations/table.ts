@@ -2,7 +2,7 @@
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context><name/>
   <message id="table.yourTurn"><source>Your turn</source><translation>نوبت شماست</translation></message>
-  <message id="table.yourTurnFor"><source>Your turn · %1s</source><translation>نوبت شما · %1 ثانیه</translation></message>
+  <message id="table.yourTurnFor"><source>Your turn · %1s</source><translation>نوبت شما، %1 ثانیه</translation></message>
   <message id="table.howToPlay"><source>Tap a card twice, or drag it to the table</source><translation>دو بار روی کارت بزنید یا آن را روی میز بکشید</translation></message>
   <message id="table.us"><source>Us</source><translation>ما</translation></message>
   <message id="table.them"><source>Them</source><translation>حریف</translation></message>
