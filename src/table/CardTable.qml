@@ -71,9 +71,9 @@ GameBorderView {
     }
 
     OwnSeat { id: own; slot: 1; x: 120; y: 1824; z: 500; handPile: hand1; groundPile: played1; outPile: won1 }
-    OtherSeat { id: next; slot: 2; x: 852; y: 930; z: 300; handPile: hand2; groundPile: played2; outPile: won2 }
+    OtherSeat { id: next; slot: 2; x: 836; y: 930; z: 300; handPile: hand2; groundPile: played2; outPile: won2 }
     OtherSeat { id: partner; slot: 3; x: 540; y: 408; z: 300; handPile: hand3; groundPile: played3; outPile: won3 }
-    OtherSeat { id: previous; slot: 4; x: 228; y: 930; z: 300; handPile: hand4; groundPile: played4; outPile: won4 }
+    OtherSeat { id: previous; slot: 4; x: 244; y: 930; z: 300; handPile: hand4; groundPile: played4; outPile: won4 }
 
     CardsPile {
         id: hand1
@@ -91,12 +91,12 @@ GameBorderView {
     SmallHand { id: hand4; seat: previous }
 
     Played { id: played1; x: 540; y: 1196; rotation: -2 }
-    Played { id: played2; x: 648; y: 950; rotation: 4 }
+    Played { id: played2; x: 636; y: 950; rotation: 4 }
     Played { id: played3; x: 540; y: 704; rotation: 2 }
-    Played { id: played4; x: 432; y: 950; rotation: -4 }
+    Played { id: played4; x: 444; y: 950; rotation: -4 }
 
     Won { id: won1; x: 350; y: 1310 }
-    Won { id: won2; x: 852; y: 1150 }
+    Won { id: won2; x: 836; y: 1150 }
     Won { id: won3; x: 730; y: 566 }
-    Won { id: won4; x: 228; y: 1150 }
+    Won { id: won4; x: 244; y: 1150 }
 }
