@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "progression/levels/level_up_service.h"
 #include "progression/trophies/leaderboard_service.h"
@@ -39,6 +40,39 @@ TEST_F(TableTest, ATrickShowsItsWinningCardAndGoesToTheWinnersPile) {
     simulation.Wait(1.2s);
     EXPECT_EQ(SpotAt(winner - 1).outPile()->Cards().size(), kSeatCount);
     EXPECT_EQ(Shown("Table.score", TeamOf(winner) == 1 ? "ownTricks" : "otherTricks"), 1);
+}
+
+TEST_F(TableTest, TheWinningCardStaysOnTopAllTheWayToTheWinnersPile) {
+    const auto onTable = [](const CardViewScript& card) {
+        return std::ranges::any_of(ZiduViewService::instance().grounds,
+                                   [&](const CardsPile* pile) { return pile->Holds(card); });
+    };
+    SitDown();
+    std::set<const CardViewScript*> won;
+    for (int trick = 0; trick < 6; ++trick) {
+        PlayCard(simulation, player, AwaitOwnTurn().front(), PlayGesture::DoubleTap);
+        const int taken = kSeatCount * (trick + 1);
+        ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<OutStatePile>() == taken; }));
+        const CardViewScript& top = Card(game().Holder<TopCard>().Get<CardId>().value);
+        std::vector<const CardViewScript*> others;
+        for (const GameEntity card : game().With<OutStatePile>()) {
+            const CardViewScript* view = &Card(card.Get<CardId>().value);
+            if (won.insert(view).second && view != &top) {
+                others.push_back(view);
+            }
+        }
+        ASSERT_EQ(others.size(), kSeatCount - 1);
+        // From the moment that the cards leave their places until they have settled.
+        int covered = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            simulation.Step();
+            covered += static_cast<int>(std::ranges::count_if(others, [&](const auto* other) {
+                return !onTable(*other) && !onTable(top) && other->isVisible() &&
+                       other->z() >= top.z();
+            }));
+        }
+        EXPECT_EQ(covered, 0) << "trick " << trick;
+    }
 }
 
 TEST_F(TableTest, ARestoredMatchLaysEveryCardWhereItWas) {
