@@ -13,6 +13,11 @@ void ZiduView::CreateAnyView() {
         set_trump(static_cast<int>(zidu.value));
         Q_EMIT named();
     });
+    game().OnAnyRemoved<MustSetZidu>(*this, [this] {
+        if (game().Has<Zidu>()) {
+            Q_EMIT announced();
+        }
+    });
 }
 
 // A reset ends the choice without an event, so this view and the next close at each one.

@@ -17,6 +17,8 @@ public:
 
 Q_SIGNALS:
     void named();
+    // The choice has just been made, and its announcement is on its way to this mark.
+    void announced();
 };
 
 // Opens the four suits for the hakem, who may ask for one of them once.
