@@ -16,7 +16,7 @@
   <message id="table.diamonds"><source>Diamonds</source><translation>خشت</translation></message>
   <message id="table.chooseTrump"><source>Choose the trump</source><translation>زیدو را انتخاب کنید</translation></message>
   <message id="table.youAreHakem"><source>You are the hakem</source><translation>شما حاکم هستید</translation></message>
-  <message id="table.hakemIsChoosing"><source>is choosing the trump…</source><translation>در حال انتخاب زیدو است</translation></message>
+  <message id="table.hakemIsChoosing"><source>is choosing the trump…</source><translation>در حال انتخاب زیدو است…</translation></message>
   <message id="table.handWon"><source>Hand won!</source><translation>این دور را بردید</translation></message>
   <message id="table.handLost"><source>Hand lost</source><translation>این دور را باختید</translation></message>
   <message id="table.victory"><source>Victory</source><translation>پیروزی</translation></message>
