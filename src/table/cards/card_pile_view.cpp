@@ -17,6 +17,7 @@ namespace zidu {
 namespace {
 
 constexpr Seconds kShuffleTime = 1.2s;
+constexpr Seconds kDeckFadeTime = 0.3s;
 // Above every pile.
 constexpr double kGatheringZ = 900;
 
@@ -37,6 +38,9 @@ void CardPileView::initListener() {
 void CardPileView::OnDeckState() {
     CardsPile& deck = *ZiduViewService::instance().Deck;
     deck.AddCard(card_, false);
+    // A new deck fades in where the last hand's cards have just gone.
+    card_.setOpacity(0);
+    card_.Animate(kDeckFadeTime, [this](double progress) { card_.setOpacity(progress); });
     if (card_.index() == kCardCount) {
         Audio().Play(AudioService::Shuffle);
         card_.Animate(kShuffleTime, [&deck](double progress) { deck.Riffle(progress); })
