@@ -69,7 +69,7 @@ RoundAndSetScoreView {
         fill: [Theme.night]
         rimWidth: 0
 
-        Label { y: 6; width: parent.width; size: 26; color: Theme.mist; text: qsTrId("table.tricks"); characterSpacing: 2 }
+        Label { y: 4; width: parent.width; size: Theme.captionSize - 2; color: Theme.mist; text: qsTrId("table.tricks"); characterSpacing: 2 }
         Tricks { x: 12; text: root.ownTricks; color: Theme.turquoise }
         Label { y: 50; width: parent.width; size: 58; color: Theme.mist; text: ":" }
         Tricks { x: 112; text: root.otherTricks; color: Theme.rose }
