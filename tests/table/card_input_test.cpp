@@ -48,13 +48,18 @@ TEST_F(CardInputTest, ADoubleTapOnACardsFootPlaysItThoughTheCardHasRisen) {
 TEST_F(CardInputTest, OnlyADropAboveTheLinePlays) {
     const int id = SitDownToFirstTurn().front();
     const QPointF line = WorldToFrame({0, CardConfigService::instance().cardSelectedOffset});
+    // The card keeps its place under the finger, and it is the card that crosses the line.
+    const auto dragCentreTo = [&](QPointF to) {
+        const QPointF grip = GripOf(player, id);
+        player.Drag(grip, to - (WorldToFrame(Card(id).pose().position) - grip));
+    };
 
-    player.Drag(GripOf(player, id), line + QPointF(0, 4));
+    dragCentreTo(line + QPointF(0, 4));
     EXPECT_EQ(StateOf(id), scaled);
     EXPECT_EQ(Card(id).pose().position,
               Card(id).slot()->position + QPointF(0, CardConfigService::instance().PickUpYOffset));
 
-    player.Drag(GripOf(player, id), line - QPointF(0, 4));
+    dragCentreTo(line - QPointF(0, 4));
     EXPECT_FALSE(IsInHand(id));
     EXPECT_TRUE(SpotAt(0).groundPile()->Holds(Card(id)));
 }

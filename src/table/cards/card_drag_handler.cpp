@@ -26,11 +26,12 @@ void CardDragHndlerScript::Press(QPointF point) { pressedAt_ = point; }
 
 void CardDragHndlerScript::Move(QPointF point) {
     if (pressedAt_ && QLineF(*pressedAt_, point).length() > kDragThreshold) {
+        hold_ = card_.pose().position - *pressedAt_;
         pressedAt_.reset();
         BeginDrag();
     }
     if (card_.entity().Has<BeingDrag>() && TakesInput()) {
-        card_.PlaceAt({point});
+        card_.PlaceAt({point + hold_});
     }
 }
 

@@ -31,6 +31,8 @@ private:
     CardViewScript& card_;
     // Until the press has become a drag.
     std::optional<QPointF> pressedAt_;
+    // From the finger to the card's centre: the card keeps the place where it was taken.
+    QPointF hold_;
     Subscription turnRemoved_;
 };
 
