@@ -40,14 +40,33 @@ RoundAndSetScoreView {
         }
         Label { y: 124; width: parent.width; size: 30; text: qsTrId("table.points").arg(side.points).arg(side.target) }
     }
+    // A trick counts once its cards gather, not while the last of them is still on its way.
     component Tricks: Label {
         id: count
+
+        property int value
+        property int shown
 
         y: 36
         width: 76
         size: 84
+        text: shown
+        onValueChanged: {
+            if (value > shown && visible) {
+                gathering.Play();
+            } else {
+                gathering.Stop();
+                shown = value;
+            }
+        }
+        Component.onCompleted: shown = value
         onTextChanged: if (visible) jump.Play()
 
+        FeedbackPlayer {
+            id: gathering
+            HoldStep { duration: 0.4 }
+            onCompleted: count.shown = count.value
+        }
         FeedbackPlayer {
             id: jump
             ScaleStep { target: count; from: 1.6; to: 1; duration: 0.4; ease: TweenStep.OutBack }
@@ -70,8 +89,8 @@ RoundAndSetScoreView {
         rimWidth: 0
 
         Label { y: 4; width: parent.width; size: Theme.captionSize - 2; color: Theme.mist; text: qsTrId("table.tricks"); characterSpacing: 2 }
-        Tricks { x: 12; text: root.ownTricks; color: Theme.turquoise }
+        Tricks { x: 12; value: root.ownTricks; color: Theme.turquoise }
         Label { y: 50; width: parent.width; size: 58; color: Theme.mist; text: ":" }
-        Tricks { x: 112; text: root.otherTricks; color: Theme.rose }
+        Tricks { x: 112; value: root.otherTricks; color: Theme.rose }
     }
 }
