@@ -111,6 +111,11 @@ TEST_F(ShopTest, TooLittleMoneyBuysNothingAndLeadsToThePacks) {
     player.Tap("Shop.backCard_2");
     player.Tap("BuyItem.buy");
     Screenshot("not_enough");
+    const auto buyCovered = [&] { return player.Item("BuyItem").property("covered").toBool(); };
+    EXPECT_TRUE(buyCovered()) << "only the top popup shows its panel";
+    player.PressBack();
+    EXPECT_FALSE(buyCovered());
+    player.Tap("BuyItem.buy");
     player.Tap("NotEnoughCurrency.ok");
     EXPECT_FALSE(player.Shows("BuyItem"));
     player.Tap("Shop.coin1");

@@ -57,12 +57,33 @@ const NavigationNode& Navigation::Node(const ViewId& view) const {
 }
 
 UiView& Navigation::ViewOf(const ViewId& view) const {
-    for (const auto& candidate : views_) {
-        if (candidate && candidate->Id() == view) {
-            return *candidate;
-        }
+    if (UiView* found = FindView(view)) {
+        return *found;
     }
     throw std::logic_error(fmt::format("{}/{} is not in the scene", view.category, view.name));
+}
+
+UiView* Navigation::FindView(const ViewId& view) const {
+    for (const auto& candidate : views_) {
+        if (candidate && candidate->Id() == view) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void Navigation::MarkCoveredPopups() {
+    std::vector<UiView*> shown;
+    for (const NavigationNode& node : graph_) {
+        UiView* view = node.kind == ViewKind::Popup ? FindView(node.view) : nullptr;
+        if (view != nullptr && view->shown()) {
+            shown.push_back(view);
+        }
+    }
+    for (UiView* view : shown) {
+        view->set_covered(std::ranges::any_of(
+            shown, [&](const UiView* other) { return other->z() > view->z(); }));
+    }
 }
 
 const NavigationNode* Navigation::Topmost() const {

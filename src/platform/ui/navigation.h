@@ -29,6 +29,8 @@ public:
     bool IsShown(const ViewId& view) const;
     // Whether it is the top popup, or the screen with no popup over it.
     bool IsTopmost(const ViewId& view) const;
+    // Each shown popup learns whether another stands over it. Views call it as they come and go.
+    void MarkCoveredPopups();
 
     Event<const StreamId&, std::optional<int>> onSignal;
     // Also raised when a view that is showing is shown again.
@@ -39,6 +41,7 @@ public:
 private:
     const NavigationNode& Node(const ViewId& view) const;
     UiView& ViewOf(const ViewId& view) const;
+    UiView* FindView(const ViewId& view) const;
     const NavigationNode* Topmost() const;
 
     void Show(const NavigationNode& node);

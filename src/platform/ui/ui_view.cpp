@@ -36,6 +36,7 @@ void UiView::Transition(bool show, Seconds span) {
         }
         if (!id_.name.empty() && (show || changes)) {
             Navigation& navigation = Navigation::instance();
+            navigation.MarkCoveredPopups();
             (show ? navigation.onViewShown : navigation.onViewHidden).Raise(id_);
         }
     });

@@ -18,6 +18,8 @@ class UiView : public View {
     ZIDU_PROPERTY(double, transitionTime, 0.2)
     // When set, the back button raises backRequested() instead of leaving the view.
     ZIDU_PROPERTY(bool, handlesBack)
+    // A shown popup with another popup over it.
+    ZIDU_PROPERTY(bool, covered)
 
 public:
     UiView();

@@ -41,6 +41,10 @@ UiView {
         height: column.y + column.height + 64
         rise: 190
         scale: 0.88 + 0.12 * root.presence
+        // Two panels would mingle their titles and rosettes.
+        opacity: root.covered ? 0 : 1
+
+        Behavior on opacity { NumberAnimation { duration: 150 } }
 
         MouseArea { anchors.fill: parent }
 
