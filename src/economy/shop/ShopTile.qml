@@ -29,6 +29,10 @@ Item {
         width: root.phrase ? root.width - 72 : height
         height: root.phrase ? 122 : roomy ? 242 : 220
         offer: details
+        // The pictures come one a frame, and each fades in rather than pops up.
+        opacity: status === Loader.Ready ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 150 } }
     }
     Label {
         anchors { left: parent.left; right: parent.right; margins: 30; bottom: action.top; bottomMargin: 4 }
