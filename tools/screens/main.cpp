@@ -39,8 +39,9 @@ Options Parse(const QStringList& arguments) {
     parser.addHelpOption();
     parser.addPositionalArgument("DIR", "The folder for the pictures.");
     parser.addOptions({
-        {"sizes", "Window sizes, as WIDTHxHEIGHT.", "LIST", "540x960,360x640,1280x720"},
-        {"languages", "en, fa or both.", "LIST", "en,fa"},
+        {"sizes", "Window sizes, as WIDTHxHEIGHT; by default 540x960,360x640,1280x720.", "LIST",
+         "540x960,360x640,1280x720"},
+        {"languages", "en, fa or both, as by default.", "LIST", "en,fa"},
         {"only", "Just these screens; --list names them.", "LIST"},
         {"list", "Names the screens, and writes none."},
     });
