@@ -297,6 +297,8 @@ void OfflineMatch(Visit& visit) {
     visit.Tap("Result.menu");
     visit.Await("RateUs", 30s, 2s);
     visit.Shoot("rate_us");
+    visit.Tap("RateUs.star5");
+    visit.Shoot("rate_us_stars");
 }
 
 void Notices(Visit& visit) {
@@ -340,7 +342,7 @@ std::span<const VisitKind> Visits() {
          MapsAndOnline},
         {"match",
          {"table_deal", "trump_choice", "trump_wait", "trump_announcement", "trick", "chat_picker",
-          "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us"},
+          "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us", "rate_us_stars"},
          OfflineMatch},
         {"notices", {"reward", "damaged_save"}, Notices},
     };
