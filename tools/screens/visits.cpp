@@ -278,6 +278,8 @@ void OfflineMatch(Visit& visit) {
             visit.Wait(0.7s);
             visit.Shoot(moment);
         } else if (moment == "trick") {
+            // Until the cards have landed.
+            visit.Wait(0.8s);
             visit.Shoot("trick");
             visit.Tap("Table.chat");
             visit.Wait(0.3s);
