@@ -59,6 +59,21 @@ void Visit::Await(const QString& view, Seconds limit, Seconds settle) {
     simulation.Wait(settle);
 }
 
+void Visit::Rename(const QString& name) {
+    Tap("UserDetails.nickname");
+    {
+        const Engine::Scope scope(player.engine());
+        const QQuickItem& field = player.Item("UserDetails.nickname");
+        player.window().SendKey(Qt::Key_End, {});
+        for (qsizetype left = field.property("text").toString().size(); left > 0; --left) {
+            player.window().SendKey(Qt::Key_Backspace, {});
+        }
+    }
+    player.Type(name);
+    Tap("UserDetails.save");
+    simulation.Wait(0.5s);
+}
+
 std::vector<std::string> Visit::Missing() const {
     std::vector<std::string> missing;
     for (const std::string& screen : screens_) {
@@ -86,7 +101,8 @@ std::vector<std::string> MenuScreens() {
     std::vector<std::string> screens{"loading",  "main_menu",  "tooltip",
                                      "settings", "statistics", "profile"};
     screens.insert(screens.end(), kShopTabs.begin(), kShopTabs.end());
-    screens.insert(screens.end(), {"buy_item", "bought", "not_enough_currency", "pack_not_bought"});
+    screens.insert(screens.end(), {"buy_item", "bought", "not_enough_currency", "pack_not_bought",
+                                   "profile_refused", "profile_saved"});
     return screens;
 }
 
@@ -144,6 +160,14 @@ void Menus(Visit& visit) {
     visit.Tap("NotEnoughCurrency.ok");
     visit.Tap("Shop.coin1");
     visit.Shoot("pack_not_bought");
+    player.PressBack();
+
+    // Last, since the name shows on every screen.
+    visit.Tap("TabBar.profile");
+    visit.Rename("ab");
+    visit.Shoot("profile_refused");
+    visit.Rename(visit.language == "fa" ? "شیرین" : "Shirin");
+    visit.Shoot("profile_saved");
 }
 
 void DailyGift(Visit& visit) {

@@ -26,6 +26,8 @@ public:
     void Await(const QString& view, Seconds limit = 30s, Seconds settle = 0.6s);
     void Tap(const QString& name) { player.Tap(name); }
     void Wait(Seconds span) { simulation.Wait(span); }
+    // Types a new nickname into the profile, and saves it.
+    void Rename(const QString& name);
 
     // The screens of this visit that have not been written yet and are wanted.
     std::vector<std::string> Missing() const;

@@ -6,7 +6,9 @@ Plate {
     id: root
 
     property alias text: input.text
-    property alias textColor: input.color
+    // Pure green or red mark what was typed as right or wrong; the paper shows them in tones of the
+    // theme, which read on it.
+    property color textColor: Theme.ink
     property alias maximumLength: input.maximumLength
     property string placeholder
     property int size: 48
@@ -33,7 +35,8 @@ Plate {
         id: input
         anchors { fill: parent; leftMargin: 28; rightMargin: 28 }
         clip: true
-        color: Theme.ink
+        color: Qt.colorEqual(root.textColor, "#00ff00") ? Theme.teal.lip
+             : Qt.colorEqual(root.textColor, "#ff0000") ? Theme.pomegranate : root.textColor
         font.pixelSize: root.size
         horizontalAlignment: TextInput.AlignHCenter
         // Placed by its baseline, as a Label is: centring would lift Persian's taller line.
