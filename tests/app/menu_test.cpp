@@ -37,8 +37,20 @@ TEST_F(MenuTest, InAWindowOfAnyShapeTheFrameIsCentredAndTakesTaps) {
                     1e-6);
         Screenshot(fmt::format("window-{}", size.width()));
 
+        const auto wallDimmed = [&] {
+            for (const QQuickItem* item : player.window().window().contentItem()->childItems()) {
+                if (item->property("dimmed").toBool()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        EXPECT_FALSE(wallDimmed());
         player.Tap("TopBar.settings");
         EXPECT_TRUE(player.Shows("Settings"));
+        EXPECT_TRUE(wallDimmed()) << "a popup darkens the wall with the frame";
+        player.PressBack();
+        EXPECT_FALSE(wallDimmed());
         player.Quit();
     }
 }

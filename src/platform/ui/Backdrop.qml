@@ -6,6 +6,7 @@ Item {
     id: root
 
     readonly property size frame: Qt.size(1080, 1920)
+    property bool dimmed
 
     z: -1
     transformOrigin: Item.TopLeft
@@ -33,5 +34,12 @@ Item {
             rotation: upright ? 90 : 0
             key: "ui/frieze"
         }
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.scrim
+        opacity: root.dimmed ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 200 } }
     }
 }

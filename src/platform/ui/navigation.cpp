@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/stage.h"
 #include "platform/ui/ui_view.h"
 
 namespace zidu {
@@ -83,6 +84,9 @@ void Navigation::MarkCoveredPopups() {
     for (UiView* view : shown) {
         view->set_covered(std::ranges::any_of(
             shown, [&](const UiView* other) { return other->z() > view->z(); }));
+    }
+    if (Stage* stage = Stage::TryInstance()) {
+        stage->DimBackdrop(!shown.empty());
     }
 }
 

@@ -29,7 +29,8 @@ public:
     bool IsShown(const ViewId& view) const;
     // Whether it is the top popup, or the screen with no popup over it.
     bool IsTopmost(const ViewId& view) const;
-    // Each shown popup learns whether another stands over it. Views call it as they come and go.
+    // Each shown popup learns whether another stands over it, and the wall around the frame
+    // darkens while any is shown. Views call it as they come and go.
     void MarkCoveredPopups();
 
     Event<const StreamId&, std::optional<int>> onSignal;

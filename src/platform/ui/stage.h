@@ -38,6 +38,9 @@ public:
 
     void ScheduleStart(const Lifetime& owner, std::function<void()> step);
 
+    // As a popup darkens the frame.
+    void DimBackdrop(bool dimmed) { backdrop_->setProperty("dimmed", dimmed); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
