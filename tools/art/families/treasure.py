@@ -38,7 +38,9 @@ def stopwatch(hours=None):
         return dial + line("M0,-17V0L12,8", INK, 6)
     x, y = polar(0, 0, 26, 60 * hours)
     run = path(f"M0,0V-26A26,26 0 {int(hours > 3)} 1 {x:.1f},{y:.1f}Z", "#8CF8E8")
-    return dial + run + lettering(str(hours), 0, 0, 28, INK)
+    # The share of the dial says how long it lasts, in any language.
+    hand = line(f"M0,0L{x * 0.85:.1f},{y * 0.85:.1f}", INK, 6) + circle(0, 0, 5, INK)
+    return dial + run + hand
 
 
 def heap(piece, rows, foot, scale):
