@@ -7,7 +7,7 @@ Notice {
     category: "Popup"
     name: "NotEnoughCurrency"
     title: qsTrId("shop.notEnough.title")
-    icon: "shop/coins_1"
+    icon: "shop/coin_and_gem"
     tintIcon: false
     text: qsTrId("shop.notEnough.text")
     buttonText: qsTrId("shop.notEnough.go")
