@@ -6,11 +6,18 @@ Item {
     id: root
 
     property bool checked
+    // From 0 off to 1 on: it slides when the setting changes, not when the language mirrors it.
+    property real knob: checked ? 1 : 0
 
     signal toggled(bool on)
 
     implicitWidth: 172
     implicitHeight: 88
+
+    Behavior on knob {
+        enabled: root.visible
+        NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
+    }
 
     Well {
         anchors.fill: parent
@@ -20,7 +27,9 @@ Item {
     }
 
     Plate {
-        x: root.checked !== root.LayoutMirroring.enabled ? root.width - width - y : y
+        readonly property real reach: root.width - width - 2 * y
+
+        x: y + reach * (root.LayoutMirroring.enabled ? 1 - root.knob : root.knob)
         y: 8
         width: height
         height: root.height - 2 * y
@@ -28,11 +37,6 @@ Item {
         fill: root.checked ? Theme.gold.face : Theme.grey.face
         shadow: 4
         gloss: true
-
-        Behavior on x {
-            enabled: root.visible
-            NumberAnimation { duration: 120; easing.type: Easing.OutQuad }
-        }
     }
 
     TapArea {
