@@ -191,6 +191,10 @@ void DailyGift(Visit& visit) {
     visit.Shoot("daily_gift_result");
     visit.Tap("DailyGift.collect");
     visit.Shoot("daily_gift_collected");
+    visit.Wait(2s);
+    visit.Tap("MainMenu.dailyGift");
+    visit.Wait(0.5s);
+    visit.Shoot("daily_gift_taken");
 }
 
 void MapsAndOnline(Visit& visit) {
@@ -359,7 +363,8 @@ std::span<const VisitKind> Visits() {
     static const std::vector<VisitKind> kinds{
         {"menus", MenuScreens(), Menus},
         {"gift",
-         {"daily_gift", "daily_gift_shuffled", "daily_gift_result", "daily_gift_collected"},
+         {"daily_gift", "daily_gift_shuffled", "daily_gift_result", "daily_gift_collected",
+          "daily_gift_taken"},
          DailyGift},
         {"maps",
          {"offline_maps", "online_maps", "coming_soon", "select_booster", "booster_xp",
