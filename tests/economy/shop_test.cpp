@@ -88,8 +88,11 @@ TEST_F(ShopTest, AnItemIsBoughtOnceWornAtTheNextTapAndKept) {
     EXPECT_EQ(Coins(), Price("background_1"));
     EXPECT_FALSE(player.Shows("BuyItem.buy"));
     EXPECT_FALSE(Worn("background_1"));
+    EXPECT_TRUE(player.Shows("BuyItem")) << "the hasty taps met the check mark";
 
-    player.PressBack();
+    simulation.Wait(1.7s);
+    player.Tap("BuyItem.done");
+    EXPECT_FALSE(player.Shows("BuyItem"));
     const Owner table;
     std::vector<std::string> backgrounds;
     core().OnAny<ChangeBackGround>(table,

@@ -68,7 +68,7 @@ Popup {
         lines: 2
         color: view.progress === BuyItemView.Refused ? Theme.rose : root.bought ? Theme.turquoise : Theme.mist
     }
-    // Keeps its height when the button goes, so that a hasty second tap meets nothing new.
+    // Keeps its height when the buy button gives way to the one that closes the popup.
     Item {
         width: root.contentWidth
         height: buy.height
@@ -86,10 +86,16 @@ Popup {
             text: qsTrId("shop.buyFor").arg(details.price)
             onClicked: root.buyRequested()
         }
-        CheckMark {
+        Button {
+            objectName: "BuyItem.done"
             anchors.centerIn: parent
             visible: !buy.visible
+            enabled: !view.celebrating
             width: 120
+            height: 120
+            radius: 60
+            icon: "icons/check"
+            onClicked: root.dismiss()
         }
     }
 }

@@ -25,6 +25,7 @@ void BuyItemView::OnCreate() {
 void BuyItemView::Offer(const std::string& key) {
     celebration_.CancelAll();
     set_pulse(1);
+    set_celebrating(false);
     set_progress(Offered);
     set_itemKey(QString::fromStdString(key));
     SendSignal("ShowBuyItemView");
@@ -34,6 +35,7 @@ void BuyItemView::Celebrate() {
     Audio().Play(AudioService::Buy);
     Audio().Play(AudioService::BigReward);
     set_progress(Bought);
+    set_celebrating(true);
     celebration_.CancelAll();
     celebration_.Animate(1.0, kPulseScale, kSwell, [this](double scale) { set_pulse(scale); })
         .OnComplete([this] { Settle(); });
@@ -42,6 +44,7 @@ void BuyItemView::Celebrate() {
 void BuyItemView::Settle() {
     celebration_.Animate(kPulseScale, 1.0, kSettle, [this](double scale) { set_pulse(scale); })
         .OnComplete([this] {
+            set_celebrating(false);
             const CoreEntity item = CatalogEntity(itemKey().toStdString());
             if (item.Get<ShopItem>().HasTag(GFConstant::Tag::Booster)) {
                 set_progress(Offered);

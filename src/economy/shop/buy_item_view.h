@@ -17,6 +17,8 @@ public:
     ZIDU_PROPERTY(QString, itemKey)
     ZIDU_PROPERTY(Progress, progress, Offered)
     ZIDU_PROPERTY(double, pulse, 1)
+    // While the purchase is being celebrated, a hasty second tap on the buy button must not close it.
+    ZIDU_PROPERTY(bool, celebrating)
 
 protected:
     void OnCreate() override;
