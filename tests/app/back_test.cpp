@@ -1,0 +1,92 @@
+#include "shell/services/gf_service.h"
+#include "support/harness/virtual_network.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+namespace {
+
+class BackTest : public MatchFlowTest {
+protected:
+    // As a new player finds it, daily gift and all.
+    BackTest() {
+        remove_all(player.options.engine.assetOverrides);
+    }
+
+    // Escape on what `shown` names leaves `under` showing.
+    void ExpectBack(const QString& shown, const QString& under) {
+        ASSERT_TRUE(player.Shows(shown)) << shown.toStdString();
+        player.PressBack();
+        EXPECT_FALSE(player.Shows(shown)) << shown.toStdString();
+        EXPECT_TRUE(player.Shows(under)) << shown.toStdString() << " left " << under.toStdString();
+    }
+
+    VirtualNetwork network{simulation};
+    VirtualLine& line = network.Plug(player);
+};
+
+TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
+    player.Launch();
+    ExpectBack("CardDailyGift", "MainMenu");
+    player.Tap("MainMenu.dailyGift");
+    player.Tap("DailyGift.shuffle");
+    simulation.Wait(2s);
+    player.Tap("DailyGift.card0");
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("DailyGift.collect"); }));
+    ExpectBack("CardDailyGift", "MainMenu");
+    player.Tap("TopBar.settings");
+    ExpectBack("Settings", "MainMenu");
+    player.Tap("MainMenu.statistics");
+    ExpectBack("Statistics", "MainMenu");
+
+    player.Tap("MainMenu.playOffline");
+    ExpectBack("OfflineMaps", "MainMenu");
+    line.reachable = false;
+    player.Tap("MainMenu.playOnline");
+    simulation.Wait(0.3s);
+    ExpectBack("NoInternet", "MainMenu");
+    line.reachable = true;
+    player.Tap("MainMenu.playOnline");
+    simulation.Wait(0.3s);
+    player.Tap("Map.comingSoon");
+    ExpectBack("ComingSoon", "OnlineMaps");
+    player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    player.Tap("Booster.xp.buy");
+    ExpectBack("BeforeGameXp", "SelectBooster");
+    player.Tap("Booster.trophy.buy");
+    ExpectBack("BeforeGameTrophy", "SelectBooster");
+    player.Tap("SelectBooster.play");
+    ASSERT_TRUE(simulation.RunUntil([&] {
+        return player.Shows("MatchFound") &&
+               player.Item("MatchFound.cancel").property("available").toBool();
+    }));
+    ExpectBack("MatchFound", "OnlineMaps");
+    player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    ExpectBack("SelectBooster", "OnlineMaps");
+    ExpectBack("OnlineMaps", "MainMenu");
+
+    player.Tap("TabBar.shop");
+    player.Tap("Shop.backCard_2");
+    ExpectBack("BuyItem", "Shop");
+    GFService::CurrencyService().SetCurrencyBalance("coin", 0);
+    player.Tap("Shop.backCard_2");
+    player.Tap("BuyItem.buy");
+    ExpectBack("NotEnoughCurrency", "BuyItem");
+    ExpectBack("BuyItem", "Shop");
+    player.Tap("Shop.tabs.7");
+    player.Tap("Shop.coin1");
+    ExpectBack("PackNotBought", "Shop");
+    ExpectBack("Shop", "MainMenu");
+    player.Tap("TabBar.profile");
+    ExpectBack("UserDetails", "MainMenu");
+
+    person.StartMatch(kShortMap);
+    player.Tap("Table.chat");
+    ExpectBack("ChatPicker", "Gameborder");
+    player.PressBack();
+    ExpectBack("LeaveGame", "Gameborder");
+    person.PlayUntil([&] { return player.Shows("Result.menu"); });
+    ExpectBack("GameScoreView", "MainMenu");
+}
+
+}  // namespace
+}  // namespace zidu
