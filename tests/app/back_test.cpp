@@ -1,6 +1,8 @@
 #include "shell/services/gf_service.h"
+#include "support/harness/table_hands.h"
 #include "support/harness/virtual_network.h"
 #include "support/match_flow_test.h"
+#include "table/table_test.h"
 
 namespace zidu {
 namespace {
@@ -8,9 +10,7 @@ namespace {
 class BackTest : public MatchFlowTest {
 protected:
     // As a new player finds it, daily gift and all.
-    BackTest() {
-        remove_all(player.options.engine.assetOverrides);
-    }
+    BackTest() { remove_all(player.options.engine.assetOverrides); }
 
     // Escape on what `shown` names leaves `under` showing.
     void ExpectBack(const QString& shown, const QString& under) {
@@ -86,6 +86,18 @@ TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
     ExpectBack("LeaveGame", "Gameborder");
     person.PlayUntil([&] { return player.Shows("Result.menu"); });
     ExpectBack("GameScoreView", "MainMenu");
+}
+
+TEST_F(TableTest, EscapeAsksTheHakemWhetherToLeaveAndKeepsTheTrumpOpen) {
+    SitDown();
+    ASSERT_TRUE(simulation.RunUntil([&] { return CanPickTrump(player); }));
+    player.PressBack();
+    ASSERT_TRUE(player.Shows("LeaveGame"));
+    player.PressBack();
+    EXPECT_FALSE(player.Shows("LeaveGame"));
+    EXPECT_TRUE(player.Shows("SelectZiduView") && CanPickTrump(player));
+    PickTrump(player, ZiduType::spades);
+    EXPECT_FALSE(AwaitOwnTurn().empty());
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ public:
     ZIDU_PROPERTY(QString, itemKey)
     ZIDU_PROPERTY(Progress, progress, Offered)
     ZIDU_PROPERTY(double, pulse, 1)
-    // While the purchase is being celebrated, a hasty second tap on the buy button must not close it.
+    // Meanwhile a hasty second tap on the buy button must not close the popup.
     ZIDU_PROPERTY(bool, celebrating)
 
 protected:
