@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "shell/nickname.h"
+
 namespace zidu {
 
 // One of the four places on the screen, as the layers below the table know it. It lives as long as
@@ -23,7 +25,7 @@ public:
     int SpotId = 0;
     // As last set.
     std::string BakCard = "backCard_1";
-    std::string Name = "GuestPlayer";
+    std::string Name{kDefaultSeatName};
 };
 
 }  // namespace zidu

@@ -1,4 +1,5 @@
 #include "shell/components/profile.h"
+#include "shell/nickname.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -23,6 +24,21 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
     EXPECT_TRUE(player.ShowsText("۲۴۵۰"));
     EXPECT_TRUE(player.ShowsText("Shirin 7"));
     Screenshot("menu-fa");
+}
+
+TEST_F(MenuTest, SomeoneWhoHasChosenNoNameIsAGuestInEitherLanguage) {
+    player.Launch();
+    EXPECT_TRUE(player.ShowsText("Guest Player"));
+    player.Tap("TopBar.settings");
+    player.Tap("Settings.persian");
+    player.PressBack();
+    EXPECT_TRUE(player.ShowsText("مهمان"));
+    player.Tap("MainMenu.playOffline");
+    player.Tap("OfflineMaps.play");
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("Gameborder"); }));
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.ShowsText("مهمان")) << "at the table";
+    EXPECT_FALSE(player.ShowsText(QString::fromUtf8(kDefaultNickname)));
 }
 
 TEST_F(MenuTest, InAWindowOfAnyShapeTheFrameIsCentredAndTakesTaps) {

@@ -1,10 +1,12 @@
 #include "economy/profile/profile_views.h"
 
 #include "economy/catalog/catalog_items.h"
+#include "platform/ui/localization.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
 #include "shell/gf_constant.h"
+#include "shell/nickname.h"
 
 namespace zidu {
 
@@ -32,13 +34,14 @@ void UserProfileView::Wear(CoreEntity item) {
 }
 
 void UserNickNameView::OnCreate() {
-    const auto show = [this](const NickName& name) {
-        set_text(QString::fromStdString(name.value));
+    const auto show = [this] {
+        if (const auto* name = core().Find<NickName>()) {
+            set_text(ShownName(name->value));
+        }
     };
     core().OnAny<NickName>(*this, show);
-    if (const auto* name = core().Find<NickName>()) {
-        show(*name);
-    }
+    Localization::instance().onChanged.Subscribe(*this, show);
+    show();
 }
 
 void ProfileItemsView::OnCreate() {

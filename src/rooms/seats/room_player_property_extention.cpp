@@ -10,6 +10,7 @@
 #include "shell/components/players.h"
 #include "shell/components/profile.h"
 #include "shell/components/seats.h"
+#include "shell/nickname.h"
 #include "shell/zidu_view_service.h"
 
 namespace zidu::RoomPlayerPropertyExtention {
@@ -82,7 +83,8 @@ void WriteSeat(int seat, const std::string& userId, std::string record) {
 
 std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
     CoreContext& core = Contexts::sharedInstance().core;
-    Record record{"avatar_1", "frame_1", "backCard_1", "GuestPlayer", std::string(userId)};
+    Record record{"avatar_1", "frame_1", "backCard_1", std::string(kDefaultSeatName),
+                  std::string(userId)};
     for (const CoreEntity equipped : core.With<GameEquippedItem, GameCatalogItem>()) {
         const auto& item = equipped.Get<GameCatalogItem>();
         if (item.HasTag("Avatar")) {

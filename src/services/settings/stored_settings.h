@@ -10,6 +10,7 @@
 #include "shell/components/purchases.h"
 #include "shell/components/settings.h"
 #include "shell/components/statistics.h"
+#include "shell/nickname.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
 #include "shell/stored_preference.h"
@@ -30,7 +31,7 @@ namespace Keys = PlayerPrefsKey;
 template <class C> extern const Setting kSetting;
 template <> inline constexpr Setting kSetting<Currency>{Keys::Coin};
 template <> inline constexpr Setting kSetting<Gem>{Keys::Gem};
-template <> inline constexpr Setting kSetting<NickName>{Keys::Nickname, "Guest PLayer"};
+template <> inline constexpr Setting kSetting<NickName>{Keys::Nickname, kDefaultNickname};
 template <> inline constexpr Setting kSetting<PlayerAvatarIndex>{Keys::Avatar, ""};
 template <> inline constexpr Setting kSetting<PLayerAvatarBorderIndex>{Keys::AvatarBorder, ""};
 template <> inline constexpr Setting kSetting<CardBackIndex>{Keys::CardBackIndex, ""};

@@ -1,6 +1,7 @@
 #include "table/seats/players_profile_view.h"
 
 #include "shell/components/maps.h"
+#include "shell/nickname.h"
 #include "table/item_picture.h"
 #include "table/seats/spot.h"
 
@@ -24,9 +25,7 @@ void PlayersProfileView::SetBackCard(const std::string& key) {
     reveals_.After(kRevealDelay, [this, key] { set_backCard(ItemPicture(key, kCardBacks)); });
 }
 
-void PlayersProfileView::SetName(const std::string& value) {
-    set_name(QString::fromStdString(value));
-}
+void PlayersProfileView::SetName(const std::string& value) { set_name(ShownName(value)); }
 
 void PlayersProfileView::SetToDefault() {
     reveals_.CancelAll();

@@ -1,13 +1,14 @@
 #include "table/seats/spot.h"
 
 #include "shell/components/seats.h"
+#include "shell/nickname.h"
 #include "table/item_picture.h"
 
 namespace zidu {
 
 void spot::SetName(const std::string& value) {
     Name = value;
-    set_inGameNickname(QString::fromStdString(value));
+    set_inGameNickname(ShownName(value));
     if (MatchMakingPlayersProfileView) {
         MatchMakingPlayersProfileView->SetName(value);
     }
