@@ -33,6 +33,9 @@ TEST_F(MenuTest, SomeoneWhoHasChosenNoNameIsAGuestInEitherLanguage) {
     player.Tap("Settings.persian");
     player.PressBack();
     EXPECT_TRUE(player.ShowsText("مهمان"));
+    player.Tap("TabBar.profile");
+    EXPECT_EQ(player.Item("UserDetails.nickname").property("text"), "");
+    player.PressBack();
     player.Tap("MainMenu.playOffline");
     player.Tap("OfflineMaps.play");
     ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("Gameborder"); }));

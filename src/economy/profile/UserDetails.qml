@@ -29,7 +29,8 @@ Page {
     name: "UserDetails"
     onVisibleChanged: {
         picks.Forget();
-        field.text = nickname.text;
+        // A guest starts from the placeholder, rather than from a name to delete.
+        field.text = nickname.chosen ? nickname.text : "";
         edited();
     }
 

@@ -37,6 +37,7 @@ void UserNickNameView::OnCreate() {
     const auto show = [this] {
         if (const auto* name = core().Find<NickName>()) {
             set_text(ShownName(name->value));
+            set_chosen(name->value != kDefaultNickname);
         }
     };
     core().OnAny<NickName>(*this, show);

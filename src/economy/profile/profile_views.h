@@ -23,6 +23,8 @@ class UserNickNameView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, text)
+    // False while the player goes by the name of a guest.
+    ZIDU_PROPERTY(bool, chosen)
 
 protected:
     void OnCreate() override;
