@@ -1,5 +1,11 @@
+#include <QRegularExpression>
+#include <ranges>
+
+#include "platform/ui/localization.h"
 #include "shell/components/profile.h"
 #include "shell/nickname.h"
+#include "shell/seat.h"
+#include "shell/zidu_view_service.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -26,7 +32,7 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
     Screenshot("menu-fa");
 }
 
-TEST_F(MenuTest, SomeoneWhoHasChosenNoNameIsAGuestInEitherLanguage) {
+TEST_F(MenuTest, AGuestAndTheBotsGoByNamesOfEitherLanguage) {
     player.Launch();
     EXPECT_TRUE(player.ShowsText("Guest Player"));
     player.Tap("TopBar.settings");
@@ -42,6 +48,11 @@ TEST_F(MenuTest, SomeoneWhoHasChosenNoNameIsAGuestInEitherLanguage) {
     simulation.Wait(1s);
     EXPECT_TRUE(player.ShowsText("مهمان")) << "at the table";
     EXPECT_FALSE(player.ShowsText(QString::fromUtf8(kDefaultNickname)));
+    for (const Seat* seat : ZiduViewService::instance().Spots | std::views::drop(1)) {
+        const QString name = Localization::instance().Text("bot." + seat->Name);
+        EXPECT_TRUE(player.ShowsText(name) && !name.contains(QRegularExpression("[A-Za-z]")))
+            << seat->Name;
+    }
 }
 
 TEST_F(MenuTest, InAWindowOfAnyShapeTheFrameIsCentredAndTakesTaps) {

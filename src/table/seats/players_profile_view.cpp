@@ -1,7 +1,6 @@
 #include "table/seats/players_profile_view.h"
 
 #include "shell/components/maps.h"
-#include "shell/nickname.h"
 #include "table/item_picture.h"
 #include "table/seats/spot.h"
 
@@ -25,7 +24,7 @@ void PlayersProfileView::SetBackCard(const std::string& key) {
     reveals_.After(kRevealDelay, [this, key] { set_backCard(ItemPicture(key, kCardBacks)); });
 }
 
-void PlayersProfileView::SetName(const std::string& value) { set_name(ShownName(value)); }
+void PlayersProfileView::SetName(const QString& shownName) { set_name(shownName); }
 
 void PlayersProfileView::SetToDefault() {
     reveals_.CancelAll();

@@ -23,7 +23,7 @@ public:
     void SetAvatar(const std::string& key);
     void SetFrame(const std::string& key);
     void SetBackCard(const std::string& key);
-    void SetName(const std::string& value);
+    void SetName(const QString& shownName);
     void SetToDefault();
 
 Q_SIGNALS:

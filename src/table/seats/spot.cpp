@@ -1,5 +1,6 @@
 #include "table/seats/spot.h"
 
+#include "rooms/seats/seating.h"
 #include "shell/components/seats.h"
 #include "shell/nickname.h"
 #include "table/item_picture.h"
@@ -8,9 +9,9 @@ namespace zidu {
 
 void spot::SetName(const std::string& value) {
     Name = value;
-    set_inGameNickname(ShownName(value));
+    set_inGameNickname(ShownName(value, IsBotId(UserId)));
     if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetName(value);
+        MatchMakingPlayersProfileView->SetName(inGameNickname());
     }
 }
 

@@ -1,8 +1,10 @@
 #include "table/trump/trump_views.h"
 
+#include "rooms/seats/seating.h"
 #include "shell/components/deal.h"
 #include "shell/components/players.h"
 #include "shell/components/seats.h"
+#include "shell/nickname.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -40,7 +42,8 @@ void WaitForSelectZiduView::CreateAnyView() {
     game().OnAny<MustSetZidu>(*this, [this] {
         if (!game().Holder<Self>().Has<Hakem>()) {
             const auto* seat = game().Holder<Hakem>().Find<Spot>();
-            set_hakem(seat != nullptr ? QString::fromStdString(seat->value->Name) : QString());
+            set_hakem(seat != nullptr ? ShownName(seat->value->Name, IsBotId(seat->value->UserId))
+                                      : QString());
             SendSignal("ShowWaitForSelectZiduView");
         }
     });
