@@ -34,7 +34,7 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
 
 TEST_F(MenuTest, AGuestAndTheBotsGoByNamesOfEitherLanguage) {
     player.Launch();
-    EXPECT_TRUE(player.ShowsText("Guest Player"));
+    EXPECT_TRUE(player.ShowsText(QString::fromUtf8(kDefaultNickname)));
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
     player.PressBack();
