@@ -1,20 +1,27 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_controller.h"
+#include "support/allocations.h"
 #include "support/harness/client.h"
 
 namespace zidu {
 namespace {
 
-// The whole systems tree with nothing to do.
+// The whole systems tree with nothing to do, in the menu once it has settled.
 void IdleSystems(benchmark::State& state) {
     Simulation simulation;
     simulation.AddClient().Launch();
+    simulation.Wait(5s);
     Feature& systems = GameController::instance().systems();
+    int allocations = 0;
     for ([[maybe_unused]] auto _ : state) {
-        systems.Execute();
-        systems.Cleanup();
+        allocations += CountAllocations([&] {
+            systems.Execute();
+            systems.Cleanup();
+        });
     }
+    state.counters["allocations"] = {static_cast<double>(allocations),
+                                     benchmark::Counter::kAvgIterations};
     const auto count = static_cast<double>(systems.SystemNames().size());
     state.counters["systems"] = count;
     state.counters["each"] = {

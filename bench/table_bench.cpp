@@ -1,13 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <ctime>
-
 #include "shell/components/deal.h"
 #include "support/harness/table_hands.h"
+#include "timings.h"
 
 namespace zidu {
 namespace {
+
+constexpr int kDealFrames = 110;  // from the trump to the sorted hands
 
 void SitDown(Client& player) {
     player.Launch();
@@ -15,31 +15,38 @@ void SitDown(Client& player) {
     player.Tap("OfflineMaps.play");
 }
 
-// The busiest frames of a match, drawn without a graphics card: from the trump to the sorted hands.
+// The busiest frames of a match, drawn without a graphics card at 540 × 960: from the trump to the
+// sorted hands. Each iteration is the first deal of a fresh game, whose pictures are all new to it.
 void RenderedDealFrame(benchmark::State& state) {
-    Simulation simulation;
-    Client& player = simulation.AddClient();
-    SitDown(player);
-    const bool named = simulation.RunUntil([&] {
-        player.window().Render();
-        if (CanPickTrump(player)) {
-            PickTrump(player, ZiduType::heart);
-        }
-        return player.contexts().game.Has<Zidu>();
-    });
-    if (!named) {
-        state.SkipWithError("No trump was named");
-    }
-    std::clock_t worst = 0;
+    Timings frames;
+    std::uint64_t seed = 0;
     for ([[maybe_unused]] auto _ : state) {
-        const std::clock_t begin = std::clock();
-        simulation.Step();
-        player.window().Render();
-        worst = std::max(worst, std::clock() - begin);
+        state.PauseTiming();
+        Simulation simulation(++seed);
+        Client& player = simulation.AddClient();
+        SitDown(player);
+        const bool named = simulation.RunUntil([&] {
+            player.window().Render();
+            if (CanPickTrump(player)) {
+                PickTrump(player, ZiduType::heart);
+            }
+            return player.contexts().game.Has<Zidu>();
+        });
+        if (!named) {
+            state.SkipWithError("No trump was named");
+            break;
+        }
+        state.ResumeTiming();
+        for (int frame = 0; frame < kDealFrames; ++frame) {
+            frames.Time([&] {
+                simulation.Step();
+                player.window().Render();
+            });
+        }
     }
-    state.counters["worst_ms"] = 1000.0 * static_cast<double>(worst) / CLOCKS_PER_SEC;
+    frames.Report(state);
 }
-BENCHMARK(RenderedDealFrame)->Iterations(110)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderedDealFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zidu

@@ -29,6 +29,19 @@ QIcon Icon(const Assets& assets) {
 
 void LeaveEventLoop() { QCoreApplication::exit(); }
 
+// With ZIDU_FRAME_LOG set, every frame drawn logs its number and the wall time, which is how
+// start-up and a still screen are measured from outside. Unset, it costs nothing.
+void LogDrawnFrames(QQuickWindow& window) {
+    if (qEnvironmentVariableIsEmpty("ZIDU_FRAME_LOG")) {
+        return;
+    }
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [drawn = 0]() mutable {
+        const std::chrono::duration<double> now =
+            std::chrono::system_clock::now().time_since_epoch();
+        Log::Info("Drew frame {} at {:.6f}", ++drawn, now.count());
+    });
+}
+
 }  // namespace
 
 std::unique_ptr<QGuiApplication> OpenDisplay(int& argc, char** argv) {
@@ -94,6 +107,7 @@ void GameWindow::Run(Engine& engine, int quitSignals) {
     connect(&signalled, &QSocketNotifier::activated, LeaveEventLoop);
 
     setIcon(Icon(engine.assets));
+    LogDrawnFrames(*this);
     stopwatch.start();
     showNormal();
     QGuiApplication::exec();

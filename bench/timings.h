@@ -1,0 +1,43 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace zidu {
+
+// Durations of single steps, in milliseconds, for the counters that a mean would hide.
+class Timings {
+public:
+    template <class Step>
+    void Time(Step&& step) {
+        const auto begin = std::chrono::steady_clock::now();
+        std::forward<Step>(step)();
+        samples_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin)
+                .count());
+    }
+
+    // Sets p50_ms, p99_ms, worst_ms and the number of samples.
+    void Report(benchmark::State& state) {
+        if (samples_.empty()) {
+            return;
+        }
+        std::ranges::sort(samples_);
+        const auto at = [&](size_t percent) {
+            return samples_[(samples_.size() - 1) * percent / 100];
+        };
+        state.counters["p50_ms"] = at(50);
+        state.counters["p99_ms"] = at(99);
+        state.counters["worst_ms"] = samples_.back();
+        state.counters["samples"] = static_cast<double>(samples_.size());
+    }
+
+private:
+    std::vector<double> samples_;
+};
+
+}  // namespace zidu
