@@ -20,6 +20,8 @@ double ResidentMegabytes() {
     throw std::runtime_error("No VmRSS in /proc/self/status");
 }
 
+constexpr int kDrawEvery = 300;
+
 double HeapMegabytes() { return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024); }
 
 // Plays one offline match from the menu back to the menu, drawing every `drawEvery`th frame, and
@@ -59,8 +61,10 @@ void MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// What one process keeps after many matches on every offline map. The first, drawn often, fills the
-// caches of pictures and glyphs; then a frame in a second is drawn, as a screen would show it.
+// What one process keeps after many matches on the offline maps in turn. A first match on each, drawn
+// often, fills the caches of pictures and glyphs; after that a frame in five seconds is drawn, which
+// keeps the scene's textures in use at a fraction of the time. The heap is trimmed before each
+// reading, so that what the allocator merely holds on to does not count.
 void MatchMemoryGrowth(benchmark::State& state) {
     const auto matches = static_cast<int>(state.range(0));
     Simulation simulation;
@@ -75,7 +79,7 @@ void MatchMemoryGrowth(benchmark::State& state) {
         const double resident = ResidentMegabytes();
         const double heap = HeapMegabytes();
         for (int match = 0; match < matches; ++match) {
-            PlayMatch(simulation, player, maps[match % maps.size()], 60);
+            PlayMatch(simulation, player, maps[match % maps.size()], kDrawEvery);
         }
         malloc_trim(0);
         state.counters["start_MB"] = resident;
