@@ -20,8 +20,7 @@ void IdleSystems(benchmark::State& state) {
             systems.Cleanup();
         });
     }
-    state.counters["allocations"] = {static_cast<double>(allocations),
-                                     benchmark::Counter::kAvgIterations};
+    state.counters["allocations"] = allocations;
     const auto count = static_cast<double>(systems.SystemNames().size());
     state.counters["systems"] = count;
     state.counters["each"] = {

@@ -46,13 +46,13 @@ void PlayMatch(Simulation& simulation, Client& player, int mapId, int drawEvery,
     }
 }
 
-// The logic of every frame of a whole offline match, from the menu to the result and back: the
-// systems, the tasks and the layout, without drawing.
+// The logic of every frame of a whole offline match on the longest map, from the menu to the result
+// and back: the systems, the tasks and the layout, without drawing.
 void MatchFrame(benchmark::State& state) {
     Simulation simulation;
     Client& player = simulation.AddClient();
     player.Launch();
-    const int mapId = MapIds(player, false).front();
+    const int mapId = MapIds(player, false).back();
     Timings frames;
     for ([[maybe_unused]] auto _ : state) {
         PlayMatch(simulation, player, mapId, 0, &frames);
@@ -61,10 +61,10 @@ void MatchFrame(benchmark::State& state) {
 }
 BENCHMARK(MatchFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// What one process keeps after many matches on the offline maps in turn. A first match on each, drawn
-// often, fills the caches of pictures and glyphs; after that a frame in five seconds is drawn, which
-// keeps the scene's textures in use at a fraction of the time. The heap is trimmed before each
-// reading, so that what the allocator merely holds on to does not count.
+// What one process keeps after many matches on the offline maps in turn. A first match on each,
+// drawn often, fills the caches of pictures and glyphs; after that a frame in five seconds is
+// drawn, which keeps the scene's textures in use at a fraction of the time. The heap is trimmed
+// before each reading, so that what the allocator merely holds on to does not count.
 void MatchMemoryGrowth(benchmark::State& state) {
     const auto matches = static_cast<int>(state.range(0));
     Simulation simulation;
