@@ -16,7 +16,7 @@ void SitDown(Client& player) {
 }
 
 // The busiest frames of a match, drawn without a graphics card at 540 × 960: from the trump to the
-// sorted hands. Each iteration is the first deal of a fresh game, whose pictures are all new to it.
+// sorted hands. Each iteration is the first deal of a fresh game.
 void RenderedDealFrame(benchmark::State& state) {
     Timings frames;
     std::uint64_t seed = 0;
