@@ -13,6 +13,9 @@
 
 namespace zidu {
 
+inline constexpr int kOneHandMap = 0;
+inline constexpr int kSevenPointMap = 5;
+
 // A player at the table of an offline match, which they reached from the menu.
 class TableTest : public GameTest {
 protected:
@@ -37,6 +40,20 @@ protected:
             return !cards.empty() || over();
         });
         return arrived ? cards : throw std::runtime_error("The player's turn never came");
+    }
+
+    // Plays the first card that may be played at each own turn, until a team has its seven tricks.
+    void PlayTheHand() {
+        const auto over = [&] {
+            return core().Get<FirstTeamScore>().value == kTricksToWin ||
+                   core().Get<SecondTeamScore>().value == kTricksToWin;
+        };
+        for (std::vector<int> cards = AwaitOwnTurn(over); !cards.empty();
+             cards = AwaitOwnTurn(over)) {
+            const GameEntity card = Card(cards.front()).entity();
+            PlayCard(simulation, player, cards.front(), PlayGesture::DoubleTap);
+            ASSERT_TRUE(simulation.RunUntil([&] { return !card.Has<HandState>(); }, 0.5s));
+        }
     }
 
     // The first own turn, once the hands are sorted and nothing moves any more.

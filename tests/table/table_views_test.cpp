@@ -105,6 +105,47 @@ TEST_F(TableTest, ARestoredMatchLaysEveryCardWhereItWas) {
     EXPECT_EQ(Shown("Table.trump", "trump"), static_cast<int>(game().Get<Zidu>().value));
 }
 
+// A hand's cards leave the table in a fade where they lie, as the next hand is dealt and as the
+// match ends, instead of vanishing in one frame.
+class HandEndTest : public TableTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HandEndTest, TheCardsInSightFadeAwayAndAreGoneAfterIt) {
+    SitDown(GetParam());
+    PlayTheHand();
+    std::vector<QPointer<CardViewScript>> inSight;
+    const auto leaving = [&] {
+        const std::vector<CardViewScript*>& cards = ZiduViewService::instance().cards;
+        if (cards.empty() || game().Has<EndRound>()) {
+            return true;
+        }
+        inSight.clear();
+        std::ranges::copy_if(cards, std::back_inserter(inSight), &QQuickItem::isVisible);
+        return false;
+    };
+    ASSERT_TRUE(simulation.RunUntil(leaving));
+    ASSERT_FALSE(inSight.empty());
+
+    simulation.Wait(0.15s);
+    for (const CardViewScript* card : inSight) {
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->isVisible());
+        EXPECT_GT(card->opacity(), 0);
+        EXPECT_LT(card->opacity(), 1);
+        EXPECT_EQ(static_cast<bool>(card->entity()), GetParam() == kOneHandMap);
+    }
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(std::ranges::none_of(
+        inSight, [](const CardViewScript* card) { return card != nullptr && card->isVisible(); }));
+    if (GetParam() == kSevenPointMap) {
+        EXPECT_TRUE(std::ranges::none_of(inSight, std::identity{})) << "the views are deleted";
+        EXPECT_EQ(ZiduViewService::instance().cards.size(), kCardCount)
+            << "the next deck is on time";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(NextHandAndMatchEnd, HandEndTest,
+                         testing::Values(kSevenPointMap, kOneHandMap));
+
 TEST_F(TableTest, TheHakemMayAskForOneTrumpAndTheAnnouncementHidesItself) {
     SitDown();
     ASSERT_TRUE(simulation.RunUntil([&] { return CanPickTrump(player); }));

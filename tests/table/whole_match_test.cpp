@@ -7,7 +7,6 @@
 namespace zidu {
 namespace {
 
-constexpr int kSevenPointMap = 5;
 constexpr std::array kViews{"SelectZiduView", "WaitForSelectZiduView", "ZiduView", "SetResultView",
                             "GameScoreView"};
 

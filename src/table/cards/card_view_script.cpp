@@ -14,6 +14,9 @@ namespace zidu {
 namespace {
 
 constexpr Seconds kLoweringTime = 0.1s;
+// About as long as the next deck takes to come in, which follows it.
+constexpr Seconds kFadeOutTime = 0.35s;
+constexpr double kFadedZoom = 0.9;
 constexpr double kDraggedZ = 1000;
 
 }  // namespace
@@ -30,8 +33,7 @@ void CardViewScript::DestroyAll() {
         pile->RemoveAll();
     }
     for (CardViewScript* card : std::exchange(ZiduViewService::instance().cards, {})) {
-        card->entity_ = {};
-        card->Destroy();
+        card->FadeAway();
     }
 }
 
@@ -61,8 +63,10 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
         }
     });
     game().OnAny<EndRound>(*this, [this] {
-        gone_ = true;
-        Refresh();
+        FadeOut().OnComplete([this] {
+            gone_ = true;
+            Refresh();
+        });
     });
     entity.Replace<CardTransform>(this);
     cardPileView_.initListener();
@@ -95,6 +99,24 @@ void CardViewScript::LeaveSlot() {
     StopMoving();
     slot_.reset();
     lifted_ = false;
+}
+
+Tween CardViewScript::FadeOut() {
+    ZoomTo(kFadedZoom, kFadeOutTime);
+    return Animate(opacity(), 0.0, kFadeOutTime, [this](double value) { setOpacity(value); })
+        .SetEase(Ease::InOutSine);
+}
+
+// The entity goes with the world's reset, in this frame: nothing that reads it may outlast this.
+void CardViewScript::FadeAway() {
+    CancelAll();
+    entity_ = {};
+    setAcceptedMouseButtons(Qt::NoButton);
+    if (isVisible() && opacity() > 0) {
+        FadeOut().OnComplete([this] { Destroy(); });
+    } else {
+        Destroy();
+    }
 }
 
 void CardViewScript::PlayOneOf(std::span<const std::string_view> sounds) const {

@@ -36,7 +36,8 @@ class CardViewScript : public CardObject {
 public:
     // A new card on the deck's place, in no pile yet.
     static CardViewScript& FromPrefab();
-    // Takes every card off the table.
+    // Takes every card off the table. Those in sight fade where they lie, holding nothing of the
+    // game while they do, and are gone after it.
     static void DestroyAll();
 
     // `entity` must have its CardId. Binding the last card raises AllCardInstantiated.
@@ -69,6 +70,8 @@ private:
     void RefreshWith();
     void Refresh();
     void OnCardClickState(clickedCardKind state);
+    Tween FadeOut();
+    void FadeAway();
     QPointF PointerInWorld(const QMouseEvent& event) const;
 
     GameEntity entity_;
