@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "progression/levels/level_up_service.h"
@@ -25,6 +26,39 @@ TEST_F(TableTest, TheDealSortsEveryHandAndShowsOnlyTheOwnFaces) {
         }
     }
     EXPECT_TRUE(ZiduViewService::instance().Deck->Cards().empty());
+}
+
+TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
+    SitDown();
+    const QString deckBack = Card(1).cardBack();
+    for (int slot = 1; slot < kSeatCount; ++slot) {
+        SpotAt(slot).SetBackCard("backCard_4");
+    }
+    ASSERT_NE(deckBack, "items/backCard_4");
+    std::map<const CardViewScript*, QString> before;
+    int otherBacksInTheDeck = 0;
+    int changes = 0;
+    int jumps = 0;
+    const auto dealt = [&] {
+        if (CanPickTrump(player)) {
+            PickTrump(player, ZiduType::heart);
+        }
+        for (const CardViewScript* card : ZiduViewService::instance().cards) {
+            otherBacksInTheDeck +=
+                ZiduViewService::instance().Deck->Holds(*card) && card->cardBack() != deckBack;
+            if (const QString& back = before[card]; !back.isEmpty() && card->cardBack() != back) {
+                ++changes;
+                jumps += card->formerBack() != back || card->formerBackOpacity() != 1;
+            }
+            before[card] = card->cardBack();
+        }
+        return ZiduViewService::instance().cards.size() == kCardCount &&
+               ZiduViewService::instance().Deck->Cards().empty();
+    };
+    ASSERT_TRUE(simulation.RunUntil(dealt));
+    EXPECT_EQ(otherBacksInTheDeck, 0);
+    EXPECT_EQ(changes, 3 * kCardsPerSuit);
+    EXPECT_EQ(jumps, 0);
 }
 
 TEST_F(TableTest, ATrickShowsItsWinningCardAndGoesToTheWinnersPile) {

@@ -26,6 +26,16 @@ CardViewScript {
         transform: Scale { origin.x: 108; xScale: card.flatness }
         key: card.showsFace ? card.cardSprite : card.cardBack
     }
+    Art {
+        x: -8
+        y: -8
+        width: 216
+        height: 296
+        transform: Scale { origin.x: 108; xScale: card.flatness }
+        visible: card.formerBackOpacity > 0 && !card.showsFace
+        opacity: card.formerBackOpacity
+        key: card.formerBack
+    }
     // Laid over the picture, which would otherwise be painted anew for each look.
     Art {
         x: -40

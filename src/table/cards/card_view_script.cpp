@@ -17,6 +17,8 @@ constexpr Seconds kLoweringTime = 0.1s;
 // About as long as the next deck takes to come in, which follows it.
 constexpr Seconds kFadeOutTime = 0.35s;
 constexpr double kFadedZoom = 0.9;
+// Less than a card's flight from the deck to a hand.
+constexpr Seconds kBackChangeTime = 0.3s;
 constexpr double kDraggedZ = 1000;
 
 }  // namespace
@@ -59,7 +61,8 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
                               [this](const CardClickState& now) { OnCardClickState(now.value); });
     entity.On<BackCardPlayerId>(*this, [this](const BackCardPlayerId& back) {
         if (IsItemOf(back.value, kCardBacks)) {
-            set_cardBack(ItemPicture(back.value, kCardBacks));
+            holderBack_ = ItemPicture(back.value, kCardBacks);
+            ShowHolderBack();
         }
     });
     game().OnAny<EndRound>(*this, [this] {
@@ -87,12 +90,27 @@ void CardViewScript::TakeSlot(const CardSlot& slot, Seconds span) {
     buried_ = slot.buried;
     // A dragged card stays in the player's fingers, and comes to its slot when it is dropped.
     lifted_ = entity_.Has<BeingDrag>();
+    ShowHolderBack();
     if (span == Seconds::zero()) {
         PlaceAt(slot.pose);
     } else if (moves && !lifted_) {
         MoveTo(slot.pose, span).OnComplete([this] { Refresh(); });
     }
     Refresh();
+}
+
+// The deck has one back: a card that is dealt to a seat takes its holder's as it leaves the deck.
+void CardViewScript::ShowHolderBack() {
+    if (holderBack_.isEmpty() || holderBack_ == cardBack() ||
+        ZiduViewService::instance().Deck->Holds(*this)) {
+        return;
+    }
+    set_formerBack(cardBack());
+    set_cardBack(holderBack_);
+    set_formerBackOpacity(1);
+    backChange_.Stop();
+    backChange_ =
+        Animate(1.0, 0.0, kBackChangeTime, [this](double value) { set_formerBackOpacity(value); });
 }
 
 void CardViewScript::LeaveSlot() {

@@ -27,6 +27,9 @@ class CardViewScript : public CardObject {
 
     ZIDU_PROPERTY(QString, cardSprite)
     ZIDU_PROPERTY(QString, cardBack)
+    // The back that it showed before, laid over the new one while that fades in.
+    ZIDU_PROPERTY(QString, formerBack)
+    ZIDU_PROPERTY(double, formerBackOpacity)
     ZIDU_PROPERTY(bool, dark)
     // It is winning the trick, or the rules point it out.
     ZIDU_PROPERTY(bool, highlight)
@@ -70,6 +73,7 @@ private:
     void RefreshWith();
     void Refresh();
     void OnCardClickState(clickedCardKind state);
+    void ShowHolderBack();
     Tween FadeOut();
     void FadeAway();
     QPointF PointerInWorld(const QMouseEvent& event) const;
@@ -77,6 +81,8 @@ private:
     GameEntity entity_;
     int index_ = 0;
     std::optional<Pose> slot_;
+    QString holderBack_;
+    Tween backChange_;
     double slotZ_ = 0;
     bool revealed_ = false;  // the local player may see its face
     bool faceDown_ = true;   // its pile hides the face all the same
