@@ -36,8 +36,16 @@ SeatView {
         x: root.crownAt.x
         y: root.crownAt.y
         z: 1
-        visible: crowned
-        onCrownedChanged: if (crowned) crowning.Play()
+        visible: crowned || uncrowning.playing
+        onCrownedChanged: {
+            if (crowned) {
+                uncrowning.Stop();
+                crowning.Play();
+            } else {
+                crowning.Stop();
+                uncrowning.Play();
+            }
+        }
 
         Plate {
             anchors.centerIn: parent
@@ -54,6 +62,12 @@ SeatView {
             id: crowning
             ScaleStep { target: crown; from: 3; to: 1; duration: 0.5; ease: TweenStep.OutBack }
             FadeStep { target: crown; from: 0; to: 1; duration: 0.2 }
+        }
+        // The hand is over, and the next hakem is not known yet.
+        FeedbackPlayer {
+            id: uncrowning
+            ScaleStep { target: crown; to: 0.6; duration: 0.3; ease: TweenStep.InQuad }
+            FadeStep { target: crown; to: 0; duration: 0.3 }
         }
     }
 }
