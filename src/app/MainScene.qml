@@ -113,12 +113,23 @@ Item {
     }
     OnlineMaps {}
     SelectBooster {
+        offerShown: xpOffers.visible || trophyOffers.visible
         onXpToggled: input.OnClickXPBooster()
         onTrophyToggled: input.OnClickTrophyBooster()
         onPlayRequested: input.OnClickPlayOnline()
     }
-    BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
-    BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
+    BoosterOffers {
+        id: xpOffers
+        name: "BeforeGameXp"
+        itemKey: "booster_Xp"
+        offers: BeforeGameXpView {}
+    }
+    BoosterOffers {
+        id: trophyOffers
+        name: "BeforeGameTrophy"
+        itemKey: "booster_Trophy"
+        offers: BeforeGameTrophyView {}
+    }
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();

@@ -2,9 +2,12 @@ import QtQuick
 import Zidu.Match
 import Zidu.Platform
 
-// The whole arch is the toggle.
+// The whole arch is the toggle, or the way to the offer while none is owned.
 BoosterView {
     id: root
+
+    // While it is set, neither the arch nor its button takes a tap.
+    property bool offerShown: false
 
     signal toggled
     signal buyRequested
@@ -22,9 +25,9 @@ BoosterView {
     }
     TapArea {
         id: area
-        enabled: root.canToggle
-        cue: Ui.CheckBoxCue
-        onTapped: root.toggled()
+        enabled: (root.canToggle || buy.visible) && !root.offerShown
+        cue: root.canToggle ? Ui.CheckBoxCue : Ui.ButtonCue
+        onTapped: root.canToggle ? root.toggled() : root.buyRequested()
     }
     Art {
         anchors.centerIn: picture
@@ -103,9 +106,11 @@ BoosterView {
         }
     }
     Button {
+        id: buy
         objectName: root.objectName + ".buy"
         anchors.fill: holder
         visible: !holder.visible
+        enabled: !root.offerShown
         tone: Theme.teal
         icon: "icons/plus"
         text: qsTrId("boosters.get")

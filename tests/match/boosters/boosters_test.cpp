@@ -5,6 +5,7 @@
 #include "shell/components/players.h"
 #include "shell/components/turns.h"
 #include "shell/services/ad_controller.h"
+#include "shell/services/audio.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/virtual_network.h"
 #include "support/match_flow_test.h"
@@ -63,9 +64,6 @@ protected:
 
 TEST_F(BoostersTest, AnOfferSellsOnceAndTakesNothingFromSomeoneWhoCannotPay) {
     OpenBoosters(player);
-    player.Tap("Booster.xp");
-    EXPECT_FALSE(core().Has<XpBoosterSelected>());
-
     const auto coins = Balance(player);
     const auto price = core().Get<BeforeGameXpBoosterByGem>().value->costs.front().amount;
     player.Tap("Booster.xp.buy");
@@ -92,6 +90,41 @@ TEST_F(BoostersTest, AnOfferSellsOnceAndTakesNothingFromSomeoneWhoCannotPay) {
     player.PressBack();
     player.Tap("SelectBooster.play");
     EXPECT_TRUE(player.Shows("NotEnoughCurrency")) << "the entry fee has been spent";
+}
+
+// Quick taps on an offer's button go on landing where it was while the offer closes, over the
+// arches: one that still has none would open the offer again, one that has would be chosen.
+TEST_F(BoostersTest, AnEmptyArchOpensItsOfferAndQuickTapsOnItsButtonBuyOnce) {
+    OpenBoosters(player);
+    const auto coins = Balance(player);
+    const auto price = core().Get<BeforeGameXpBoosterByGem>().value->costs.front().amount +
+                       core().Get<BeforeGameTrophyBoosterByGem>().value->costs.front().amount;
+    struct Rhythm {
+        QString arch;
+        QString offer;
+        Seconds between;
+    };
+    for (const Rhythm& rhythm : {Rhythm{"Booster.xp", "BeforeGameXp", 0s},
+                                 Rhythm{"Booster.trophy", "BeforeGameTrophy", 0.05s}}) {
+        SCOPED_TRACE(rhythm.offer.toStdString());
+        const QString& offer = rhythm.offer;
+        const int sounds = player.mixer->timesPlayed[AudioService::SwipButton];
+        player.Tap(rhythm.arch);
+        ASSERT_TRUE(player.Shows(offer));
+        EXPECT_EQ(player.mixer->timesPlayed[AudioService::SwipButton], sounds + 1);
+
+        const QPointF buy = player.CentreOf(player.Item(offer + ".buy"));
+        for (int tap = 0; tap < 3; ++tap) {
+            player.TapAt(buy);
+            simulation.Wait(rhythm.between);
+        }
+        simulation.Wait(0.5s);
+        EXPECT_FALSE(player.Shows(offer));
+        EXPECT_FALSE(core().Has<XpBoosterSelected>() || core().Has<TrophyBoosterSelected>());
+    }
+    EXPECT_EQ(Balance(player), coins - price);
+    EXPECT_EQ(BoosterCount("booster_Xp"), 1);
+    EXPECT_EQ(BoosterCount("booster_Trophy"), 1);
 }
 
 TEST_F(BoostersTest, AnAdPaysOnlyWithItsRewardAndAMissingOneIsOwnedUpTo) {
