@@ -1,5 +1,7 @@
 #include "rooms/photon_service.h"
 
+#include <algorithm>
+
 #include "shell/components/connection.h"
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
@@ -25,16 +27,16 @@ std::string NewGuid(Random& random) {
 
 PhotonService::PhotonService() {
     client_.onRoomPropertiesChanged.Subscribe(*this, [this](const PropertyTable& changes) {
-        latest_.Report(changes);
-        ++revision_;
-        if (core.Has<OnlineGame>()) {
-            Report(changes);
+        if (core.Has<OnlineGame>() && (!held_.empty() || IsUnread(changes))) {
+            held_.push_back(changes);
+            ReleaseHeld();
         } else {
-            ReportLater(changes);
+            Take(changes);
         }
     });
     client_.onJoinedRoom.Subscribe(*this, [this] {
         pendingReports_.CancelAll();
+        held_.clear();
         unreadWrites_ = 0;
         latest_.Join(client_.CurrentRoom()->properties);
         ++revision_;
@@ -56,6 +58,42 @@ void PhotonService::setRoomProperties(RoomKey key, std::string value) {
 
 void PhotonService::setPlayerProperties(Key<RoomPlayer> key, std::string value) {
     client_.SetPlayerProperties({{key.str(), std::move(value)}});
+}
+
+void PhotonService::Take(const PropertyTable& changes) {
+    latest_.Report(changes);
+    ++revision_;
+    if (core.Has<OnlineGame>()) {
+        Report(changes);
+    } else {
+        ReportLater(changes);
+    }
+}
+
+bool PhotonService::IsUnread(const PropertyTable& changes) const {
+    return std::ranges::any_of(game.With<RoomPropertiesThatChanged>(), [&](GameEntity unread) {
+        return changes.Find(unread.Get<RoomPropertiesThatChanged>().Key) != nullptr;
+    });
+}
+
+// Waits for the frame after the reader has been through the changes that stand in the way.
+void PhotonService::ReleaseHeld() {
+    if (release_.IsActive()) {
+        return;
+    }
+    release_ = pendingReports_.After(Seconds::zero(), [this] {
+        release_ = {};
+        if (client_.CurrentRoom() == nullptr) {
+            held_.clear();
+        }
+        while (!held_.empty() && !IsUnread(held_.front())) {
+            Take(held_.front());
+            held_.pop_front();
+        }
+        if (!held_.empty()) {
+            ReleaseHeld();
+        }
+    });
 }
 
 void PhotonService::Report(const PropertyTable& changes) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <string>
 
 #include "platform/engine/singleton.h"
@@ -35,12 +36,21 @@ public:
     void Reconnect();
 
 private:
+    // A key that changes twice before the reader has run would be read only at its second value,
+    // and a card played and gathered in one frame would never be seen on the table. So a change of
+    // the room waits for the next frame while one that it overwrites is unread, and the changes
+    // after it wait behind it.
+    void Take(const PropertyTable& changes);
+    bool IsUnread(const PropertyTable& changes) const;
+    void ReleaseHeld();
     void Report(const PropertyTable& changes);
     void ReportLater(const PropertyTable& changes);
     CoreEntity SelectedMapEntity() const;
 
     RoomClient& client_ = RoomClient::instance();
     Owner pendingReports_;
+    std::deque<PropertyTable> held_;
+    Tween release_;
     int unreadWrites_ = 0;
     LatestProperties latest_;
     std::uint64_t revision_ = 0;

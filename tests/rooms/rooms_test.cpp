@@ -177,6 +177,22 @@ TEST_F(RoomsTest, OnlineTheWriterHearsItsWriteTwice) {
     EXPECT_EQ(heard, (Texts{"25=3", "n=?", "25=3"}));
 }
 
+// A card played and the trick that gathers it, arriving together: the card must still be seen.
+TEST_F(RoomsTest, OnlineAKeyThatChangesTwiceBeforeItIsReadIsReadAtEachValue) {
+    WaitOnline();
+    Step(10);
+    heard.clear();
+    client.SetRoomProperties({{"23", "7"}, {"19", "31,40"}});
+    client.SetRoomProperties({{"23", ""}, {"27", "7,12,30,44"}});
+    client.SetRoomProperties({{"40", "4"}});
+    Step();
+    EXPECT_EQ(heard, (Texts{"23=7", "19=31,40"}));
+    EXPECT_EQ(*photon.LatestRoomProperties().FindText("23"), "7");
+    Step();
+    EXPECT_EQ(heard, (Texts{"23=7", "19=31,40", "23=", "27=7,12,30,44", "40=4"}));
+    EXPECT_EQ(*photon.LatestRoomProperties().FindText("23"), "");
+}
+
 TEST_F(RoomsTest, TheFourthPersonCompletesTheRoomButNotByComingBackToIt) {
     WaitOnline();
     game.Holder<MatchMaking>().Replace<Timer>(7.5);

@@ -15,6 +15,7 @@ UiView {
     RoundResultView { id: result; onAnnounced: entrance.Play() }
     Ribbon {
         id: ribbon
+        objectName: root.name + ".ribbon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 560
         festive: result.won
