@@ -81,7 +81,7 @@ void WriteSeat(int seat, const std::string& userId, std::string record) {
 
 }  // namespace
 
-std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
+Record LocalRecord(std::string_view userId) {
     CoreContext& core = Contexts::sharedInstance().core;
     Record record{"avatar_1", "frame_1", "backCard_1", std::string(kDefaultSeatName),
                   std::string(userId)};
@@ -98,7 +98,11 @@ std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
     if (const NickName* nickname = core.Find<NickName>()) {
         record.name = nickname->value;
     }
-    return ToJson(record);
+    return record;
+}
+
+std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
+    return ToJson(LocalRecord(userId));
 }
 
 std::string GetNewBotPlayerPropertiesInRoomProperty(std::string_view userId) {

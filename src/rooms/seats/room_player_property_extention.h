@@ -20,6 +20,8 @@ struct RoomPlayerPropertyData {
 
 namespace RoomPlayerPropertyExtention {
 
+// The local person's record, as worn now.
+RoomPlayerPropertyData LocalRecord(std::string_view userId);
 // The JSON of the local person's record, and of a bot's with a random profile.
 std::string GetPlayerPropertiesInRoomProperty(std::string_view userId);
 std::string GetNewBotPlayerPropertiesInRoomProperty(std::string_view userId);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "shell/scene_view.h"
 
 namespace zidu {
@@ -19,7 +21,7 @@ class PlayersProfileView : public SceneView {
     ZIDU_PROPERTY(QString, name)
 
 public:
-    // These take catalog keys, and show the picture after a moment.
+    // These take catalog keys, and show the picture after a moment; the player's own at once.
     void SetAvatar(const std::string& key);
     void SetFrame(const std::string& key);
     void SetBackCard(const std::string& key);
@@ -33,6 +35,9 @@ protected:
     void OnStart() override;
 
 private:
+    bool IsOwn() const;
+    void Reveal(std::function<void()> show);
+
     Owner reveals_;
 };
 

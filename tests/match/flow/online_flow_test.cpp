@@ -65,6 +65,22 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     EXPECT_TRUE(simulation.RunUntil([&] { return core().Has<EndMatch>(); }, 1h));
 }
 
+TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheSearchsFirstFrame) {
+    network.roundTrip = 1s;
+    player.Tap("MainMenu.playOnline");
+    player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    player.TapAt(player.CentreOf(player.Item("SelectBooster.play")));
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("PlayerCard1"); }));
+    const QQuickItem& own = player.Item("PlayerCard1");
+    const QString avatar = own.property("avatar").toString();
+    EXPECT_NE(avatar, "");
+    EXPECT_NE(own.property("name").toString(), "");
+    EXPECT_EQ(player.Item("PlayerCard2").property("avatar").toString(), "");
+
+    ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<BotPlayer>() == 3; }));
+    EXPECT_EQ(own.property("avatar").toString(), avatar);
+}
+
 TEST_F(OnlineFlowTest, TheInputClosesBeforeTheMasterPlaysInThePlayersPlace) {
     const ZiduConfig& config = GameConfigService::instance().config;
     person.StartMatch(kOnlineMap);
