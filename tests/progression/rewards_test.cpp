@@ -70,6 +70,24 @@ TEST_F(RewardsTest, AClaimFliesEachCurrencyToItsOwnCounter) {
     EXPECT_FALSE(player.Shows("RewardViewView"));
 }
 
+TEST_F(RewardsTest, EveryKindOfPayoutHasAPictureOfItsKind) {
+    Rewards().ShowReward({Some(3, "xp"), Some(1, "avatar_2"), Some(1, "backCard_5"),
+                          Some(1, "emote3"), Some(1, "chat4")},
+                         "Image");
+    simulation.Wait(1.5s);
+    std::vector<std::pair<QString, QString>> shown;
+    for (const PayoutView* row : Descendants<PayoutView>(player.Item("RewardPanel"))) {
+        shown.emplace_back(row->kind(), row->image());
+    }
+    const std::vector<std::pair<QString, QString>> expected{{"Currency", "icons/xp"},
+                                                            {"Avatar", "items/avatar_2"},
+                                                            {"BackCard", "items/backCard_5"},
+                                                            {"Emote", "emotes/emote3"},
+                                                            {"Chat", "chat.chat4"}};
+    EXPECT_EQ(shown, expected);
+    Claim();
+}
+
 TEST_F(RewardsTest, RequestsThatWaitTogetherTakeTurnsAndALaterOneReplacesThePanel) {
     Rewards().ShowReward({Some(1, "coin")}, "icon");
     Rewards().ShowReward({Some(2, "coin")}, "icon");

@@ -1,13 +1,32 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "platform/economy/definitions.h"
 #include "shell/contexts.h"
+#include "shell/gf_constant.h"
 
 // Catalog entities, and the definitions and owned items behind them.
 namespace zidu {
+
+// The tags that say how an item is pictured; an item has one of them at most.
+inline constexpr std::array kItemKinds{GFConstant::Tag::BackCard, GFConstant::Tag::Avatar,
+                                       GFConstant::Tag::Frame,    GFConstant::Tag::Background,
+                                       GFConstant::Tag::Booster,  GFConstant::Tag::Emote,
+                                       GFConstant::Tag::Chat};
+
+// The one of `kItemKinds` that `item` has, or "".
+template <class Tagged>
+const char* KindOf(const Tagged& item) {
+    for (const char* kind : kItemKinds) {
+        if (item.HasTag(kind)) {
+            return kind;
+        }
+    }
+    return "";
+}
 
 // None for a key that the catalog lacks.
 CoreEntity CatalogEntity(std::string_view key);

@@ -11,16 +11,6 @@ namespace {
 namespace Tag = GFConstant::Tag;
 namespace StaticProperties = GFConstant::StaticProperties;
 
-const char* KindOf(const ShopItem& offer) {
-    for (const char* kind : {Tag::BackCard, Tag::Avatar, Tag::Frame, Tag::Background, Tag::Booster,
-                             Tag::Emote, Tag::Chat}) {
-        if (offer.HasTag(kind)) {
-            return kind;
-        }
-    }
-    return "";
-}
-
 int ActiveHours(const ShopItem& offer) {
     const auto* transaction = GFService::TransactionService().GetTransaction(offer.TransactionKey);
     return transaction != nullptr && transaction->HasStaticProperty(StaticProperties::ActiveHour)

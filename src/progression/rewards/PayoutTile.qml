@@ -1,11 +1,13 @@
 import QtQuick
+import Zidu.Economy
 import Zidu.Platform
 
 // The look of a reward panel's row. It is out of sight until `show` plays.
 Panel {
     id: root
 
-    property alias image: picture.key
+    property alias image: picture.picture
+    property alias kind: picture.kind
     property alias text: amount.text
     readonly property FeedbackPlayer show: FeedbackPlayer {
         ScaleStep { target: root; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
@@ -23,12 +25,19 @@ Panel {
         key: "ui/glow"
         opacity: 0.5
     }
-    Art {
+    // Every kind fills the same square around the centre of the glow, so that the tiles read as one
+    // set: a portrait's art leaves room for the frame's ornaments, and a phrase takes the width.
+    ItemArt {
         id: picture
+
+        readonly property bool phrase: kind === "Chat"
+        readonly property int side: kind === "Avatar" || kind === "Frame" ? 212 : 180
+
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 74
-        width: 180
-        height: 180
+        y: 164 - height / 2
+        width: phrase ? parent.width - 48 : side
+        height: phrase ? 120 : side
+        textSize: 30
     }
     Heading {
         id: amount

@@ -42,7 +42,7 @@ RewardViewFeelHolder {
                 ScaleStep { target: tile; to: 0; duration: 0.5; ease: TweenStep.InQuad }
             }
 
-            PayoutTile { id: tile; image: row.image; text: row.text }
+            PayoutTile { id: tile; image: row.image; kind: row.kind; text: row.text }
         }
     }
     currencyPrefab: Component {
@@ -55,7 +55,7 @@ RewardViewFeelHolder {
                 ScaleStep { target: currencyTile; to: 0; ease: TweenStep.InBack }
             }
 
-            PayoutTile { id: currencyTile; image: currencyRow.image; text: currencyRow.text }
+            PayoutTile { id: currencyTile; image: currencyRow.image; kind: currencyRow.kind; text: currencyRow.text }
         }
     }
 

@@ -1,5 +1,6 @@
 #include "progression/rewards/payout_views.h"
 
+#include "economy/catalog/catalog_items.h"
 #include "economy/flights/gf_currency_view_manager.h"
 #include "shell/components/foundation.h"
 #include "shell/services/gf_service.h"
@@ -17,6 +18,14 @@ QString Sprite(const economy::Exchange& payout, std::string_view spriteKey) {
 void PayoutView::Init(const economy::Exchange& payout, std::string_view spriteKey) {
     payout_ = payout;
     set_text(Times());
+    const std::string_view kind = KindOf(*payout.tradableDefinition);
+    set_kind(Currency() != nullptr ? "Currency" : kind.empty() ? "Item" : QString::fromUtf8(kind));
+    // These two are not drawn, so no sprite key names them.
+    if (kind == GFConstant::Tag::Emote) {
+        spriteKey = GFConstant::StaticProperties::Emote_Spine_Prefab;
+    } else if (kind == GFConstant::Tag::Chat) {
+        spriteKey = GFConstant::StaticProperties::LocalizationKey;
+    }
     if (payout.tradableDefinition->HasStaticProperty(spriteKey)) {
         set_image(Sprite(payout, spriteKey));
     }

@@ -29,9 +29,12 @@ class PayoutView : public PayoutViewBase {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, claimMMFPlayer)
+    // How the image is shown: a tag of the catalog's item kinds, "Currency", or "Item" for the
+    // rest. An emote's image is its clip, and a phrase's its translation id.
+    ZIDU_PROPERTY(QString, kind)
 
 public:
-    // A payout without the property has no picture.
+    // A payout without the property has no picture, unless it is an emote or a phrase.
     virtual void Init(const economy::Exchange& payout, std::string_view spriteKey);
     void PlayShow() { showMMFPlayer()->Play(); }
     virtual void PlayClaim() { claimMMFPlayer()->Play(); }
