@@ -1,7 +1,9 @@
 #include <QRegularExpression>
 #include <ranges>
 
+#include "platform/ui/descendants.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/widgets/art.h"
 #include "shell/components/profile.h"
 #include "shell/nickname.h"
 #include "shell/seat.h"
@@ -82,6 +84,29 @@ TEST_F(MenuTest, InAWindowOfAnyShapeTheFrameIsCentredAndTakesTaps) {
         player.PressBack();
         EXPECT_FALSE(wallDimmed());
         player.Quit();
+    }
+}
+
+TEST_F(MenuTest, EveryPopupsRosetteStandsClearOfTheTopBar) {
+    player.Launch();
+    const QQuickItem& coins = player.Item("TopBar.coins");
+    const qreal barBottom = coins.mapRectToScene(coins.boundingRect()).bottom();
+    for (const auto& [button, popup] : {std::pair{"TopBar.settings", "Settings"},
+                                        {"MainMenu.statistics", "Statistics"},
+                                        {"MainMenu.dailyGift", "CardDailyGift"}}) {
+        player.Tap(button);
+        simulation.Wait(0.5s);
+        std::vector<const Art*> rosettes;
+        for (const Art* art : Descendants<Art>(player.Item(popup))) {
+            if (art->key() == "ui/rosette") {
+                rosettes.push_back(art);
+            }
+        }
+        ASSERT_EQ(rosettes.size(), 1) << popup;
+        EXPECT_GT(rosettes[0]->mapRectToScene(rosettes[0]->boundingRect()).top(), barBottom)
+            << popup;
+        player.PressBack();
+        simulation.Wait(0.5s);
     }
 }
 

@@ -36,11 +36,17 @@ UiView {
     }
 
     Panel {
-        anchors.centerIn: parent
+        // The rosette keeps clear of the top bar, and a panel too tall for the room beneath it
+        // shrinks to fit.
+        readonly property real below: Theme.topBarHeight + 60
+        readonly property real fit: Math.min(1, (root.height - below - Theme.margin) / height)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(below - height * (1 - fit) / 2, (root.height - height) / 2)
         width: root.panelWidth
         height: column.y + column.height + 64
         rise: 190
-        scale: 0.88 + 0.12 * root.presence
+        scale: fit * (0.88 + 0.12 * root.presence)
         // Two panels would mingle their titles and rosettes.
         opacity: root.covered ? 0 : 1
 
