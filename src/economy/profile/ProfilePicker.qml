@@ -10,6 +10,8 @@ Panel {
     property alias title: caption.text
     // Without a pick, the one that is worn is marked.
     property string pickedKey
+    // The picture of the avatar that frames are tried around.
+    property string wearer
 
     signal picked(string key)
     signal shopRequested
@@ -50,10 +52,16 @@ Panel {
                 rimWidth: marked ? 6 : 3
 
                 InventoryItemView { id: entry; itemKey: tile.modelData }
-                Art {
-                    anchors { fill: parent; margins: root.kind === "Avatar" ? -20 : 6 }
-                    key: entry.picture
-                    tint: entry.owned ? "transparent" : "#900D1A4F"
+                Repeater {
+                    model: root.kind === "Frame" ? [root.wearer, entry.picture] : [entry.picture]
+
+                    Art {
+                        required property string modelData
+
+                        anchors { fill: parent; margins: root.kind === "Avatar" ? -20 : 6 }
+                        key: modelData
+                        tint: entry.owned ? "transparent" : "#900D1A4F"
+                    }
                 }
                 Art {
                     anchors { right: parent.right; bottom: parent.bottom; margins: 8 }

@@ -115,6 +115,7 @@ Page {
             kind: "Frame"
             title: qsTrId("shop.kind.frame")
             pickedKey: picks.frameKey
+            wearer: picks.avatarKey ? pickedAvatar.picture : worn.avatar
             onPickedKeyChanged: root.saved = false
             onPicked: key => picks.OnClickFrame(key)
             onShopRequested: root.shopRequested("frame")
