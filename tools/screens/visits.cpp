@@ -256,6 +256,9 @@ void MapsAndOnline(Visit& visit) {
     player.Quit();
     player.options.reachability = std::make_shared<SilentProbe>();
     player.Launch();
+    // The match that the cut line ended is offered again, and its popup would hide the check.
+    visit.Await("Resume");
+    visit.Tap("Resume.giveUp");
     visit.Tap("MainMenu.playOnline");
     visit.Await("ServerCheck", 10s, 1s);
     visit.Shoot("server_check");
