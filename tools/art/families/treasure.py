@@ -111,6 +111,6 @@ def pictures():
             glints = spark(-66, -52, 9 + size) + spark(72, -34, 6 + size)
             yield f"shop/{name}_{size}", document(shadow + hoard + glints, BOX)
     # Either may be what is missing.
-    pair = place(coin(), -36, 30, 0.8) + place(gem(), 38, 28, 0.8)
-    shadow = ellipse(0, 80, 86, 12, INK, opacity=0.35)
-    yield "shop/coin_and_gem", document(shadow + pair + spark(-74, -40, 11) + spark(78, -30, 8), BOX)
+    pair = place(coin(), -44, 6, 1.0) + place(gem(), 46, 8, 1.05)
+    shadow = ellipse(0, 72, 92, 13, INK, opacity=0.35)
+    yield "shop/coin_and_gem", document(shadow + pair + spark(-84, -52, 12) + spark(88, -44, 9), BOX)

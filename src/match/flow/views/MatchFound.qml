@@ -88,7 +88,8 @@ Page {
     Heading {
         id: versus
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 956 - height / 2
+        // Persian letters reach further down than the Latin.
+        y: 944 - height / 2
         text: qsTrId("matchFound.versus")
         size: 110
         serif: true
