@@ -5,16 +5,39 @@ import Zidu.Platform
 ServerCheckView {
     objectName: "ServerCheck"
     anchors.centerIn: parent
-    width: label.implicitWidth + 120
+    width: row.implicitWidth + 100
     height: 120
     // Above the bars and below the popups.
     z: 50
     visible: waiting
 
     Panel { anchors.fill: parent; radius: height / 2 }
-    Label {
-        id: label
+    Row {
+        id: row
         anchors.centerIn: parent
-        text: qsTrId("serverCheck.text")
+        spacing: 20
+        LayoutMirroring.enabled: Ui.rightToLeft
+
+        // The rosette turns as it does while a match is rejoined.
+        Art {
+            id: rosette
+            anchors.verticalCenter: parent.verticalCenter
+            width: 72
+            height: 72
+            key: "ui/rosette"
+            antialiasing: true
+
+            NumberAnimation on rotation {
+                running: rosette.visible
+                from: 0
+                to: 360
+                duration: 2400
+                loops: Animation.Infinite
+            }
+        }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTrId("serverCheck.text")
+        }
     }
 }
