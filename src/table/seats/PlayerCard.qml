@@ -20,6 +20,7 @@ PlayersProfileView {
         fill: root.ownTeam ? Theme.ownPanel : Theme.tile
     }
     Art {
+        id: back
         x: parent.width / 2 + 40
         y: 130
         width: 108
@@ -30,6 +31,7 @@ PlayersProfileView {
     Item {
         id: picture
 
+        objectName: root.objectName + ".picture"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 60
         width: 260
@@ -58,10 +60,14 @@ PlayersProfileView {
         text: root.name || "…"
         ownTeam: root.ownTeam
     }
+    // The empty seat shrinks away, and the face, its back and its name come in together at its
+    // smallest, as the view shows them.
     FeedbackPlayer {
         id: arrival
         ScaleStep { target: picture; to: 0.5; duration: 0.3; ease: TweenStep.InBack }
+        ScaleStep { target: back; to: 0; duration: 0.3; ease: TweenStep.InBack }
         HoldStep {}
         ScaleStep { target: picture; to: 1; duration: 0.3; ease: TweenStep.OutBack }
+        ScaleStep { target: back; to: 1; duration: 0.3; ease: TweenStep.OutBack }
     }
 }

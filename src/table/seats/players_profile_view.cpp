@@ -16,6 +16,12 @@ constexpr int kOwnSlot = 1;
 }  // namespace
 
 void PlayersProfileView::SetAvatar(const std::string& key) {
+    // The room reports its writer's record twice, and the second report must not start the
+    // arrival over while the first is showing.
+    if (arrivingAvatar_ == key) {
+        return;
+    }
+    arrivingAvatar_ = key;
     if (!IsOwn()) {
         Q_EMIT found();
     }
@@ -30,10 +36,14 @@ void PlayersProfileView::SetBackCard(const std::string& key) {
     Reveal([this, key] { set_backCard(ItemPicture(key, kCardBacks)); });
 }
 
-void PlayersProfileView::SetName(const QString& shownName) { set_name(shownName); }
+void PlayersProfileView::SetName(const QString& shownName) {
+    // An arrival shows the name together with the face.
+    Reveal([this, shownName] { set_name(shownName); });
+}
 
 void PlayersProfileView::SetToDefault() {
     reveals_.CancelAll();
+    arrivingAvatar_.reset();
     set_avatar({});
     set_frame({});
     set_backCard({});

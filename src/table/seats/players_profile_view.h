@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "shell/scene_view.h"
 
@@ -39,6 +41,8 @@ private:
     void Reveal(std::function<void()> show);
 
     Owner reveals_;
+    // The avatar asked for last, shown or still on its way.
+    std::optional<std::string> arrivingAvatar_;
 };
 
 }  // namespace zidu

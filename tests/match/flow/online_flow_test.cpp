@@ -65,7 +65,7 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     EXPECT_TRUE(simulation.RunUntil([&] { return core().Has<EndMatch>(); }, 1h));
 }
 
-TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheSearchsFirstFrame) {
+TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheSearchsFirstFrameAndTheOthersArriveOnce) {
     network.roundTrip = 1s;
     player.Tap("MainMenu.playOnline");
     player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
@@ -76,6 +76,19 @@ TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheSearchsFirstFrame) {
     EXPECT_NE(avatar, "");
     EXPECT_NE(own.property("name").toString(), "");
     EXPECT_EQ(player.Item("PlayerCard2").property("avatar").toString(), "");
+
+    // The face and the name come in together at the empty seat's smallest, and the room's second
+    // report of the same record starts no second arrival.
+    network.roundTrip = {};
+    const QQuickItem& partner = player.Item("PlayerCard3");
+    const QQuickItem& face = player.Item("PlayerCard3.picture");
+    ASSERT_TRUE(simulation.RunUntil([&] { return partner.property("avatar").toString() != ""; }));
+    EXPECT_NE(partner.property("name").toString(), "");
+    EXPECT_LT(face.scale(), 0.6);
+    ASSERT_TRUE(simulation.RunUntil([&] { return face.scale() >= 1; }));
+    double least = face.scale();
+    (void)simulation.RunUntil([&] { return (least = std::min(least, face.scale())) < 0.99; }, 3s);
+    EXPECT_GE(least, 0.99);
 
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<BotPlayer>() == 3; }));
     EXPECT_EQ(own.property("avatar").toString(), avatar);
