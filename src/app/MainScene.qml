@@ -113,23 +113,12 @@ Item {
     }
     OnlineMaps {}
     SelectBooster {
-        offerShown: xpOffers.visible || trophyOffers.visible
         onXpToggled: input.OnClickXPBooster()
         onTrophyToggled: input.OnClickTrophyBooster()
         onPlayRequested: input.OnClickPlayOnline()
     }
-    BoosterOffers {
-        id: xpOffers
-        name: "BeforeGameXp"
-        itemKey: "booster_Xp"
-        offers: BeforeGameXpView {}
-    }
-    BoosterOffers {
-        id: trophyOffers
-        name: "BeforeGameTrophy"
-        itemKey: "booster_Trophy"
-        offers: BeforeGameTrophyView {}
-    }
+    BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
+    BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();

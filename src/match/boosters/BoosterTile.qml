@@ -6,9 +6,6 @@ import Zidu.Platform
 BoosterView {
     id: root
 
-    // While it is set, neither the arch nor its button takes a tap.
-    property bool offerShown: false
-
     signal toggled
     signal buyRequested
 
@@ -25,7 +22,7 @@ BoosterView {
     }
     TapArea {
         id: area
-        enabled: (root.canToggle || buy.visible) && !root.offerShown
+        enabled: root.canToggle || buy.visible
         cue: root.canToggle ? Ui.CheckBoxCue : Ui.ButtonCue
         onTapped: root.canToggle ? root.toggled() : root.buyRequested()
     }
@@ -110,7 +107,6 @@ BoosterView {
         objectName: root.objectName + ".buy"
         anchors.fill: holder
         visible: !holder.visible
-        enabled: !root.offerShown
         tone: Theme.teal
         icon: "icons/plus"
         text: qsTrId("boosters.get")

@@ -6,10 +6,6 @@ import Zidu.Platform
 MapsPage {
     id: root
 
-    // While an offer is shown or closing, the arches ignore taps: a quick second tap on its button
-    // would land on one of them.
-    property bool offerShown: false
-
     signal xpToggled
     signal trophyToggled
     signal playRequested
@@ -38,7 +34,6 @@ MapsPage {
                 objectName: "Booster.xp"
                 anchors { left: parent.left; top: hint.bottom }
                 itemKey: "booster_Xp"
-                offerShown: root.offerShown
                 onToggled: root.xpToggled()
                 onBuyRequested: Ui.Send("signals", "ShowBeforeGameXp")
             }
@@ -46,7 +41,6 @@ MapsPage {
                 objectName: "Booster.trophy"
                 anchors { right: parent.right; top: hint.bottom }
                 itemKey: "booster_Trophy"
-                offerShown: root.offerShown
                 onToggled: root.trophyToggled()
                 onBuyRequested: Ui.Send("signals", "ShowBeforeGameTrophy")
             }

@@ -24,7 +24,7 @@ void UiView::Transition(bool show, Seconds span) {
         if (changes || (instant && transition_.IsActive())) {
             transition_.Stop();
             setVisible(true);
-            setEnabled(show);
+            setEnabled(show || (holdsInputWhileHiding() && !instant));
             set_shown(show);
             if (instant) {
                 Finish();
@@ -46,6 +46,7 @@ void UiView::Finish() {
     set_presence(shown() ? 1 : 0);
     if (!shown()) {
         setVisible(false);
+        setEnabled(false);
         Q_EMIT hideFinished();
     }
 }

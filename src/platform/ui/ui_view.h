@@ -6,7 +6,8 @@
 namespace zidu {
 
 // A container that shows and hides with an animation. With a name it is a view of the navigation
-// graph and announces itself. It begins hidden, and takes input only while shown.
+// graph and announces itself. It begins hidden, and takes input only while shown, unless
+// `holdsInputWhileHiding` says otherwise.
 class UiView : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +21,10 @@ class UiView : public View {
     ZIDU_PROPERTY(bool, handlesBack)
     // A shown popup with another popup over it.
     ZIDU_PROPERTY(bool, covered)
+    // When set, the view stays enabled until it has hidden, so that its layout can go on taking the
+    // taps that would otherwise land beneath it meanwhile. The layout then disables its own
+    // controls while it is not `shown`.
+    ZIDU_PROPERTY(bool, holdsInputWhileHiding)
 
 public:
     UiView();

@@ -53,5 +53,47 @@ TEST_F(WidgetsTest, EachControlAnswersTheMouseAndTheKeyboard) {
     EXPECT_FALSE(player.Shows("notice"));
 }
 
+// A popup takes a moment to close, and a quick second tap on the button that closed it must not
+// press what the dimmer still covers.
+TEST_F(WidgetsTest, AClosingPopupSwallowsASecondTapAndTakesItOnlyOnce) {
+    Load(R"(
+        property int beneath
+        property int confirmed
+        property int backs
+        Button { objectName: "beneath"; anchors.fill: parent; onClicked: ++scene.beneath }
+        Notice {
+            objectName: "notice"; title: "Title"; text: "A message."
+            handlesBack: true
+            onBackRequested: { ++scene.backs; Hide(); }
+            onConfirmed: ++scene.confirmed
+        }
+    )");
+    QQuickItem& notice = Named("notice");
+    struct Case {
+        const char* tapped;
+        const char* counter;
+    };
+    for (const Case& test :
+         {Case{".close", "backs"}, Case{".ok", "confirmed"}, Case{"", "backs"}}) {
+        SCOPED_TRACE(*test.tapped ? test.tapped : "the dimmer");
+        QMetaObject::invokeMethod(&notice, "InstantShow");
+        simulation.Step();
+        const QPointF point =
+            *test.tapped ? player.CentreOf(player.Item(test.tapped)) : QPointF{540, 60};
+        player.TapAt(point);
+        for (const Seconds later : {Simulation::kFrame, Seconds(0.1)}) {
+            simulation.Wait(later);
+            player.TapAt(point);
+        }
+        simulation.Wait(0.5s);
+        EXPECT_FALSE(player.Shows("notice"));
+        EXPECT_EQ(scene->property(test.counter).toInt(), 1);
+        EXPECT_EQ(scene->property("beneath").toInt(), 0);
+        scene->setProperty(test.counter, 0);
+    }
+    player.TapAt({540, 60});
+    EXPECT_EQ(scene->property("beneath").toInt(), 1) << "a closed popup lets taps through";
+}
+
 }  // namespace
 }  // namespace zidu

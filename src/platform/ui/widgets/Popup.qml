@@ -20,6 +20,9 @@ UiView {
 
     objectName: name
     anchors.fill: parent
+    // While it closes, the dimmer goes on swallowing taps, so that a quick second one on the panel's
+    // button does not press what lies beneath.
+    holdsInputWhileHiding: true
     opacity: presence
     LayoutMirroring.enabled: Ui.rightToLeft
     LayoutMirroring.childrenInherit: true
@@ -30,7 +33,7 @@ UiView {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: if (root.closable) root.dismiss()
+            onClicked: if (root.shown && root.closable) root.dismiss()
             onWheel: wheel => wheel.accepted = true
         }
     }
@@ -49,6 +52,8 @@ UiView {
         scale: fit * (0.88 + 0.12 * root.presence)
         // Two panels would mingle their titles and rosettes.
         opacity: root.covered ? 0 : 1
+
+        enabled: root.shown
 
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
