@@ -9,6 +9,7 @@
 #include "support/game_test.h"
 #include "support/harness/lockstep_network.h"
 #include "support/harness/online_setup.h"
+#include "support/harness/patience.h"
 #include "support/harness/scripted_person.h"
 #include "support/harness/server_process.h"
 
@@ -22,7 +23,7 @@ bool Connects(const QUrl& url) {
 }
 
 bool IsHealthy(const QUrl& url) {
-    HealthProbe probe(url);
+    HealthProbe probe(url, kPatience);
     return AwaitAnswer(probe);
 }
 
@@ -44,7 +45,7 @@ protected:
                       {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
                        "-nodes", "-subj", "/CN=test", "-addext", "subjectAltName=" + certifiedFor,
                        "-keyout", key, "-out", certificate_});
-        openssl.waitForFinished();
+        ASSERT_TRUE(openssl.waitForFinished(kPatienceMs) && openssl.exitCode() == 0);
         StartServer({"--tls-certificate", certificate_, "--tls-key", key});
     }
 

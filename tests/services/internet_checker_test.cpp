@@ -6,6 +6,7 @@
 
 #include "platform/devices/http_probe.h"
 #include "support/engine_test.h"
+#include "support/harness/patience.h"
 
 namespace zidu {
 namespace {
@@ -73,24 +74,30 @@ TEST_F(InternetCheckerTest, AForcedCheckWithoutANetworkFailsAtOnceAndSendsNothin
     EXPECT_EQ(first->requests + second->requests, 1);
 }
 
-TEST(HttpProbeTest, AnyStatusBelow400IsAnAnswer) {
-    for (const int status : {204, 302, 404}) {
+TEST(HttpProbeTest, AnyStatusBelow400IsAnAnswerAndSilenceIsNone) {
+    // None stands for a server that takes the request and never replies.
+    for (const std::optional<int> status : {std::optional(204), {302}, {404}, {}}) {
         QTcpServer server;
         ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
         QObject::connect(&server, &QTcpServer::newConnection, [&] {
             QTcpSocket* socket = server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, [socket, status] {
-                socket->write(
-                    QString("HTTP/1.1 %1 X\r\nContent-Length: 0\r\n\r\n").arg(status).toLatin1());
+                if (status) {
+                    socket->write(QString("HTTP/1.1 %1 X\r\nContent-Length: 0\r\n\r\n")
+                                      .arg(*status)
+                                      .toLatin1());
+                }
             });
         });
         std::optional<bool> answer;
-        HttpProbe probe(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())));
+        // Only silence may outlast its timeout, however slowly the machine answers.
+        HttpProbe probe(QUrl(QString("http://127.0.0.1:%1/").arg(server.serverPort())),
+                        status ? kPatience : 10ms);
         probe.Check([&](bool reachable) { answer = reachable; });
         while (!answer) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         }
-        EXPECT_EQ(*answer, status < 400) << status;
+        EXPECT_EQ(*answer, status && *status < 400) << status.value_or(0);
     }
 }
 

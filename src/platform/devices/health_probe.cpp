@@ -14,7 +14,8 @@ QUrl HealthAddress(const QUrl& server) {
 
 }  // namespace
 
-HealthProbe::HealthProbe(const QUrl& server) : HttpProbe(HealthAddress(server)) {}
+HealthProbe::HealthProbe(const QUrl& server, std::chrono::milliseconds timeout)
+    : HttpProbe(HealthAddress(server), timeout) {}
 
 // A captive portal's redirect is no answer.
 bool HealthProbe::IsAnswer(int status) const { return status == kHttpOk; }

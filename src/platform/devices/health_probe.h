@@ -8,7 +8,7 @@ namespace zidu {
 class HealthProbe final : public HttpProbe {
 public:
     // `server` is its ws:// or wss:// URL.
-    explicit HealthProbe(const QUrl& server);
+    explicit HealthProbe(const QUrl& server, std::chrono::milliseconds timeout = kTimeout);
 
 private:
     bool IsAnswer(int status) const override;

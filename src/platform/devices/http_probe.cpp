@@ -8,15 +8,14 @@
 namespace zidu {
 namespace {
 
-constexpr int kTimeoutMs = 4000;
 constexpr int kFirstErrorStatus = 400;
 
 }  // namespace
 
-HttpProbe::HttpProbe(QUrl address)
+HttpProbe::HttpProbe(QUrl address, std::chrono::milliseconds timeout)
     : address_(std::move(address)), network_(std::make_unique<QNetworkAccessManager>()) {
     network_->setAutoDeleteReplies(true);
-    network_->setTransferTimeout(kTimeoutMs);
+    network_->setTransferTimeout(static_cast<int>(timeout.count()));
     network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QUrl>
+#include <chrono>
 #include <memory>
 
 #include "platform/devices/reachability_probe.h"
@@ -12,7 +13,10 @@ namespace zidu {
 // Sends a HEAD request to one address, and follows no redirect.
 class HttpProbe : public ReachabilityProbe {
 public:
-    explicit HttpProbe(QUrl address);
+    // A transfer that stalls for this long is no answer.
+    static constexpr std::chrono::milliseconds kTimeout{4000};
+
+    explicit HttpProbe(QUrl address, std::chrono::milliseconds timeout = kTimeout);
     ~HttpProbe() override;
 
     bool HasNetwork() const override;

@@ -6,6 +6,7 @@
 #include "platform/rooms/online/web_socket_transport.h"
 #include "protocol/codec.h"
 #include "support/harness/client.h"
+#include "support/harness/patience.h"
 #include "support/harness/simulation.h"
 
 namespace zidu {
@@ -13,7 +14,7 @@ namespace zidu {
 class LockstepNetwork::Line final : public RoomTransport, public ReachabilityProbe {
 public:
     Line(const Simulation& simulation, const QUrl& server)
-        : simulation_(simulation), socket_(server), probe_(server) {}
+        : simulation_(simulation), socket_(server), probe_(server, kPatience) {}
 
     std::string Address() const override { return socket_.Address(); }
     Seconds Now() const override { return simulation_.Elapsed(); }
