@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "support/engine_test.h"
+#include "support/harness/patience.h"
 
 namespace zidu {
 namespace {
@@ -31,7 +32,7 @@ public:
 
     bool WaitUntilReady() {
         while (output.find("The game is ready") == std::string::npos) {
-            if (!process_.waitForReadyRead(kPatience)) {
+            if (!process_.waitForReadyRead(kPatienceMs)) {
                 return false;
             }
             output += process_.readAll().toStdString();
@@ -43,7 +44,7 @@ public:
 
     // -1 when it crashes or does not end.
     int ExitStatus() {
-        const bool ended = process_.waitForFinished(kPatience);
+        const bool ended = process_.waitForFinished(kPatienceMs);
         output += process_.readAll().toStdString();
         return ended && process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
     }
@@ -51,8 +52,6 @@ public:
     std::string output;
 
 private:
-    static constexpr int kPatience = 60'000;  // milliseconds
-
     QTemporaryDir runtime_;
     QProcess process_;
 };

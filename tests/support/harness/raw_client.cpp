@@ -7,6 +7,8 @@
 #include <array>
 #include <system_error>
 
+#include "support/harness/patience.h"
+
 namespace zidu {
 namespace {
 
@@ -20,7 +22,8 @@ constexpr unsigned char kLengthFollows = 126;
 }  // namespace
 
 RawClient::RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const timeval patience{.tv_sec = 20};
+    const timeval patience{.tv_sec =
+                               std::chrono::duration_cast<std::chrono::seconds>(kPatience).count()};
     const int on = 1;
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);

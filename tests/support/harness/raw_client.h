@@ -9,8 +9,8 @@
 namespace zidu {
 
 // A blocking TCP connection to a loopback port, with just enough WebSocket to talk to the server.
-// Unlike a library, it can misbehave, and ten thousand of them cost nothing. A wait of more than
-// 20 seconds throws.
+// Unlike a library, it can misbehave, and ten thousand of them cost nothing. A wait that outlasts
+// the tests' patience throws.
 class RawClient {
 public:
     explicit RawClient(int port);

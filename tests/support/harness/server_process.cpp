@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "platform/engine/files.h"
+#include "support/harness/patience.h"
 
 namespace zidu {
 
@@ -21,7 +22,7 @@ ServerProcess::ServerProcess(const QStringList& arguments) {
                                "--max-silence-ms", "3600000"} +
                        arguments);
     const QRegularExpression listening("listening on (\\S+)\n");
-    for (const QDeadlineTimer limit(30'000); url_.isEmpty(); process_.waitForFinished(5)) {
+    for (const QDeadlineTimer limit(kPatience); url_.isEmpty(); process_.waitForFinished(5)) {
         if (process_.state() == QProcess::NotRunning || limit.hasExpired()) {
             throw std::runtime_error("zidu-server did not start. " + Log());
         }
@@ -31,7 +32,7 @@ ServerProcess::ServerProcess(const QStringList& arguments) {
 
 ServerProcess::~ServerProcess() {
     process_.kill();
-    process_.waitForFinished();
+    process_.waitForFinished(kPatienceMs);
 }
 
 std::string ServerProcess::Log() const {
@@ -40,7 +41,7 @@ std::string ServerProcess::Log() const {
 
 bool ServerProcess::Stop() {
     process_.terminate();
-    return process_.waitForFinished() && process_.exitStatus() == QProcess::NormalExit &&
+    return process_.waitForFinished(kPatienceMs) && process_.exitStatus() == QProcess::NormalExit &&
            process_.exitCode() == 0;
 }
 
