@@ -2,6 +2,7 @@
 
 #include <QProcess>
 
+#include "support/harness/patience.h"
 #include "support/scene_test.h"
 
 namespace zidu {
@@ -19,11 +20,19 @@ TEST_F(LogCheckerTest, AnUnclaimedErrorOrQmlWarningFailsTheTest) {
         return;
     }
     const auto& self = *testing::UnitTest::GetInstance()->current_test_info();
+    // Without this run's settings: a shard of one test is empty, and a report file is this run's.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : environment.keys()) {
+        if (name.startsWith("GTEST_")) {
+            environment.remove(name);
+        }
+    }
+    environment.insert("ZIDU_MISBEHAVE", "1");
     QProcess run;
-    run.setEnvironment(QProcess::systemEnvironment() << "ZIDU_MISBEHAVE=1");
+    run.setProcessEnvironment(environment);
     run.start(QCoreApplication::applicationFilePath(),
               {QString("--gtest_filter=%1.%2").arg(self.test_suite_name(), self.name())});
-    ASSERT_TRUE(run.waitForFinished(120'000));
+    ASSERT_TRUE(run.waitForFinished(kPatienceMs));
 
     EXPECT_EQ(run.exitCode(), 1);
     const std::string output = run.readAllStandardOutput().toStdString();
