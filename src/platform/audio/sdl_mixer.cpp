@@ -127,6 +127,9 @@ bool SdlMixer::OpenDevice() {
         if (SDL_Init(SDL_INIT_AUDIO) == 0 &&
             Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0) {
             Mix_AllocateChannels(kChannels);
+            // A pause marks a channel with SDL's tick count, which reads 0 in the first
+            // millisecond after SDL_Init, and so would be lost.
+            SDL_Delay(1);
             device_ = Device::Open;
         } else {
             Log::Info("Playing without sound: {}", SDL_GetError());
