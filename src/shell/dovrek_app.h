@@ -70,7 +70,7 @@ template <class Interface>
 class Registered : public Interface {
 protected:
     Registered() { registry_.Register<Interface>(*this); }
-    ~Registered() { registry_.Unregister<Interface>(); }
+    ~Registered() override { registry_.Unregister<Interface>(); }
 
 private:
     ServiceRegistry& registry_ = DovrekApp::Services();

@@ -5,7 +5,9 @@
 namespace zidu {
 namespace {
 
-struct IClock {};
+struct IClock {
+    virtual ~IClock() = default;
+};
 struct Sundial : Registered<IClock> {};
 
 using ServiceRegistryTest = EngineTest;
