@@ -81,7 +81,7 @@ void GameController::DisconnectFromPhoton() {
 }
 
 void GameController::CreateAnyViews() {
-    for (const auto& view : ZiduViewService::instance()._AnyView) {
+    for (const auto& view : ZiduViewService::instance().anyViews) {
         if (view) {
             LogFailure(view->metaObject()->className(), [&] { view->CreateAnyView(); });
         }

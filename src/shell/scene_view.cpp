@@ -7,7 +7,7 @@ namespace zidu {
 void AnyView::classBegin() {
     SceneView::classBegin();
     if (auto& views = ZiduViewService::instance(engine()); !views.sceneLoaded) {
-        views._AnyView.emplace_back(this);
+        views.anyViews.emplace_back(this);
     }
 }
 

@@ -31,7 +31,7 @@ struct ZiduViewService : Singleton<ZiduViewService> {
     std::vector<PlayerLinkedView*> ObjectLinkToPlayer;
 
     // In the order of the scene.
-    std::vector<QPointer<AnyView>> _AnyView;
+    std::vector<QPointer<AnyView>> anyViews;
     bool sceneLoaded = false;
 };
 

@@ -46,8 +46,8 @@ TEST_F(GameControllerTest, AResetDropsWhatWasCollectedAndLeavesEverythingListeni
     CountingView failing;
     CountingView sound;
     failing.fails = true;
-    ZiduViewService::instance()._AnyView.emplace_back(&failing);
-    ZiduViewService::instance()._AnyView.emplace_back(&sound);
+    ZiduViewService::instance().anyViews.emplace_back(&failing);
+    ZiduViewService::instance().anyViews.emplace_back(&sound);
 
     const GameEntity old = game().Create();
     core().Replace<MusicState>(0);
