@@ -30,7 +30,7 @@ struct PersonSeatSystem : ReactiveSystem<Added<Request>> {
 template <class Request>
 struct BotSeatSystem : ReactiveSystem<Added<Request>> {
     void Execute(GameEntity entity) {
-        const Request request = entity.Get<Request>();
+        const Request& request = entity.Get<Request>();
         Seat* slot = Records::FindSeat(request.value_UserId);
         if (!IsBotId(request.value_UserId) || slot == nullptr) {
             return;
