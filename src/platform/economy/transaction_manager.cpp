@@ -39,7 +39,7 @@ TransactionManager::Problems TransactionManager::VerifyCost(const VirtualTransac
         if (const auto* currency = As<Currency>(cost)) {
             missing -= wallet_.Get(*currency);
         }
-        for (const ItemPtr& item : Spendable(*cost.tradableDefinition, costItemIds)) {
+        for (const ItemPtr& item : Spendable(cost, costItemIds)) {
             missing -= std::min(missing, item->quantity());
         }
         if (missing > 0) {
@@ -113,11 +113,10 @@ TransactionManager::Problems TransactionManager::VerifyPayout(
     return problems;
 }
 
-std::vector<ItemPtr> TransactionManager::Spendable(const TradableDefinition& definition,
-                                                   const ItemIds& ids) const {
+std::vector<ItemPtr> TransactionManager::Spendable(const Exchange& cost, const ItemIds& ids) const {
     std::vector<ItemPtr> items;
     std::ranges::copy_if(inventory_.items(), std::back_inserter(items), [&](const ItemPtr& item) {
-        return &item->definition() == &definition &&
+        return &item->definition() == cost.tradableDefinition &&
                (ids.empty() || std::ranges::count(ids, item->id()) > 0);
     });
     return items;
@@ -129,7 +128,7 @@ void TransactionManager::Take(const Exchange& cost, const ItemIds& costItemIds) 
         return;
     }
     std::int64_t owed = cost.amount;
-    for (const ItemPtr& item : Spendable(*cost.tradableDefinition, costItemIds)) {
+    for (const ItemPtr& item : Spendable(cost, costItemIds)) {
         const std::int64_t taken = std::min(owed, item->quantity());
         owed -= taken;
         if (item->IsStackable()) {

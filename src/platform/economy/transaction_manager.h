@@ -58,7 +58,7 @@ private:
     Deferred Finish(const BaseTransaction& transaction, const Problems& problems);
 
     Problems VerifyPayout(const BaseTransaction& transaction) const;
-    std::vector<ItemPtr> Spendable(const TradableDefinition& definition, const ItemIds& ids) const;
+    std::vector<ItemPtr> Spendable(const Exchange& cost, const ItemIds& ids) const;
     void Take(const Exchange& cost, const ItemIds& costItemIds);
     void Give(const Exchange& payout);
 

@@ -10,10 +10,10 @@ constexpr Seconds kReadingTime = 5s;
 
 QVariantMap PayoutRow(const economy::Exchange& exchange, std::string_view spriteKey) {
     const economy::TradableDefinition& definition = *exchange.tradableDefinition;
-    const bool isCurrency = dynamic_cast<const economy::Currency*>(&definition) != nullptr;
     const std::string icon = definition.HasStaticProperty(spriteKey)
                                  ? definition.GetStaticProperty(spriteKey).AsString()
                                  : "";
+    const bool isCurrency = dynamic_cast<const economy::Currency*>(&definition) != nullptr;
     return {{"icon", QString::fromStdString(icon)},
             {"text", QString(isCurrency ? "%1" : "x  %1").arg(exchange.amount)}};
 }
