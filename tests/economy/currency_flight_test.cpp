@@ -1,5 +1,5 @@
 #include "economy/flights/currency_movers.h"
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 #include "shell/services/gf_service.h"
 #include "support/scene_test.h"
 

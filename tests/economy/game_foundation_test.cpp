@@ -4,6 +4,7 @@
 #include "economy/save/gf_save_service.h"
 #include "platform/ui/view.h"
 #include "shell/components/catalog.h"
+#include "shell/components/currencies.h"
 #include "shell/components/inventory_items.h"
 #include "shell/components/profile.h"
 #include "shell/components/transactions.h"

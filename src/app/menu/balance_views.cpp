@@ -1,6 +1,6 @@
 #include "app/menu/balance_views.h"
 
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 
 namespace zidu {
 

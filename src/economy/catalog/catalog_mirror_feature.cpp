@@ -1,5 +1,6 @@
 #include "economy/economy_features.h"
 #include "shell/components/catalog.h"
+#include "shell/components/currencies.h"
 #include "shell/components/inventory_items.h"
 #include "shell/components/profile.h"
 #include "shell/gf_constant.h"

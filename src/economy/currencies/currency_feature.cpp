@@ -1,5 +1,6 @@
 #include "economy/economy_features.h"
 #include "economy/foundation/foundation_systems.h"
+#include "shell/components/currencies.h"
 
 namespace zidu {
 namespace {

@@ -1,5 +1,6 @@
 #include "economy/currencies/currency_view.h"
 
+#include "shell/components/foundation.h"
 #include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 #include "shell/scene_view.h"
 
 namespace zidu {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/descendants.h"
 #include "platform/ui/feedback/motion_steps.h"
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {

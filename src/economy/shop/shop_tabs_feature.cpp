@@ -1,6 +1,7 @@
 #include "economy/catalog/catalog_items.h"
 #include "economy/shop/shop_features.h"
 #include "shell/components/catalog.h"
+#include "shell/components/currencies.h"
 #include "shell/components/shop.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"

@@ -1,6 +1,6 @@
 #include "progression/levels/level_up_service.h"
 #include "progression/progression_features.h"
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 #include "shell/components/levels.h"
 #include "shell/gf_constant.h"
 #include "shell/saturate.h"

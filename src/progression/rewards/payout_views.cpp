@@ -2,7 +2,7 @@
 
 #include "economy/catalog/catalog_items.h"
 #include "economy/flights/gf_currency_view_manager.h"
-#include "shell/components/foundation.h"
+#include "shell/components/currencies.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {

@@ -32,37 +32,6 @@ struct GameParameterKey : FoundationComponent<> {
     static constexpr std::tuple kPrimaryKeys{&GameParameterKey::value};
 };
 
-// One entity for each currency.
-struct GFCurrency : FoundationComponent<> {
-    const economy::Currency* value = nullptr;
-    std::string name;
-    static constexpr std::tuple kPrimaryKeys{&GFCurrency::name};
-};
-struct GFBalance : FoundationComponent<> {
-    double value = 0;
-};
-struct CurrencyKey : FoundationComponent<> {
-    std::string value;
-    static constexpr std::tuple kPrimaryKeys{&CurrencyKey::value};
-};
-
-// Comes a frame after the change. `currentBalance` is the balance in that frame.
-struct GFCurrencyBalanceChanged : FoundationComponent<AnyAdded, DestroyAtCleanup> {
-    const economy::Currency* currency = nullptr;
-    std::int64_t prevBalance = 0;
-    std::int64_t currentBalance = 0;
-};
-
-// A gain being shown: the balances on the way, and the final one, which is heard after them.
-struct GFCurrencyChangeStep : UiComponent<AnyAdded, DestroyAtCleanup> {
-    std::string currencyKey;
-    double value = 0;
-};
-struct GFCurrencyChangedFinished : UiComponent<AnyAdded, LateEvents, DestroyAtCleanup> {
-    std::string currencyKey;
-    std::int64_t value = 0;
-};
-
 // On an item or a timer that goes at the end of the frame.
 struct GFDestroyed : FoundationComponent<SelfAdded, DestroyAtCleanup> {};
 
