@@ -266,6 +266,19 @@ void MapsAndOnline(Visit& visit) {
     visit.Shoot("no_internet");
 }
 
+struct ViewMoment {
+    std::string_view name;
+    const char* view;
+    Seconds settle;  // until its entrance has played
+};
+
+// The hand's result first lets the last trick be seen, and only then brings in its ribbon.
+constexpr ViewMoment kViewMoments[] = {
+    {"trump_choice", "SelectZiduView", 0.6s}, {"trump_wait", "WaitForSelectZiduView", 0.6s},
+    {"trump_announcement", "ZiduView", 0.6s}, {"hand_result", "SetResultView", 1.3s},
+    {"match_result", "GameScoreView", 2s},
+};
+
 // An offline match of several hands, so that the player both names the trump and waits for it.
 void OfflineMatch(Visit& visit) {
     Client& player = visit.player;
@@ -286,13 +299,9 @@ void OfflineMatch(Visit& visit) {
         if (unseen("table_deal") && game.Count<CardId>() > 0) {
             return "table_deal";
         }
-        for (const auto& [moment, view] : {std::pair{"trump_choice", "SelectZiduView"},
-                                           {"trump_wait", "WaitForSelectZiduView"},
-                                           {"trump_announcement", "ZiduView"},
-                                           {"hand_result", "SetResultView"},
-                                           {"match_result", "GameScoreView"}}) {
-            if (unseen(moment) && player.Shows(view)) {
-                return moment;
+        for (const ViewMoment& moment : kViewMoments) {
+            if (unseen(std::string(moment.name)) && player.Shows(moment.view)) {
+                return std::string(moment.name);
             }
         }
         if (unseen("trick") && game.Count<GroundPileState>() >= 2 &&
@@ -323,7 +332,7 @@ void OfflineMatch(Visit& visit) {
             visit.Shoot("leave_game");
             visit.Tap("LeaveGame.stay");
         } else {
-            visit.Wait(moment == "match_result" ? 2s : 0.6s);
+            visit.Wait(std::ranges::find(kViewMoments, moment, &ViewMoment::name)->settle);
             visit.Shoot(moment);
         }
     }
