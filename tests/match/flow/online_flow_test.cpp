@@ -159,6 +159,8 @@ TEST_F(OnlineFlowTest, APausedMatchIsRejoinedWithoutANewFee) {
     player.Resume();
     ASSERT_TRUE(Await("Rejoining"));
     Screenshot("rejoining");
+    player.PressBack();
+    EXPECT_TRUE(player.Shows("Rejoining")) << "the wait ends by itself";
 
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Has<CanSetInput>(); }));
     simulation.Wait(0.3s);
@@ -173,6 +175,8 @@ TEST_F(OnlineFlowTest, AMatchClosedInItsStartDelayIsOfferedAgain) {
     const auto coins = Balance(player);
     player.Relaunch();
     ASSERT_TRUE(Await("Resume"));
+    player.PressBack();
+    EXPECT_TRUE(player.Shows("Resume")) << "it wants an answer";
     player.Tap("Resume.rejoin");
     EXPECT_TRUE(simulation.RunUntil([&] { return game().Has<Turn>(); }, 1min));
     EXPECT_EQ(Balance(player), coins);
