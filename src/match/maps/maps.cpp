@@ -1,6 +1,7 @@
 #include "match/maps/maps.h"
 
 #include "match/flow/match_state.h"
+#include "platform/ui/navigation.h"
 #include "shell/life_cycle.h"
 #include "shell/services/gf_service.h"
 
@@ -22,11 +23,28 @@ bool isPlayerHaveMapEntry(int mapId) {
 
 void WhenOnline(const std::function<void()>& step) {
     const CoreEntity check = Contexts::sharedInstance().core.Create<CheckingInternet>();
+    const auto end = [check] {
+        if (check) {
+            check.Destroy();
+        }
+    };
+    // The answer is for the place where the player asked. Any view that shows meanwhile means
+    // that they have gone elsewhere, or been taken there, and the notice would be left over it.
+    const auto watch = std::make_shared<Owner>();
+    Navigation& navigation = Navigation::instance();
+    navigation.onViewShown.Subscribe(*watch, [end](const ViewId&) { end(); });
+    navigation.onSignal.Subscribe(*watch, [end](const StreamId& stream, std::optional<int>) {
+        if (stream == kBack || stream == kBackButton) {
+            end();
+        }
+    });
     AppLifeCycleService::instance().CheckInternetConnection([=](bool online) {
-        check.Destroy();
-        if (IsMatchUnderWay()) {
+        watch->CancelAll();
+        if (!check || IsMatchUnderWay()) {
+            end();
             return;
         }
+        check.Destroy();
         if (online) {
             step();
         } else {

@@ -16,8 +16,8 @@ CoreEntity SelectedMapEntity();
 
 bool isPlayerHaveMapEntry(int mapId);
 
-// Goes on once the server has answered, or shows the no-internet notice. An answer that comes
-// when the player has got into a match meanwhile is dropped.
+// Goes on once the server has answered, or shows the no-internet notice. The check ends unanswered
+// when a view shows before the answer, or the player goes back, and when a match is under way.
 void WhenOnline(const std::function<void()>& step);
 
 }  // namespace zidu

@@ -3,6 +3,7 @@
 #include "shell/components/bots.h"
 #include "shell/components/catalog.h"
 #include "shell/components/connection.h"
+#include "shell/ui_signals.h"
 #include "support/match_flow_test.h"
 
 namespace zidu {
@@ -87,6 +88,57 @@ TEST_F(MapChoiceTest, ASilentServerGivesTheNoticeAndALateAnswerLeavesAnOfflineMa
     simulation.Wait(1s);
     EXPECT_TRUE(player.Shows("Gameborder"));
     EXPECT_TRUE(core().Has<OfflineGame>());
+}
+
+TEST_F(MapChoiceTest, AnAnswerThatComesOnceThePlayerHasGoneElsewhereIsDropped) {
+    const auto probe = std::make_shared<SlowProbe>();
+    player.options.reachability = probe;
+    player.Launch();
+    const auto answer = [&] {
+        ASSERT_TRUE(probe->pending);
+        std::exchange(probe->pending, nullptr)(true);
+        simulation.Wait(0.5s);
+    };
+    struct Case {
+        bool fromBoosters;
+        const char* tap;  // none for Escape
+        const char* lands;
+    };
+    for (const auto& [fromBoosters, tap, lands] :
+         {Case{false, "MainMenu.playOffline", "OfflineMaps"},
+          {false, "TabBar.shop", "Shop"},
+          {false, "TabBar.profile", "UserDetails"},
+          {false, nullptr, "MainMenu"},
+          {true, "TopBar.coins.add", "Shop"},
+          {true, nullptr, "OnlineMaps"}}) {
+        const std::string where = fmt::format("{} {}", fromBoosters ? "boosters" : "menu",
+                                              tap != nullptr ? tap : "Escape");
+        const bool offline = core().Has<OfflineGame>();
+        player.Tap("MainMenu.playOnline");
+        if (fromBoosters) {
+            answer();
+            player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+            player.Tap("SelectBooster.play");
+        }
+        simulation.Wait(1s);
+        ASSERT_TRUE(player.Shows("ServerCheck")) << where;
+        if (tap != nullptr) {
+            player.Tap(tap);
+        } else {
+            player.PressBack();
+        }
+        EXPECT_FALSE(player.Shows("ServerCheck")) << where;
+        answer();
+        EXPECT_TRUE(player.Shows(lands)) << where;
+        EXPECT_FALSE(player.Shows("MatchFound") || game().Has<RequestConnectToFhoton>()) << where;
+        if (!fromBoosters) {
+            EXPECT_FALSE(player.Shows("OnlineMaps")) << where;
+            EXPECT_EQ(core().Has<OfflineGame>(), offline || lands == std::string("OfflineMaps"))
+                << where;
+        }
+        SendSignal("ShowMainMenu");
+        simulation.Wait(0.5s);
+    }
 }
 
 }  // namespace
