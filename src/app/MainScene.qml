@@ -67,7 +67,7 @@ Item {
             icon: "icons/shop"
             text: qsTrId("menu.shop")
             selected: shop.shown
-            onChosen: Ui.Send("signals", "ShowShop")
+            onChosen: Ui.Send("TabBar", "Shop")
         }
         MenuTab {
             objectName: "TabBar.home"
@@ -82,7 +82,7 @@ Item {
             iconScale: 1.35
             text: qsTrId("menu.profile")
             selected: profile.shown
-            onChosen: Ui.Send("signals", "ShowUserDetails")
+            onChosen: Ui.Send("TabBar", "UserDetails")
 
             UserProfileView { id: worn }
         }

@@ -6,6 +6,7 @@ namespace {
 using enum ViewKind;
 
 StreamId Signal(std::string name) { return {"signals", std::move(name)}; }
+StreamId Tab(std::string name) { return {"TabBar", std::move(name)}; }
 
 const ViewId kMainMenu{"Landing", "MainMenu"};
 const ViewId kTopBar{"Bar", "TopBar"};
@@ -87,14 +88,16 @@ NavigationGraph MainNavigationGraph() {
 
         // The shop and the profile.
         {.view = {"Landing", "Shop"},
-         .shownBy = {Signal("ShowShop"), {"Landing", "MainMenu"}},
+         .shownBy = {Signal("ShowShop"), {"Landing", "MainMenu"}, Tab("Shop")},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
+         .tabs = {Tab("Shop")},
          .alwaysClosesPopups = true},
         {.view = {"Landing", "UserDetails"},
-         .shownBy = {Signal("ShowUserDetails")},
+         .shownBy = {Signal("ShowUserDetails"), Tab("UserDetails")},
          .bars = {kTopBar, kTabBar},
-         .parent = kMainMenu},
+         .parent = kMainMenu,
+         .tabs = {Tab("UserDetails")}},
         {.view = {"Popup", "BuyItem"}, .kind = Popup, .shownBy = {Signal("ShowBuyItemView")}},
         {.view = {"Popup", "NotEnoughCurrency"},
          .kind = Popup,

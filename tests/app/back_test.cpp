@@ -7,11 +7,8 @@
 namespace zidu {
 namespace {
 
-class BackTest : public MatchFlowTest {
+class EscapeTest : public MatchFlowTest {
 protected:
-    // As a new player finds it, daily gift and all.
-    BackTest() { remove_all(player.options.engine.assetOverrides); }
-
     // Escape on what `shown` names leaves `under` showing.
     void ExpectBack(const QString& shown, const QString& under) {
         ASSERT_TRUE(player.Shows(shown)) << shown.toStdString();
@@ -22,6 +19,12 @@ protected:
 
     VirtualNetwork network{simulation};
     VirtualLine& line = network.Plug(player);
+};
+
+class BackTest : public EscapeTest {
+protected:
+    // As a new player finds it, daily gift and all.
+    BackTest() { remove_all(player.options.engine.assetOverrides); }
 };
 
 TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
@@ -86,6 +89,32 @@ TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
     ExpectBack("LeaveGame", "Gameborder");
     person.PlayUntil([&] { return player.Shows("Result.menu"); });
     ExpectBack("GameScoreView", "MainMenu");
+}
+
+TEST_F(EscapeTest, BackFromAVisitedPageReturnsWhereThePlayerCameFromAndATabStartsAfresh) {
+    player.Launch();
+    player.Tap("MainMenu.playOnline");
+    simulation.Wait(0.3s);
+    player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
+    player.Tap("TopBar.coins.add");
+    ExpectBack("Shop", "SelectBooster");
+    ExpectBack("SelectBooster", "OnlineMaps");
+
+    // Round the shop and the profile and back into the shop, which takes up its first visit.
+    player.Tap("TopBar.gems.add");
+    player.Tap("TopBar.profile");
+    player.Tap("UserDetails.frame_2");
+    ExpectBack("Shop", "OnlineMaps");
+    ExpectBack("OnlineMaps", "MainMenu");
+
+    player.Tap("TabBar.profile");
+    player.Tap("UserDetails.frame_2");
+    ExpectBack("Shop", "UserDetails");
+    player.Tap("TabBar.shop");
+    ExpectBack("Shop", "MainMenu");
+    player.Tap("TopBar.profile");
+    player.Tap("TabBar.profile");
+    ExpectBack("UserDetails", "MainMenu");
 }
 
 TEST_F(TableTest, EscapeAsksTheHakemWhetherToLeaveAndKeepsTheTrumpOpen) {

@@ -35,6 +35,9 @@ void Navigation::Send(const StreamId& stream, std::optional<int> value) {
         if (Lists(node.hiddenBy, stream)) {
             ViewOf(node.view).Hide();
         } else if (Lists(node.shownBy, stream)) {
+            if (node.kind == ViewKind::Screen) {
+                Retrace(node, stream);
+            }
             Show(node);
         }
     }
@@ -118,6 +121,23 @@ void Navigation::Show(const NavigationNode& node) {
     view.Show();
 }
 
+void Navigation::Retrace(const NavigationNode& screen, const StreamId& stream) {
+    if (&screen == screen_) {
+        return;
+    }
+    if (screen_ == nullptr || screen.tabs.empty() || Lists(screen.tabs, stream)) {
+        trail_.clear();
+        return;
+    }
+    // A page visited again takes up its earlier visit, so that back cannot go round in a circle.
+    const auto earlier = std::ranges::find(trail_, &screen);
+    if (earlier != trail_.end()) {
+        trail_.erase(earlier, trail_.end());
+    } else {
+        trail_.push_back(screen_);
+    }
+}
+
 void Navigation::ClearTheWayFor(const NavigationNode& screen) {
     if (&screen == screen_ && !screen.alwaysClosesPopups) {
         return;
@@ -139,6 +159,10 @@ void Navigation::GoBack(bool askFirst) {
         Q_EMIT view.backRequested();
     } else if (top->kind == ViewKind::Popup) {
         view.Hide();
+    } else if (!trail_.empty()) {
+        const NavigationNode& previous = *trail_.back();
+        trail_.pop_back();
+        Show(previous);
     } else if (top->parent) {
         Show(Node(*top->parent));
     }

@@ -46,12 +46,15 @@ private:
     const NavigationNode* Topmost() const;
 
     void Show(const NavigationNode& node);
+    void Retrace(const NavigationNode& screen, const StreamId& stream);
     void ClearTheWayFor(const NavigationNode& screen);
     void GoBack(bool askFirst);
 
     NavigationGraph graph_;
     std::vector<QPointer<UiView>> views_;
     const NavigationNode* screen_ = nullptr;
+    // While the player is on a visit, the screens that back returns to, the latest last.
+    std::vector<const NavigationNode*> trail_;
     int popupsOpened_ = 0;
 };
 

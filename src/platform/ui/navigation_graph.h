@@ -16,7 +16,7 @@ struct CategoryAndName {
 using ViewId = CategoryAndName<struct OfView>;
 using StreamId = CategoryAndName<struct OfStream>;
 
-// Closes the top popup, or leaves the screen for its parent.
+// Closes the top popup, or leaves the screen for the one it was visited from, or for its parent.
 inline const StreamId kBack{"signals", "Back"};
 // The device's back button: the same, unless the view on top handles it itself.
 inline const StreamId kBackButton{"Input", "BackButton"};
@@ -36,6 +36,10 @@ struct NavigationNode {
 
     std::vector<ViewId> bars;
     std::optional<ViewId> parent;
+    // Those of `shownBy` that a tab sends. A screen that has tabs is a fresh start when a tab
+    // shows it, and back leads to its parent; shown by another of its streams over another
+    // screen, it is a visit, and back returns to that screen.
+    std::vector<StreamId> tabs;
     // Closes popups even when this screen is showing already.
     bool alwaysClosesPopups = false;
 
