@@ -42,6 +42,14 @@ void Visit::Shoot(const std::string& screen) {
     }
 }
 
+void Visit::TapAndShoot(const QString& name, const std::string& screen, Seconds settle) {
+    Tap(name);
+    if (settle > Seconds{}) {
+        Wait(settle);
+    }
+    Shoot(screen);
+}
+
 void Visit::Await(const QString& view, Seconds limit, Seconds settle) {
     if (!simulation.RunUntil([&] { return player.Shows(view); }, limit)) {
         throw std::runtime_error(view.toStdString() + " never showed");

@@ -23,6 +23,8 @@ public:
     // Runs until the view shows, then lets its entrance play out.
     void Await(const QString& view, Seconds limit = 30s, Seconds settle = 0.6s);
     void Tap(const QString& name) { player.Tap(name); }
+    // Taps `name`, lets what it opened settle for `settle`, and shoots `screen`.
+    void TapAndShoot(const QString& name, const std::string& screen, Seconds settle = {});
     void Wait(Seconds span) { simulation.Wait(span); }
     // Types a new nickname into the profile, and saves it.
     void Rename(const QString& name);

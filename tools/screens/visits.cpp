@@ -51,32 +51,22 @@ void Menus(Visit& visit) {
     }
     visit.Wait(1s);
     visit.Shoot("main_menu");
-    visit.Tap("TopBar.coins.hint");
-    visit.Shoot("tooltip");
+    visit.TapAndShoot("TopBar.coins.hint", "tooltip");
     visit.Wait(6s);
 
-    visit.Tap("TopBar.settings");
-    visit.Shoot("settings");
+    visit.TapAndShoot("TopBar.settings", "settings");
     player.PressBack();
-    visit.Tap("MainMenu.statistics");
-    visit.Shoot("statistics");
+    visit.TapAndShoot("MainMenu.statistics", "statistics");
     player.PressBack();
-    visit.Tap("TabBar.profile");
-    visit.Wait(0.3s);
-    visit.Shoot("profile");
+    visit.TapAndShoot("TabBar.profile", "profile", 0.3s);
 
     visit.Tap("TabBar.shop");
     for (size_t tab = 0; tab < kShopTabs.size(); ++tab) {
-        visit.Tap(QString("Shop.tabs.%1").arg(tab));
-        visit.Wait(0.3s);
-        visit.Shoot(kShopTabs[tab]);
+        visit.TapAndShoot(QString("Shop.tabs.%1").arg(tab), kShopTabs[tab], 0.3s);
     }
     visit.Tap("Shop.tabs.0");
-    visit.Tap("Shop.backCard_2");
-    visit.Shoot("buy_item");
-    visit.Tap("BuyItem.buy");
-    visit.Wait(0.5s);
-    visit.Shoot("bought");
+    visit.TapAndShoot("Shop.backCard_2", "buy_item");
+    visit.TapAndShoot("BuyItem.buy", "bought", 0.5s);
     player.PressBack();
 
     // The first back that costs more gems than a new player has.
@@ -85,11 +75,9 @@ void Menus(Visit& visit) {
     }
     visit.Wait(1s);
     visit.Tap("Shop.backCard_23");
-    visit.Tap("BuyItem.buy");
-    visit.Shoot("not_enough_currency");
+    visit.TapAndShoot("BuyItem.buy", "not_enough_currency");
     visit.Tap("NotEnoughCurrency.ok");
-    visit.Tap("Shop.coin1");
-    visit.Shoot("pack_not_bought");
+    visit.TapAndShoot("Shop.coin1", "pack_not_bought");
     player.PressBack();
 
     // Last, since the name shows on every screen.
@@ -113,46 +101,31 @@ void DailyGift(Visit& visit) {
         visit.Wait(0.5s);
     }
     visit.Shoot("daily_gift");
-    visit.Tap("DailyGift.shuffle");
-    visit.Wait(2s);
-    visit.Shoot("daily_gift_shuffled");
+    visit.TapAndShoot("DailyGift.shuffle", "daily_gift_shuffled", 2s);
     visit.Tap("DailyGift.card0");
     visit.Await("DailyGift.collect", 10s, 1s);
     visit.Shoot("daily_gift_result");
-    visit.Tap("DailyGift.collect");
-    visit.Shoot("daily_gift_collected");
+    visit.TapAndShoot("DailyGift.collect", "daily_gift_collected");
     visit.Wait(2s);
-    visit.Tap("MainMenu.dailyGift");
-    visit.Wait(0.5s);
-    visit.Shoot("daily_gift_taken");
+    visit.TapAndShoot("MainMenu.dailyGift", "daily_gift_taken", 0.5s);
 }
 
 void MapsAndOnline(Visit& visit) {
     Client& player = visit.player;
     visit.Launch();
-    visit.Tap("MainMenu.playOffline");
-    visit.Shoot("offline_maps");
+    visit.TapAndShoot("MainMenu.playOffline", "offline_maps");
     player.PressBack();
 
-    visit.Tap("MainMenu.playOnline");
-    visit.Wait(0.3s);
-    visit.Shoot("online_maps");
-    visit.Tap("Map.comingSoon");
-    visit.Shoot("coming_soon");
+    visit.TapAndShoot("MainMenu.playOnline", "online_maps", 0.3s);
+    visit.TapAndShoot("Map.comingSoon", "coming_soon");
     visit.Tap("ComingSoon.ok");
-    visit.Tap(QString("Map.%1").arg(MapIds(player, true).front()));
-    visit.Wait(0.3s);
-    visit.Shoot("select_booster");
-    visit.Tap("Booster.xp.buy");
-    visit.Shoot("booster_xp");
+    visit.TapAndShoot(QString("Map.%1").arg(MapIds(player, true).front()), "select_booster", 0.3s);
+    visit.TapAndShoot("Booster.xp.buy", "booster_xp");
     player.PressBack();
-    visit.Tap("Booster.trophy.buy");
-    visit.Shoot("booster_trophy");
+    visit.TapAndShoot("Booster.trophy.buy", "booster_trophy");
     player.PressBack();
 
-    visit.Tap("SelectBooster.play");
-    visit.Wait(3s);
-    visit.Shoot("match_searching");
+    visit.TapAndShoot("SelectBooster.play", "match_searching", 3s);
     GameContext& game = player.contexts().game;
     if (!visit.simulation.RunUntil([&] { return game.Count<BotPlayer>() == 3; })) {
         throw std::runtime_error("No bots came to the table");
@@ -251,15 +224,9 @@ void OfflineMatch(Visit& visit) {
             // Until the cards have landed.
             visit.Wait(0.8s);
             visit.Shoot("trick");
-            visit.Tap("Table.chat");
-            visit.Wait(0.3s);
-            visit.Shoot("chat_picker");
-            visit.Tap("ChatPicker.phrase0");
-            visit.Wait(0.5s);
-            visit.Shoot("chat_bubble");
-            visit.Tap("Table.leave");
-            visit.Wait(0.3s);
-            visit.Shoot("leave_game");
+            visit.TapAndShoot("Table.chat", "chat_picker", 0.3s);
+            visit.TapAndShoot("ChatPicker.phrase0", "chat_bubble", 0.5s);
+            visit.TapAndShoot("Table.leave", "leave_game", 0.3s);
             visit.Tap("LeaveGame.stay");
         } else {
             visit.Wait(std::ranges::find(kViewMoments, moment, &ViewMoment::name)->settle);
@@ -269,8 +236,7 @@ void OfflineMatch(Visit& visit) {
     visit.Tap("Result.menu");
     visit.Await("RateUs", 30s, 2s);
     visit.Shoot("rate_us");
-    visit.Tap("RateUs.star5");
-    visit.Shoot("rate_us_stars");
+    visit.TapAndShoot("RateUs.star5", "rate_us_stars");
 }
 
 void Notices(Visit& visit) {
