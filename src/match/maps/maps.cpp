@@ -40,11 +40,11 @@ void WhenOnline(const std::function<void()>& step) {
     });
     AppLifeCycleService::instance().CheckInternetConnection([=](bool online) {
         watch->CancelAll();
-        if (!check || IsMatchUnderWay()) {
-            end();
+        const bool ended = !check;
+        end();
+        if (ended || IsMatchUnderWay()) {
             return;
         }
-        check.Destroy();
         if (online) {
             step();
         } else {

@@ -18,20 +18,17 @@ CardViewScript {
         opacity: card.elevation
         key: "table/card_shadow"
     }
-    Art {
+    // The face or a back, turning with the card.
+    component Side: Art {
         x: -8
         y: -8
         width: 216
         height: 296
         transform: Scale { origin.x: 108; xScale: card.flatness }
-        key: card.showsFace ? card.cardSprite : card.cardBack
     }
-    Art {
-        x: -8
-        y: -8
-        width: 216
-        height: 296
-        transform: Scale { origin.x: 108; xScale: card.flatness }
+
+    Side { key: card.showsFace ? card.cardSprite : card.cardBack }
+    Side {
         visible: card.formerBackOpacity > 0 && !card.showsFace
         opacity: card.formerBackOpacity
         key: card.formerBack
