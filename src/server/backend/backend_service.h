@@ -45,7 +45,13 @@ public:
     const BackendLimits& limits() const { return settings_.limits; }
 
 private:
-    HttpResponse Run(const Route& route, Call& call);
+    using RouteHandler = Json (*)(Backend& backend, Call& call);
+
+    // Runs the call on a worker, and answers and pushes on the network thread. `name` is the
+    // route's pattern or kind, for the log: never what the caller sent.
+    void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
+                  std::function<void(HttpResponse)> reply);
+    HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
 
     const BackendSettings settings_;
     const std::unique_ptr<Store> store_;
