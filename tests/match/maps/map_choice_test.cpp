@@ -136,7 +136,7 @@ TEST_F(MapChoiceTest, AnAnswerThatComesOnceThePlayerHasGoneElsewhereIsDropped) {
             EXPECT_EQ(core().Has<OfflineGame>(), offline || lands == std::string("OfflineMaps"))
                 << where;
         }
-        SendSignal("ShowMainMenu");
+        SendSignal(Signals::ShowMainMenu);
         simulation.Wait(0.5s);
     }
 }
