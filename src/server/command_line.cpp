@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -37,20 +38,62 @@ constexpr LimitOption kLimitOptions[] = {
     {"--max-player-property-bytes", &Limits::playerPropertyBytes, "keys and values of one player"},
 };
 
+struct BackendLimitOption {
+    std::string_view name;
+    int BackendLimits::*limit;
+    std::string_view meaning;
+};
+
+constexpr BackendLimitOption kBackendLimitOptions[] = {
+    {"--max-request-bytes", &BackendLimits::requestBytes, "a backend call's body"},
+    {"--max-calls-per-second", &BackendLimits::callsPerSecond, "backend calls from one address"},
+    {"--max-sockets", &BackendLimits::sockets, "backend sockets, one a signed-in player"},
+    {"--max-sockets-per-user", &BackendLimits::socketsPerUser, "of those, of one player"},
+    {"--max-socket-message-bytes", &BackendLimits::socketMessageBytes, "one message on them"},
+    {"--max-socket-messages-per-second", &BackendLimits::socketMessagesPerSecond, "on one of them"},
+    {"--database-connections", &BackendLimits::connectionsToDatabase,
+     "connections to the database, and calls at once"},
+};
+
+// $XDG_DATA_HOME/zidu-server, or ~/.local/share/zidu-server.
+std::string DefaultDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) {
+        return std::string(data) + "/zidu-server";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::string(home) + "/.local/share/zidu-server";
+    }
+    return "zidu-server-data";
+}
+
 void PrintHelp() {
     const Settings defaults;
     fmt::print(
         "Usage: zidu-server [options]\n"
-        "The room service of Zidu. GET /health says whether it is up; SIGTERM stops it.\n\n"
+        "The room service and the backend of Zidu. GET /health says whether it is up and\n"
+        "whether its database answers; SIGTERM stops it.\n\n"
         "  --listen ADDRESS:PORT   where to listen; port 0 takes a free one (default {}:{})\n"
         "  --tls-certificate FILE  serve wss and https with this PEM certificate chain\n"
         "  --tls-key FILE          and this PEM private key\n"
+        "  --data-dir FOLDER       the SQLite database and the session key (default {})\n"
+        "  --database URL          postgresql://... to share one PostgreSQL database among\n"
+        "                          several servers; SQLite in the data folder by default\n"
+        "  --title-data FILE       the title data, a JSON object (default: the one built in)\n"
+        "  --server-key KEY        what the game must show to sign in (default \"{}\")\n"
+        "  --token-lifetime-s N    how long a session lasts, in seconds (default {})\n"
+        "  --clock-offset-file F   milliseconds to add to the wall clock, read at each use;\n"
+        "                          for tests that move time\n"
         "  --help, --version\n\n"
         "Limits, each followed by a positive number:\n",
-        defaults.address, defaults.port);
+        defaults.address, defaults.port, DefaultDataFolder(), defaults.backend.serverKey,
+        defaults.backend.tokenLifetimeSeconds);
     for (const LimitOption& option : kLimitOptions) {
         fmt::print("  {:<31}{} (default {})\n", option.name, option.meaning,
                    defaults.limits.*option.limit);
+    }
+    for (const BackendLimitOption& option : kBackendLimitOptions) {
+        fmt::print("  {:<31}{} (default {})\n", option.name, option.meaning,
+                   defaults.backend.limits.*option.limit);
     }
 }
 
@@ -83,6 +126,7 @@ void ParseEndpoint(std::string_view text, Settings& settings) {
 
 std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments) {
     Settings settings;
+    settings.backend.dataFolder = DefaultDataFolder();
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string_view name = *next;
         const auto value = [&]() -> std::string_view {
@@ -92,6 +136,8 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
             return *next;
         };
         const auto* limit = std::ranges::find(kLimitOptions, name, &LimitOption::name);
+        const auto* backendLimit =
+            std::ranges::find(kBackendLimitOptions, name, &BackendLimitOption::name);
         if (name == "--help" || name == "-h") {
             PrintHelp();
             return std::nullopt;
@@ -106,8 +152,26 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
             settings.certificateFile = value();
         } else if (name == "--tls-key") {
             settings.keyFile = value();
+        } else if (name == "--data-dir") {
+            settings.backend.dataFolder = value();
+        } else if (name == "--database") {
+            settings.backend.database = value();
+            if (!settings.backend.database.starts_with("postgresql://") &&
+                !settings.backend.database.starts_with("postgres://")) {
+                throw std::invalid_argument("--database takes a postgresql:// address");
+            }
+        } else if (name == "--title-data") {
+            settings.backend.titleDataFile = value();
+        } else if (name == "--server-key") {
+            settings.backend.serverKey = value();
+        } else if (name == "--token-lifetime-s") {
+            settings.backend.tokenLifetimeSeconds = ParseNumber(value(), 60, name);
+        } else if (name == "--clock-offset-file") {
+            settings.backend.clockOffsetFile = value();
         } else if (limit != std::end(kLimitOptions)) {
             settings.limits.*limit->limit = ParseNumber(value(), 1, name);
+        } else if (backendLimit != std::end(kBackendLimitOptions)) {
+            settings.backend.limits.*backendLimit->limit = ParseNumber(value(), 1, name);
         } else {
             throw std::invalid_argument(fmt::format("Unknown option {}; see --help", name));
         }

@@ -44,7 +44,8 @@ protected:
 
 TEST_F(ZiduServerTest, AnswersHealthAndNothingElse) {
     Start();
-    EXPECT_THAT(Http("GET /health"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("OK\n")));
+    EXPECT_THAT(Http("GET /health"),
+                AllOf(StartsWith("HTTP/1.1 200"), EndsWith("OK\ndatabase answers\n")));
     EXPECT_THAT(Http("HEAD /health"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n")));
     EXPECT_THAT(Http("POST /health"), StartsWith("HTTP/1.1 405"));
     EXPECT_THAT(Http("GET /../etc/passwd"), StartsWith("HTTP/1.1 404"));

@@ -6,6 +6,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "server/backend/backend_service.h"
 #include "server/rooms/room_service.h"
 
 namespace zidu::server {
@@ -18,13 +19,58 @@ using Socket = asio::basic_stream_socket<asio::ip::tcp, Executor>;
 
 class Connection;
 
+// Where an open WebSocket's messages go: the rooms, or a player's backend socket.
+class SocketService {
+public:
+    virtual void Receive(Link& link, std::string_view message, Time now) = 0;
+    // A ping or a pong, which Beast answers unseen but which counts towards a flood.
+    virtual void Ping(Link& link, Time now) = 0;
+    virtual void Lose(Link& link, Time now) = 0;
+
+protected:
+    ~SocketService() = default;
+};
+
+class RoomSockets final : public SocketService {
+public:
+    explicit RoomSockets(RoomService& rooms) : rooms_(rooms) {}
+    void Receive(Link& link, std::string_view message, Time now) override {
+        rooms_.Receive(link, message, now);
+    }
+    // As an empty message.
+    void Ping(Link& link, Time now) override { rooms_.Receive(link, "[]", now); }
+    void Lose(Link& link, Time now) override { rooms_.Lose(link, now); }
+
+private:
+    RoomService& rooms_;
+};
+
+class BackendSockets final : public SocketService {
+public:
+    explicit BackendSockets(Realtime& realtime) : realtime_(realtime) {}
+    void Receive(Link& link, std::string_view message, Time now) override {
+        realtime_.Receive(link, message, now);
+    }
+    void Ping(Link& link, Time now) override { realtime_.Ping(link, now); }
+    void Lose(Link& link, Time) override { realtime_.Lose(link); }
+
+private:
+    Realtime& realtime_;
+};
+
 // What the connections share. It outlives them.
 struct Hub {
+    Hub(const Limits& limits, std::unique_ptr<BackendService> backend)
+        : limits(limits), backend(std::move(backend)) {}
+
     Time Now() const { return std::chrono::steady_clock::now() - started; }
     bool HasPlaceFor(const asio::ip::address& address) const;
 
     const Limits limits;
     RoomService service{limits, SecureBits};
+    RoomSockets roomSockets{service};
+    const std::unique_ptr<BackendService> backend;
+    BackendSockets backendSockets{backend->realtime()};
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
     std::unordered_set<Connection*> connections;
     std::map<asio::ip::address, int> connectionsFrom;
@@ -42,6 +88,8 @@ public:
     virtual void Stop() = 0;
 
 protected:
+    const asio::ip::address& address() const { return address_; }
+
     void LogClosing(std::string_view reason) const;
 
     Hub& hub_;

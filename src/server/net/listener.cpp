@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 #include <fmt/ostream.h>
 
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <fstream>
 #include <optional>
 
 #include "server/net/connection.h"
@@ -36,9 +39,26 @@ std::optional<asio::ssl::context> LoadTls(const Settings& settings) try {
                                          settings.keyFile, error.what()));
 }
 
+// Milliseconds since the Unix epoch, moved by the offset that a test writes into `offsetFile`.
+BackendService::Clock WallClock(const std::string& offsetFile) {
+    return [offsetFile] {
+        std::int64_t offset = 0;
+        if (!offsetFile.empty()) {
+            std::ifstream(offsetFile) >> offset;
+        }
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count() +
+               offset;
+    };
+}
+
 class Listener {
 public:
-    explicit Listener(const Settings& settings) : hub_{settings.limits}, tls_(LoadTls(settings)) {
+    explicit Listener(const Settings& settings)
+        : hub_{settings.limits, OpenBackend(settings.backend)},
+          tls_(LoadTls(settings)),
+          workers_(settings.backend.limits.connectionsToDatabase) {
         try {
             const std::string& host = settings.address;
             acceptor_ = {
@@ -57,10 +77,22 @@ public:
         Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();
+        workers_.join();
         Log("stopped");
     }
 
 private:
+    // Calls run on the workers, and their answers come back to the network thread.
+    std::unique_ptr<BackendService> OpenBackend(const BackendSettings& settings) {
+        return std::make_unique<BackendService>(
+            settings,
+            OpenStore(settings.database, settings.dataFolder,
+                      settings.limits.connectionsToDatabase),
+            WallClock(settings.clockOffsetFile),
+            [this](BackendService::Job job) { asio::post(workers_, std::move(job)); },
+            [this](BackendService::Job job) { asio::post(io_, std::move(job)); });
+    }
+
     void Accept() {
         accepting_ = true;
         acceptor_.async_accept(caller_, [this](error_code error, Socket socket) {
@@ -96,6 +128,7 @@ private:
                 return;
             }
             hub_.service.Tick(hub_.Now());
+            hub_.backend->Tick(hub_.Now());
             if (!accepting_) {
                 Accept();
             }
@@ -116,6 +149,7 @@ private:
         acceptor_.close();
         ticker_.cancel();
         hub_.service.CloseAll("server stopping", hub_.Now());
+        hub_.backend->realtime().CloseAll("server stopping");
         for (Connection* connection : hub_.connections) {
             connection->Stop();
         }
@@ -123,8 +157,10 @@ private:
 
     Hub hub_;
     std::optional<asio::ssl::context> tls_;
-    // After the hub, because it owns the connections.
-    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
+    // After the hub, because it owns the connections. Posting from the workers needs its locks.
+    asio::io_context io_{1};
+    // Joined before the context goes, so their last answers are posted to a live one.
+    asio::thread_pool workers_;
     asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
     asio::signal_set signals_{io_, SIGINT, SIGTERM};
     asio::steady_timer ticker_{io_};

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "server/backend/backend_limits.h"
 #include "server/rooms/server_limits.h"
 
 namespace zidu::server {
@@ -13,6 +14,7 @@ struct Settings {
     std::string certificateFile;  // both empty for no TLS
     std::string keyFile;
     Limits limits;
+    BackendSettings backend;
 };
 
 // Serves on this thread until SIGTERM or SIGINT. Throws when it cannot start.

@@ -6,6 +6,7 @@
 #include <boost/beast/websocket.hpp>
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "server/net/connection.h"
 
@@ -15,7 +16,8 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 namespace websocket = beast::websocket;
 
-// Reads one HTTP request, and either answers it or becomes a WebSocket of the room service.
+// Reads HTTP requests: answers /health, serves backend calls while the client keeps the connection,
+// or becomes a WebSocket of the rooms or of a player's backend socket.
 template <class Stream>
 class WebConnection final : public Connection,
                             public std::enable_shared_from_this<WebConnection<Stream>> {
@@ -66,12 +68,13 @@ public:
 
 private:
     static constexpr std::chrono::seconds kGoodbyeTime{1};
+    // A request's line and headers; a backend call's body streams through into its text.
     static constexpr size_t kMaxRequestBytes = 4096;
     static constexpr size_t kKeptBufferBytes = 1024;
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
-        http::request_parser<http::empty_body> request;
+        std::optional<http::request_parser<http::string_body>> request;
         http::response<http::string_body> response;
     };
 
@@ -86,34 +89,50 @@ private:
         };
     }
 
+    // A connection that has made backend calls waits for the next one as long as a socket may
+    // be silent. Bytes of a pipelined request stay in the buffer.
     void ReadRequest() {
-        handshake_->request.header_limit(kMaxRequestBytes);
-        http::async_read(stream_.next_layer(), handshake_->buffer, handshake_->request,
-                         Then(&WebConnection::Route));
+        auto& request = handshake_->request.emplace();
+        request.header_limit(kMaxRequestBytes);
+        request.body_limit(hub_.backend->limits().requestBytes);
+        http::async_read_header(stream_.next_layer(), handshake_->buffer, request,
+                                Then(&WebConnection::Route));
     }
 
     void Route() {
-        const auto& request = handshake_->request.get();
+        const auto& request = handshake_->request->get();
         const bool isHead = request.method() == http::verb::head;
-        if (request.target() == "/" && websocket::is_upgrade(request)) {
+        const auto target = SplitTarget(request.target());
+        if (target.path == "/" && websocket::is_upgrade(request)) {
+            socketService_ = &hub_.roomSockets;
+            stream_.read_message_max(hub_.limits.messageBytes);
             stream_.async_accept(request, Then(&WebConnection::Open));
-        } else if (request.target() != "/health") {
+        } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
+            OpenBackendSocket();
+        } else if (BackendService::Serves(target.path)) {
+            http::async_read(stream_.next_layer(), handshake_->buffer, *handshake_->request,
+                             Then(&WebConnection::CallBackend));
+        } else if (target.path != "/health") {
             Respond(http::status::not_found, isHead);
         } else if (isHead || request.method() == http::verb::get) {
-            Respond(http::status::ok, isHead);
+            // The database's state comes from the last check of a worker: this thread never
+            // waits for it.
+            Respond(http::status::ok, isHead,
+                    hub_.backend->DatabaseAnswers() ? "database answers\n"
+                                                    : "database does not answer\n");
         } else {
             handshake_->response.set(http::field::allow, "GET, HEAD");
             Respond(http::status::method_not_allowed, isHead);
         }
     }
 
-    void Respond(http::status status, bool headOnly) {
+    void Respond(http::status status, bool headOnly, std::string_view more = {}) {
         auto& response = handshake_->response;
         response.result(status);
         response.keep_alive(false);
         response.set(http::field::content_type, "text/plain");
         response.set(http::field::cache_control, "no-store");
-        response.body() = std::string(response.reason()) + "\n";
+        response.body() = std::string(response.reason()) + "\n" + std::string(more);
         response.prepare_payload();
         if (headOnly) {
             response.body().clear();
@@ -121,18 +140,79 @@ private:
         http::async_write(stream_.next_layer(), response, Then(&WebConnection::CutOff));
     }
 
+    // The token goes in the Authorization header, as on every backend call.
+    void OpenBackendSocket() {
+        const auto& request = handshake_->request->get();
+        const auto user = hub_.backend->UserOf(BearerToken(request[http::field::authorization]));
+        if (!user) {
+            Answer(ErrorResponse(api::Code::kUnauthenticated,
+                                 "Sign in first: the session is not valid"),
+                   /*keepAlive=*/false);
+            return;
+        }
+        socketService_ = &hub_.backendSockets;
+        socketUser_ = *user;
+        stream_.read_message_max(hub_.backend->limits().socketMessageBytes);
+        stream_.async_accept(request, Then(&WebConnection::Open));
+    }
+
+    void CallBackend() {
+        auto& request = handshake_->request->get();
+        const auto target = SplitTarget(request.target());
+        HttpRequest call{.method = std::string(request.method_string()),
+                         .path = std::string(target.path),
+                         .query = ParseQuery(target.query),
+                         .authorization = std::string(request[http::field::authorization]),
+                         .serverKey = std::string(request[api::kServerKeyHeader]),
+                         .body = std::move(request.body()),
+                         .address = address().to_string()};
+        const bool keepAlive = request.keep_alive();
+        // The database may take longer than a handshake; the answer re-arms the deadline.
+        deadline_.cancel();
+        hub_.backend->Handle(
+            std::move(call),
+            [self = this->shared_from_this(), keepAlive](HttpResponse response) {
+                self->Answer(std::move(response), keepAlive);
+            },
+            hub_.Now());
+    }
+
+    void Answer(HttpResponse answer, bool keepAlive) {
+        auto& response = handshake_->response;
+        response = {};
+        response.result(answer.status);
+        response.keep_alive(keepAlive && !closing_);
+        response.set(http::field::content_type, "application/json");
+        response.set(http::field::cache_control, "no-store");
+        response.body() = std::move(answer.body);
+        response.prepare_payload();
+        http::async_write(stream_.next_layer(), response, Then(&WebConnection::Answered));
+    }
+
+    void Answered() {
+        if (!handshake_->response.keep_alive()) {
+            CutOff();
+            return;
+        }
+        CutOffAfter(std::chrono::milliseconds(hub_.limits.silenceMs));
+        ReadRequest();
+    }
+
     void Open() {
         handshake_.reset();
         deadline_.cancel();
         stream_.auto_fragment(false);
-        stream_.read_message_max(hub_.limits.messageBytes);
-        // Beast answers pings unseen. As empty messages, they count towards a flood.
         stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
             if (type != websocket::frame_type::close) {
-                hub_.service.Receive(*this, "[]", hub_.Now());
+                socketService_->Ping(*this, hub_.Now());
             }
         });
-        hub_.service.Open(*this, hub_.Now());
+        if (socketService_ == &hub_.roomSockets) {
+            hub_.service.Open(*this, hub_.Now());
+        } else {
+            hub_.backend->realtime().Open(*this, socketUser_, hub_.Now());
+            socketUser_.clear();
+        }
         ReadNext();
     }
 
@@ -140,8 +220,8 @@ private:
 
     void Deliver() {
         const auto bytes = incoming_.cdata();
-        hub_.service.Receive(*this, {static_cast<const char*>(bytes.data()), bytes.size()},
-                             hub_.Now());
+        socketService_->Receive(*this, {static_cast<const char*>(bytes.data()), bytes.size()},
+                                hub_.Now());
         incoming_.clear();
         if (incoming_.capacity() > kKeptBufferBytes) {
             incoming_.shrink_to_fit();
@@ -170,7 +250,9 @@ private:
             error == websocket::error::message_too_big) {
             LogClosing(error.message());
         }
-        hub_.service.Lose(*this, hub_.Now());
+        if (socketService_) {
+            socketService_->Lose(*this, hub_.Now());
+        }
         CutOff();
     }
 
@@ -195,6 +277,8 @@ private:
     websocket::stream<Stream, /*deflateSupported=*/false> stream_;
     asio::steady_timer deadline_{stream_.get_executor()};
     std::unique_ptr<Handshake> handshake_ = std::make_unique<Handshake>();
+    SocketService* socketService_ = nullptr;  // once a WebSocket
+    std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;
     std::list<std::string> queue_;  // the first is being written
     std::ptrdiff_t queuedBytes_ = 0;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "protocol/codec.h"
-#include "server/rooms/allowance.h"
-#include "server/rooms/link.h"
+#include "server/net/allowance.h"
+#include "server/net/link.h"
 
 namespace zidu::server {
 

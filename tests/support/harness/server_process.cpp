@@ -17,10 +17,12 @@ namespace zidu {
 ServerProcess::ServerProcess(const QStringList& arguments) {
     process_.setStandardErrorFile(folder_.filePath("log"));
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-    process_.start(QCoreApplication::applicationDirPath() + "/zidu-server",
-                   QStringList{"--listen", "127.0.0.1:0", "--max-handshake-ms", "3600000",
-                               "--max-silence-ms", "3600000"} +
-                       arguments);
+    QStringList defaults{"--listen", "127.0.0.1:0",      "--max-handshake-ms",
+                         "3600000",  "--max-silence-ms", "3600000"};
+    if (!arguments.contains("--data-dir")) {
+        defaults << "--data-dir" << folder_.filePath("data");
+    }
+    process_.start(QCoreApplication::applicationDirPath() + "/zidu-server", defaults + arguments);
     const QRegularExpression listening("listening on (\\S+)\n");
     for (const QDeadlineTimer limit(kPatience); url_.isEmpty(); process_.waitForFinished(5)) {
         if (process_.state() == QProcess::NotRunning || limit.hasExpired()) {

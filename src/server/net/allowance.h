@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "server/rooms/link.h"
+#include "server/net/link.h"
 
 namespace zidu::server {
 

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/backend_result.h"
+#include "platform/backend/backend_session.h"
+#include "platform/engine/event.h"
+#include "platform/engine/lifetime.h"
+
+class QWebSocket;
+
+namespace zidu {
+
+// A signed-in player's live connection: pushes from the server (notifications, chat, presence) and
+// requests that want a socket. Messages are JSON objects {"cid": text, kind: body}. It is not
+// reopened by itself. Events arrive at the start of a frame.
+class BackendSocket : public Lifetime {
+public:
+    BackendSocket(QUrl server, std::chrono::milliseconds timeout);
+    ~BackendSocket();
+
+    // `done` gets no error once the socket is open.
+    void Connect(const BackendSession& session, BackendDone done);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // A request; its answer carries the same kind, or "error".
+    void Send(const std::string& kind, const nlohmann::json& body, BackendDone done);
+
+    // A message that answers no request, by its kind: "notifications", "channel_message", ...
+    Event<const std::string&, const nlohmann::json&> onPush;
+    Event<const std::string&> onClosed;  // why
+
+private:
+    void Receive(const QString& text);
+    void Lost(const std::string& why);
+    void Finish(std::uint64_t cid, BackendResult result);
+
+    const QUrl server_;
+    const std::chrono::milliseconds timeout_;
+    QObject sockets_;
+    QWebSocket* socket_ = nullptr;
+    bool open_ = false;
+    BackendDone connected_;
+    std::uint64_t lastCid_ = 0;
+    std::map<std::uint64_t, BackendDone> waiting_;
+};
+
+}  // namespace zidu

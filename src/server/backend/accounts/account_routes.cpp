@@ -1,0 +1,185 @@
+#include <fmt/core.h>
+
+#include "server/backend/accounts/tokens.h"
+#include "server/backend/accounts/users.h"
+#include "server/backend/backend_limits.h"
+#include "server/backend/realtime/realtime.h"
+#include "server/backend/router.h"
+
+namespace zidu::server {
+
+Json UserJson(const Row& row, const Realtime& realtime) {
+    return {{"id", row.Text(0)},
+            {"username", row.Text(1)},
+            {"display_name", row.Text(2)},
+            {"avatar_url", row.Text(3)},
+            {"online", realtime.IsOnline(row.Text(0))},
+            {"create_time_ms", row.Int(4)},
+            {"update_time_ms", row.Int(5)}};
+}
+
+void RequireUser(Transaction& transaction, const std::string& userId) {
+    if (!transaction.QueryOne("SELECT 1 FROM users WHERE id = ?", {userId})) {
+        throw ApiError(api::Code::kNotFound, "No such user");
+    }
+}
+
+namespace {
+
+std::string DeviceId(const Json& body) {
+    std::string id = TextField(body, "id", api::kMaxDeviceIdBytes);
+    if (id.size() < api::kMinDeviceIdBytes) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("A device id has at least {} bytes", api::kMinDeviceIdBytes));
+    }
+    return id;
+}
+
+// Both sides compare the keys in constant time, since the server key is the only thing that a
+// sign-in proves besides the device id.
+bool SameKey(std::string_view given, std::string_view expected) {
+    unsigned differences = given.size() != expected.size();
+    for (size_t i = 0; i < std::min(given.size(), expected.size()); ++i) {
+        differences |= static_cast<unsigned char>(given[i] ^ expected[i]);
+    }
+    return differences == 0;
+}
+
+Json AuthenticateDevice(Backend& backend, Call& call) {
+    if (!SameKey(call.request.serverKey, backend.settings.serverKey)) {
+        throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
+    }
+    const Json body = call.Body();
+    const std::string deviceHash = Sha256Hex(DeviceId(body));
+    const bool create = BoolField(body, "create", true);
+    const std::string wantedName = TextField(body, "username", api::kMaxUserNameBytes, false);
+    std::string userId;
+    bool created = false;
+    backend.store.Transact([&](Transaction& transaction) {
+        if (const auto device = transaction.QueryOne(
+                "SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash})) {
+            userId = device->Text(0);
+            return;
+        }
+        if (!create) {
+            throw ApiError(api::Code::kNotFound, "No account has this device");
+        }
+        userId = NewUuid();
+        // A user name is unique; the user id is, so it stands in until the player sets one.
+        const std::string name = wantedName.empty() ? userId : wantedName;
+        transaction.Execute(
+            "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
+            {userId, name, call.nowMs, call.nowMs});
+        transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
+                            {deviceHash, userId});
+        created = true;
+    });
+    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
+    return {{"token", backend.tokens.Issue(userId, expiry)},
+            {"created", created},
+            {"user_id", userId},
+            {"expires_at", expiry}};
+}
+
+Json GetAccount(Backend& backend, Call& call) {
+    Json account;
+    backend.store.Transact([&](Transaction& transaction) {
+        const auto user = transaction.QueryOne(
+            fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {call.userId});
+        if (!user) {
+            throw ApiError(api::Code::kNotFound, "No such user");
+        }
+        Json devices = Json::array();
+        for (const Row& device : transaction.Query(
+                 "SELECT id_hash FROM devices WHERE user_id = ? ORDER BY id_hash", {call.userId})) {
+            devices.push_back({{"id_hash", device.Text(0)}});
+        }
+        account = {{"user", UserJson(*user, backend.realtime)}, {"devices", devices}};
+    });
+    return account;
+}
+
+Json UpdateAccount(Backend& backend, Call& call) {
+    const Json body = call.Body();
+    struct Field {
+        std::string_view name;
+        std::string_view column;
+        size_t maxBytes;
+    };
+    constexpr Field kFields[] = {{"username", "username", api::kMaxUserNameBytes},
+                                 {"display_name", "display_name", api::kMaxDisplayNameBytes},
+                                 {"avatar_url", "avatar_url", api::kMaxAvatarUrlBytes}};
+    backend.store.Transact([&](Transaction& transaction) {
+        RequireUser(transaction, call.userId);
+        for (const Field& field : kFields) {
+            if (!body.contains(field.name)) {
+                continue;
+            }
+            const std::string value = TextField(body, field.name, field.maxBytes);
+            if (field.name == "username" && value.empty()) {
+                throw ApiError(api::Code::kInvalidArgument, "A user name cannot be empty");
+            }
+            transaction.Execute(
+                fmt::format("UPDATE users SET {} = ?, update_ms = ? WHERE id = ?", field.column),
+                {value, call.nowMs, call.userId});
+        }
+    });
+    return Json::object();
+}
+
+Json LinkDevice(Backend& backend, Call& call) {
+    const std::string deviceHash = Sha256Hex(DeviceId(call.Body()));
+    backend.store.Transact([&](Transaction& transaction) {
+        const auto owner =
+            transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash});
+        if (owner && owner->Text(0) != call.userId) {
+            throw ApiError(api::Code::kAlreadyExists, "This device belongs to another account");
+        }
+        if (!owner) {
+            transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
+                                {deviceHash, call.userId});
+        }
+    });
+    return Json::object();
+}
+
+Json GetUsers(Backend& backend, Call& call) {
+    std::vector<std::string> ids;
+    if (const auto found = call.request.query.find("ids"); found != call.request.query.end()) {
+        for (size_t start = 0; start <= found->second.size();) {
+            const size_t comma = std::min(found->second.find(',', start), found->second.size());
+            if (comma > start) {
+                ids.push_back(found->second.substr(start, comma - start));
+            }
+            start = comma + 1;
+        }
+    }
+    if (std::ssize(ids) > api::kMaxUsersPerRead) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("At most {} users a call", api::kMaxUsersPerRead));
+    }
+    Json users = Json::array();
+    backend.store.Transact([&](Transaction& transaction) {
+        for (const std::string& id : ids) {
+            if (const auto user = transaction.QueryOne(
+                    fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {id})) {
+                users.push_back(UserJson(*user, backend.realtime));
+            }
+        }
+    });
+    return {{"users", users}};
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/v1/account/authenticate/device", false, AuthenticateDevice},
+    {"GET", "/v1/account", true, GetAccount},
+    {"PUT", "/v1/account", true, UpdateAccount},
+    {"POST", "/v1/account/link/device", true, LinkDevice},
+    {"GET", "/v1/user", true, GetUsers},
+};
+
+}  // namespace
+
+std::span<const Route> AccountRoutes() { return kRoutes; }
+
+}  // namespace zidu::server

@@ -1,0 +1,140 @@
+#include "server/backend/accounts/tokens.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <stdexcept>
+
+namespace zidu::server {
+namespace {
+
+constexpr size_t kKeyBytes = 32;
+
+std::string RandomBytes(size_t count) {
+    std::string bytes(count, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), static_cast<int>(count)) != 1) {
+        throw std::runtime_error("no randomness");
+    }
+    return bytes;
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string hex;
+    for (const unsigned char byte : bytes) {
+        hex += fmt::format("{:02x}", byte);
+    }
+    return hex;
+}
+
+}  // namespace
+
+Tokens Tokens::FromKeyFile(const std::string& keyFile) {
+    // O_EXCL: whoever makes it first, another process or an earlier run, is the one kept.
+    const int created = open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                             S_IRUSR | S_IWUSR);
+    if (created >= 0) {
+        const std::string key = Hex(RandomBytes(kKeyBytes));
+        const bool written =
+            write(created, key.data(), key.size()) == std::ssize(key) && fsync(created) == 0;
+        close(created);
+        if (!written) {
+            unlink(keyFile.c_str());
+            throw std::runtime_error(fmt::format("Cannot write {}", keyFile));
+        }
+    }
+    const int file = open(keyFile.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        throw std::runtime_error(fmt::format("Cannot read {}", keyFile));
+    }
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0 || status.st_uid != geteuid()) {
+        close(file);
+        throw std::runtime_error(
+            fmt::format("{} must belong to this user and be readable by it alone", keyFile));
+    }
+    std::string key(2 * kKeyBytes, '\0');
+    const auto read_bytes = read(file, key.data(), key.size());
+    close(file);
+    if (read_bytes != std::ssize(key)) {
+        throw std::runtime_error(fmt::format("{} holds no key", keyFile));
+    }
+    return Tokens(key);
+}
+
+std::string Tokens::Sign(std::string_view text) const {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
+    unsigned length = 0;
+    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
+         reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
+    return Base64Url({reinterpret_cast<const char*>(digest.data()), length});
+}
+
+std::string Tokens::Issue(const std::string& userId, std::int64_t expirySeconds) const {
+    const std::string signedPart = fmt::format("{}.{}", userId, expirySeconds);
+    return signedPart + "." + Sign(signedPart);
+}
+
+std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t nowSeconds) const {
+    const size_t signature = token.rfind('.');
+    if (signature == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view signedPart = token.substr(0, signature);
+    const std::string expected = Sign(signedPart);
+    const std::string_view given = token.substr(signature + 1);
+    if (given.size() != expected.size() ||
+        CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0) {
+        return std::nullopt;
+    }
+    const size_t dot = signedPart.rfind('.');
+    std::int64_t expiry = 0;
+    const std::string_view expiryText = signedPart.substr(dot + 1);
+    if (dot == std::string_view::npos ||
+        std::from_chars(expiryText.begin(), expiryText.end(), expiry).ec != std::errc{} ||
+        expiry <= nowSeconds) {
+        return std::nullopt;
+    }
+    return std::string(signedPart.substr(0, dot));
+}
+
+std::string Sha256Hex(std::string_view text) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
+}
+
+std::string NewUuid() {
+    std::string bytes = RandomBytes(16);
+    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // version 4
+    bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
+    const std::string hex = Hex(bytes);
+    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
+                       hex.substr(16, 4), hex.substr(20));
+}
+
+std::string Base64Url(std::string_view bytes) {
+    std::string encoded(4 * ((bytes.size() + 2) / 3), '\0');
+    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
+                                       reinterpret_cast<const unsigned char*>(bytes.data()),
+                                       static_cast<int>(bytes.size()));
+    encoded.resize(length);
+    for (char& c : encoded) {
+        c = c == '+' ? '-' : c == '/' ? '_' : c;
+    }
+    while (!encoded.empty() && encoded.back() == '=') {
+        encoded.pop_back();
+    }
+    return encoded;
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zidu::server {
+
+// Session tokens: "<user id>.<expiry in Unix seconds>.<HMAC-SHA256 of both, base64url>". The server
+// keeps no list of them, so any process with the key checks any token.
+class Tokens {
+public:
+    // The key lives in `keyFile`, readable by its owner alone; it is made once, and kept so that
+    // tokens survive a restart.
+    static Tokens FromKeyFile(const std::string& keyFile);
+    explicit Tokens(std::string key) : key_(std::move(key)) {}
+
+    std::string Issue(const std::string& userId, std::int64_t expirySeconds) const;
+    // The user, when the token is ours and unexpired at `nowSeconds`.
+    std::optional<std::string> Check(std::string_view token, std::int64_t nowSeconds) const;
+
+private:
+    std::string Sign(std::string_view text) const;
+
+    std::string key_;
+};
+
+// SHA-256 in lower-case hexadecimal: how the server keeps device ids.
+std::string Sha256Hex(std::string_view text);
+// 16 random bytes in the 8-4-4-4-12 form.
+std::string NewUuid();
+std::string Base64Url(std::string_view bytes);
+
+}  // namespace zidu::server

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "server/backend/call.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+
+class Realtime;
+
+// A user record as the calls give it: {"id", "username", "display_name", "avatar_url", "online",
+// "create_time_ms", "update_time_ms"}. Reads the columns that `kUserColumns` lists.
+inline constexpr std::string_view kUserColumns =
+    "id, username, display_name, avatar_url, create_ms, update_ms";
+Json UserJson(const Row& row, const Realtime& realtime);
+
+// Refuses with "not found" when the user does not exist.
+void RequireUser(Transaction& transaction, const std::string& userId);
+
+}  // namespace zidu::server

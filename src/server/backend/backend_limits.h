@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace zidu::server {
+
+// What the backend lets one caller make it hold or do, beside the connection limits that it
+// shares with the rooms. Each has a command-line option, as the rooms' limits do.
+struct BackendLimits {
+    // A save file in base64 and its JSON, with room to spare.
+    int requestBytes = 512 * 1024;
+    int callsPerSecond = 50;  // from one address, with a burst
+    int sockets = 8'000;      // backend sockets, each a signed-in player
+    int socketsPerUser = 2;   // a second device; a third ends the oldest
+    int socketMessageBytes = 16 * 1024;
+    int socketMessagesPerSecond = 20;
+    int connectionsToDatabase = 4;  // also the calls that run at once
+};
+
+// What the operator gives the backend.
+struct BackendSettings {
+    std::string database;    // empty for SQLite in the data folder
+    std::string dataFolder;  // also where the session key lives
+    std::string titleDataFile;
+    std::string serverKey = "defaultkey";  // the game's copy is its setting of the same name
+    int tokenLifetimeSeconds = 14 * 24 * 3600;
+    // Added to the wall clock; tests move time by rewriting it.
+    std::string clockOffsetFile;
+    BackendLimits limits;
+};
+
+}  // namespace zidu::server

@@ -1,0 +1,104 @@
+#include "server/backend/backend_service.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+
+#include "server/net/server_log.h"
+
+namespace zidu::server {
+namespace {
+
+constexpr Time kCheckInterval{1};
+
+// Allowances of addresses that have been quiet this long are forgotten.
+constexpr size_t kMaxAllowances = 100'000;
+
+}  // namespace
+
+BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<Store> store,
+                               Clock clock, Runner toWorkers, Runner toNetwork)
+    : settings_(settings),
+      store_(std::move(store)),
+      clock_(std::move(clock)),
+      toWorkers_(std::move(toWorkers)),
+      toNetwork_(std::move(toNetwork)),
+      tokens_(Tokens::FromKeyFile(
+          (std::filesystem::path(settings.dataFolder) / "session-key").string())),
+      titleData_(TitleData::FromFile(settings.titleDataFile)),
+      realtime_(settings.limits),
+      backend_{*store_, tokens_, settings_, titleData_, realtime_} {}
+
+void BackendService::Tick(Time now) {
+    if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
+        return;
+    }
+    lastCheck_ = now;
+    toWorkers_([this] {
+        databaseAnswers_ = store_->Answers();
+        checking_ = false;
+    });
+}
+
+bool BackendService::Serves(std::string_view path) { return path.starts_with(api::kPrefix); }
+
+std::optional<std::string> BackendService::UserOf(std::string_view token) const {
+    return tokens_.Check(token, clock_() / 1000);
+}
+
+void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse)> reply,
+                            Time now) {
+    auto call = std::make_shared<Call>(Call{.request = std::move(request)});
+    bool pathKnown = false;
+    const Route* route =
+        FindRoute(call->request.method, call->request.path, call->captures, pathKnown);
+    if (!route) {
+        reply(pathKnown ? ErrorResponse(api::Code::kInvalidArgument, "Method not allowed here")
+                        : ErrorResponse(api::Code::kNotFound, "No such call"));
+        return;
+    }
+    if (allowances_.size() > kMaxAllowances) {
+        allowances_.clear();
+    }
+    if (!allowances_[call->request.address].Spend(1, settings_.limits.callsPerSecond, now)) {
+        reply(ErrorResponse(api::Code::kResourceExhausted, "Too many calls; try again later"));
+        return;
+    }
+    toWorkers_([this, route, call, reply = std::move(reply)]() mutable {
+        HttpResponse response = Run(*route, *call);
+        toNetwork_([call, reply = std::move(reply), response = std::move(response)]() mutable {
+            reply(std::move(response));
+            for (auto& then : call->then) {
+                then();
+            }
+        });
+    });
+}
+
+HttpResponse BackendService::Run(const Route& route, Call& call) try {
+    call.nowMs = clock_();
+    if (route.needsSession) {
+        const auto user = UserOf(BearerToken(call.request.authorization));
+        if (!user) {
+            throw ApiError(api::Code::kUnauthenticated, "Sign in first: the session is not valid");
+        }
+        call.userId = *user;
+    }
+    return {200, route.handle(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
+} catch (const ApiError& error) {
+    call.then.clear();
+    return ErrorResponse(error.code, error.what());
+} catch (const Conflict&) {
+    call.then.clear();
+    return ErrorResponse(api::Code::kAlreadyExists, "It exists already");
+} catch (const Unavailable& error) {
+    call.then.clear();
+    Log(fmt::format("the database does not answer: {}", error.what()));
+    return ErrorResponse(api::Code::kUnavailable, "The database does not answer; try again later");
+} catch (const std::exception& error) {
+    call.then.clear();
+    Log(fmt::format("{} {} failed: {}", route.method, route.pattern, error.what()));
+    return ErrorResponse(api::Code::kInternal, "The server failed");
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "server/backend/accounts/tokens.h"
+#include "server/backend/backend_limits.h"
+#include "server/backend/call.h"
+#include "server/backend/functions/title_data.h"
+#include "server/backend/realtime/realtime.h"
+#include "server/backend/router.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+
+// The backend without sockets or threads of its own: it is given a way to run work away from the
+// network thread and a way back, so tests can run it inline.
+class BackendService {
+public:
+    using Job = std::function<void()>;
+    using Runner = std::function<void(Job)>;
+    // Milliseconds since the Unix epoch.
+    using Clock = std::function<std::int64_t()>;
+
+    BackendService(const BackendSettings& settings, std::unique_ptr<Store> store, Clock clock,
+                   Runner toWorkers, Runner toNetwork);
+
+    // Network thread. `reply` is called once, on the network thread.
+    void Handle(HttpRequest request, std::function<void(HttpResponse)> reply, Time now);
+    // Checks the database now and then, away from this thread. Network thread.
+    void Tick(Time now);
+    // As of the last check.
+    bool DatabaseAnswers() const { return databaseAnswers_; }
+
+    // Whether `path` is the backend's, so the network layer reads a body for it.
+    static bool Serves(std::string_view path);
+
+    // The user of a session token, or none.
+    std::optional<std::string> UserOf(std::string_view token) const;
+    std::int64_t NowMs() const { return clock_(); }
+
+    Realtime& realtime() { return realtime_; }
+    Store& store() { return *store_; }
+    const BackendLimits& limits() const { return settings_.limits; }
+
+private:
+    HttpResponse Run(const Route& route, Call& call);
+
+    const BackendSettings settings_;
+    const std::unique_ptr<Store> store_;
+    const Clock clock_;
+    const Runner toWorkers_;
+    const Runner toNetwork_;
+    const Tokens tokens_;
+    const TitleData titleData_;
+    Realtime realtime_;
+    Backend backend_;
+    std::unordered_map<std::string, Allowance> allowances_;  // by address
+    std::atomic<bool> databaseAnswers_ = true;               // it did when it was opened
+    std::atomic<bool> checking_ = false;
+    Time lastCheck_{};
+};
+
+}  // namespace zidu::server

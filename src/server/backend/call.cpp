@@ -1,0 +1,125 @@
+#include "server/backend/call.h"
+
+#include <fmt/core.h>
+
+namespace zidu::server {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+std::string Decode(std::string_view text) {
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '+') {
+            decoded += ' ';
+        } else if (c == '%' && at + 2 < text.size() && HexDigit(text[at + 1]) >= 0 &&
+                   HexDigit(text[at + 2]) >= 0) {
+            decoded += static_cast<char>(HexDigit(text[at + 1]) * 16 + HexDigit(text[at + 2]));
+            at += 2;
+        } else {
+            decoded += c;
+        }
+    }
+    return decoded;
+}
+
+}  // namespace
+
+Target SplitTarget(std::string_view target) {
+    const size_t mark = target.find('?');
+    if (mark == std::string_view::npos) {
+        return {target, {}};
+    }
+    return {target.substr(0, mark), target.substr(mark + 1)};
+}
+
+std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view query) {
+    std::map<std::string, std::string, std::less<>> values;
+    while (!query.empty()) {
+        const size_t end = std::min(query.find('&'), query.size());
+        const std::string_view pair = query.substr(0, end);
+        const size_t equals = std::min(pair.find('='), pair.size());
+        if (equals > 0) {
+            values.emplace(Decode(pair.substr(0, equals)),
+                           Decode(pair.substr(std::min(equals + 1, pair.size()))));
+        }
+        query.remove_prefix(std::min(end + 1, query.size()));
+    }
+    return values;
+}
+
+std::string_view BearerToken(std::string_view authorization) {
+    return authorization.starts_with(api::kBearer) ? authorization.substr(api::kBearer.size())
+                                                   : std::string_view{};
+}
+
+HttpResponse ErrorResponse(api::Code code, std::string_view message) {
+    return {api::StatusOf(code), Json{{"error", message}, {"code", static_cast<int>(code)}}.dump()};
+}
+
+Json Call::Body() const {
+    Json body = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+    if (!body.is_object()) {
+        throw ApiError(api::Code::kInvalidArgument, "The body must be a JSON object");
+    }
+    return body;
+}
+
+std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {
+    const auto found = object.find(name);
+    if (found == object.end() || found->is_null()) {
+        if (required) {
+            throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" is missing", name));
+        }
+        return {};
+    }
+    if (!found->is_string()) {
+        throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" must be a string", name));
+    }
+    std::string text = found->get<std::string>();
+    if (text.size() > maxBytes) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("\"{}\" is longer than {} bytes", name, maxBytes));
+    }
+    return text;
+}
+
+std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
+                      std::int64_t most) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_number_integer()) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("\"{}\" must be a whole number", name));
+    }
+    const auto number = found->get<std::int64_t>();
+    if (number < least || number > most) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("\"{}\" must be from {} to {}", name, least, most));
+    }
+    return number;
+}
+
+bool BoolField(const Json& object, std::string_view name, bool fallback) {
+    const auto found = object.find(name);
+    if (found == object.end()) {
+        return fallback;
+    }
+    if (!found->is_boolean()) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("\"{}\" must be true or false", name));
+    }
+    return found->get<bool>();
+}
+
+}  // namespace zidu::server

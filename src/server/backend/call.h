@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "protocol/backend/api.h"
+
+namespace zidu::server {
+
+// An HTTP request under /v1/, as read by the network layer.
+struct HttpRequest {
+    std::string method;  // "GET", "POST", ...
+    std::string path;    // without the query
+    std::map<std::string, std::string, std::less<>> query;
+    std::string authorization;  // the Authorization header
+    std::string serverKey;      // the server key header
+    std::string body;
+    std::string address;  // the caller's, for allowances
+};
+
+struct HttpResponse {
+    int status = 200;
+    std::string body;  // JSON
+};
+
+// A refusal, which goes out as {"error": message, "code": code} with the code's status. Its message
+// may be shown to the player, so it never holds what the server keeps to itself.
+struct ApiError : std::runtime_error {
+    ApiError(api::Code code, const std::string& message)
+        : std::runtime_error(message), code(code) {}
+    api::Code code;
+};
+
+HttpResponse ErrorResponse(api::Code code, std::string_view message);
+
+using Json = nlohmann::json;
+
+// A request target, "/v1/user?ids=a,b", as its path and its query.
+struct Target {
+    std::string_view path;
+    std::string_view query;
+};
+Target SplitTarget(std::string_view target);
+// "a=1&b=x%20y" as its names and values, percent-decoded. A malformed escape stays as it is.
+std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view query);
+// The token of an Authorization header, or "".
+std::string_view BearerToken(std::string_view authorization);
+
+// A route's view of one call: the request, its path's captures, and the session's user once the
+// router has checked it.
+struct Call {
+    const HttpRequest request;
+    std::vector<std::string> captures;
+    std::string userId;
+    std::int64_t nowMs = 0;
+    // Run on the network thread once the answer is out: pushes to sockets, for instance.
+    std::vector<std::function<void()>> then;
+
+    // The body as a JSON object. Throws ApiError when it is not one.
+    Json Body() const;
+};
+
+// Readers of request fields that refuse what is missing, of the wrong kind or too long.
+std::string TextField(const Json& object, std::string_view name, size_t maxBytes,
+                      bool required = true);
+std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
+                      std::int64_t most);
+bool BoolField(const Json& object, std::string_view name, bool fallback);
+
+}  // namespace zidu::server

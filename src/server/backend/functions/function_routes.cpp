@@ -1,0 +1,124 @@
+#include <fmt/core.h>
+
+#include "server/backend/accounts/users.h"
+#include "server/backend/functions/title_data.h"
+#include "server/backend/router.h"
+
+namespace zidu::server {
+namespace {
+
+// The game names its user in the payloads; the server takes it as a claim to check, never as the
+// user to act for.
+void RequireOwnUser(const Json& payload, const Call& call) {
+    if (TextField(payload, "userId", api::kMaxUserNameBytes) != call.userId) {
+        throw ApiError(api::Code::kPermissionDenied, "A player may only read and write their own");
+    }
+}
+
+Json Statistics(Transaction& transaction, const std::string& userId) {
+    Json statistics = Json::object();
+    for (const Row& row : transaction.Query(
+             "SELECT name, value FROM statistics WHERE user_id = ? ORDER BY name", {userId})) {
+        statistics[row.Text(0)] = row.Int(1);
+    }
+    return statistics;
+}
+
+using Function = Json (*)(Backend& backend, Call& call, const Json& payload);
+
+Json GetTitleData(Backend& backend, Call&, const Json&) { return backend.titleData.values(); }
+
+// The server keeps no other data of a player for the game to read.
+Json GetUserData(Backend&, Call& call, const Json& payload) {
+    RequireOwnUser(payload, call);
+    return Json::object();
+}
+
+Json GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
+    RequireOwnUser(payload, call);
+    Json statistics;
+    backend.store.Transact(
+        [&](Transaction& transaction) { statistics = Statistics(transaction, call.userId); });
+    return statistics;
+}
+
+// The updates are totals, which replace the stored ones.
+Json UpdateUserStatistics(Backend& backend, Call& call, const Json& payload) {
+    RequireOwnUser(payload, call);
+    const auto updates = payload.find("updates");
+    if (updates == payload.end() || !updates->is_object() || updates->size() > 64) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       "\"updates\" must map up to 64 names to numbers");
+    }
+    Json statistics;
+    backend.store.Transact([&](Transaction& transaction) {
+        RequireUser(transaction, call.userId);
+        for (const auto& [name, value] : updates->items()) {
+            if (name.size() > api::kMaxStorageKeyBytes || !value.is_number_integer()) {
+                throw ApiError(api::Code::kInvalidArgument, "A statistic is a name and a number");
+            }
+            transaction.Execute(
+                "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?) "
+                "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value",
+                {call.userId, name, value.get<std::int64_t>()});
+        }
+        statistics = Statistics(transaction, call.userId);
+    });
+    return statistics;
+}
+
+// Only the group's superadmin and admins may set it; the text is kept as given.
+Json UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
+    const std::string groupId = TextField(payload, "group_id", api::kMaxStorageKeyBytes);
+    const std::string metadata = TextField(payload, "metadata", api::kMaxPayloadBytes);
+    backend.store.Transact([&](Transaction& transaction) {
+        const auto member = transaction.QueryOne(
+            "SELECT state FROM group_members WHERE group_id = ? AND user_id = ?",
+            {groupId, call.userId});
+        if (!member || member->Int(0) > 1) {
+            throw ApiError(api::Code::kPermissionDenied,
+                           "Only the clan's leaders may change its details");
+        }
+        transaction.Execute("UPDATE groups SET metadata = ?, update_ms = ? WHERE id = ?",
+                            {metadata, call.nowMs, groupId});
+    });
+    return {{"group_id", groupId}, {"metadata", metadata}};
+}
+
+struct NamedFunction {
+    std::string_view id;
+    Function run;
+};
+
+constexpr NamedFunction kFunctions[] = {
+    {"get_title_data", GetTitleData},
+    {"get_user_Data", GetUserData},
+    {"get_user_statistics", GetUserStatistics},
+    {"update_user_statistics", UpdateUserStatistics},
+    {"update_group_metadata", UpdateGroupMetadata},
+};
+
+// The body is {"payload": text holding a JSON object}; the answer is {"payload": text}.
+Json CallFunction(Backend& backend, Call& call) {
+    const std::string& id = call.captures.at(0);
+    const auto* function = std::ranges::find(kFunctions, id, &NamedFunction::id);
+    if (function == std::end(kFunctions)) {
+        throw ApiError(api::Code::kNotFound, "No such server function");
+    }
+    const std::string text = TextField(call.Body(), "payload", api::kMaxPayloadBytes);
+    const Json payload = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!payload.is_object()) {
+        throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
+    }
+    return {{"id", id}, {"payload", function->run(backend, call, payload).dump()}};
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/v1/rpc/{}", true, CallFunction},
+};
+
+}  // namespace
+
+std::span<const Route> FunctionRoutes() { return kRoutes; }
+
+}  // namespace zidu::server

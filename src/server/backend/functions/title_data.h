@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "server/backend/call.h"
+
+namespace zidu::server {
+
+// The server configuration that every player reads: a JSON object of texts. A value that the
+// operator wrote as JSON other than a text is passed on as its JSON text.
+class TitleData {
+public:
+    // Throws when the file cannot be read or is not a JSON object. An empty path gives the title
+    // data that ships.
+    static TitleData FromFile(const std::string& file);
+    explicit TitleData(Json values = Json::object()) : values_(std::move(values)) {}
+
+    const Json& values() const { return values_; }
+
+private:
+    Json values_;
+};
+
+}  // namespace zidu::server

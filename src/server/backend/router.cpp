@@ -1,0 +1,51 @@
+#include "server/backend/router.h"
+
+#include <array>
+
+namespace zidu::server {
+namespace {
+
+bool Matches(std::string_view pattern, std::string_view path, std::vector<std::string>& captures) {
+    captures.clear();
+    while (!pattern.empty() && !path.empty()) {
+        const size_t patternEnd = pattern.find('/');
+        const size_t pathEnd = path.find('/');
+        const std::string_view want = pattern.substr(0, patternEnd);
+        const std::string_view have = path.substr(0, pathEnd);
+        if (want == "{}") {
+            if (have.empty()) {
+                return false;
+            }
+            captures.emplace_back(have);
+        } else if (want != have) {
+            return false;
+        }
+        if ((patternEnd == std::string_view::npos) != (pathEnd == std::string_view::npos)) {
+            return false;
+        }
+        pattern = patternEnd == std::string_view::npos ? "" : pattern.substr(patternEnd + 1);
+        path = pathEnd == std::string_view::npos ? "" : path.substr(pathEnd + 1);
+    }
+    return pattern.empty() && path.empty();
+}
+
+}  // namespace
+
+const Route* FindRoute(std::string_view method, std::string_view path,
+                       std::vector<std::string>& captures, bool& pathKnown) {
+    pathKnown = false;
+    const std::array tables = {AccountRoutes(), StorageRoutes(), FunctionRoutes()};
+    for (const auto& table : tables) {
+        for (const Route& route : table) {
+            if (Matches(route.pattern, path, captures)) {
+                pathKnown = true;
+                if (route.method == method) {
+                    return &route;
+                }
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "server/backend/call.h"
+
+namespace zidu::server {
+
+class Store;
+class Tokens;
+class TitleData;
+class Realtime;
+struct BackendSettings;
+
+// What a route may use. Each call runs on a worker thread: everything here is safe to share.
+struct Backend {
+    Store& store;
+    const Tokens& tokens;
+    const BackendSettings& settings;
+    const TitleData& titleData;
+    Realtime& realtime;
+};
+
+// One call: its method, its path, whose "{}" segments are captured, and whether it needs a
+// session. The handler parses and bounds the request, checks the rights, runs one transaction and
+// returns the answer's JSON.
+struct Route {
+    std::string_view method;
+    std::string_view pattern;
+    bool needsSession;
+    Json (*handle)(Backend& backend, Call& call);
+};
+
+// Each folder of the backend lists its routes.
+std::span<const Route> AccountRoutes();
+std::span<const Route> StorageRoutes();
+std::span<const Route> FunctionRoutes();
+
+// The route for a method and a path, with the captures of its "{}" segments.
+const Route* FindRoute(std::string_view method, std::string_view path,
+                       std::vector<std::string>& captures, bool& pathKnown);
+
+}  // namespace zidu::server

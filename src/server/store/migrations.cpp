@@ -1,0 +1,103 @@
+#include "server/store/migrations.h"
+
+#include <fmt/core.h>
+
+namespace zidu::server {
+namespace {
+
+// Times are milliseconds since the Unix epoch on the server's clock. Ids are UUID texts.
+constexpr Migration kMigrations[] = {
+    {1, R"sql(
+CREATE TABLE users (
+    id TEXT PRIMARY KEY,
+    username TEXT NOT NULL UNIQUE,
+    display_name TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    create_ms BIGINT NOT NULL,
+    update_ms BIGINT NOT NULL
+);
+-- A device id is a credential, so only its hash is kept.
+CREATE TABLE devices (
+    id_hash TEXT PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE
+);
+CREATE INDEX devices_by_user ON devices (user_id);
+CREATE TABLE storage (
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    collection TEXT NOT NULL,
+    key TEXT NOT NULL,
+    value TEXT NOT NULL,
+    update_ms BIGINT NOT NULL,
+    PRIMARY KEY (user_id, collection, key)
+);
+CREATE TABLE statistics (
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    name TEXT NOT NULL,
+    value BIGINT NOT NULL,
+    PRIMARY KEY (user_id, name)
+);
+)sql"},
+    {2, R"sql(
+CREATE TABLE groups (
+    id TEXT PRIMARY KEY,
+    name TEXT NOT NULL UNIQUE,
+    description TEXT NOT NULL DEFAULT '',
+    avatar_url TEXT NOT NULL DEFAULT '',
+    lang_tag TEXT NOT NULL DEFAULT '',
+    metadata TEXT NOT NULL DEFAULT '{}',
+    open INTEGER NOT NULL,
+    max_count INTEGER NOT NULL,
+    create_ms BIGINT NOT NULL,
+    update_ms BIGINT NOT NULL
+);
+-- States: 0 superadmin, 1 admin, 2 member, 3 join request.
+CREATE TABLE group_members (
+    group_id TEXT NOT NULL REFERENCES groups (id) ON DELETE CASCADE,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    state INTEGER NOT NULL,
+    update_ms BIGINT NOT NULL,
+    PRIMARY KEY (group_id, user_id)
+);
+CREATE INDEX group_members_by_user ON group_members (user_id);
+)sql"},
+};
+
+int Version(Transaction& transaction) {
+    transaction.Script("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
+    const auto row = transaction.QueryOne("SELECT MAX(version) FROM schema_version");
+    return row && !row->IsNull(0) ? static_cast<int>(row->Int(0)) : 0;
+}
+
+}  // namespace
+
+std::span<const Migration> Migrations() { return kMigrations; }
+
+int Migrate(Store& store, int last) {
+    if (last == 0) {
+        last = Migrations().back().version;
+    }
+    int reached = 0;
+    for (const Migration& migration : Migrations()) {
+        if (migration.version > last) {
+            break;
+        }
+        store.Transact([&](Transaction& transaction) {
+            if (store.engine() == Store::Engine::kPostgres) {
+                // Processes that start together take their turns; the others then find it done.
+                transaction.Query("SELECT pg_advisory_xact_lock(7413)");
+            }
+            if (Version(transaction) >= migration.version) {
+                return;
+            }
+            const bool own =
+                store.engine() == Store::Engine::kPostgres && !migration.postgres.empty();
+            transaction.Script(own ? migration.postgres : migration.sql);
+            transaction.Execute("INSERT INTO schema_version (version) VALUES (?)",
+                                {std::int64_t{migration.version}});
+        });
+        reached = migration.version;
+    }
+    return reached;
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,138 @@
+#include <fmt/core.h>
+
+#include <pqxx/pqxx>
+
+#include "server/store/pool.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+namespace {
+
+// The statements are written with `?`; PostgreSQL numbers its parameters. No statement of ours
+// holds a `?` inside a literal.
+std::string Numbered(std::string_view sql) {
+    std::string numbered;
+    numbered.reserve(sql.size() + 16);
+    int next = 0;
+    for (const char c : sql) {
+        if (c == '?') {
+            numbered += fmt::format("${}", ++next);
+        } else {
+            numbered += c;
+        }
+    }
+    return numbered;
+}
+
+template <class Work>
+auto Translated(Work&& work) {
+    try {
+        return work();
+    } catch (const pqxx::unique_violation& error) {
+        throw Conflict(error.what());
+    } catch (const pqxx::broken_connection& error) {
+        throw Unavailable(error.what());
+    } catch (const pqxx::in_doubt_error& error) {
+        throw Unavailable(error.what());
+    } catch (const pqxx::serialization_failure& error) {
+        throw Unavailable(error.what());
+    } catch (const pqxx::sql_error& error) {
+        // Also a database that is shutting down, or a connection that it ended.
+        if (error.sqlstate().starts_with("57") || error.sqlstate().starts_with("08")) {
+            throw Unavailable(error.what());
+        }
+        throw std::runtime_error(error.what());
+    }
+}
+
+class PostgresTransaction final : public Transaction {
+public:
+    explicit PostgresTransaction(pqxx::work& work) : work_(work) {}
+
+    Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
+        const pqxx::result result = Run(sql, parameters);
+        Rows rows;
+        rows.reserve(result.size());
+        for (const pqxx::row& row : result) {
+            std::vector<Value> values;
+            values.reserve(row.size());
+            for (const pqxx::field& field : row) {
+                if (field.is_null()) {
+                    values.emplace_back(nullptr);
+                } else {
+                    values.emplace_back(std::string(field.c_str(), field.size()));
+                }
+            }
+            rows.emplace_back(std::move(values));
+        }
+        return rows;
+    }
+
+    std::int64_t Execute(std::string_view sql, const std::vector<Value>& parameters) override {
+        return static_cast<std::int64_t>(Run(sql, parameters).affected_rows());
+    }
+
+    void Script(std::string_view sql) override {
+        Translated([&] { return work_.exec(std::string(sql)); });
+    }
+
+private:
+    pqxx::result Run(std::string_view sql, const std::vector<Value>& parameters) {
+        std::vector<std::string> texts(parameters.size());
+        std::vector<const char*> pointers(parameters.size());
+        for (size_t index = 0; index < parameters.size(); ++index) {
+            if (const auto* number = std::get_if<std::int64_t>(&parameters[index])) {
+                texts[index] = std::to_string(*number);
+                pointers[index] = texts[index].c_str();
+            } else if (const auto* text = std::get_if<std::string>(&parameters[index])) {
+                pointers[index] = text->c_str();
+            }
+        }
+        return Translated([&] {
+            return work_.exec_params(Numbered(sql), pqxx::prepare::make_dynamic_params(pointers));
+        });
+    }
+
+    pqxx::work& work_;
+};
+
+class PostgresStore final : public Store {
+public:
+    PostgresStore(const std::string& address, int connections)
+        : pool_(
+              [address] {
+                  return Translated([&] { return std::make_unique<pqxx::connection>(address); });
+              },
+              connections) {}
+
+    Engine engine() const override { return Engine::kPostgres; }
+
+    void Transact(const std::function<void(Transaction&)>& work) override {
+        pool_.With([&](pqxx::connection& connection) {
+            Translated([&] {
+                pqxx::work transaction(connection);
+                PostgresTransaction wrapped(transaction);
+                work(wrapped);
+                transaction.commit();
+            });
+        });
+    }
+
+    bool Answers() override try {
+        Transact([](Transaction& transaction) { transaction.Query("SELECT 1"); });
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+
+private:
+    Pool<pqxx::connection> pool_;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenPostgres(const std::string& address, int connections) {
+    return std::make_unique<PostgresStore>(address, connections);
+}
+
+}  // namespace zidu::server

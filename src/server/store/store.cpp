@@ -1,0 +1,69 @@
+#include "server/store/store.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "server/store/migrations.h"
+
+namespace zidu::server {
+
+const Value& Row::At(size_t column) const {
+    if (column >= values_.size()) {
+        throw std::out_of_range(fmt::format("no column {} in a row of {}", column, values_.size()));
+    }
+    return values_[column];
+}
+
+std::int64_t Row::Int(size_t column) const {
+    if (const auto* number = std::get_if<std::int64_t>(&At(column))) {
+        return *number;
+    }
+    if (const auto* text = std::get_if<std::string>(&At(column))) {
+        return std::stoll(*text);
+    }
+    throw std::runtime_error(fmt::format("column {} is null", column));
+}
+
+std::string Row::Text(size_t column) const {
+    if (const auto* number = std::get_if<std::int64_t>(&At(column))) {
+        return std::to_string(*number);
+    }
+    const auto* text = std::get_if<std::string>(&At(column));
+    return text ? *text : std::string();
+}
+
+std::optional<Row> Transaction::QueryOne(std::string_view sql,
+                                         const std::vector<Value>& parameters) {
+    Rows rows = Query(sql, parameters);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows.front());
+}
+
+std::unique_ptr<Store> OpenStore(const std::string& database, const std::string& dataFolder,
+                                 int connections) {
+    std::unique_ptr<Store> store;
+    if (database.empty()) {
+        std::filesystem::create_directories(dataFolder);
+        std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
+        const std::string file = (std::filesystem::path(dataFolder) / "zidu.db").string();
+        // SQLite gives its journal files the database's mode, so owner-only from the start.
+        if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            made >= 0) {
+            ::close(made);
+        }
+        store = OpenSqlite(file, connections);
+    } else if (database.starts_with("postgresql://") || database.starts_with("postgres://")) {
+        store = OpenPostgres(database, connections);
+    } else {
+        throw std::invalid_argument("--database takes a postgresql:// address");
+    }
+    Migrate(*store);
+    return store;
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace zidu::server {
+
+// A value that SQL takes or gives. Texts hold UTF-8 or base64; the schema has no blobs, so that
+// both engines store the same.
+using Value = std::variant<std::nullptr_t, std::int64_t, std::string>;
+
+class Row {
+public:
+    explicit Row(std::vector<Value> values) : values_(std::move(values)) {}
+
+    bool IsNull(size_t column) const { return std::holds_alternative<std::nullptr_t>(At(column)); }
+    std::int64_t Int(size_t column) const;
+    // Numbers are given as decimal text.
+    std::string Text(size_t column) const;
+    size_t size() const { return values_.size(); }
+
+private:
+    const Value& At(size_t column) const;
+
+    std::vector<Value> values_;
+};
+
+using Rows = std::vector<Row>;
+
+// A statement that breaks a uniqueness rule, so that a caller can answer "already exists".
+struct Conflict : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+// The database does not answer; the call may work later.
+struct Unavailable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// One transaction. SQL is written once for both engines, with `?` for each parameter: values go
+// only as bound parameters, never into the text.
+class Transaction {
+public:
+    virtual Rows Query(std::string_view sql, const std::vector<Value>& parameters = {}) = 0;
+    // The number of rows changed.
+    virtual std::int64_t Execute(std::string_view sql,
+                                 const std::vector<Value>& parameters = {}) = 0;
+    // Several statements without parameters, such as a migration.
+    virtual void Script(std::string_view sql) = 0;
+
+    std::optional<Row> QueryOne(std::string_view sql, const std::vector<Value>& parameters = {});
+
+protected:
+    ~Transaction() = default;
+};
+
+// A database that several threads use at once. Each transaction has a connection to itself.
+class Store {
+public:
+    enum class Engine { kSqlite, kPostgres };
+
+    virtual ~Store() = default;
+    virtual Engine engine() const = 0;
+    // Commits when `work` returns, and rolls back when it throws, which it passes on.
+    virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
+    // Whether the database answers now.
+    virtual bool Answers() = 0;
+};
+
+// `database` is "" for SQLite in `dataFolder`, or a "postgresql://" address. Brings the schema up
+// to date before it returns. Throws when it cannot.
+std::unique_ptr<Store> OpenStore(const std::string& database, const std::string& dataFolder,
+                                 int connections);
+
+std::unique_ptr<Store> OpenSqlite(const std::string& file, int connections);
+std::unique_ptr<Store> OpenPostgres(const std::string& address, int connections);
+
+}  // namespace zidu::server
