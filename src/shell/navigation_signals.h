@@ -2,7 +2,6 @@
 
 #include <QQmlEngine>
 
-#include "platform/engine/owner.h"
 #include "platform/ui/navigation_graph.h"
 
 namespace zidu {
@@ -13,7 +12,7 @@ class Engine;
 // QML, which sends them: `Signals.Send(Signals.ShowShop)`. A new signal is one line in `Signal`,
 // whose enumerator is also its stream's name; app/navigation_graph.cpp says what it shows.
 // Back and the back button are the navigation's own (`kBack`, `kBackButton`).
-class Signals : public QObject, private Owner {
+class Signals : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
