@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,10 +80,21 @@ TEST_F(SaveServiceTest, AFullDiskKeepsThePreviousFileAndIsLogged) {
     saves.PerformSave();
     const std::string previous = File();
     saves.SetInt(kKey, 1);
-    std::filesystem::create_symlink("/dev/full", path.string() + ".new");
-    engine.SetPaused(true);
+    {
+        // Files may grow no further than a few bytes: the write stops part way, as on a full disk.
+        rlimit kept{};
+        ::getrlimit(RLIMIT_FSIZE, &kept);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = kept;
+        full.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        engine.SetPaused(true);
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, ignored);
+    }
     EXPECT_EQ(TakeLogged("Saving"), 1);
     EXPECT_EQ(File(), previous);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".new"));
 
     saves.PerformSave();
     EXPECT_TRUE(save::Decode(File()).contains("key"));
