@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <fstream>
 #include <thread>
 
@@ -122,6 +123,14 @@ TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSo
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_FALSE(player.engine().preferences.HasKey(PreferenceKey("deviceId")));
     EXPECT_FALSE(player.engine().preferences.HasKey(PreferenceKey("nakama.session")));
+
+    // The profile page shows the id for the player to copy.
+    player.Tap("TabBar.profile");
+    Screenshot("profile_user_id");
+    const QString userId = QString::fromStdString(backend.UserId());
+    EXPECT_EQ(player.Item("UserDetails.userId").property("text"), userId);
+    player.Tap("UserDetails.copyId");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), userId);
 }
 
 TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsInAfresh) {
@@ -242,6 +251,10 @@ TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) 
     ASSERT_TRUE(RunOnline([] { return TakeLogged("The backend could not be reached") == 1; }));
     EXPECT_EQ(Backend(player).Session(), std::nullopt);
     EXPECT_EQ(Backend(player).UserId(), "User Id is Null");
+    player.Tap("TabBar.profile");
+    EXPECT_EQ(player.Item("UserDetails.userId").property("text"), "");
+    player.Tap("UserDetails.copyId");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "User Id is Null");
 }
 
 }  // namespace
