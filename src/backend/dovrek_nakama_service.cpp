@@ -411,7 +411,10 @@ Task DovrekNakamaService::UpdatePlayerStatistics(
             onUpdateSuccss(written);
         }
     } catch (const BackendFailure& failure) {
-        Log::Error("RPC call 'update_user_statistics' failed: {}", failure.error.message);
+        // Offline the game ends matches all the time; only a refusal means a fault.
+        Log::Write(
+            failure.error.IsRefusal() ? LogLevel::Error : LogLevel::Warning,
+            fmt::format("RPC call 'update_user_statistics' failed: {}", failure.error.message));
         if (onError) {
             onError(failure.error);
         }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "backend/dovrek_nakama_service.h"
@@ -152,6 +153,31 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     EXPECT_EQ(Backend(player).account["user"].value("id", ""), userId);
 }
 
+TEST_F(SignInTest, ADevelopersSwitchesSignInAsAChosenDeviceOrAsANewOneAtEveryStart) {
+    const std::string chosen = "0f0f0f0f-1111-4222-8333-444444444444";
+    Client& other = simulation.AddClient();
+    for (const auto& [client, id] : {std::pair{&player, "zidu_" + chosen}, {&other, chosen}}) {
+        client->options.backend.SpeceficUser = true;
+        client->options.backend.deviceIdSpeceficUser = id;
+        SignIn(*client);
+        EXPECT_EQ(Credentials(*client).value("deviceId", ""), chosen);
+    }
+    EXPECT_EQ(Backend(player).UserId(), Backend(other).UserId());
+
+    player.options.backend.SpeceficUser = false;
+    player.options.backend.simulateNewUser = true;
+    std::set<std::string> users;
+    std::set<std::string> devices;
+    for (int start = 0; start < 2; ++start) {
+        SignIn(player);
+        users.insert(Backend(player).UserId());
+        devices.insert(Credentials(player).value("deviceId", ""));
+    }
+    EXPECT_EQ(users.size(), 2);
+    EXPECT_EQ(devices.size(), 2);
+    EXPECT_FALSE(users.contains(Backend(other).UserId()));
+}
+
 TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     SignIn(player);
     const nlohmann::json credentials = Credentials(player);
@@ -238,6 +264,36 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(DovrekProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
     EXPECT_EQ(DovrekProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
     EXPECT_EQ(urls[stranger], std::nullopt);
+}
+
+TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
+    Client& offline = simulation.AddClient();
+    SignIn(player);
+    std::optional<DovrekNakamaService::UserStat> reported;
+    bool ended = false;
+    RunToEnd(player, ended, [&] {
+        return Backend(player).UpdatePlayerStatistics(
+            {{"weekly", -3}, {"global", 4}}, [&](const auto& updates) { reported = updates; },
+            [](const BackendError& error) { ADD_FAILURE() << error.message; });
+    });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_weekly'"), 1);
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_global'"), 1);
+    EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
+    EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
+
+    offline.Launch();
+    std::optional<BackendError> failed;
+    ended = false;
+    RunToEnd(offline, ended, [&] {
+        return Backend(offline).UpdatePlayerStatistics(
+            {{"weekly", 1}}, [](const auto&) { ADD_FAILURE(); },
+            [&](const BackendError& error) { failed = error; });
+    });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_TRUE(failed && !failed->IsRefusal());
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 1);
+    EXPECT_EQ(TakeLogged("RPC call 'update_user_statistics' failed"), 1);
 }
 
 TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) {
