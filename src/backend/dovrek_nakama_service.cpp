@@ -105,7 +105,11 @@ DovrekNakamaService::DovrekNakamaService(Options options)
       newGuid_(std::move(options.newGuid)),
       callTimeout_(options.callTimeout) {
     if (autoAuthenticated) {
-        Run(AutoAuthenticate());
+        Run([](DovrekNakamaService& service) -> Task {
+            // A start that fails later on must leave the player's folder as it was.
+            co_await NextFrame();
+            co_await service.AutoAuthenticate();
+        }(*this));
     }
 }
 

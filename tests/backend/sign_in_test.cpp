@@ -305,6 +305,12 @@ TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) 
     person.FinishMatch();
     ExpectCleanMenu();
     ASSERT_TRUE(RunOnline([] { return TakeLogged("The backend could not be reached") == 1; }));
+
+    // The profile is still kept on the device.
+    core().Create<UpdateAvatarURL>();
+    ASSERT_TRUE(
+        RunOnline([&] { return GFService::PlayerPrefs().HasKey(SaveKey("DovrekProfile")); }));
+    EXPECT_EQ(TakeLogged("Nakama Save Failed"), 1);
     EXPECT_EQ(Backend(player).Session(), std::nullopt);
     EXPECT_EQ(Backend(player).UserId(), "User Id is Null");
     player.Tap("TabBar.profile");
