@@ -16,15 +16,16 @@ struct Fixture {
                  ("zidu-backend-fuzz-" + std::to_string(::getpid()));
         settings.dataFolder = folder.string();
         const auto inline_ = [](BackendService::Job job) { job(); };
-        service.emplace(settings, OpenStore("", settings.dataFolder, 1), [] { return 1'800'000'000'000; },
-                        inline_, inline_);
+        service.emplace(
+            settings, OpenStore("", settings.dataFolder, 1), [] { return 1'800'000'000'000; },
+            inline_, inline_);
         HttpRequest signIn{.method = "POST",
                            .path = "/v1/account/authenticate/device",
                            .serverKey = settings.serverKey,
                            .body = R"({"id":"fuzzing-device-1"})"};
-        service->Handle(signIn, [this](HttpResponse answer) {
-            token = Json::parse(answer.body).at("token");
-        }, Time{});
+        service->Handle(
+            signIn, [this](HttpResponse answer) { token = Json::parse(answer.body).at("token"); },
+            Time{});
     }
     ~Fixture() { std::filesystem::remove_all(folder); }
 
@@ -55,14 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
                         .body = std::string(input.substr(std::min(lineEnd + 1, input.size()))),
                         .address = "127.0.0.1"};
     bool answered = false;
-    fixture.service->Handle(std::move(request), [&](HttpResponse answer) {
-        // Every answer is JSON, and every refusal says why with a code.
-        const Json body = Json::parse(answer.body);
-        if (answer.status != 200 && !(body.contains("error") && body.contains("code"))) {
-            std::abort();
-        }
-        answered = true;
-    }, Time{static_cast<double>(size)});
+    fixture.service->Handle(
+        std::move(request),
+        [&](HttpResponse answer) {
+            // Every answer is JSON, and every refusal says why with a code.
+            const Json body = Json::parse(answer.body);
+            if (answer.status != 200 && !(body.contains("error") && body.contains("code"))) {
+                std::abort();
+            }
+            answered = true;
+        },
+        Time{static_cast<double>(size)});
     if (!answered) {
         std::abort();
     }

@@ -28,7 +28,14 @@ void BackendSocket::Connect(const BackendSession& session, BackendDone done) {
     socket_->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
     socket_->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
     Engine& engine = Engine::Current();
-    const auto later = [this, &engine](auto step) { engine.Post(token(), std::move(step)); };
+    // What a socket reports after it was closed or replaced is not heard.
+    const auto later = [this, &engine, socket = socket_](auto step) {
+        engine.Post(token(), [this, socket, step = std::move(step)] {
+            if (socket == socket_) {
+                step();
+            }
+        });
+    };
     QObject::connect(socket_, &QWebSocket::connected, &sockets_, [this, later] {
         later([this] {
             open_ = true;
@@ -42,9 +49,7 @@ void BackendSocket::Connect(const BackendSession& session, BackendDone done) {
                          later([this, message = text.toStdString()] { Receive(message); });
                      });
     const auto lost = [this, later] {
-        later([this, why = socket_ ? socket_->errorString().toStdString() : std::string()] {
-            Lost(why);
-        });
+        later([this] { Lost(socket_->errorString().toStdString()); });
     };
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                      &sockets_, lost);
@@ -101,7 +106,8 @@ void BackendSocket::Receive(const std::string& text) {
     if (message.size() != 1) {
         return;
     }
-    const auto& [kind, body] = *message.items().begin();
+    const std::string kind = message.begin().key();
+    const nlohmann::json& body = message.begin().value();
     const auto waiting = waiting_.find(cid);
     if (cid == 0 || waiting == waiting_.end()) {
         onPush.Raise(kind, body);
