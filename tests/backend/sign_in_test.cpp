@@ -244,6 +244,16 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
               (std::map<std::string, std::string>{{"Level", std::to_string(level)}}));
     EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
 
+    // The account itself carries the name, and the id under the game's prefix.
+    nlohmann::json account;
+    bool found = false;
+    RunToEnd(player, found, [&] {
+        return Await([&](BackendDone done) { Backend(player).Client->GetAccount(done); }, account);
+    });
+    ASSERT_TRUE(RunOnline([&] { return found; }));
+    EXPECT_EQ(account["user"].value("display_name", ""), "Sara");
+    EXPECT_EQ(account["user"].value("username", ""), "zidu_" + playerId);
+
     // Another's profile is read once a run; the own one always.
     saveProfile(other, "Kourosh");
     saveProfile(player, "Shirin");
