@@ -18,6 +18,8 @@ SCENE = r'(?:"|qml/)Zidu/(\w+)\b'  # a scene, by its path in a module
 CPP = [r'^\s*#\s*include\s*["<](\w+|\.\.)/', SCENE]
 QML = [r"^\s*import\s+Zidu\.(\w+)", r'^\s*import\s+"(\.\.)/', SCENE]
 CMAKE = [r"\bzidu_(\w+)\b"]  # a library that a folder links
+# Libraries whose names are not their folders': the server's backend and the game's.
+LIBRARIES = {"backend": "server", "gamebackend": "backend"}
 # Comments, in C++, QML and CMake.
 COMMENT = re.compile(r"^\s*(//|/?\*|#(?!\s*include))")
 
@@ -44,6 +46,8 @@ def violations():
             for pattern in patterns:
                 for use in pattern.finditer(line):
                     used = use[1].lower()
+                    if file.name == "CMakeLists.txt":
+                        used = LIBRARIES.get(used, used)
                     if (used in MAY_USE or used == "..") and used not in MAY_USE[layer]:
                         yield f"{where}:{number}: {layer} may not use {used}"
 
