@@ -18,8 +18,9 @@ SCENE = r'(?:"|qml/)Zidu/(\w+)\b'  # a scene, by its path in a module
 CPP = [r'^\s*#\s*include\s*["<](\w+|\.\.)/', SCENE]
 QML = [r"^\s*import\s+Zidu\.(\w+)", r'^\s*import\s+"(\.\.)/', SCENE]
 CMAKE = [r"\bzidu_(\w+)\b"]  # a library that a folder links
-# Libraries whose names are not their folders': the server's backend and the game's.
-LIBRARIES = {"backend": "server", "gamebackend": "backend"}
+# Layers whose library and QML module go by another name, as zidu_backend is the server's.
+MODULE_NAMES = {"backend": "GameBackend"}
+LIBRARIES = {"backend": "server", **{name.lower(): layer for layer, name in MODULE_NAMES.items()}}
 # Comments, in C++, QML and CMake.
 COMMENT = re.compile(r"^\s*(//|/?\*|#(?!\s*include))")
 

@@ -133,16 +133,30 @@ Task NakamaES3Persistence::ServerHasFile(ServerCopy& found) const {
         Log::Warning("ServerHasFile failed: {}", result.error->message);
         co_return;
     }
+    const auto objects =
+        result.value.is_object() ? result.value.find("objects") : result.value.end();
+    if (objects == result.value.end() || !objects->is_array()) {
+        Log::Warning("ServerHasFile failed: the answer lists no objects");
+        co_return;
+    }
+    if (objects->empty()) {
+        Debug("User-specific 'ES3File' not found in storage.");
+        found = ServerCopy::None;
+        co_return;
+    }
+    std::string file;
     try {
-        const nlohmann::json& objects = result.value.at("objects");
-        if (objects.empty()) {
-            Debug("User-specific 'ES3File' not found in storage.");
-            found = ServerCopy::None;
-            co_return;
-        }
-        const auto& value = objects.at(0).at("value").get_ref<const std::string&>();
+        const auto& value = objects->at(0).at("value").get_ref<const std::string&>();
         Debug(fmt::format("File In Server {}", value));
-        Engine::Current().dataFolder.Replace(kServerFilePath, UnwrapFile(value));
+        file = UnwrapFile(value);
+    } catch (const std::exception& error) {
+        // What the server holds is of no use to anyone, so replacing it loses nothing.
+        Log::Warning("ServerHasFile failed: {}", error.what());
+        found = ServerCopy::None;
+        co_return;
+    }
+    try {
+        Engine::Current().dataFolder.Replace(kServerFilePath, file);
         found = ServerCopy::Downloaded;
     } catch (const std::exception& error) {
         Log::Warning("ServerHasFile failed: {}", error.what());
