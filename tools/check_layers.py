@@ -18,9 +18,6 @@ SCENE = r'(?:"|qml/)Zidu/(\w+)\b'  # a scene, by its path in a module
 CPP = [r'^\s*#\s*include\s*["<](\w+|\.\.)/', SCENE]
 QML = [r"^\s*import\s+Zidu\.(\w+)", r'^\s*import\s+"(\.\.)/', SCENE]
 CMAKE = [r"\bzidu_(\w+)\b"]  # a library that a folder links
-# Layers whose library and QML module go by another name, as zidu_backend is the server's.
-MODULE_NAMES = {"backend": "GameBackend"}
-LIBRARIES = {"backend": "server", **{name.lower(): layer for layer, name in MODULE_NAMES.items()}}
 # Comments, in C++, QML and CMake.
 COMMENT = re.compile(r"^\s*(//|/?\*|#(?!\s*include))")
 
@@ -47,8 +44,6 @@ def violations():
             for pattern in patterns:
                 for use in pattern.finditer(line):
                     used = use[1].lower()
-                    if file.name == "CMakeLists.txt":
-                        used = LIBRARIES.get(used, used)
                     if (used in MAY_USE or used == "..") and used not in MAY_USE[layer]:
                         yield f"{where}:{number}: {layer} may not use {used}"
 

@@ -9,7 +9,7 @@ import sys
 import tempfile
 from pathlib import Path
 
-from check_layers import LAYERS, LIBRARIES, MODULE_NAMES
+from check_layers import LAYERS
 
 ROOT = Path(__file__).resolve().parents[1]
 QMLLINT = "/usr/lib/qt6/bin/qmllint"
@@ -38,11 +38,9 @@ def mend(module, bases):
     for file in module.glob("*.qmltypes"):
         text = re.sub(r'name: "zidu::(\w+)"', with_base, file.read_text())
         file.write_text(re.sub(r'(type: )"(\w+)"', qualified, text))
-    layer = LIBRARIES.get(module.name.lower(), module.name.lower())
-    below = LAYERS[LAYERS.index("platform") : LAYERS.index(layer)]
+    below = LAYERS[LAYERS.index("platform") : LAYERS.index(module.name.lower())]
     with open(module / "qmldir", "a") as qmldir:
-        qmldir.writelines(
-            f"depends Zidu.{MODULE_NAMES.get(used, used.title())}\n" for used in below)
+        qmldir.writelines(f"depends Zidu.{layer.title()}\n" for layer in below)
 
 
 def complaints(report):
