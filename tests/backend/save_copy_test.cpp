@@ -59,7 +59,7 @@ public:
           init{Layer(),
                [this](const GameFoundationConfig& config) {
                    auto made = std::make_unique<NakamaES3Persistence>(
-                       config, [this] { return &client; }, false);
+                       config, [this] { return &client; }, [] { return false; });
                    copy = made.get();
                    return made;
                }},

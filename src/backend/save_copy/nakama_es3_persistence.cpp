@@ -1,5 +1,6 @@
 #include "backend/save_copy/nakama_es3_persistence.h"
 
+#include "backend/dovrek_nakama_service.h"
 #include "economy/save/gf_save_service.h"
 #include "platform/economy/record.h"
 #include "shell/services/gf_service.h"
@@ -23,7 +24,7 @@ Task Answer(const BackendClient& client, std::function<void(BackendDone)> call,
 }  // namespace
 
 NakamaES3Persistence::NakamaES3Persistence(const GameFoundationConfig& config,
-                                           BackendAccess backend, bool isDebug)
+                                           BackendAccess backend, std::function<bool()> isDebug)
     : ES3Persistence(config.LocalPersistenceFilename),
       switches_(config),
       backend_(std::move(backend)),
@@ -168,7 +169,7 @@ int NakamaES3Persistence::ReadDownloadedServerFileData() const {
         const auto file = Engine::Current().dataFolder.Read(kServerFilePath);
         return file ? FileVersionOf(*file) : 0;
     } catch (const std::exception& error) {
-        if (isDebug_) {
+        if (isDebug_()) {
             Log::Warning("Failed to read ES3File-Server with ZIP compression: {}", error.what());
         }
         return 0;
@@ -261,9 +262,23 @@ bool NakamaES3Persistence::CopyFile(std::string_view sourcePath,
 }
 
 void NakamaES3Persistence::Debug(std::string_view line) const {
-    if (isDebug_) {
+    if (isDebug_()) {
         Log::Info("{}", line);
     }
+}
+
+std::unique_ptr<Persistence> MakeNakamaES3Persistence(const GameFoundationConfig& config) {
+    // The service comes after the economy's start-up, and is looked up at each use.
+    return std::make_unique<NakamaES3Persistence>(
+        config,
+        [] {
+            DovrekNakamaService* service = DovrekNakamaService::TryInstance();
+            return service != nullptr ? service->Client.get() : nullptr;
+        },
+        [] {
+            const DovrekNakamaService* service = DovrekNakamaService::TryInstance();
+            return service != nullptr && service->isDebug;
+        });
 }
 
 }  // namespace zidu

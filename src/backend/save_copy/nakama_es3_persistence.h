@@ -25,7 +25,9 @@ public:
     // How long the start waits for a session before it goes on with the local file.
     static constexpr Seconds kSessionWait = 3s;
 
-    NakamaES3Persistence(const GameFoundationConfig& config, BackendAccess backend, bool isDebug);
+    // `isDebug` tells whether to log each step, as the backend service's switch says.
+    NakamaES3Persistence(const GameFoundationConfig& config, BackendAccess backend,
+                         std::function<bool()> isDebug);
 
     Task Reconcile() override;
     void Save(std::string_view record) override;
@@ -55,12 +57,15 @@ private:
 
     const GameFoundationConfig switches_;
     const BackendAccess backend_;
-    const bool isDebug_;
+    const std::function<bool()> isDebug_;
     // Whether the server is known to hold no copy newer than the local file. Until it is, no upload
     // may replace the copy, which may hold the progress that a fresh start on this device lacks.
     bool serverCopyKnown_ = false;
     int uploads_ = 0;
     bool uploading_ = false;
 };
+
+// The shipped game's, on the backend service's client.
+std::unique_ptr<Persistence> MakeNakamaES3Persistence(const GameFoundationConfig& config);
 
 }  // namespace zidu
