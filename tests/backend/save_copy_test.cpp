@@ -4,12 +4,14 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
+#include "backend/dovrek_nakama_service.h"
 #include "backend/save_copy/nakama_es3_persistence.h"
 #include "economy/save/gf_save_service.h"
 #include "platform/devices/health_probe.h"
 #include "services/internet/internet_checker.h"
-#include "shell/player_prefs_key.h"
-#include "support/engine_test.h"
+#include "shell/components/settings.h"
+#include "shell/services/gf_service.h"
+#include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/lockstep_network.h"
 #include "support/harness/patience.h"
@@ -272,26 +274,6 @@ TEST_F(SaveCopyTest, ACopiedFileIsCountedOnFromTheLargerCounter) {
     EXPECT_EQ(ServerVersionAndCoins(deviceId), VersionAndCoins({51, 901}));
 }
 
-TEST_F(SaveCopyTest, AReinstallOnTheSameDeviceGetsItsCoinsItemsAndSettingsBack) {
-    const std::string deviceId = "device-save-copy-reinstall";
-    Device& first = Launch("first");
-    first.SignIn(deviceId);
-    first.Start();
-    auto& library = first.library();
-    library.inventory.CreateItem(
-        *library.catalog.Find<economy::InventoryItemDefinition>("avatar_4"));
-    first.saves.SetString(PlayerPrefsKey::Music, "false");
-    first.SaveCoins(4321);
-    const economy::Record saved = first.library().ToRecord();
-
-    Device& second = Launch("second");
-    second.SignIn(deviceId);
-    second.Start();
-    EXPECT_EQ(second.Coins(), 4321);
-    EXPECT_EQ(second.library().ToRecord(), saved);
-    EXPECT_EQ(second.saves.GetString(PlayerPrefsKey::Music), "false");
-}
-
 TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
     const std::string deviceId = "device-save-copy-kill";
     Launch("kill").SignIn(deviceId);
@@ -322,6 +304,96 @@ TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
         EXPECT_EQ(device->Coins(), coins) << frames;
         EXPECT_EQ(ServerVersionAndCoins(deviceId)->second, coins) << frames;
     }
+}
+
+// The whole game against the real server.
+class ReinstallTest : public GameTest {
+protected:
+    void Plug(Client& client) {
+        client.options.backend.autoAuthenticated = true;
+        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server.url().port(),
+                                                                       .serverKey = "defaultkey"};
+        client.options.internetProbes = {std::make_shared<PatientProbe>(server.url())};
+    }
+
+    // The server answers in real time, so this runs Qt's event loop between frames.
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const QDeadlineTimer limit(kPatience); !done();) {
+            if (limit.hasExpired()) {
+                return false;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            simulation.Step();
+        }
+        return true;
+    }
+
+    // No time passes until the sign-in has ended, so the start never waits in vain for a session.
+    void Launch(Client& client) {
+        Plug(client);
+        client.Start();
+        const Engine::Scope scope(client.engine());
+        for (const QDeadlineTimer limit(kPatience); !DovrekNakamaService::instance().Session();) {
+            ASSERT_FALSE(limit.hasExpired()) << server.Log();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            client.engine().RunFrame(0s);
+        }
+        ASSERT_TRUE(RunOnline([&] { return !client.IsLoading(); }));
+    }
+
+    std::optional<save::Store> ServerCopy(Client& client) {
+        const Engine::Scope scope(client.engine());
+        const HttpAnswer answer =
+            BackendCalls(server.url().port())
+                .Call("POST", "/v1/storage/read",
+                      {{"object_ids", {{{"collection", "config"}, {"key", "ES3File"}}}}},
+                      DovrekNakamaService::instance().Session()->token);
+        const auto& objects = answer.body.at("objects");
+        if (objects.empty()) {
+            return std::nullopt;
+        }
+        return save::Decode(UnwrapFile(objects.at(0).at("value").get<std::string>()));
+    }
+
+    ServerProcess server;
+};
+
+TEST_F(ReinstallTest, AFreshFolderWithTheSameDeviceIdGetsCoinsItemsAndSettingsBack) {
+    Launch(player);
+    player.Tap("TopBar.settings");
+    player.Tap("Settings.music");
+    player.PressBack();
+    {
+        const Engine::Scope scope(player.engine());
+        GFService::InventoryService().GrantItem("avatar_5");
+        GFService::CurrencyService().SetCurrencyBalance("coin", 4321);
+    }
+    ASSERT_TRUE(RunOnline([&] {
+        const auto copy = ServerCopy(player);
+        return copy && CoinsIn(*copy) == 4321;
+    }));
+    const std::string deviceId = [&] {
+        const Engine::Scope scope(player.engine());
+        return BackendCredentials(player.engine().dataFolder)
+            .GetString(BackendCredentials::kDeviceId);
+    }();
+    player.Quit();
+
+    Client& reinstalled = simulation.AddClient();
+    {
+        const DataFolder folder(reinstalled.options.engine.dataFolder, Durability::Unsynced);
+        BackendCredentials(folder).SetString(BackendCredentials::kDeviceId, deviceId);
+    }
+    Launch(reinstalled);
+    const Engine::Scope scope(reinstalled.engine());
+    EXPECT_EQ(GFService::CurrencyService().GetCurrencyBalance("coin"), 4321);
+    economy::Economy& library = EconomyLibrary();
+    const auto& avatar = *library.catalog.Find<economy::InventoryItemDefinition>("avatar_5");
+    EXPECT_EQ(library.inventory.FindItems(avatar).size(), 1);
+    EXPECT_EQ(reinstalled.contexts().core.Get<MusicState>().value, 0);
+    EXPECT_TRUE(reinstalled.mixer->muted["Music"]);
 }
 
 }  // namespace
