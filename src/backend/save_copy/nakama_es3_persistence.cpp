@@ -10,17 +10,6 @@ namespace {
 
 constexpr std::string_view kLocalFilePath = GFSaveService::kFileName;
 
-// Await it at once. The client ends each call once, unless it is destroyed first.
-Task Answer(const BackendClient& client, std::function<void(BackendDone)> call,
-            BackendResult& result) {
-    const auto answer = std::make_shared<std::optional<BackendResult>>();
-    const Lifetime::Token alive = client.token();
-    call([answer](const BackendResult& answered) { *answer = answered; });
-    co_await Until([&] { return answer->has_value() || alive.expired(); });
-    result = answer->has_value() ? std::move(**answer)
-                                 : BackendResult{{}, BackendError{"the backend client is gone"}};
-}
-
 }  // namespace
 
 NakamaES3Persistence::NakamaES3Persistence(const GameFoundationConfig& config,
@@ -28,7 +17,7 @@ NakamaES3Persistence::NakamaES3Persistence(const GameFoundationConfig& config,
     : ES3Persistence(config.LocalPersistenceFilename),
       switches_(config),
       backend_(std::move(backend)),
-      isDebug_(isDebug) {}
+      isDebug_(std::move(isDebug)) {}
 
 // Every way ends in the local load, which Load does next, of whatever file is then in place.
 Task NakamaES3Persistence::Reconcile() {
@@ -75,7 +64,7 @@ Task NakamaES3Persistence::Compare() {
         economy::Record::FromJson(saves.GetString(SaveKey(key)));
         serverCopyKnown_ = true;
         ++uploads_;
-        Run(UploadDataToServer());
+        Run(InTurn(false));
     } else {
         Debug("server is higher, copy from server and laoding local file");
         serverCopyKnown_ = CopyFile(kServerFilePath, kLocalFilePath);
@@ -88,7 +77,7 @@ void NakamaES3Persistence::Save(std::string_view record) {
     // Writes the file with its counter raised; a failure to write throws, and uploads nothing.
     saves.PerformSave();
     ++uploads_;
-    Run(SaveInternal());
+    Run(InTurn(true));
 }
 
 void NakamaES3Persistence::SetAside(std::string_view reason) {
@@ -127,16 +116,15 @@ Task NakamaES3Persistence::ServerHasFile(ServerCopy& found) const {
     BackendClient& client = *backend_();
     const nlohmann::json ids = nlohmann::json::array(
         {{{"collection", kCollection}, {"key", kEs3Key}, {"user_id", client.session()->userId}}});
-    BackendResult result;
-    co_await Answer(
-        client, [&](BackendDone done) { client.ReadObjects(ids, std::move(done)); }, result);
-    if (result.error) {
-        Log::Warning("ServerHasFile failed: {}", result.error->message);
+    nlohmann::json answer;
+    try {
+        co_await Await([&](BackendDone done) { client.ReadObjects(ids, std::move(done)); }, answer);
+    } catch (const BackendFailure& failure) {
+        Log::Warning("ServerHasFile failed: {}", failure.error.message);
         co_return;
     }
-    const auto objects =
-        result.value.is_object() ? result.value.find("objects") : result.value.end();
-    if (objects == result.value.end() || !objects->is_array()) {
+    const auto objects = answer.is_object() ? answer.find("objects") : answer.end();
+    if (objects == answer.end() || !objects->is_array()) {
         Log::Warning("ServerHasFile failed: the answer lists no objects");
         co_return;
     }
@@ -191,23 +179,33 @@ Task NakamaES3Persistence::UploadDataToServer() {
     } else {
         const nlohmann::json objects = nlohmann::json::array(
             {{{"collection", kCollection}, {"key", kEs3Key}, {"value", WrapFile(*file)}}});
-        BackendResult result;
-        co_await Answer(
-            *client, [&](BackendDone done) { client->WriteObjects(objects, std::move(done)); },
-            result);
-        if (result.error) {
-            Log::Warning("Failed to upload file to Nakama: {}", result.error->message);
-        } else {
+        try {
+            nlohmann::json acks;
+            co_await Await(
+                [&](BackendDone done) { client->WriteObjects(objects, std::move(done)); }, acks);
             Debug("File uploaded to Nakama storage successfully.");
+        } catch (const BackendFailure& failure) {
+            Log::Warning("Failed to upload file to Nakama: {}", failure.error.message);
         }
     }
+}
+
+// Uploads go one at a time, each with the file as it is when its turn comes: two writes at once
+// could reach the server in either order, and leave it the older file.
+Task NakamaES3Persistence::InTurn(bool afterSave) {
+    co_await Until([this] { return !uploading_; });
+    uploading_ = true;
+    try {
+        co_await (afterSave ? SaveInternal() : UploadDataToServer());
+    } catch (const std::exception& error) {
+        Log::Warning("Failed to upload file to Nakama: {}", error.what());
+    }
+    uploading_ = false;
     --uploads_;
 }
 
 // A save counts as done whether or not the upload went through: the file on the device has it.
 Task NakamaES3Persistence::SaveInternal() {
-    co_await Until([this] { return !uploading_; });
-    uploading_ = true;
     bool reachable = false;
     if (switches_.serverNotReachable) {
         Debug("serverNotReachable");
@@ -218,11 +216,8 @@ Task NakamaES3Persistence::SaveInternal() {
         co_await LearnServerCopy();
     }
     if (reachable && serverCopyKnown_) {
-        ++uploads_;
         co_await UploadDataToServer();
     }
-    uploading_ = false;
-    --uploads_;
 }
 
 Task NakamaES3Persistence::LearnServerCopy() {

@@ -48,6 +48,8 @@ private:
     Task ServerHasFile(ServerCopy& found) const;
     int ReadDownloadedServerFileData() const;
     Task UploadDataToServer();
+    // The upload phase of a save, or the start's upload of a newer local file.
+    Task InTurn(bool afterSave);
     Task SaveInternal();
     // Settles serverCopyKnown_ after a start that could not compare the copies.
     Task LearnServerCopy();
