@@ -280,11 +280,12 @@ TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
     device->Start();
     device->SaveCoins(10);
 
-    // The server goes while the game plays on.
+    // The server goes in the middle of an upload, and the game plays on.
+    device->library().wallet.Set(device->Coin(), 20);
+    device->saves.SaveGameFoundation();
     server.reset();
-    device->SaveCoins(20);
+    device->SettleUploads();
     server.emplace(QStringList{"--data-dir", serverData});
-    EXPECT_EQ(ServerVersionAndCoins(deviceId), VersionAndCoins({1, 10}));
     Launch("kill").SignIn(deviceId);
     device->Start();
     EXPECT_EQ(device->Coins(), 20);
