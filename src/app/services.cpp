@@ -2,6 +2,7 @@
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/save_copy/nakama_es3_persistence.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
 #include "economy/flights/gf_currency_view_manager.h"
@@ -45,7 +46,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
 
-    services.Create<DovrekGameFoundationInit>();
+    services.Create<DovrekGameFoundationInit>(MakeNakamaES3Persistence);
     services.Create<GFSaveService>();
     services.Create<GFCurrencyService>();
     services.Create<GameFoundationIgfInventoryService>();

@@ -24,7 +24,7 @@ protected:
     const std::filesystem::path path = engine.dataFolder.Path(GFSaveService::kFileName);
     ServiceRegistry registry;
     Contexts contexts;
-    DovrekGameFoundationInit init;
+    DovrekGameFoundationInit init{GameFoundationConfig{}};
     GFSaveService saves;
 };
 
@@ -74,6 +74,18 @@ TEST_F(SaveServiceTest, AnUncompressedFileStaysUntilItsCompressedCopyIsWritten) 
     saves.PerformSave();
     EXPECT_TRUE(save::IsGzip(File()));
     EXPECT_EQ(save::Decode(File()), (save::Store{{"key", 3}, {"file-version", 9}}));
+}
+
+TEST_F(SaveServiceTest, AFilePutInPlaceIsCountedOnFromTheLargerCounter) {
+    // Before any flush, then with 51 in memory.
+    for (const auto& [copied, next] : {std::pair{50, 51}, {20, 52}, {80, 81}}) {
+        engine.dataFolder.Replace(GFSaveService::kFileName,
+                                  save::Gzip(save::Encode({{"file-version", copied}})));
+        saves.Initialize();
+        EXPECT_EQ(saves.GetInt(GFSaveService::kFileVersion), copied);
+        saves.PerformSave();
+        EXPECT_EQ(WritesOnDisk(), next) << copied;
+    }
 }
 
 TEST_F(SaveServiceTest, AFullDiskKeepsThePreviousFileAndIsLogged) {
