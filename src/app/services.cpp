@@ -10,6 +10,7 @@
 #include "economy/transactions/gf_transaction_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
+#include "platform/rooms/online/room_server_settings.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
@@ -72,6 +73,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
 
+    services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
     if (options.roomTransport) {
         rooms.SetOnlineSession(std::make_unique<OnlineSession>(rooms, options.roomTransport));

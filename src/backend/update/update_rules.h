@@ -5,11 +5,9 @@
 #include <string_view>
 #include <vector>
 
-namespace zidu {
+#include "shell/components/update_check.h"
 
-enum class VariableTypeEnum : std::int32_t { AppVersion = 0 };
-enum class ConditionTypeEnum : std::int32_t { EqualTo = 0, LessThan = 1, GreaterThan = 2 };
-enum class UpdateTypeEnum : std::int32_t { None = 0, ForceUpdate = 1, OptionalUpdate = 2 };
+namespace zidu {
 
 // One rule of the server's text: when the build number stands to `version` as the condition says,
 // the update type applies.
