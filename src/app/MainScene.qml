@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.App
 import Zidu.Economy
+import Zidu.GameBackend
 import Zidu.Match
 import Zidu.Platform
 import Zidu.Progression
@@ -96,6 +97,7 @@ Item {
     }
     DamagedSavePopup {}
     RateUsPopup {}
+    ForceOptionalUpdatePopup {}
     TooltipLayer {}
 
     // Choosing and finding a match.

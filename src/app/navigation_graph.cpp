@@ -36,6 +36,10 @@ NavigationGraph MainNavigationGraph() {
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
         {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Signal("showDamagedSave")}},
         {.view = {"Popup", "RateUs"}, .kind = Popup, .shownBy = {Signal("ShowRateUs")}},
+        {.view = {"Popup", "ForceOptionalUpdate"},
+         .kind = Popup,
+         .shownBy = {Signal("ShowForceOptionalUpdate")},
+         .hiddenBy = {Signal("HideForceOptionalUpdate")}},
 
         // Choosing and finding a match.
         {.view = {"Landing", "OfflineMaps"},

@@ -2,6 +2,7 @@
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
 #include "economy/flights/gf_currency_view_manager.h"
@@ -29,6 +30,7 @@
 #include "services/notifications/notifcation_service.h"
 #include "services/rating/dovrek_rate_us_script.h"
 #include "shell/config/game_config_service.h"
+#include "shell/disable_game_object_service.h"
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
@@ -59,6 +61,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ProfileService>();
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
+    services.Create<ForceOptionaUpdateService>();
+    services.Create<DisableGameObjectService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());

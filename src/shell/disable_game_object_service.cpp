@@ -3,9 +3,8 @@
 namespace zidu {
 
 void SwitchableObject::OnCreate() {
-    DisableGameObjectService::instance(engine()).onSwitched.Subscribe(*this, [this](DisableNames) {
-        Guard([this] { Follow(); });
-    });
+    DisableGameObjectService::instance(engine()).onSwitched.Subscribe(
+        *this, [this](DisableNames) { Guard([this] { Follow(); }); });
     connect(this, &SwitchableObject::nameChanged, this, [this] { Guard([this] { Follow(); }); });
     Follow();
 }

@@ -1,9 +1,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "backend/title_data_features.h"
 #include "backend/dovrek_nakama_service.h"
 #include "backend/title_data/title_data_values.h"
+#include "backend/title_data_features.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "services/market/build_info_utility.h"
 #include "shell/components/backend.h"

@@ -1,5 +1,5 @@
 import QtQuick
-import Zidu.Backend
+import Zidu.GameBackend
 import Zidu.Platform
 import Zidu.Shell
 

@@ -27,8 +27,8 @@ Task ShowAfterDelay(UpdateTypeEnum type) {
 }  // namespace
 
 ForceOptionaUpdateService::ForceOptionaUpdateService() {
-    worlds_.core.OnAny<UpdateType>(*this,
-                                   [this](const UpdateType& update) { OnAnyUpdateType(update.value); });
+    worlds_.core.OnAny<UpdateType>(
+        *this, [this](const UpdateType& update) { OnAnyUpdateType(update.value); });
     if (const CoreEntity build = worlds_.core.Holder<CurrentGameVersion>()) {
         if (const UpdateType* update = build.Find<UpdateType>()) {
             OnAnyUpdateType(update->value);
@@ -61,7 +61,8 @@ void ForceOptionaUpdateHolderRefrence::UpdateButton() {
     Guard([] {
         if (!MarketIntentFactory::GetMarketIntent().ViewAppPage()) {
             Service<IGFTooltipService>().ShowTextTooltip(
-                Localization::instance().Text("update.linkFailed"), GFTooltipType::TextWarningSimple);
+                Localization::instance().Text("update.linkFailed"),
+                GFTooltipType::TextWarningSimple);
         }
     });
 }

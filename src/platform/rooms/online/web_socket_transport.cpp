@@ -14,7 +14,8 @@ constexpr quint64 kMaxMessageBytes = 1 << 20;
 
 QUrl WebSocketTransport::Server() const {
     Engine* engine = Engine::TryCurrent();
-    const RoomServerSettings* settings = engine ? RoomServerSettings::TryInstance(*engine) : nullptr;
+    const RoomServerSettings* settings =
+        engine ? RoomServerSettings::TryInstance(*engine) : nullptr;
     return settings ? settings->Redirection().value_or(server_) : server_;
 }
 
