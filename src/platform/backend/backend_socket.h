@@ -17,7 +17,8 @@ namespace zidu {
 
 // A signed-in player's live connection: pushes from the server (notifications, chat, presence) and
 // requests that want a socket. Messages are JSON objects {"cid": text, kind: body}. It is not
-// reopened by itself. Events arrive at the start of a frame.
+// reopened by itself. Events and answers arrive at the start of a frame of the engine that was
+// current when it was made.
 class BackendSocket : public Lifetime {
 public:
     BackendSocket(QUrl server, std::chrono::milliseconds timeout);
@@ -36,9 +37,16 @@ public:
     Event<const std::string&> onClosed;  // why
 
 private:
-    void Receive(const QString& text);
+    struct Waiting {
+        BackendDone done;
+        std::string kind;
+        std::chrono::steady_clock::time_point by;
+    };
+
+    void Receive(const std::string& text);
     void Lost(const std::string& why);
-    void Finish(std::uint64_t cid, BackendResult result);
+    // Each frame: requests and an opening that have had their time end with an error.
+    void ExpireWaiting();
 
     const QUrl server_;
     const std::chrono::milliseconds timeout_;
@@ -46,8 +54,9 @@ private:
     QWebSocket* socket_ = nullptr;
     bool open_ = false;
     BackendDone connected_;
+    std::chrono::steady_clock::time_point connectBy_;
     std::uint64_t lastCid_ = 0;
-    std::map<std::uint64_t, BackendDone> waiting_;
+    std::map<std::uint64_t, Waiting> waiting_;
 };
 
 }  // namespace zidu
