@@ -1,7 +1,7 @@
 import QtQuick
 import Zidu.App
 import Zidu.Economy
-import Zidu.GameBackend
+import Zidu.Backend
 import Zidu.Match
 import Zidu.Platform
 import Zidu.Progression

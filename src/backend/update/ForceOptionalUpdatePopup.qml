@@ -1,5 +1,5 @@
 import QtQuick
-import Zidu.GameBackend
+import Zidu.Backend
 import Zidu.Platform
 import Zidu.Shell
 
