@@ -114,7 +114,8 @@ TEST_F(UpdateCheckTest, RulesThatDoNotReadAreStoredButDecideNothing) {
     EXPECT_EQ(TakeLogged("Exception Happening inRemote Config Force Update"), 1);
 
     player.Relaunch();
-    EXPECT_EQ(Decided(), None) << "the start decides afresh";
+    EXPECT_FALSE(core().Holder<CurrentGameVersion>().Has<UpdateType>())
+        << "the start decides afresh";
     EXPECT_EQ(TakeLogged("Exception Happening inRemote Config Force Update"), 1);
 
     ServerSends("AppVersion-LessThan-150-ForceUpdate");
