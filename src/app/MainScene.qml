@@ -2,6 +2,7 @@ import QtQuick
 import Zidu.App
 import Zidu.Backend
 import Zidu.Economy
+import Zidu.Backend
 import Zidu.Match
 import Zidu.Platform
 import Zidu.Shell
@@ -98,6 +99,7 @@ Item {
     }
     DamagedSavePopup {}
     RateUsPopup {}
+    ForceOptionalUpdatePopup {}
     TooltipLayer {}
 
     // Choosing and finding a match.

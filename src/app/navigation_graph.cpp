@@ -36,6 +36,10 @@ NavigationGraph MainNavigationGraph() {
         {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Stream(ShowSettings)}},
         {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Stream(ShowDamagedSave)}},
         {.view = {"Popup", "RateUs"}, .kind = Popup, .shownBy = {Stream(ShowRateUs)}},
+        {.view = {"Popup", "ForceOptionalUpdate"},
+         .kind = Popup,
+         .shownBy = {Stream(ShowForceOptionalUpdate)},
+         .hiddenBy = {Stream(HideForceOptionalUpdate)}},
 
         // Choosing and finding a match.
         {.view = {"Landing", "OfflineMaps"},

@@ -26,6 +26,8 @@ public:
         ShowSettings,
         ShowDamagedSave,
         ShowRateUs,
+        ShowForceOptionalUpdate,
+        HideForceOptionalUpdate,
         // Choosing and finding a match.
         ShowOfflineMaps,
         ShowOnlineMaps,
