@@ -26,8 +26,11 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       tokens_(Tokens::FromKeyFile(
           (std::filesystem::path(settings.dataFolder) / "session-key").string())),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
+      boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_} {}
+      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_} {
+    boards_.Load(*store_);
+}
 
 void BackendService::Tick(Time now) {
     if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
