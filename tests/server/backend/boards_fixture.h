@@ -22,7 +22,8 @@ protected:
         };
         const std::string file = folder.filePath("title.json").toStdString();
         std::ofstream(file) << nlohmann::json{{"Leaderboards", boards.dump()}}.dump();
-        Start({"--title-data", QString::fromStdString(file)});
+        // Sessions outlast the periods that the tests move through.
+        Start({"--title-data", QString::fromStdString(file), "--token-lifetime-s", "315360000"});
     }
 
     struct Player {
