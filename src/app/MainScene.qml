@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.App
+import Zidu.Backend
 import Zidu.Economy
 import Zidu.Match
 import Zidu.Platform
@@ -166,12 +167,31 @@ Item {
         onConfirmed: input.NotEnoughMoney_GoToShop()
     }
     PackNotBoughtNotice {}
+    NakamaUserIdView { id: userId }
     UserDetails {
         id: profile
         onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
         onShopRequested: store => {
             shop.open(store);
             Ui.Send("signals", "ShowShop");
+        }
+
+        Label {
+            objectName: "UserDetails.userId"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 290
+            text: userId.text
+            size: 25
+            lines: 2
+            color: Theme.mist
+            verbatim: true
+        }
+        Button {
+            objectName: "UserDetails.copyId"
+            width: 140
+            height: 140
+            icon: "icons/copy"
+            onClicked: userId.Copy()
         }
     }
 

@@ -1,4 +1,5 @@
 #include "app/composition.h"
+#include "backend/backend_features.h"
 #include "bots/bots_features.h"
 #include "economy/economy_features.h"
 #include "economy/shop/shop_features.h"
@@ -101,6 +102,9 @@ Feature LogicFeature() {
 // The order of every system. What a later one raises for an earlier one waits a frame.
 Feature AllFeature() {
     Feature all;
+    all.Add(NakamaFeature());
+    all.Add(ZiduNakamaFeature());
+
     all.Add(GameFoundationFeature());
 
     all.Add(TimeFeature());

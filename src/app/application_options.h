@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend/dovrek_nakama_service.h"
 #include "platform/audio/mixer.h"
 #include "platform/devices/notifier.h"
 #include "platform/devices/reachability_probe.h"
@@ -24,6 +25,8 @@ struct ApplicationOptions {
     std::shared_ptr<UrlOpener> urlOpener = std::make_shared<NoUrlOpener>();
     std::shared_ptr<RoomTransport> roomTransport;  // without one, connecting fails
     LocalRoom::Observer localRoomObserver;
+    // Without `autoAuthenticated` the game never signs in.
+    DovrekNakamaService::Options backend;
 };
 
 }  // namespace zidu

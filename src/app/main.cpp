@@ -11,6 +11,7 @@
 #include "platform/devices/health_probe.h"
 #include "platform/devices/notification_center.h"
 #include "platform/rooms/online/web_socket_transport.h"
+#include "protocol/messages.h"
 
 namespace zidu {
 namespace {
@@ -44,6 +45,12 @@ void Play(int argc, char** argv) {
     options.notifier = std::make_shared<DesktopNotifier>();
     options.urlOpener = std::make_shared<DesktopUrlOpener>();
     options.roomTransport = std::make_shared<WebSocketTransport>(line.server);
+    options.backend.autoAuthenticated = true;
+    options.backend.nakamaConfig.ProductionNakamaSetting = {
+        .scheme = line.server.scheme() == "wss" ? "https" : "http",
+        .serverAddress = line.server.host().toStdString(),
+        .port = line.server.port(wire::kDefaultPort),
+        .serverKey = line.serverKey};
     Application game(window, options);
 
     // Reminders fall due while the window is minimised, when no frames run.

@@ -1,5 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
+#include "backend/dovrek_nakama_service.h"
+#include "backend/profiles/profile_backend_manager.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
 #include "economy/flights/gf_currency_view_manager.h"
@@ -52,6 +54,10 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<LevelUpService>();
     services.Create<LeaderboardService>();
     services.Create<CardGameDailyGiftService>();
+
+    services.Create<ProfileService>();
+    services.Create<DovrekNakamaService>(options.backend);
+    services.Create<ProfileBackendManager>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());

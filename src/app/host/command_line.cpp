@@ -59,13 +59,16 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         "URL",
         qEnvironmentVariableIsEmpty("ZIDU_SERVER") ? localServer
                                                    : qEnvironmentVariable("ZIDU_SERVER"));
+    const QCommandLineOption serverKey(
+        "server-key", "The backend's server key, as the server is set. Default: defaultkey", "KEY",
+        "defaultkey");
     const QCommandLineOption checkUrl(
         "check-url", "An address for the internet check; may be repeated. Default: the server.",
         "URL");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
-    parser.addOptions({help, version, dataDir, assets, server, checkUrl});
+    parser.addOptions({help, version, dataDir, assets, server, serverKey, checkUrl});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -81,7 +84,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 
     CommandLine line{.dataFolder = Folder(parser, dataDir),
                      .assetOverrides = Folder(parser, assets),
-                     .server = ServerUrl(parser.value(server))};
+                     .server = ServerUrl(parser.value(server)),
+                     .serverKey = parser.value(serverKey).toStdString()};
     if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
         Refuse("There is no folder '" + parser.value(assets) + "'.");
     }

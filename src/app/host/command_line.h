@@ -2,6 +2,7 @@
 
 #include <QUrl>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace zidu {
@@ -10,6 +11,7 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path assetOverrides;
     QUrl server;
+    std::string serverKey;  // what the backend asks of a sign-in; the server's setting of that name
     std::vector<QUrl> internetChecks;  // none means the server
 };
 

@@ -4,6 +4,7 @@
 #include "shell/services/currency_service.h"
 #include "shell/services/internet_checker_service.h"
 #include "shell/services/inventory_service.h"
+#include "shell/services/profile_backend.h"
 #include "shell/services/save_service.h"
 #include "shell/services/time_service.h"
 #include "shell/services/transaction_service.h"
@@ -19,6 +20,7 @@ struct GFService {
     static IGFSaveService& PlayerPrefs() { return Service<IGFSaveService>(); }
     static IGFTimeService& TimerService() { return Service<IGFTimeService>(); }
     static IInternetChecker& InternetChecker() { return InternetCheckerCreator::Instance(); }
+    static IProfileBackend& ProfileService() { return Service<IProfileBackend>(); }
 };
 
 }  // namespace zidu

@@ -46,6 +46,21 @@ std::string RawClient::ReadToEnd() {
     return std::exchange(unread_, {});
 }
 
+std::string RawClient::ReadHttpResponse() {
+    constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+    while (unread_.find(kHeaderEnd) == std::string::npos) {
+        if (!Fill()) {
+            return std::exchange(unread_, {});
+        }
+    }
+    const size_t headerBytes = unread_.find(kHeaderEnd) + kHeaderEnd.size();
+    constexpr std::string_view kLength = "\r\nContent-Length: ";
+    const size_t length = unread_.find(kLength);
+    const size_t bodyBytes =
+        length < headerBytes ? std::stoul(unread_.substr(length + kLength.size())) : 0;
+    return Take(headerBytes + bodyBytes).value_or(std::exchange(unread_, {}));
+}
+
 RawClient& RawClient::Upgrade(std::string_view path, std::string_view headers) {
     Write("GET " + std::string(path) +
           " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"

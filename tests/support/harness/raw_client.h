@@ -23,6 +23,8 @@ public:
     // False once the server has closed.
     bool Write(std::string_view bytes);
     std::string ReadToEnd();
+    // One HTTP response, by its Content-Length, leaving the connection open.
+    std::string ReadHttpResponse();
 
     // `headers` are whole lines, each ending in "\r\n".
     RawClient& Upgrade(std::string_view path = "/", std::string_view headers = {});

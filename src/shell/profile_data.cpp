@@ -1,0 +1,80 @@
+#include "shell/profile_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/log.h"
+#include "shell/config/package_config.h"
+
+namespace zidu {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json TextJson(const DovrekProfileData::Text& text) { return text ? Json(*text) : Json(nullptr); }
+
+// Throws for a member that is there and neither text nor null.
+DovrekProfileData::Text ReadText(const Json& record, const char* name) {
+    const auto found = record.find(name);
+    if (found == record.end() || found->is_null()) {
+        return std::nullopt;
+    }
+    return found->get<std::string>();
+}
+
+DovrekProfileData Read(const Json& record) {
+    DovrekProfileData profile(ReadText(record, "DisplayName"), ReadText(record, "AvatarItemKey"));
+    profile.id = ReadText(record, "id");
+    profile.UserName = ReadText(record, "UserName");
+    profile.borderItemKey = ReadText(record, "borderItemKey");
+    if (const auto found = record.find("MetaData"); found != record.end() && !found->is_null()) {
+        profile.MetaData = found->get<std::map<std::string, std::string>>();
+    }
+    return profile;
+}
+
+}  // namespace
+
+std::string DovrekProfileData::ToString() const {
+    return Json{{"id", TextJson(id)},
+                {"DisplayName", TextJson(DisplayName)},
+                {"UserName", TextJson(UserName)},
+                {"AvatarItemKey", TextJson(AvatarItemKey)},
+                {"borderItemKey", TextJson(borderItemKey)},
+                {"MetaData", MetaData}}
+        .dump();
+}
+
+std::optional<DovrekProfileData> DovrekProfileData::FromJson(std::string_view text) {
+    const Json record = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!record.is_object()) {
+        return std::nullopt;
+    }
+    try {
+        return Read(record);
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
+DovrekProfileData DovrekProfileData::ParseDovrekProfileData(std::string_view text) {
+    if (!text.empty()) {
+        if (auto profile = FromJson(text)) {
+            return std::move(*profile);
+        }
+        Log::Warning("A player's profile is not a profile record; the default one stands in");
+    }
+    return ProfileService::instance().configs().defulatProfileData;
+}
+
+void from_json(const nlohmann::json& json, ProfileScriptableObject& config) {
+    const auto profile = DovrekProfileData::FromJson(json.at("defulatProfileData").dump());
+    if (!profile) {
+        throw std::invalid_argument("\"defulatProfileData\" is not a profile record");
+    }
+    config.defulatProfileData = *profile;
+}
+
+ProfileService::ProfileService()
+    : configs_(PackageConfigSO::Load<ProfileScriptableObject>("ProfileConfig")) {}
+
+}  // namespace zidu

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/singleton.h"
+
+namespace zidu {
+
+// A player's public profile. It travels as the JSON text of the account's avatar URL, so that
+// whoever reads another player's account has their profile too.
+struct DovrekProfileData {
+    using Text = std::optional<std::string>;  // none is written as JSON null
+
+    DovrekProfileData() = default;
+    DovrekProfileData(Text displayName, Text avatarItemKey,
+                      std::map<std::string, std::string> metaData = {})
+        : DisplayName(std::move(displayName)),
+          AvatarItemKey(std::move(avatarItemKey)),
+          MetaData(std::move(metaData)) {}
+
+    Text id;
+    Text DisplayName;
+    Text UserName;  // writers put the user id here
+    Text AvatarItemKey;
+    Text borderItemKey;
+    std::map<std::string, std::string> MetaData;
+
+    // One compact JSON object, members in the order above.
+    std::string ToString() const;
+    // None for a text that is not such an object. A missing member reads as no value.
+    static std::optional<DovrekProfileData> FromJson(std::string_view text);
+    // Another player writes this text, so one that is not a profile gives the default profile,
+    // with a warning, as empty text does without one.
+    static DovrekProfileData ParseDovrekProfileData(std::string_view text);
+
+    bool operator==(const DovrekProfileData&) const = default;
+};
+
+// The configuration asset "ProfileConfig".
+struct ProfileScriptableObject {
+    DovrekProfileData defulatProfileData;
+};
+
+// Holds the profile that a player who never saved one shows.
+class ProfileService : public Singleton<ProfileService> {
+public:
+    // Throws when "ProfileConfig" is missing or broken.
+    ProfileService();
+
+    const ProfileScriptableObject& configs() const { return configs_; }
+
+private:
+    ProfileScriptableObject configs_;
+};
+
+}  // namespace zidu
