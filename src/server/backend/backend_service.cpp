@@ -26,8 +26,10 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       tokens_(Tokens::FromKeyFile(
           (std::filesystem::path(settings.dataFolder) / "session-key").string())),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
+      boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_} {
+      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_} {
+    boards_.Load(*store_);
     for (const SocketRoute& route : SocketRoutes()) {
         realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
                                                   SocketRef socket, const std::string& userId,

@@ -6,6 +6,7 @@
 
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/backend_limits.h"
+#include "server/backend/boards/boards.h"
 #include "server/backend/call.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/realtime/realtime.h"
@@ -60,6 +61,7 @@ private:
     const Runner toNetwork_;
     const Tokens tokens_;
     const TitleData titleData_;
+    Boards boards_;
     Realtime realtime_;
     Backend backend_;
     std::unordered_map<std::string, Allowance> allowances_;  // by address

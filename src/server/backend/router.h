@@ -11,6 +11,7 @@ class Store;
 class Tokens;
 class TitleData;
 class Realtime;
+class Boards;
 struct BackendSettings;
 
 // What a route may use. Each call runs on a worker thread: everything here is safe to share.
@@ -20,6 +21,7 @@ struct Backend {
     const BackendSettings& settings;
     const TitleData& titleData;
     Realtime& realtime;
+    Boards& boards;
 };
 
 // One call: its method, its path, whose "{}" segments are captured, and whether it needs a
@@ -43,6 +45,7 @@ struct SocketRoute {
 std::span<const Route> AccountRoutes();
 std::span<const Route> StorageRoutes();
 std::span<const Route> FunctionRoutes();
+std::span<const Route> BoardRoutes();
 std::span<const Route> GroupRoutes();
 std::span<const Route> ChatRoutes();
 std::span<const SocketRoute> ChatSocketRoutes();

@@ -60,7 +60,20 @@ CREATE TABLE group_members (
 );
 CREATE INDEX group_members_by_user ON group_members (user_id);
 )sql"},
-    // 3 is the boards'.
+    // Ranks come from the server's index in memory, which is built from this table at start.
+    // `expiry` is the end of the record's period in Unix seconds, 0 on a board without periods;
+    // ended periods stay.
+    {3, R"sql(
+CREATE TABLE leaderboard_records (
+    board_id TEXT NOT NULL,
+    expiry BIGINT NOT NULL,
+    owner_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    score BIGINT NOT NULL,
+    subscore BIGINT NOT NULL,
+    update_ms BIGINT NOT NULL,
+    PRIMARY KEY (board_id, expiry, owner_id)
+);
+)sql"},
     {4, R"sql(
 CREATE TABLE group_messages (
     seq INTEGER PRIMARY KEY,
