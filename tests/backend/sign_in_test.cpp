@@ -282,13 +282,14 @@ TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReac
     std::optional<DovrekNakamaService::UserStat> reported;
     bool ended = false;
     RunToEnd(player, ended, [&] {
+        // Boards that the server does not have.
         return Backend(player).UpdatePlayerStatistics(
-            {{"weekly", -3}, {"global", 4}}, [&](const auto& updates) { reported = updates; },
+            {{"daily", -3}, {"yearly", 4}}, [&](const auto& updates) { reported = updates; },
             [](const BackendError& error) { ADD_FAILURE() << error.message; });
     });
     ASSERT_TRUE(RunOnline([&] { return ended; }));
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_weekly'"), 1);
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_global'"), 1);
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_daily'"), 1);
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_yearly'"), 1);
     EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
     EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
 
