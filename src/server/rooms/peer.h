@@ -15,6 +15,7 @@ class Room;
 // A connected client.
 struct Peer {
     Link& link;
+    std::string address;
     std::uint64_t serial;  // higher for a connection that was opened later
     Time lastHeard;
     Allowance messages;
@@ -24,7 +25,6 @@ struct Peer {
     std::string userId;  // empty until its hello
     PropertyTable properties;
     Room* room = nullptr;
-    int roomsCreated = 0;
 };
 
 // Holds reports back, so that all that one message causes reaches each peer as one message.

@@ -2,9 +2,11 @@
 
 namespace zidu::server {
 
-void RoomService::Open(Link& link, Time now) {
-    byLink_[&link] =
-        peers_.insert(peers_.end(), Peer{.link = link, .serial = ++lastSerial_, .lastHeard = now});
+void RoomService::Open(Link& link, Time now, std::string address) {
+    byLink_[&link] = peers_.insert(peers_.end(), Peer{.link = link,
+                                                      .address = std::move(address),
+                                                      .serial = ++lastSerial_,
+                                                      .lastHeard = now});
 }
 
 void RoomService::Receive(Link& link, std::string_view message, Time now) {

@@ -20,8 +20,15 @@ struct Limits {
     int bytesPerSecond = 32 * 1024;
     int queuedBytes = 128 * 1024;
 
+    // An abandoned room lives on for its time-to-live, so these count the rooms that still exist.
+    // A client that does not say who it is gets a new user with every connection: only its
+    // address holds it back.
     int rooms = 16'000;
-    int roomsPerConnection = 16;  // an abandoned room lives on for its time-to-live
+    int roomsPerUser = 16;
+    int roomsPerAddress = 256;  // one for each connection that an address may have
+    // The last of `rooms` go only to addresses holding fewer than `roomsPerUser`, so that the few
+    // who hold most cannot take all.
+    int roomsKeptFree = 4'000;
     int playersPerRoom = 8;
     int ttlMs = 300'000;
 
