@@ -17,10 +17,12 @@ using testing::ThrowsMessage;
 class ZiduServerTest : public testing::Test {
 protected:
     void Start(const QStringList& arguments = {}) { server.emplace(arguments); }
-    RawClient& Connect() { return clients.emplace_back(server->url().port()); }
+    RawClient& Connect(const char* from = "127.0.0.1") {
+        return clients.emplace_back(server->url().port(), from);
+    }
 
-    RawClient& Enter(const wire::Request& how) {
-        RawClient& client = Connect();
+    RawClient& Enter(const wire::Request& how, const char* from = "127.0.0.1") {
+        RawClient& client = Connect(from);
         client.Greet();
         client.Send(how);
         client.Await<wire::Joined>();
@@ -126,6 +128,30 @@ TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
 
     Start({"--max-silence-ms", "200"});
     EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
+}
+
+TEST_F(ZiduServerTest, AClientReconnectingInALoopHoldsAFewRoomsAndLittleMemory) {
+    Start();
+    const double before = server->ResidentBytes();
+    PropertyTable full;
+    for (int key = 0; key < 13; ++key) {
+        full.Set(std::to_string(key), std::string(1000, 'x'));
+    }
+    int created = 0;
+    for (;; ++created) {
+        ASSERT_LE(created, 256);
+        RawClient hostile(server->url().port());
+        hostile.Greet();
+        hostile.Send(wire::Create{std::to_string(created), {4, 0, 300'000, full}});
+        const wire::Report answer = wire::DecodeReports(hostile.Receive().value()).back();
+        if (std::holds_alternative<wire::Refused>(answer)) {
+            break;
+        }
+    }
+    EXPECT_EQ(created, 256);
+    EXPECT_LT(server->ResidentBytes() - before, 16e6);
+
+    ExpectServed(Enter(wire::Create{"mine", {4}}, "127.0.0.2"));
 }
 
 TEST_F(ZiduServerTest, TurnsAwayConnectionsOverALimitUntilOneEnds) {

@@ -208,7 +208,7 @@ private:
             }
         });
         if (socketService_ == &hub_.roomSockets) {
-            hub_.service.Open(*this, hub_.Now());
+            hub_.service.Open(*this, hub_.Now(), address().to_string());
         } else {
             hub_.backend->realtime().Open(*this, socketUser_, hub_.Now());
             socketUser_.clear();
