@@ -122,6 +122,24 @@ TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
     ExpectServed(talker);
 }
 
+TEST_F(ZiduServerTest, ARequestThatAsksForTooMuchIsToldWhyBeforeTheClose) {
+    Start();
+    RawClient& host = Enter(wire::Create{"r", {4, 1, 0, {{"k", std::string(1000, 'x')}}}});
+    RawClient& greedy = Enter(wire::Join{"r"});
+    // Each rejoin costs a copy of the table.
+    std::string rejoinLoop = "[";
+    for (int round = 0; round < 250; ++round) {
+        rejoinLoop += R"({"op":"leave"},{"op":"rejoin","name":"r"},)";
+    }
+    rejoinLoop.back() = ']';
+    greedy.Send(rejoinLoop);
+    EXPECT_THAT(greedy.ReadToEnd(),
+                AllOf(HasSubstr(R"({"op":"error","reason":"asking for too much"})"),
+                      EndsWith("\x88\x02\x03\xe8")));  // close code 1000
+    EXPECT_THAT(server->Log(), Not(HasSubstr("not reading")));
+    ExpectServed(host);
+}
+
 TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
     Start({"--max-handshake-ms", "200"});
     EXPECT_EQ(Connect().ReadToEnd(), "");

@@ -39,6 +39,14 @@ public:
         peer.unsent.Add(report);
     }
 
+    // Forgets what waits for the peer.
+    void Discard(Peer& peer) {
+        if (!peer.unsent.empty()) {
+            peer.unsent.Take();
+            std::erase(waiting_, &peer);
+        }
+    }
+
     void Flush() {
         for (Peer* peer : waiting_) {
             peer->link.Send(peer->unsent.Take());

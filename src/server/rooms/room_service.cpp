@@ -84,6 +84,8 @@ void RoomService::Release(Peer& peer) {
 
 void RoomService::Expel(Peer& peer, std::string_view reason) {
     Link& link = peer.link;
+    // What waits for it may be what it was expelled for, and too much to hold: it hears only why.
+    outbox_.Discard(peer);
     outbox_.Add(peer, wire::Error{std::string(reason)});
     Forget(peer);
     link.Close(reason);
