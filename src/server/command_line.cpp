@@ -20,6 +20,9 @@ struct LimitOption {
 constexpr LimitOption kLimitOptions[] = {
     {"--max-connections", &Limits::connections, "open connections"},
     {"--max-connections-per-address", &Limits::connectionsPerAddress, "of those, from one address"},
+    {"--max-overflow-connections", &Limits::overflowConnections,
+     "past those, read only to answer /health or say that the server is full"},
+    {"--max-overflow-per-address", &Limits::overflowPerAddress, "of those, from one address"},
     {"--max-handshake-ms", &Limits::handshakeMs, "time for the TLS and WebSocket handshakes"},
     {"--max-silence-ms", &Limits::silenceMs, "time without a message from a client"},
     {"--max-message-bytes", &Limits::messageBytes, "one message from a client"},

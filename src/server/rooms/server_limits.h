@@ -11,6 +11,10 @@ namespace zidu::server {
 struct Limits {
     int connections = 16'000;
     int connectionsPerAddress = 256;  // a carrier puts many phones behind one address
+    // Past those two, a few more are read, so that a server that is only full answers /health and
+    // says that it is full rather than look unreachable.
+    int overflowConnections = 256;
+    int overflowPerAddress = 4;
     int handshakeMs = 5'000;
     int silenceMs = std::chrono::milliseconds(wire::kMaxSilence).count();
 
