@@ -29,8 +29,8 @@ protected:
         return client;
     }
 
-    std::string Http(const std::string& request) {
-        RawClient& client = Connect();
+    std::string Http(const std::string& request, const char* from = "127.0.0.1") {
+        RawClient& client = Connect(from);
         client.Write(request + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
         return client.ReadToEnd();
     }
@@ -172,18 +172,36 @@ TEST_F(ZiduServerTest, AClientReconnectingInALoopHoldsAFewRoomsAndLittleMemory) 
     ExpectServed(Enter(wire::Create{"mine", {4}}, "127.0.0.2"));
 }
 
-TEST_F(ZiduServerTest, TurnsAwayConnectionsOverALimitUntilOneEnds) {
+TEST_F(ZiduServerTest, WhenFullAnswersHealthAndTurnsTheRestAwayUntilAConnectionEnds) {
+    constexpr int kOverflowPerAddress = 4;  // the default
     for (const char* limit : {"--max-connections", "--max-connections-per-address"}) {
+        clients.clear();
         Start({limit, "2"});
         RawClient& stayer = Enter(wire::Create{"r", {4}});
         Enter(wire::Join{"r"});
+        EXPECT_THAT(Http("GET /health"), StartsWith("HTTP/1.1 200"));
+        EXPECT_THAT(Http("GET /"), AllOf(StartsWith("HTTP/1.1 503"), EndsWith("is full\n")));
+        for (int held = 0; held < kOverflowPerAddress; ++held) {
+            Connect();
+        }
         EXPECT_EQ(Http("GET /health"), "");
 
-        clients.pop_back();
-        clients.pop_back();
+        clients.erase(std::next(clients.begin()), clients.end());
         stayer.Await<wire::PlayerLeft>();
         ExpectServed(stayer);
-        EXPECT_THAT(Http("GET /health"), StartsWith("HTTP/1.1 200"));
+        ExpectServed(Enter(wire::Join{"r"}));
+    }
+}
+
+TEST_F(ZiduServerTest, AnswersHealthAtSixteenThousandConnections) {
+    Start();
+    constexpr int kPerAddress = 256;
+    for (int index = 0; index < 16'000; ++index) {
+        Connect(fmt::format("127.0.1.{}", 1 + index / kPerAddress).c_str()).Upgrade();
+    }
+    for (const char* from : {"127.0.0.1", "127.0.1.1"}) {
+        EXPECT_THAT(Http("GET /health", from), StartsWith("HTTP/1.1 200")) << from;
+        EXPECT_THAT(Http("GET /", from), StartsWith("HTTP/1.1 503")) << from;
     }
 }
 
