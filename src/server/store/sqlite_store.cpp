@@ -32,7 +32,8 @@ struct Connection {
                         .first;
         }
         SQLite::Statement& statement = *found->second;
-        statement.reset();
+        // A statement whose last step failed gives that error again on reset.
+        statement.tryReset();
         statement.clearBindings();
         return statement;
     }
@@ -42,7 +43,7 @@ struct Connection {
 };
 
 [[noreturn]] void Rethrow(const SQLite::Exception& error) {
-    const int code = error.getErrorCode();
+    const int code = error.getErrorCode() & 0xff;  // the primary code of an extended one
     if (code == SQLITE_CONSTRAINT) {
         throw Conflict(error.what());
     }

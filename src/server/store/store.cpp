@@ -47,9 +47,10 @@ std::optional<Row> Transaction::QueryOne(std::string_view sql,
 std::unique_ptr<Store> OpenStore(const std::string& database, const std::string& dataFolder,
                                  int connections) {
     std::unique_ptr<Store> store;
+    // It also holds the session key, whichever the engine.
+    std::filesystem::create_directories(dataFolder);
+    std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
     if (database.empty()) {
-        std::filesystem::create_directories(dataFolder);
-        std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
         const std::string file = (std::filesystem::path(dataFolder) / "zidu.db").string();
         // SQLite gives its journal files the database's mode, so owner-only from the start.
         if (const int made = ::open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -52,10 +52,11 @@ std::string RawClient::ReadToEnd() {
     return std::exchange(unread_, {});
 }
 
-RawClient& RawClient::Upgrade() {
-    Write(
-        "GET / HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-        "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+RawClient& RawClient::Upgrade(std::string_view path, std::string_view headers) {
+    Write("GET " + std::string(path) +
+          " HTTP/1.1\r\nHost: localhost\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+          "Sec-WebSocket-Key: AAAAAAAAAAAAAAAAAAAAAA==\r\nSec-WebSocket-Version: 13\r\n" +
+          std::string(headers) + "\r\n");
     constexpr std::string_view kHeaderEnd = "\r\n\r\n";
     while (unread_.find(kHeaderEnd) == std::string::npos && Fill()) {
     }

@@ -25,7 +25,8 @@ public:
     bool Write(std::string_view bytes);
     std::string ReadToEnd();
 
-    RawClient& Upgrade();
+    // `headers` are whole lines, each ending in "\r\n".
+    RawClient& Upgrade(std::string_view path = "/", std::string_view headers = {});
     // Upgrades, says hello, and returns the answer.
     wire::Welcome Greet();
     // Of less than 64 KB.

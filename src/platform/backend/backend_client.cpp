@@ -1,0 +1,115 @@
+#include "platform/backend/backend_client.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrlQuery>
+
+#include "platform/backend/backend_answer.h"
+#include "platform/engine/engine.h"
+#include "protocol/backend/api.h"
+
+namespace zidu {
+
+BackendClient::BackendClient(BackendAddress address)
+    : address_(std::move(address)), network_(std::make_unique<QNetworkAccessManager>()) {
+    network_->setAutoDeleteReplies(true);
+    network_->setTransferTimeout(static_cast<int>(address_.timeout.count()));
+    network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+BackendClient::~BackendClient() = default;
+
+void BackendClient::AuthenticateDevice(const std::string& deviceId, bool create,
+                                       const std::string& userName, BackendDone done) {
+    nlohmann::json body = {{"id", deviceId}, {"create", create}};
+    if (!userName.empty()) {
+        body["username"] = userName;
+    }
+    Send(
+        "POST", "/v1/account/authenticate/device", body,
+        [this, done = std::move(done)](const BackendResult& result) {
+            if (result) {
+                auto session = BackendSession::Restore(result.value.value("token", ""));
+                if (!session) {
+                    done({{}, BackendError{"The server gave no session", 200, 0}});
+                    return;
+                }
+                session->created = result.value.value("created", false);
+                session_ = std::move(session);
+            }
+            done(result);
+        },
+        /*signedIn=*/false);
+}
+
+void BackendClient::GetAccount(BackendDone done) {
+    Send("GET", "/v1/account", nullptr, std::move(done));
+}
+
+void BackendClient::UpdateAccount(const nlohmann::json& fields, BackendDone done) {
+    Send("PUT", "/v1/account", fields, std::move(done));
+}
+
+void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone done) {
+    std::string joined;
+    for (const std::string& id : ids) {
+        joined += (joined.empty() ? "" : ",") + id;
+    }
+    QUrlQuery query;
+    query.addQueryItem("ids", QString::fromStdString(joined));
+    Send("GET", "/v1/user?" + query.toString(QUrl::FullyEncoded).toStdString(), nullptr,
+         std::move(done));
+}
+
+void BackendClient::WriteObjects(const nlohmann::json& objects, BackendDone done) {
+    Send("PUT", "/v1/storage", {{"objects", objects}}, std::move(done));
+}
+
+void BackendClient::ReadObjects(const nlohmann::json& ids, BackendDone done) {
+    Send("POST", "/v1/storage/read", {{"object_ids", ids}}, std::move(done));
+}
+
+void BackendClient::DeleteObjects(const nlohmann::json& ids, BackendDone done) {
+    Send("POST", "/v1/storage/delete", {{"object_ids", ids}}, std::move(done));
+}
+
+void BackendClient::Rpc(const std::string& id, const std::string& payload, BackendDone done) {
+    Send("POST", "/v1/rpc/" + id, {{"payload", payload}}, std::move(done));
+}
+
+void BackendClient::Send(const std::string& method, const std::string& path,
+                         const nlohmann::json& body, BackendDone done, bool signedIn) {
+    Engine& engine = Engine::Current();
+    const auto finish = [&engine, owner = token(), done](BackendResult result) {
+        engine.Post(owner, [done, result = std::move(result)] { done(result); });
+    };
+    if (signedIn && !session_) {
+        finish({{}, BackendError{"Not signed in", 0, 0}});
+        return;
+    }
+    QUrl url = address_.server;
+    const auto mark = path.find('?');
+    url.setPath(QString::fromStdString(path.substr(0, mark)));
+    if (mark != std::string::npos) {
+        url.setQuery(QString::fromStdString(path.substr(mark + 1)), QUrl::StrictMode);
+    }
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    if (signedIn) {
+        request.setRawHeader("Authorization", QByteArray::fromStdString(std::string(api::kBearer) +
+                                                                        session_->token));
+    } else {
+        request.setRawHeader(QByteArray::fromStdString(std::string(api::kServerKeyHeader)),
+                             QByteArray::fromStdString(address_.serverKey));
+    }
+    const QByteArray data = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
+    QNetworkReply* reply =
+        network_->sendCustomRequest(request, QByteArray::fromStdString(method), data);
+    QObject::connect(reply, &QNetworkReply::finished, network_.get(), [reply, finish] {
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        finish(ReadAnswer(status.isValid() ? status.toInt() : 0, reply->readAll().toStdString(),
+                          reply->errorString().toStdString()));
+    });
+}
+
+}  // namespace zidu

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+#include <chrono>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/backend_result.h"
+#include "platform/backend/backend_session.h"
+#include "platform/engine/event.h"
+#include "platform/engine/lifetime.h"
+
+class QWebSocket;
+
+namespace zidu {
+
+// A signed-in player's live connection: pushes from the server (notifications, chat, presence) and
+// requests that want a socket. Messages are JSON objects {"cid": text, kind: body}. It is not
+// reopened by itself. Events and answers arrive at the start of a frame of the engine that was
+// current when it was made.
+class BackendSocket : public Lifetime {
+public:
+    BackendSocket(QUrl server, std::chrono::milliseconds timeout);
+    ~BackendSocket();
+
+    // `done` gets no error once the socket is open.
+    void Connect(const BackendSession& session, BackendDone done);
+    void Close();
+    bool IsOpen() const { return open_; }
+
+    // A request; its answer carries the same kind, or "error".
+    void Send(const std::string& kind, const nlohmann::json& body, BackendDone done);
+
+    // A message that answers no request, by its kind: "notifications", "channel_message", ...
+    Event<const std::string&, const nlohmann::json&> onPush;
+    Event<const std::string&> onClosed;  // why
+
+private:
+    struct Waiting {
+        BackendDone done;
+        std::string kind;
+        std::chrono::steady_clock::time_point by;
+    };
+
+    void Receive(const std::string& text);
+    void Lost(const std::string& why);
+    // Each frame: requests and an opening that have had their time end with an error.
+    void ExpireWaiting();
+
+    const QUrl server_;
+    const std::chrono::milliseconds timeout_;
+    QObject sockets_;
+    QWebSocket* socket_ = nullptr;
+    bool open_ = false;
+    BackendDone connected_;
+    std::chrono::steady_clock::time_point connectBy_;
+    std::uint64_t lastCid_ = 0;
+    std::map<std::uint64_t, Waiting> waiting_;
+};
+
+}  // namespace zidu

@@ -1,0 +1,108 @@
+#include "server/store/store.h"
+
+#include <gmock/gmock.h>
+
+#include <QTemporaryDir>
+#include <optional>
+#include <thread>
+
+#include "server/store/migrations.h"
+#include "support/harness/postgres_database.h"
+
+namespace zidu::server {
+namespace {
+
+enum class EngineKind { kSqlite, kPostgres };
+
+// Each test has an empty database of its own on the engine.
+class StoreTest : public testing::TestWithParam<EngineKind> {
+protected:
+    std::unique_ptr<Store> OpenEmpty() {
+        if (GetParam() == EngineKind::kSqlite) {
+            return OpenSqlite(folder.filePath("zidu.db").toStdString(), 4);
+        }
+        database.emplace();
+        return OpenPostgres(database->address(), 4);
+    }
+
+    QTemporaryDir folder;
+    std::optional<PostgresDatabase> database;
+};
+
+std::int64_t Count(Store& store, std::string_view sql, const std::vector<Value>& parameters = {}) {
+    std::int64_t count = 0;
+    store.Transact(
+        [&](Transaction& transaction) { count = transaction.QueryOne(sql, parameters)->Int(0); });
+    return count;
+}
+
+TEST_P(StoreTest, MigratesFromEmptyAndFromThePreviousSchemaKeepingTheData) {
+    const auto store = OpenEmpty();
+    const int latest = Migrations().back().version;
+    ASSERT_EQ(Migrate(*store, latest - 1), latest - 1);
+    store->Transact([](Transaction& transaction) {
+        transaction.Execute(
+            "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
+            {std::string("u1"), std::string("ana"), std::int64_t{1}, std::int64_t{1}});
+    });
+    EXPECT_EQ(Migrate(*store), latest);
+    EXPECT_EQ(Migrate(*store), latest);  // nothing left to do
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE username = ?", {std::string("ana")}),
+              1);
+}
+
+TEST_P(StoreTest, TransactionsCommitWholeOrNotAtAll) {
+    const auto store = OpenEmpty();
+    Migrate(*store);
+    const auto addUser = [&](const std::string& id, const std::string& name) {
+        store->Transact([&](Transaction& transaction) {
+            transaction.Execute(
+                "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, 0, 0)",
+                {id, name});
+        });
+    };
+    addUser("u1", "ana");
+    EXPECT_THROW(addUser("u2", "ana"), Conflict);
+    EXPECT_THROW(store->Transact([&](Transaction& transaction) {
+        transaction.Execute("UPDATE users SET display_name = 'x'");
+        throw std::runtime_error("changed my mind");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE display_name = 'x'"), 0);
+    // A value is data, never SQL.
+    addUser("u3", "x'); DROP TABLE users; --");
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), 2);
+}
+
+TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {
+    const auto store = OpenEmpty();
+    Migrate(*store);
+    store->Transact([](Transaction& transaction) {
+        transaction.Execute(
+            "INSERT INTO users (id, username, create_ms, update_ms) "
+            "VALUES ('u1', 'ana', 0, 0)");
+        transaction.Execute("INSERT INTO statistics (user_id, name, value) VALUES ('u1', 'n', 0)");
+    });
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < 4; ++thread) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 25; ++i) {
+                store->Transact([](Transaction& transaction) {
+                    transaction.Execute("UPDATE statistics SET value = value + 1 WHERE name = 'n'");
+                });
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(Count(*store, "SELECT value FROM statistics"), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),
+                         [](const auto& info) {
+                             return info.param == EngineKind::kSqlite ? "Sqlite" : "Postgres";
+                         });
+
+}  // namespace
+}  // namespace zidu::server

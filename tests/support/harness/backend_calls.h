@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace zidu {
+
+struct HttpAnswer {
+    int status = 0;
+    nlohmann::json body;  // null when it is not JSON
+};
+
+// One backend call over a connection of its own, blocking, as any HTTP client would make it.
+class BackendCalls {
+public:
+    explicit BackendCalls(int port) : port_(port) {}
+
+    HttpAnswer Call(const std::string& method, const std::string& path,
+                    const nlohmann::json& body = nullptr, const std::string& token = {}) const;
+    // Signs a device in with the server key; the answer holds the token.
+    HttpAnswer SignIn(const std::string& deviceId,
+                      const std::string& serverKey = "defaultkey") const;
+    // A server function: its payload, a JSON text, parsed; or the error body.
+    HttpAnswer Rpc(const std::string& id, const nlohmann::json& payload,
+                   const std::string& token) const;
+
+    // The raw exchange, headers included.
+    std::string Exchange(const std::string& request) const;
+
+private:
+    int port_;
+};
+
+}  // namespace zidu
