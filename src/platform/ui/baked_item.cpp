@@ -5,6 +5,11 @@
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <algorithm>
+#include <exception>
+#include <latch>
+#include <vector>
 
 #include "platform/ui/guard.h"
 #include "platform/ui/stage.h"
@@ -13,6 +18,11 @@ namespace zidu {
 namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
+// A large picture is painted in bands of rows at once on the pool's threads, as the menu's ground
+// alone took 130 ms on one. Each band repeats the painting's set-up, which small ones would not
+// repay.
+constexpr qsizetype kPixelsPerBand = 128 * 128;
+constexpr qsizetype kMostBands = 8;
 
 QCache<QByteArray, QImage>& Paintings() {
     static QCache<QByteArray, QImage> cache(kCacheBytes);
@@ -102,14 +112,55 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
 
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    Paint(painter);
-    painter.end();
+    PaintInBands(image, area);
     Paintings().insert(look, new QImage(image), image.sizeInBytes());
     return image;
+}
+
+void BakedItem::PaintInBands(QImage& image, const QRectF& area) const {
+    // Rows [top, bottom) of the picture, painted into its memory through an image of their own, as
+    // an image takes one painter at a time. A gradient may come out a level or two apart from a
+    // painting in one piece, where the band's edge moves its rounding.
+    const auto paintRows = [&](int top, int bottom) {
+        QImage rows(image.scanLine(top), image.width(), bottom - top, image.bytesPerLine(),
+                    image.format());
+        QPainter painter(&rows);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0, -top);
+        painter.scale(image.width() / area.width(), image.height() / area.height());
+        painter.translate(-area.topLeft());
+        Paint(painter);
+    };
+    const int bands = static_cast<int>(
+        std::clamp<qsizetype>(image.width() * image.height() / kPixelsPerBand, 1, kMostBands));
+    if (bands == 1) {
+        paintRows(0, image.height());
+        return;
+    }
+    const auto edge = [&](int band) { return image.height() * band / bands; };
+    std::vector<std::exception_ptr> failures(bands);
+    std::latch done(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        QThreadPool::globalInstance()->start([&, band] {
+            try {
+                paintRows(edge(band), edge(band + 1));
+            } catch (...) {
+                failures[band] = std::current_exception();
+            }
+            done.count_down();
+        });
+    }
+    try {
+        paintRows(0, edge(1));
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    done.wait();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
 }
 
 QBrush BakedItem::Downward(const QVariantList& colors, const QRectF& area) {

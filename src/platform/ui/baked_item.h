@@ -41,6 +41,8 @@ private:
     template <class Visit>
     void ForEachLookProperty(Visit visit) const;
     QImage Bake(QSize pixels, const QRectF& area) const;
+    // Paint on several threads at once: it reads the item, which stays still meanwhile.
+    void PaintInBands(QImage& image, const QRectF& area) const;
 
     bool awaitsShowing_ = false;
 };
