@@ -140,7 +140,8 @@ void Sitting::RunMatch() {
 }
 
 void Sitting::Judge() {
-    referee_.Finish();
+    // The room is owed its winner while somebody could still hear it there.
+    referee_.Finish(std::ranges::any_of(participants_, &Participant::sawResultInRoom));
     if (referee_.fault()) {
         throw std::runtime_error(*referee_.fault());
     }

@@ -20,9 +20,9 @@ void Referee::Record(const std::string& room, Seconds time, const PropertyTable&
     }
 }
 
-void Referee::Finish() {
+void Referee::Finish(bool winnerOwed) {
     for (const auto& [room, table] : tables_) {
-        if (auto fault = table.Close(); fault && !fault_) {
+        if (auto fault = table.Close(); fault && winnerOwed && !fault_) {
             fault_ = std::move(fault);
         }
     }

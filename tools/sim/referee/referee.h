@@ -19,8 +19,9 @@ public:
     // One frame's writes to a room, in the order in which the room took them. `time` is for the
     // report.
     void Record(const std::string& room, Seconds time, const PropertyTable& writes);
-    // Once the match is over: a decided match must have had its winner written.
-    void Finish();
+    // Once the match is over. A decided match must have had its winner written, unless nobody was
+    // left at the table to hear it.
+    void Finish(bool winnerOwed);
 
     // The first rule broken since the match began.
     const std::optional<std::string>& fault() const { return fault_; }
