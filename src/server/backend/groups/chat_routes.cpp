@@ -66,7 +66,7 @@ Json SendMessage(Backend& backend, Call& call) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
         message = PostMessage(transaction, groupId, call.userId, 0, content, call.nowMs);
     });
-    Broadcast(call, backend.realtime, message);
+    Broadcast(call, backend.fanout, message);
     return {{"channel_id", channelId},
             {"message_id", message["message_id"]},
             {"code", 0},

@@ -91,7 +91,7 @@ Json Post(Backend& backend, Call& call, Transaction& transaction, const std::str
           const std::string& senderId, EventCode code) {
     const Json message =
         PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs);
-    Broadcast(call, backend.realtime, message);
+    Broadcast(call, backend.fanout, message);
     return message;
 }
 
@@ -226,7 +226,7 @@ Json JoinGroup(Backend& backend, Call& call) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
             Broadcast(
-                call, backend.realtime,
+                call, backend.fanout,
                 PostMessage(transaction, groupId, call.userId, 0, R"({"type":10})", call.nowMs));
         }
     });
@@ -271,10 +271,9 @@ Json KickUser(Backend& backend, Call& call) {
                             {groupId, target});
         if (state == GroupState::kMember) {
             Post(backend, call, transaction, groupId, target, EventCode::kKicked);
-            call.then.push_back([&realtime = backend.realtime, target, groupId, now = call.nowMs] {
-                realtime.Evict(target, ChannelOf(groupId));
-                realtime.Notify(target, kKickedNotification, "kicked", {{"group_id", groupId}},
-                                now);
+            call.then.push_back([&fanout = backend.fanout, target, groupId, now = call.nowMs] {
+                fanout.Evict(target, ChannelOf(groupId));
+                fanout.Notify(target, kKickedNotification, "kicked", {{"group_id", groupId}}, now);
             });
         }
     });
@@ -350,8 +349,8 @@ Json LeaveGroup(Backend& backend, Call& call) {
         } else {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kLeft);
         }
-        call.then.push_back([&realtime = backend.realtime, user = call.userId, groupId] {
-            realtime.Evict(user, ChannelOf(groupId));
+        call.then.push_back([&fanout = backend.fanout, user = call.userId, groupId] {
+            fanout.Evict(user, ChannelOf(groupId));
         });
     });
     return Json::object();

@@ -173,8 +173,8 @@ void Realtime::Evict(const std::string& userId, const std::string& channelId) {
     }
 }
 
-void Realtime::Notify(const std::string& userId, int code, const std::string& subject,
-                      const Json& content, std::int64_t nowMs) {
+void Fanout::Notify(const std::string& userId, int code, const std::string& subject,
+                    const Json& content, std::int64_t nowMs) {
     const Json notification = {
         {"id", NewUuid()}, {"subject", subject},      {"content", content.dump()}, {"code", code},
         {"sender_id", ""}, {"create_time_ms", nowMs}, {"persistent", false}};

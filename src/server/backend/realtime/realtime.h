@@ -26,6 +26,10 @@ public:
     virtual void ToChannel(const std::string& channelId, const std::string& message) = 0;
     // The user's sockets stop hearing the channel: they left the group, or were removed.
     virtual void Evict(const std::string& userId, const std::string& channelId) = 0;
+
+    // A live notification, which is not kept.
+    void Notify(const std::string& userId, int code, const std::string& subject,
+                const Json& content, std::int64_t nowMs);
 };
 
 // The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
@@ -57,9 +61,6 @@ public:
     void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
     void ToChannel(const std::string& channelId, const std::string& message) override;
     void Evict(const std::string& userId, const std::string& channelId) override;
-    // Sends a live notification, which is not kept.
-    void Notify(const std::string& userId, int code, const std::string& subject,
-                const Json& content, std::int64_t nowMs);
 
     bool IsOnline(const std::string& userId) const;
     size_t SocketCount() const { return sockets_.size(); }
