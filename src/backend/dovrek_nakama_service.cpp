@@ -159,10 +159,7 @@ Task DovrekNakamaService::AutoAuthenticate() {
         if (!simulateNewUser && !SpeceficUser && restored &&
             restored->LastsUntil(now, kSessionReuseMarginSeconds)) {
             Client->SetSession(std::move(restored));
-            co_await GetTitleData();
-            co_await GetUserData();
-            co_await GetUserStat();
-            co_await CreateSocket();
+            co_await AfterSignIn(/*prefixedDeviceId=*/{});
         } else {
             co_await AuthenticateToNakama();
         }
@@ -195,7 +192,11 @@ Task DovrekNakamaService::AuthenticateToNakama() {
         },
         signedIn);
     credentials_.SetString(BackendCredentials::kSession, Session()->token);
+    co_await AfterSignIn(prefixedDeviceId);
+}
 
+Task DovrekNakamaService::AfterSignIn(std::string prefixedDeviceId) {
+    const bool fresh = !prefixedDeviceId.empty();
     if (nakamaConfig.getTitleDataOnAuthenticate) {
         co_await GetTitleData();
     }
@@ -205,10 +206,10 @@ Task DovrekNakamaService::AuthenticateToNakama() {
     if (nakamaConfig.getUserStatOnAuthenticate) {
         co_await GetUserStat();
     }
-    if (isDebug) {
+    if (fresh && isDebug) {
         Log::Info("Authenticated with Device ID");
     }
-    if (!simulateNewUser && !SpeceficUser) {
+    if (fresh && !simulateNewUser && !SpeceficUser) {
         co_await Await([this](BackendDone done) { Client->GetAccount(std::move(done)); }, account);
         co_await LinkDeviceIfNotLinked(account, prefixedDeviceId);
     }

@@ -140,9 +140,12 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     const std::string userId = Backend(player).UserId();
 
     MoveClock(kTokenLifetimeHours - 25);
+    player.options.backend.nakamaConfig.getUserStatOnAuthenticate = false;
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
     EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
+    EXPECT_TRUE(Backend(player).titleData);
+    EXPECT_FALSE(Backend(player).userStat) << "the switches hold for a reused session too";
 
     MoveClock(2);
     SignIn(player);
