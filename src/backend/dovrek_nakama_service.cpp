@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <random>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "shell/components/backend.h"
@@ -52,8 +53,11 @@ template <class Value>
 std::map<std::string, Value> ReadMap(const nlohmann::json& object) {
     std::map<std::string, Value> values;
     for (const auto& [key, value] : object.items()) {
-        const bool fits =
-            std::is_same_v<Value, int> ? value.is_number_integer() : value.is_string();
+        bool fits = value.is_string();
+        if constexpr (std::is_same_v<Value, int>) {
+            fits =
+                value.is_number_integer() && std::in_range<int>(value.template get<std::int64_t>());
+        }
         if (!fits) {
             throw BackendFailure(
                 BackendError{fmt::format("The server function's \"{}\" is of another kind", key)});
@@ -373,11 +377,11 @@ Task DovrekNakamaService::GetUserStat(std::function<void(const UserStat&)> onUse
 }
 
 Task DovrekNakamaService::UpdatePlayerStatistics(
-    StatisticUpdate StatisticUpdate, std::function<void(const UserStat&)> onUpdateSuccss,
+    StatisticUpdate statistics, std::function<void(const UserStat&)> onUpdateSuccss,
     std::function<void(const BackendError&)> onError) {
     nlohmann::ordered_json updates = nlohmann::ordered_json::object();
     UserStat written;
-    for (const auto& [name, value] : StatisticUpdate) {
+    for (const auto& [name, value] : statistics) {
         const std::string board = PrefixGameId(name);
         try {
             nlohmann::json record;
