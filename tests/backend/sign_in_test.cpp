@@ -203,6 +203,21 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     EXPECT_FALSE(backend.userStat);
     EXPECT_FALSE(backend.Socket);
     EXPECT_EQ(Credentials(player), credentials);
+
+    // A sign-in that is itself refused leaves no session at all.
+    Client& stranger = simulation.AddClient();
+    Plug(stranger);
+    stranger.options.backend.autoAuthenticated = false;
+    stranger.options.backend.nakamaConfig.ProductionNakamaSetting.serverKey = "not-the-key";
+    stranger.Launch();
+    ended = false;
+    RunToEnd(stranger, ended, [&] { return Backend(stranger).AutoAuthenticate(); });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(Backend(stranger).Session(), std::nullopt);
+    EXPECT_FALSE(Backend(stranger).titleData);
+    EXPECT_FALSE(Backend(stranger).Socket);
+    EXPECT_FALSE(Credentials(stranger).contains("nakama.session"));
+    EXPECT_TRUE(Credentials(stranger).contains("deviceId"));
 }
 
 TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
