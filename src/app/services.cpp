@@ -2,6 +2,8 @@
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/save_copy/nakama_es3_persistence.h"
+#include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
 #include "economy/flights/gf_currency_view_manager.h"
@@ -12,6 +14,7 @@
 #include "economy/transactions/gf_transaction_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
+#include "platform/rooms/online/room_server_settings.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
@@ -28,6 +31,7 @@
 #include "services/notifications/notifcation_service.h"
 #include "services/rating/dovrek_rate_us_script.h"
 #include "shell/config/game_config_service.h"
+#include "shell/disable_game_object_service.h"
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
@@ -45,7 +49,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
 
-    services.Create<DovrekGameFoundationInit>();
+    services.Create<DovrekGameFoundationInit>(MakeNakamaES3Persistence);
     services.Create<GFSaveService>();
     services.Create<GFCurrencyService>();
     services.Create<GameFoundationIgfInventoryService>();
@@ -58,6 +62,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ProfileService>();
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
+    services.Create<ForceOptionaUpdateService>();
+    services.Create<DisableGameObjectService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
@@ -78,6 +84,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
 
+    services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
     if (options.roomTransport) {
         rooms.SetOnlineSession(std::make_unique<OnlineSession>(rooms, options.roomTransport));

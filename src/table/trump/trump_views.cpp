@@ -24,12 +24,12 @@ void ZiduView::CreateAnyView() {
 
 // A reset ends the choice without an event, so this view and the next close at each one.
 void SelectZiduView::CreateAnyView() {
-    const auto hide = [] { SendSignal("HideSelectZiduView"); };
+    const auto hide = [] { SendSignal(Signals::HideSelectZiduView); };
     hide();
     game().OnAny<MustSetZidu>(*this, [this] {
         set_interactable(true);
         if (game().Holder<Self>().Has<Hakem>() && !game().Has<Zidu>()) {
-            SendSignal("ShowSelectZiduView");
+            SendSignal(Signals::ShowSelectZiduView);
         }
     });
     game().OnAny<RequestedZidu>(*this, [this] { set_interactable(false); });
@@ -37,14 +37,14 @@ void SelectZiduView::CreateAnyView() {
 }
 
 void WaitForSelectZiduView::CreateAnyView() {
-    const auto hide = [] { SendSignal("HideWaitForSelectZiduView"); };
+    const auto hide = [] { SendSignal(Signals::HideWaitForSelectZiduView); };
     hide();
     game().OnAny<MustSetZidu>(*this, [this] {
         if (!game().Holder<Self>().Has<Hakem>()) {
             const auto* seat = game().Holder<Hakem>().Find<Spot>();
             set_hakem(seat != nullptr ? ShownName(seat->value->Name, IsBotId(seat->value->UserId))
                                       : QString());
-            SendSignal("ShowWaitForSelectZiduView");
+            SendSignal(Signals::ShowWaitForSelectZiduView);
         }
     });
     game().OnAnyRemoved<MustSetZidu>(*this, hide);
@@ -53,7 +53,7 @@ void WaitForSelectZiduView::CreateAnyView() {
 void ShowZiduView::CreateAnyView() {
     game().OnAnyRemoved<MustSetZidu>(*this, [this] {
         if (const auto* zidu = game().Find<Zidu>()) {
-            SendSignal("ShowZiduView");
+            SendSignal(Signals::ShowZiduView);
             set_trump(static_cast<int>(zidu->value));
             Q_EMIT announced();
         }
