@@ -294,22 +294,31 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 
-TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
+TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndTheCallback) {
     Client& offline = simulation.AddClient();
     SignIn(player);
     std::optional<DovrekNakamaService::UserStat> reported;
-    bool ended = false;
-    RunToEnd(player, ended, [&] {
-        return Backend(player).UpdatePlayerStatistics(
-            {{"weekly", -3}, {"global", 4}}, [&](const auto& updates) { reported = updates; },
-            [](const BackendError& error) { ADD_FAILURE() << error.message; });
-    });
-    ASSERT_TRUE(RunOnline([&] { return ended; }));
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_weekly'"), 1);
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_global'"), 1);
-    EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
-    EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
+    const auto update = [&](DovrekNakamaService::StatisticUpdate statistics) {
+        bool ended = false;
+        RunToEnd(player, ended, [&] {
+            return Backend(player).UpdatePlayerStatistics(
+                statistics, [&](const auto& updates) { reported = updates; },
+                [](const BackendError& error) { ADD_FAILURE() << error.message; });
+        });
+        ASSERT_TRUE(RunOnline([&] { return ended; }));
+    };
+    update({{"weekly", -3}, {"global", 4}});
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", -3}}));
 
+    // The boards add; the server's statistics take the boards' totals. A board that does not
+    // exist is left out.
+    update({{"weekly", 5}, {"nosuch", 1}});
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_nosuch'"), 1);
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"weekly", 2}}));
+    EXPECT_EQ(Backend(player).userStat,
+              (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", 2}}));
+
+    bool ended = false;
     offline.Launch();
     std::optional<BackendError> failed;
     ended = false;
