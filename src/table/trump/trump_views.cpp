@@ -33,6 +33,8 @@ void SelectZiduView::CreateAnyView() {
         }
     });
     game().OnAny<RequestedZidu>(*this, [this] { set_interactable(false); });
+    // A choice that the room was not ready for is dropped.
+    game().OnAnyRemoved<RequestedZidu>(*this, [this] { set_interactable(true); });
     game().OnAnyRemoved<MustSetZidu>(*this, hide);
 }
 
