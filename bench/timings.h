@@ -21,6 +21,10 @@ public:
                 .count());
     }
 
+    void Merge(const Timings& other) {
+        samples_.insert(samples_.end(), other.samples_.begin(), other.samples_.end());
+    }
+
     // Sets p50_ms, p99_ms, worst_ms and the number of samples.
     void Report(benchmark::State& state) {
         if (samples_.empty()) {

@@ -1,9 +1,11 @@
 import QtQuick
 import Zidu.App
+import Zidu.Backend
 import Zidu.Economy
 import Zidu.Backend
 import Zidu.Match
 import Zidu.Platform
+import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
 import Zidu.Table
@@ -30,21 +32,21 @@ Item {
         onPlayOnlineRequested: onlineGame.onClick()
         onPlayOfflineRequested: {
             input.ClickOnOfflineGameBtn();
-            Ui.Send("signals", "ShowOfflineMaps");
+            Signals.Send(Signals.ShowOfflineMaps);
         }
 
         MenuTile {
             objectName: "MainMenu.statistics"
             icon: "icons/stats"
             text: qsTrId("statistics.title")
-            onClicked: Ui.Send("signals", "ShowStatistics")
+            onClicked: Signals.Send(Signals.ShowStatistics)
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
             icon: "icons/gift"
             text: qsTrId("gift.title")
-            onClicked: Ui.Send("CardDailyGift", "ActiveFeature")
+            onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Badge {
                 objectName: "MainMenu.giftBadge"
@@ -58,7 +60,7 @@ Item {
         holdsGains: dailyGift.visible || rewards.visible || coinFlight.flying || gemFlight.flying
         onSettingsRequested: input.SendGoToSettingSignal()
         onShopRequested: input.ToolBarShopBtn()
-        onProfileRequested: Ui.Send("signals", "ShowUserDetails")
+        onProfileRequested: Signals.Send(Signals.ShowUserDetails)
 
         LevelBar { anchors.fill: parent }
     }
@@ -68,14 +70,14 @@ Item {
             icon: "icons/shop"
             text: qsTrId("menu.shop")
             selected: shop.shown
-            onChosen: Ui.Send("TabBar", "Shop")
+            onChosen: Signals.Send(Signals.ShopTab)
         }
         MenuTab {
             objectName: "TabBar.home"
             icon: "icons/home"
             text: qsTrId("menu.home")
             selected: mainMenu.shown
-            onChosen: Ui.Send("signals", "ShowMainMenu")
+            onChosen: Signals.Send(Signals.ShowMainMenu)
         }
         MenuTab {
             objectName: "TabBar.profile"
@@ -83,7 +85,7 @@ Item {
             iconScale: 1.35
             text: qsTrId("menu.profile")
             selected: profile.shown
-            onChosen: Ui.Send("TabBar", "UserDetails")
+            onChosen: Signals.Send(Signals.UserDetailsTab)
 
             UserProfileView { id: worn }
         }
@@ -124,7 +126,7 @@ Item {
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();
-            Ui.Send("signals", "ShowOnlineMaps");
+            Signals.Send(Signals.ShowOnlineMaps);
         }
     }
     ComingSoonNotice {}
@@ -168,12 +170,31 @@ Item {
         onConfirmed: input.NotEnoughMoney_GoToShop()
     }
     PackNotBoughtNotice {}
+    NakamaUserIdView { id: userId }
     UserDetails {
         id: profile
         onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
         onShopRequested: store => {
             shop.open(store);
-            Ui.Send("signals", "ShowShop");
+            Signals.Send(Signals.ShowShop);
+        }
+
+        Label {
+            objectName: "UserDetails.userId"
+            anchors.verticalCenter: parent.verticalCenter
+            width: 290
+            text: userId.text
+            size: 25
+            lines: 2
+            color: Theme.mist
+            verbatim: true
+        }
+        Button {
+            objectName: "UserDetails.copyId"
+            width: 140
+            height: 140
+            icon: "icons/copy"
+            onClicked: userId.Copy()
         }
     }
 

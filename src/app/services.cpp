@@ -3,6 +3,7 @@
 #include "backend/dovrek_nakama_service.h"
 #include "backend/legacy/playfab_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/save_copy/nakama_es3_persistence.h"
 #include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
@@ -49,7 +50,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
 
-    services.Create<DovrekGameFoundationInit>();
+    services.Create<DovrekGameFoundationInit>(MakeNakamaES3Persistence);
     services.Create<GFSaveService>();
     services.Create<GFCurrencyService>();
     services.Create<GameFoundationIgfInventoryService>();

@@ -105,7 +105,11 @@ DovrekNakamaService::DovrekNakamaService(Options options)
       newGuid_(std::move(options.newGuid)),
       callTimeout_(options.callTimeout) {
     if (autoAuthenticated) {
-        Run(AutoAuthenticate());
+        Run([](DovrekNakamaService& service) -> Task {
+            // A start that fails later on must leave the player's folder as it was.
+            co_await NextFrame();
+            co_await service.AutoAuthenticate();
+        }(*this));
     }
 }
 
@@ -411,7 +415,10 @@ Task DovrekNakamaService::UpdatePlayerStatistics(
             onUpdateSuccss(written);
         }
     } catch (const BackendFailure& failure) {
-        Log::Error("RPC call 'update_user_statistics' failed: {}", failure.error.message);
+        // Offline the game ends matches all the time; only a refusal means a fault.
+        Log::Write(
+            failure.error.IsRefusal() ? LogLevel::Error : LogLevel::Warning,
+            fmt::format("RPC call 'update_user_statistics' failed: {}", failure.error.message));
         if (onError) {
             onError(failure.error);
         }

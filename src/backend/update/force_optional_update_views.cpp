@@ -44,9 +44,9 @@ void ForceOptionaUpdateService::OnAnyUpdateType(UpdateTypeEnum value) {
     Run(ShowAfterDelay(value));
 }
 
-void ForceOptionaUpdateService::ShowSignal() { SendSignal(std::string(showSignal)); }
+void ForceOptionaUpdateService::ShowSignal() { SendSignal(showSignal); }
 
-void ForceOptionaUpdateService::HideSignal() { SendSignal(std::string(hideSignal)); }
+void ForceOptionaUpdateService::HideSignal() { SendSignal(hideSignal); }
 
 void ForceOptionaUpdateHolderRefrence::OnCreate() {
     ForceOptionaUpdateService::instance(engine()).Instance = this;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/navigation_signals.h"
+
 #include <QPointer>
 #include <string_view>
 
@@ -17,8 +19,8 @@ class ForceOptionaUpdateHolderRefrence;
 // hides it when no update is due any more. It lives as long as the game.
 class ForceOptionaUpdateService : public Singleton<ForceOptionaUpdateService>, private Owner {
 public:
-    static constexpr std::string_view showSignal = "ShowForceOptionalUpdate";
-    static constexpr std::string_view hideSignal = "HideForceOptionalUpdate";
+    static constexpr Signals::Signal showSignal = Signals::ShowForceOptionalUpdate;
+    static constexpr Signals::Signal hideSignal = Signals::HideForceOptionalUpdate;
 
     ForceOptionaUpdateService();
 

@@ -60,5 +60,10 @@ inline constexpr int kMaxStorageValueBytes = 256 * 1024;
 inline constexpr int kMaxObjectsPerCall = 16;
 inline constexpr int kMaxFunctionIdBytes = 64;
 inline constexpr int kMaxPayloadBytes = 64 * 1024;
+inline constexpr int kMaxBoardIdBytes = 128;
+// Records of one board read, and owners asked for, in one call.
+inline constexpr int kMaxBoardRecordsPerRead = 100;
+// Scores and subscores stay within this, either way, so that sums of many writes still fit.
+inline constexpr std::int64_t kMaxBoardScore = std::int64_t{1} << 53;
 
 }  // namespace zidu::api

@@ -6,6 +6,7 @@
 
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/backend_limits.h"
+#include "server/backend/boards/boards.h"
 #include "server/backend/call.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/realtime/realtime.h"
@@ -45,7 +46,13 @@ public:
     const BackendLimits& limits() const { return settings_.limits; }
 
 private:
-    HttpResponse Run(const Route& route, Call& call);
+    using RouteHandler = Json (*)(Backend& backend, Call& call);
+
+    // Runs the call on a worker, and answers and pushes on the network thread. `name` is the
+    // route's pattern or kind, for the log: never what the caller sent.
+    void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
+                  std::function<void(HttpResponse)> reply);
+    HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
 
     const BackendSettings settings_;
     const std::unique_ptr<Store> store_;
@@ -54,6 +61,7 @@ private:
     const Runner toNetwork_;
     const Tokens tokens_;
     const TitleData titleData_;
+    Boards boards_;
     Realtime realtime_;
     Backend backend_;
     std::unordered_map<std::string, Allowance> allowances_;  // by address

@@ -2,7 +2,12 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 #include "server/store/pool.h"
 #include "server/store/store.h"
@@ -18,9 +23,11 @@ struct Connection {
         : database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
         database.setBusyTimeout(kBusyMs);
         database.exec("PRAGMA journal_mode=WAL");
-        // With WAL, a commit is durable once the log is synced.
-        database.exec("PRAGMA synchronous=NORMAL");
+        // Each commit syncs the log, so that a write that was answered survives a power cut.
+        database.exec("PRAGMA synchronous=FULL");
         database.exec("PRAGMA foreign_keys=ON");
+        // The checkpointer copies the log into the database, off the path of the calls.
+        database.exec("PRAGMA wal_autocheckpoint=0");
     }
 
     SQLite::Statement& Prepare(std::string_view sql) {
@@ -121,14 +128,51 @@ void RollBack(Connection& connection) {
     }
 }
 
+// Copies the log into the database now and then, on a thread and a connection of its own. A
+// passive checkpoint waits for no reader or writer, and the log starts afresh once one has caught
+// up.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::string& file)
+        : thread_([this, file](std::stop_token stop) { Run(file, stop); }) {}
+
+private:
+    static constexpr std::chrono::milliseconds kInterval{250};
+
+    void Run(const std::string& file, std::stop_token stop) {
+        std::optional<SQLite::Database> database;
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        while (!stop.stop_requested()) {
+            try {
+                if (!database) {
+                    database.emplace(file, SQLite::OPEN_READWRITE);
+                }
+                sqlite3_wal_checkpoint_v2(database->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                          nullptr, nullptr);
+            } catch (const SQLite::Exception&) {
+                database.reset();  // tried again at the next interval
+            }
+            std::unique_lock lock(mutex);
+            woken.wait_for(lock, stop, kInterval, [] { return false; });
+        }
+    }
+
+    std::jthread thread_;
+};
+
 class SqliteStore final : public Store {
 public:
     SqliteStore(const std::string& file, int connections)
-        : pool_([file] { return std::make_unique<Connection>(file); }, connections) {}
+        : pool_([file] { return std::make_unique<Connection>(file); }, connections),
+          checkpointer_(file) {}
 
     Engine engine() const override { return Engine::kSqlite; }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
+        // One writer at a time in any case: waiting here is prompt, where SQLite's own busy wait
+        // sleeps in steps of milliseconds. Other processes still meet its busy time-out.
+        std::lock_guard writing(writer_);
         pool_.With([&](Connection& connection) {
             try {
                 // Taking the write lock at the start spares a deadlock between two readers that
@@ -159,7 +203,9 @@ public:
     }
 
 private:
+    std::mutex writer_;
     Pool<Connection> pool_;
+    Checkpointer checkpointer_;
 };
 
 }  // namespace

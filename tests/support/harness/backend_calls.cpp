@@ -22,11 +22,23 @@ HttpAnswer Parse(const std::string& response) {
 
 }  // namespace
 
+BackendCalls::BackendCalls(int port, bool keepAlive)
+    : port_(port), connection_(keepAlive ? std::make_unique<RawClient>(port) : nullptr) {}
+
+BackendCalls::~BackendCalls() = default;
+BackendCalls::BackendCalls(BackendCalls&&) noexcept = default;
+
 std::string BackendCalls::Exchange(const std::string& request) const {
+    if (connection_) {
+        connection_->Write(request);
+        return connection_->ReadHttpResponse();
+    }
     RawClient client(port_);
     client.Write(request);
     return client.ReadToEnd();
 }
+
+std::string BackendCalls::Closing() const { return connection_ ? "" : "Connection: close\r\n"; }
 
 HttpAnswer BackendCalls::Call(const std::string& method, const std::string& path,
                               const nlohmann::json& body, const std::string& token) const {
@@ -35,18 +47,18 @@ HttpAnswer BackendCalls::Call(const std::string& method, const std::string& path
     if (!token.empty()) {
         request += "Authorization: Bearer " + token + "\r\n";
     }
-    request += "Content-Type: application/json\r\nConnection: close\r\nContent-Length: " +
-               std::to_string(text.size()) + "\r\n\r\n" + text;
+    request += "Content-Type: application/json\r\n" + Closing() +
+               "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text;
     return Parse(Exchange(request));
 }
 
 HttpAnswer BackendCalls::SignIn(const std::string& deviceId, const std::string& serverKey) const {
     const std::string text = nlohmann::json{{"id", deviceId}, {"create", true}}.dump();
-    return Parse(Exchange(
-        "POST /v1/account/authenticate/device HTTP/1.1\r\nHost: localhost\r\n"
-        "X-Zidu-Server-Key: " +
-        serverKey + "\r\nConnection: close\r\nContent-Length: " + std::to_string(text.size()) +
-        "\r\n\r\n" + text));
+    return Parse(
+        Exchange("POST /v1/account/authenticate/device HTTP/1.1\r\nHost: localhost\r\n"
+                 "X-Zidu-Server-Key: " +
+                 serverKey + "\r\n" + Closing() + "Content-Length: " + std::to_string(text.size()) +
+                 "\r\n\r\n" + text));
 }
 
 HttpAnswer BackendCalls::Rpc(const std::string& id, const nlohmann::json& payload,

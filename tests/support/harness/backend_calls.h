@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -10,10 +11,15 @@ struct HttpAnswer {
     nlohmann::json body;  // null when it is not JSON
 };
 
-// One backend call over a connection of its own, blocking, as any HTTP client would make it.
+class RawClient;
+
+// Blocking backend calls, as any HTTP client would make them: each over a connection of its own,
+// or, with `keepAlive`, all over one, as the game's client makes them. One thread at a time.
 class BackendCalls {
 public:
-    explicit BackendCalls(int port) : port_(port) {}
+    explicit BackendCalls(int port, bool keepAlive = false);
+    ~BackendCalls();
+    BackendCalls(BackendCalls&&) noexcept;
 
     HttpAnswer Call(const std::string& method, const std::string& path,
                     const nlohmann::json& body = nullptr, const std::string& token = {}) const;
@@ -28,7 +34,10 @@ public:
     std::string Exchange(const std::string& request) const;
 
 private:
+    std::string Closing() const;
+
     int port_;
+    std::unique_ptr<RawClient> connection_;  // when kept alive
 };
 
 }  // namespace zidu

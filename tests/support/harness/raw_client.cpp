@@ -21,13 +21,19 @@ constexpr unsigned char kLengthFollows = 126;
 
 }  // namespace
 
-RawClient::RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawClient::RawClient(int port, const char* from)
+    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec =
                                std::chrono::duration_cast<std::chrono::seconds>(kPatience).count()};
     const int on = 1;
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in source{AF_INET, 0, {}};
+    if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+        bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+        Fail("Binding");
+    }
     const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         Fail("Connecting");
@@ -44,6 +50,21 @@ std::string RawClient::ReadToEnd() {
     while (Fill()) {
     }
     return std::exchange(unread_, {});
+}
+
+std::string RawClient::ReadHttpResponse() {
+    constexpr std::string_view kHeaderEnd = "\r\n\r\n";
+    while (unread_.find(kHeaderEnd) == std::string::npos) {
+        if (!Fill()) {
+            return std::exchange(unread_, {});
+        }
+    }
+    const size_t headerBytes = unread_.find(kHeaderEnd) + kHeaderEnd.size();
+    constexpr std::string_view kLength = "\r\nContent-Length: ";
+    const size_t length = unread_.find(kLength);
+    const size_t bodyBytes =
+        length < headerBytes ? std::stoul(unread_.substr(length + kLength.size())) : 0;
+    return Take(headerBytes + bodyBytes).value_or(std::exchange(unread_, {}));
 }
 
 RawClient& RawClient::Upgrade(std::string_view path, std::string_view headers) {

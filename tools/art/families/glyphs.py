@@ -16,6 +16,8 @@ GLYPHS = {
         IVORY,
     ),
     "check": line("M-30,2L-10,23L31,-22", IVORY, 16),
+    # Two sheets, the front one over the back one.
+    "copy": rect(-36, -42, 52, 62, 10, None, IVORY, 8) + rect(-14, -18, 52, 62, 10, None, IVORY, 8),
     "clock": circle(0, 0, 39, None, IVORY, 10) + line("M0,-21V2L16,12", IVORY, 10),
     # Down into the tray: a new build to fetch.
     "download": line("M0,-42V14M-24,-10L0,14L24,-10", IVORY, 11)

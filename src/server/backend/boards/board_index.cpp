@@ -1,0 +1,42 @@
+#include "server/backend/boards/board_index.h"
+
+namespace zidu::server {
+
+void BoardIndex::Put(const BoardRecord& record) {
+    const auto [at, added] = owners_.try_emplace(record.ownerId, record);
+    if (!added) {
+        order_.erase(Key{at->second.score, record.ownerId});
+        at->second = record;
+    }
+    order_.insert(Key{record.score, record.ownerId});
+}
+
+BoardRecord BoardIndex::Ranked(const BoardRecord& record, std::int64_t rank) const {
+    BoardRecord ranked = record;
+    ranked.rank = rank;
+    return ranked;
+}
+
+std::optional<BoardRecord> BoardIndex::Find(const std::string& ownerId) const {
+    const auto found = owners_.find(ownerId);
+    if (found == owners_.end()) {
+        return std::nullopt;
+    }
+    const auto before =
+        static_cast<std::int64_t>(order_.order_of_key(Key{found->second.score, ownerId}));
+    return Ranked(found->second, before + 1);
+}
+
+std::vector<BoardRecord> BoardIndex::Page(std::int64_t first, std::int64_t count) const {
+    std::vector<BoardRecord> page;
+    if (first < 1 || count < 1 || first > size()) {
+        return page;
+    }
+    auto at = order_.find_by_order(static_cast<size_t>(first - 1));
+    for (std::int64_t rank = first; at != order_.end() && rank < first + count; ++rank, ++at) {
+        page.push_back(Ranked(owners_.at(at->ownerId), rank));
+    }
+    return page;
+}
+
+}  // namespace zidu::server

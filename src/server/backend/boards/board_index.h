@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <ext/pb_ds/assoc_container.hpp>
+#include <ext/pb_ds/tree_policy.hpp>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace zidu::server {
+
+// One player's record in one period of a board, as the index keeps it.
+struct BoardRecord {
+    std::string ownerId;
+    std::int64_t score = 0;
+    std::int64_t subscore = 0;
+    std::int64_t updateMs = 0;
+    std::int64_t rank = 0;  // 1-based, filled in when the record is read
+};
+
+// The records of one period of one board in rank order: the higher score first, and among equal
+// scores the lower owner id, an order that never changes between two reads. A rank costs a
+// logarithm: the tree keeps the size of every subtree.
+class BoardIndex {
+public:
+    // Adds the record or replaces the owner's.
+    void Put(const BoardRecord& record);
+
+    std::optional<BoardRecord> Find(const std::string& ownerId) const;
+    // The records from rank `first` (1-based), at most `count` of them.
+    std::vector<BoardRecord> Page(std::int64_t first, std::int64_t count) const;
+    std::int64_t size() const { return static_cast<std::int64_t>(owners_.size()); }
+
+private:
+    struct Key {
+        std::int64_t score;
+        std::string ownerId;
+    };
+    struct Before {
+        bool operator()(const Key& a, const Key& b) const {
+            return a.score != b.score ? a.score > b.score : a.ownerId < b.ownerId;
+        }
+    };
+    using Tree = __gnu_pbds::tree<Key, __gnu_pbds::null_type, Before, __gnu_pbds::rb_tree_tag,
+                                  __gnu_pbds::tree_order_statistics_node_update>;
+
+    BoardRecord Ranked(const BoardRecord& record, std::int64_t rank) const;
+
+    Tree order_;
+    std::unordered_map<std::string, BoardRecord> owners_;
+};
+
+}  // namespace zidu::server

@@ -1,0 +1,230 @@
+#include "server/backend/boards/boards.h"
+
+#include <fmt/core.h>
+
+#include <chrono>
+
+#include "server/backend/functions/title_data.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+namespace {
+
+// The title data's member that lists the boards.
+constexpr std::string_view kBoardsKey = "Leaderboards";
+
+constexpr std::int64_t kSecondsPerDay = 24 * 3600;
+
+struct OperatorName {
+    std::string_view name;
+    BoardOperator op;
+};
+constexpr OperatorName kOperators[] = {{"best", BoardOperator::kBest},
+                                       {"incr", BoardOperator::kIncr},
+                                       {"decr", BoardOperator::kDecr},
+                                       {"set", BoardOperator::kSet}};
+
+struct ResetName {
+    std::string_view name;
+    BoardReset reset;
+};
+constexpr ResetName kResets[] = {{"never", BoardReset::kNever},
+                                 {"weekly", BoardReset::kWeekly},
+                                 {"monthly", BoardReset::kMonthly}};
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+BoardDefinition ReadDefinition(const std::string& id, const Json& settings) {
+    if (!settings.is_object()) {
+        throw std::runtime_error(fmt::format("The board {} must be a JSON object", id));
+    }
+    const std::string op = settings.value("operator", "");
+    const std::string reset = settings.value("reset", "never");
+    const auto* foundOp = std::ranges::find(kOperators, op, &OperatorName::name);
+    const auto* foundReset = std::ranges::find(kResets, reset, &ResetName::name);
+    if (foundOp == std::end(kOperators) || foundReset == std::end(kResets)) {
+        throw std::runtime_error(fmt::format(
+            "The board {} needs an \"operator\" of best, incr, decr or set and a \"reset\" of "
+            "never, weekly or monthly",
+            id));
+    }
+    return {id, foundOp->op, foundReset->reset};
+}
+
+// The score that a write leaves, or none when it would not fit.
+std::optional<std::int64_t> Combine(BoardOperator op, std::optional<std::int64_t> stored,
+                                    std::int64_t written) {
+    if (!stored) {
+        // A first write of a decrement starts from zero, as the others do.
+        return op == BoardOperator::kDecr ? std::optional(-written) : std::optional(written);
+    }
+    std::int64_t result = 0;
+    switch (op) {
+        case BoardOperator::kBest: return std::max(*stored, written);
+        case BoardOperator::kSet: return written;
+        case BoardOperator::kIncr:
+            if (__builtin_add_overflow(*stored, written, &result)) {
+                return std::nullopt;
+            }
+            return result;
+        case BoardOperator::kDecr:
+            if (__builtin_sub_overflow(*stored, written, &result)) {
+                return std::nullopt;
+            }
+            return result;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds) {
+    using namespace std::chrono;
+    const std::int64_t day = FloorDiv(nowSeconds, kSecondsPerDay);
+    switch (reset) {
+        case BoardReset::kNever: return 0;
+        case BoardReset::kWeekly: {
+            // Day 0 of the epoch was a Thursday, three days after a Monday.
+            const std::int64_t sinceMonday = (day + 3) % 7 < 0 ? (day + 3) % 7 + 7 : (day + 3) % 7;
+            return (day - sinceMonday + 7) * kSecondsPerDay;
+        }
+        case BoardReset::kMonthly: {
+            const year_month_day date{sys_days{days{day}}};
+            const year_month_day next =
+                year_month_day{date.year(), date.month(), std::chrono::day{1}} + months{1};
+            return sys_days{next}.time_since_epoch().count() * kSecondsPerDay;
+        }
+    }
+    return 0;
+}
+
+std::string DateTimeText(std::int64_t unixSeconds) {
+    using namespace std::chrono;
+    const std::int64_t day = FloorDiv(unixSeconds, kSecondsPerDay);
+    const std::int64_t second = unixSeconds - day * kSecondsPerDay;
+    const year_month_day date{sys_days{days{day}}};
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+00:00", static_cast<int>(date.year()),
+                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                       second / 3600, second / 60 % 60, second % 60);
+}
+
+Boards::Boards(const TitleData& titleData) {
+    const auto found = titleData.values().find(kBoardsKey);
+    if (found == titleData.values().end()) {
+        return;
+    }
+    const Json boards = Json::parse(found->get<std::string>(), nullptr, false);
+    if (!boards.is_object()) {
+        throw std::runtime_error(
+            fmt::format("The title data's \"{}\" must map board ids to boards", kBoardsKey));
+    }
+    for (const auto& [id, settings] : boards.items()) {
+        definitions_.push_back(ReadDefinition(id, settings));
+        writing_.emplace(id, std::make_unique<std::mutex>());
+    }
+}
+
+void Boards::Load(Store& store) {
+    std::map<Period, BoardIndex> periods;
+    store.Transact([&](Transaction& transaction) {
+        for (const Row& row :
+             transaction.Query("SELECT board_id, expiry, owner_id, score, subscore, update_ms "
+                               "FROM leaderboard_records")) {
+            periods[{row.Text(0), row.Int(1)}].Put(
+                {row.Text(2), row.Int(3), row.Int(4), row.Int(5)});
+        }
+    });
+    const std::unique_lock lock(lock_);
+    periods_ = std::move(periods);
+}
+
+const BoardDefinition* Boards::Find(std::string_view id) const {
+    const auto found = std::ranges::find(definitions_, id, &BoardDefinition::id);
+    return found == definitions_.end() ? nullptr : &*found;
+}
+
+std::int64_t Boards::PeriodOf(const BoardDefinition& board, std::int64_t expiry,
+                              std::int64_t nowMs) const {
+    if (board.reset == BoardReset::kNever) {
+        return 0;
+    }
+    return expiry != 0 ? expiry : PeriodEnd(board.reset, FloorDiv(nowMs, 1000));
+}
+
+const BoardIndex* Boards::Index(const Period& period) const {
+    const auto found = periods_.find(period);
+    return found == periods_.end() ? nullptr : &found->second;
+}
+
+BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
+                          std::int64_t score, std::int64_t subscore, std::int64_t nowMs) {
+    const Period period{board.id, PeriodOf(board, 0, nowMs)};
+    const std::scoped_lock turn(*writing_.at(board.id));
+    std::optional<BoardRecord> stored;
+    {
+        const std::shared_lock lock(lock_);
+        if (const BoardIndex* index = Index(period)) {
+            stored = index->Find(userId);
+        }
+    }
+    const auto newScore =
+        Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
+    const auto newSubscore =
+        Combine(board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
+    if (!newScore || !newSubscore) {
+        throw ApiError(api::Code::kInvalidArgument, "The score would leave the board's range");
+    }
+    // A best score that is not beaten keeps its subscore and its time.
+    const bool changes = !stored || *newScore != stored->score || board.op != BoardOperator::kBest;
+    const BoardRecord record{userId, *newScore, changes ? *newSubscore : stored->subscore,
+                             changes ? nowMs : stored->updateMs};
+    if (changes) {
+        store.Transact([&](Transaction& transaction) {
+            transaction.Execute(
+                "INSERT INTO leaderboard_records "
+                "(board_id, expiry, owner_id, score, subscore, update_ms) VALUES (?, ?, ?, ?, ?, "
+                "?) "
+                "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
+                "subscore = excluded.subscore, update_ms = excluded.update_ms",
+                {board.id, period.second, userId, record.score, record.subscore, record.updateMs});
+        });
+    }
+    const std::unique_lock lock(lock_);
+    BoardIndex& index = periods_[period];
+    index.Put(record);
+    return *index.Find(userId);
+}
+
+Boards::Listing Boards::Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
+                            const std::vector<std::string>& ownerIds, std::int64_t nowMs) const {
+    Listing listing;
+    const std::shared_lock lock(lock_);
+    const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
+    if (!index) {
+        return listing;
+    }
+    listing.records = index->Page(1, limit);
+    for (const std::string& owner : ownerIds) {
+        if (auto record = index->Find(owner)) {
+            listing.ownerRecords.push_back(std::move(*record));
+        }
+    }
+    return listing;
+}
+
+std::vector<BoardRecord> Boards::AroundOwner(const BoardDefinition& board, std::int64_t expiry,
+                                             const std::string& ownerId, std::int64_t limit,
+                                             std::int64_t nowMs) const {
+    const std::shared_lock lock(lock_);
+    const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
+    const auto own = index ? index->Find(ownerId) : std::nullopt;
+    if (!own) {
+        return {};
+    }
+    // The owner in the middle, the window moved inside the board at either end.
+    const std::int64_t highest = std::max<std::int64_t>(1, index->size() - limit + 1);
+    const std::int64_t first = std::clamp(own->rank - (limit - 1) / 2, std::int64_t{1}, highest);
+    return index->Page(first, limit);
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <vector>
+
+#include "server/backend/boards/board_index.h"
+#include "server/backend/call.h"
+
+namespace zidu::server {
+
+class Store;
+class TitleData;
+
+// How a write combines with the stored score.
+enum class BoardOperator { kBest, kIncr, kDecr, kSet };
+
+// When a board's period ends, in UTC: weekly on Monday at 00:00, monthly on the first at 00:00.
+enum class BoardReset { kNever, kWeekly, kMonthly };
+
+struct BoardDefinition {
+    std::string id;  // the game id, "_" and the statistic's name
+    BoardOperator op = BoardOperator::kIncr;
+    BoardReset reset = BoardReset::kNever;
+};
+
+// The end of the period that holds `nowSeconds`: the first reset after it, in Unix seconds; 0 on a
+// board without periods.
+std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds);
+// "2027-01-04T00:00:00+00:00".
+std::string DateTimeText(std::int64_t unixSeconds);
+
+// The boards of the title data's "Leaderboards" member, their records in the store and, for the
+// ranks, in memory: the index is built from the store at start and changed after every write
+// that the store has taken. Safe to share between threads.
+class Boards {
+public:
+    // Throws when the title data's boards are malformed.
+    explicit Boards(const TitleData& titleData);
+
+    // Builds the index from the store.
+    void Load(Store& store);
+
+    const BoardDefinition* Find(std::string_view id) const;
+
+    // Writes the user's score under the board's operator into the current period, durably, and
+    // gives the resulting record with its rank. Throws ApiError when the score would overflow.
+    BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
+                      std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
+
+    struct Listing {
+        std::vector<BoardRecord> records;
+        std::vector<BoardRecord> ownerRecords;  // of the owners asked for, wherever they rank
+    };
+    // The first `limit` records of the period that ends at `expiry`, or of the current one when
+    // `expiry` is 0; a board without periods has one.
+    Listing Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
+                const std::vector<std::string>& ownerIds, std::int64_t nowMs) const;
+    // Up to `limit` records around the owner's, the owner's among them; none when the owner has
+    // no record.
+    std::vector<BoardRecord> AroundOwner(const BoardDefinition& board, std::int64_t expiry,
+                                         const std::string& ownerId, std::int64_t limit,
+                                         std::int64_t nowMs) const;
+
+    // The period that a read of `expiry` means.
+    std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
+                          std::int64_t nowMs) const;
+
+private:
+    using Period = std::pair<std::string, std::int64_t>;  // board id, period end
+
+    const BoardIndex* Index(const Period& period) const;
+
+    std::vector<BoardDefinition> definitions_;
+    // One per board: a board's writes take their turns, so that the index changes in the order
+    // in which the store took them.
+    std::map<std::string, std::unique_ptr<std::mutex>, std::less<>> writing_;
+    mutable std::shared_mutex lock_;  // of `periods_`
+    std::map<Period, BoardIndex> periods_;
+};
+
+}  // namespace zidu::server

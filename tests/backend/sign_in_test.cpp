@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "backend/dovrek_nakama_service.h"
+#include "shell/components/backend.h"
+#include "shell/components/levels.h"
+#include "shell/components/profile.h"
+#include "shell/components/shop.h"
+#include "shell/services/gf_service.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+namespace {
+
+using testing::MatchesRegex;
+
+constexpr int kTokenLifetimeHours = 48;
+
+DovrekNakamaService& Backend(Client& client) {
+    return DovrekNakamaService::instance(client.engine());
+}
+
+bool SocketIsOpen(Client& client) {
+    const auto& socket = Backend(client).Socket;
+    return client.IsRunning() && socket && socket->IsOpen();
+}
+
+nlohmann::json Credentials(Client& client) {
+    return nlohmann::json::parse(
+        client.engine().dataFolder.Read(BackendCredentials::kFileName).value_or("{}"));
+}
+
+// Runs a task of the client's to its end.
+template <class MakeTask>
+void RunToEnd(Client& client, bool& ended, MakeTask make) {
+    const Engine::Scope scope(client.engine());
+    client.engine().detached.Run([](MakeTask make, bool& ended) -> Task {
+        co_await make();
+        ended = true;
+    }(std::move(make), ended));
+}
+
+// The game against the real server. The server answers in real time, so these run Qt's event loop
+// between frames.
+class SignInTest : public MatchFlowTest {
+protected:
+    SignInTest() {
+        simulation.wallClock->now =
+            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+        StartServer();
+    }
+
+    void StartServer(QStringList arguments = {}) {
+        server.reset();
+        server.emplace(arguments + QStringList{"--token-lifetime-s",
+                                               QString::number(kTokenLifetimeHours * 3600),
+                                               "--clock-offset-file", folder.filePath("offset")});
+    }
+
+    void Plug(Client& client) {
+        client.options.backend.autoAuthenticated = true;
+        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server->url().port(),
+                                                                       .serverKey = "defaultkey"};
+    }
+
+    // The server's clock and the devices' move together.
+    void MoveClock(int hours) {
+        offsetHours_ += hours;
+        std::ofstream(folder.filePath("offset").toStdString())
+            << std::int64_t{offsetHours_} * 3600 * 1000;
+        simulation.wallClock->Advance(std::chrono::hours(hours));
+    }
+
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+
+    void SignIn(Client& client) {
+        Plug(client);
+        client.IsRunning() ? client.Relaunch() : client.Launch();
+        ASSERT_TRUE(RunOnline([&] { return SocketIsOpen(client); })) << server->Log();
+    }
+
+    QTemporaryDir folder;
+    std::optional<ServerProcess> server;
+
+private:
+    int offsetHours_ = 0;
+};
+
+TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSocket) {
+    SignIn(player);
+    const DovrekNakamaService& backend = Backend(player);
+    EXPECT_THAT(backend.UserId(), MatchesRegex("[0-9a-f-]{36}"));
+    EXPECT_TRUE(core().Has<Nakama>());
+    ASSERT_TRUE(backend.titleData);
+    EXPECT_TRUE(backend.titleData->contains("OnlineGame"));
+    EXPECT_EQ(backend.userData, DovrekNakamaService::UserData{});
+    EXPECT_EQ(backend.userStat, DovrekNakamaService::UserStat{});
+
+    // The credential and the token, unprefixed, in a file that only the player can read.
+    const nlohmann::json credentials = Credentials(player);
+    EXPECT_THAT(credentials.value("deviceId", ""), MatchesRegex("[0-9a-f]{8}-[-0-9a-f]{27}"));
+    EXPECT_EQ(credentials.value("nakama.session", ""), backend.Session()->token);
+    const auto file = player.engine().dataFolder.Path(BackendCredentials::kFileName);
+    EXPECT_EQ(std::filesystem::status(file).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(player.engine().preferences.HasKey(PreferenceKey("deviceId")));
+    EXPECT_FALSE(player.engine().preferences.HasKey(PreferenceKey("nakama.session")));
+
+    // The profile page shows the id for the player to copy.
+    player.Tap("TabBar.profile");
+    Screenshot("profile_user_id");
+    const QString userId = QString::fromStdString(backend.UserId());
+    EXPECT_EQ(player.Item("UserDetails.userId").property("text"), userId);
+    player.Tap("UserDetails.copyId");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), userId);
+}
+
+TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsInAfresh) {
+    SignIn(player);
+    const nlohmann::json first = Credentials(player);
+    const std::string userId = Backend(player).UserId();
+
+    MoveClock(kTokenLifetimeHours - 25);
+    SignIn(player);
+    EXPECT_EQ(Credentials(player), first);
+    EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
+
+    MoveClock(2);
+    SignIn(player);
+    const nlohmann::json fresh = Credentials(player);
+    EXPECT_NE(fresh["nakama.session"], first["nakama.session"]);
+    EXPECT_EQ(fresh["deviceId"], first["deviceId"]);
+    EXPECT_EQ(Backend(player).UserId(), userId);
+    EXPECT_EQ(Backend(player).account["user"].value("id", ""), userId);
+}
+
+TEST_F(SignInTest, ADevelopersSwitchesSignInAsAChosenDeviceOrAsANewOneAtEveryStart) {
+    const std::string chosen = "0f0f0f0f-1111-4222-8333-444444444444";
+    Client& other = simulation.AddClient();
+    for (const auto& [client, id] : {std::pair{&player, "zidu_" + chosen}, {&other, chosen}}) {
+        client->options.backend.SpeceficUser = true;
+        client->options.backend.deviceIdSpeceficUser = id;
+        SignIn(*client);
+        EXPECT_EQ(Credentials(*client).value("deviceId", ""), chosen);
+    }
+    EXPECT_EQ(Backend(player).UserId(), Backend(other).UserId());
+
+    player.options.backend.SpeceficUser = false;
+    player.options.backend.simulateNewUser = true;
+    std::set<std::string> users;
+    std::set<std::string> devices;
+    for (int start = 0; start < 2; ++start) {
+        SignIn(player);
+        users.insert(Backend(player).UserId());
+        devices.insert(Credentials(player).value("deviceId", ""));
+    }
+    EXPECT_EQ(users.size(), 2);
+    EXPECT_EQ(devices.size(), 2);
+    EXPECT_FALSE(users.contains(Backend(other).UserId()));
+}
+
+TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
+    SignIn(player);
+    const nlohmann::json credentials = Credentials(player);
+
+    // A server that never signed this token.
+    QTemporaryDir elsewhere;
+    StartServer({"--data-dir", elsewhere.filePath("data")});
+    Plug(player);
+    player.options.backend.autoAuthenticated = false;
+    player.Relaunch();
+    bool ended = false;
+    RunToEnd(player, ended, [&] { return Backend(player).AutoAuthenticate(); });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(TakeLogged("could not be reached"), 0) << "a refusal, not a lost connection";
+
+    const DovrekNakamaService& backend = Backend(player);
+    EXPECT_EQ(backend.Session()->token, credentials.value("nakama.session", ""));
+    EXPECT_FALSE(backend.titleData);
+    EXPECT_FALSE(backend.userData);
+    EXPECT_FALSE(backend.userStat);
+    EXPECT_FALSE(backend.Socket);
+    EXPECT_EQ(Credentials(player), credentials);
+}
+
+TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
+    Client& other = simulation.AddClient();
+    SignIn(player);
+    SignIn(other);
+
+    const auto saveProfile = [&](Client& client, const std::string& name) {
+        const Engine::Scope scope(client.engine());
+        GFService::PlayerPrefs().DeleteKey(SaveKey("DovrekProfile"));
+        client.contexts().core.Replace<NickName>(name);
+        client.contexts().core.Create<UpdateAvatarURL>();
+        ASSERT_TRUE(RunOnline([&] {
+            const Engine::Scope scope(client.engine());
+            return GFService::PlayerPrefs().HasKey(SaveKey("DovrekProfile"));
+        }));
+    };
+    const auto read = [&](Client& reader, const std::string& userId) {
+        std::optional<std::string> text;
+        bool ended = false;
+        RunToEnd(reader, ended, [&, userId] {
+            return Backend(reader).GetAvatarUrlAsync(
+                userId, [&](const std::optional<std::string>& url) { text = url; });
+        });
+        EXPECT_TRUE(RunOnline([&] { return ended; }));
+        const Engine::Scope scope(reader.engine());
+        return DovrekProfileData::ParseDovrekProfileData(text.value_or(""));
+    };
+    const std::string playerId = Backend(player).UserId();
+    const std::string otherId = Backend(other).UserId();
+
+    saveProfile(player, "Sara");
+    saveProfile(other, "Dariush");
+    const DovrekProfileData seen = read(player, otherId);
+    EXPECT_EQ(seen.DisplayName, "Dariush");
+    EXPECT_EQ(seen.id, otherId);
+    EXPECT_EQ(seen.UserName, otherId);
+    EXPECT_EQ(seen.AvatarItemKey, "avatar_1");
+    EXPECT_EQ(seen.borderItemKey, "frame_1");
+    const int level = other.contexts().core.Get<LUM_Level>().Value;
+    EXPECT_EQ(seen.MetaData,
+              (std::map<std::string, std::string>{{"Level", std::to_string(level)}}));
+    EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
+
+    // The account itself carries the name, and the id under the game's prefix.
+    nlohmann::json account;
+    bool found = false;
+    RunToEnd(player, found, [&] {
+        return Await([&](BackendDone done) { Backend(player).Client->GetAccount(done); }, account);
+    });
+    ASSERT_TRUE(RunOnline([&] { return found; }));
+    EXPECT_EQ(account["user"].value("display_name", ""), "Sara");
+    EXPECT_EQ(account["user"].value("username", ""), "zidu_" + playerId);
+
+    // Another's profile is read once a run; the own one always.
+    saveProfile(other, "Kourosh");
+    saveProfile(player, "Shirin");
+    EXPECT_EQ(read(player, otherId).DisplayName, "Dariush");
+    EXPECT_EQ(read(player, playerId).DisplayName, "Shirin");
+    EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
+
+    // Several at once: the cached ones, the missing ones from the server, and none for a stranger.
+    std::map<std::string, std::optional<std::string>> urls;
+    bool ended = false;
+    const std::string stranger = "00000000-0000-4000-8000-000000000000";
+    RunToEnd(other, ended, [&] {
+        return Backend(other).GetAvatarUrlAsync(std::vector{playerId, otherId, stranger},
+                                                [&](const auto& found) { urls = found; });
+    });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    ASSERT_EQ(urls.size(), 3);
+    EXPECT_EQ(DovrekProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
+    EXPECT_EQ(DovrekProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
+    EXPECT_EQ(urls[stranger], std::nullopt);
+}
+
+TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
+    Client& offline = simulation.AddClient();
+    SignIn(player);
+    std::optional<DovrekNakamaService::UserStat> reported;
+    bool ended = false;
+    RunToEnd(player, ended, [&] {
+        // Boards that the server does not have.
+        return Backend(player).UpdatePlayerStatistics(
+            {{"daily", -3}, {"yearly", 4}}, [&](const auto& updates) { reported = updates; },
+            [](const BackendError& error) { ADD_FAILURE() << error.message; });
+    });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_daily'"), 1);
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_yearly'"), 1);
+    EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
+    EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
+
+    offline.Launch();
+    std::optional<BackendError> failed;
+    ended = false;
+    RunToEnd(offline, ended, [&] {
+        return Backend(offline).UpdatePlayerStatistics(
+            {{"weekly", 1}}, [](const auto&) { ADD_FAILURE(); },
+            [&](const BackendError& error) { failed = error; });
+    });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_TRUE(failed && !failed->IsRefusal());
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 1);
+    EXPECT_EQ(TakeLogged("RPC call 'update_user_statistics' failed"), 1);
+}
+
+TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) {
+    Plug(player);
+    server->Stop();
+    player.Launch();
+    EXPECT_LT(simulation.Elapsed(), 6s);
+    person.StartMatch(kShortMap);
+    person.FinishMatch();
+    ExpectCleanMenu();
+    ASSERT_TRUE(RunOnline([] { return TakeLogged("The backend could not be reached") == 1; }));
+
+    // The profile is still kept on the device.
+    core().Create<UpdateAvatarURL>();
+    ASSERT_TRUE(
+        RunOnline([&] { return GFService::PlayerPrefs().HasKey(SaveKey("DovrekProfile")); }));
+    EXPECT_EQ(TakeLogged("Nakama Save Failed"), 1);
+    EXPECT_EQ(Backend(player).Session(), std::nullopt);
+    EXPECT_EQ(Backend(player).UserId(), "User Id is Null");
+    player.Tap("TabBar.profile");
+    EXPECT_EQ(player.Item("UserDetails.userId").property("text"), "");
+    player.Tap("UserDetails.copyId");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "User Id is Null");
+}
+
+}  // namespace
+}  // namespace zidu
