@@ -9,6 +9,7 @@
 #include "backend/legacy/support_views.h"
 #include "backend/title_data_features.h"
 #include "economy/foundation/dovrek_game_foundation_init.h"
+#include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/destroyed.h"
 #include "shell/components/title_data.h"
 #include "shell/components/update_check.h"
@@ -89,10 +90,16 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
     const CoreEntity gone = core().Create().Raise<CoreDestroyed>();
     const GameEntity alsoGone = game().Create().Raise<GameDestroyed>();
     const CoreEntity retired = core().Create().Raise<CorePlayfabDestroyed>();
+    const GameEntity alsoRetired = game().Create();
+    bool told = false;
+    alsoRetired.On<GamePlayfabDestroyed>(running, [&](GameEntity) { told = true; });
+    alsoRetired.Raise<GamePlayfabDestroyed>();
     simulation.Step(1);
     EXPECT_FALSE(gone);
     EXPECT_FALSE(alsoGone);
     EXPECT_FALSE(retired);
+    EXPECT_FALSE(alsoRetired);
+    EXPECT_TRUE(told);
 }
 
 TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck) {
@@ -134,6 +141,8 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
 
     EXPECT_EQ(core().Get<DollarExchangeRate>().value, 600000);
     EXPECT_EQ(core().Get<MarketPurchaseFee>().values.at("gem"), 2);
+    EXPECT_EQ(RoomServerSettings::instance(player.engine()).Redirection(),
+              QUrl("ws://rooms.example:7413"));
     EXPECT_EQ(core().Count<PrizeContent>(), 1);
     EXPECT_EQ(core().Holder<CurrentGameVersion>().Get<UpdateType>().value,
               UpdateTypeEnum::ForceUpdate);
@@ -152,6 +161,13 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
     const CoreEntity store = core().With<CorePlayfabStoreId>().front();
     EXPECT_EQ(store.Get<CorePlayfabStoreId>().value, "store");
     EXPECT_EQ(store.Get<PlayfabStoreItems>().value.at(0).ItemId, "gem_pack_small");
+}
+
+TEST_F(LegacyAdapterTest, ABuildNumberThatTheServerKnowsIsNotSentAgain) {
+    Me().statistics = {{"AppVersion", kBuild, 3}};
+    SignIn();
+    EXPECT_TRUE(Account().Has<PlayfabAuthenticate>());
+    EXPECT_THAT(client->updates, IsEmpty());
 }
 
 TEST_F(LegacyAdapterTest, APushTokenAfterTheSignInIsRegisteredAndAnEmptyOneNever) {
