@@ -102,10 +102,7 @@ Json RemoveMessage(Backend& backend, Call& call) {
 // The newest first, events included.
 Json ListMessages(Backend& backend, Call& call) {
     const std::string channelId = call.captures.at(0);
-    std::int64_t limit = 25;
-    if (const auto found = call.request.query.find("limit"); found != call.request.query.end()) {
-        limit = std::clamp<std::int64_t>(std::atoll(found->second.c_str()), 1, kMaxHistory);
-    }
+    const std::int64_t limit = QueryNumber(call, "limit", 25, 1, kMaxHistory);
     Json messages = Json::array();
     backend.store.Transact([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);

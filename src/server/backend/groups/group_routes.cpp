@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/groups/groups.h"
@@ -22,19 +20,7 @@ constexpr std::int64_t kListLimit = 10;
 constexpr std::int64_t kMaxListLimit = 100;
 
 std::int64_t Limit(const Call& call, std::int64_t fallback) {
-    const auto found = call.request.query.find("limit");
-    if (found == call.request.query.end()) {
-        return fallback;
-    }
-    std::int64_t limit = 0;
-    const auto [end, error] =
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), limit);
-    if (error != std::errc{} || end != found->second.data() + found->second.size() || limit < 1 ||
-        limit > kMaxListLimit) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"limit\" must be from 1 to {}", kMaxListLimit));
-    }
-    return limit;
+    return QueryNumber(call, "limit", fallback, 1, kMaxListLimit);
 }
 
 // The one user that an admin's call names.
