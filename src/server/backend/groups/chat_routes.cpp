@@ -33,11 +33,13 @@ Json JoinChannel(Backend& backend, Call& call) {
     if (IntField(body, "type", 3, 3) != 3) {
         throw ApiError(api::Code::kInvalidArgument, "Only clan channels exist");
     }
+    std::int64_t position = 0;
     backend.store.Transact([&](Transaction& transaction) {
         MemberGroupOf(transaction, ChannelOf(groupId), call.userId);
+        position = backend.fanout.Position(transaction);
     });
-    call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId] {
-        realtime.Listen(socket, ChannelOf(groupId));
+    call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId, position] {
+        realtime.Listen(socket, ChannelOf(groupId), position);
     });
     return ChannelJson(groupId);
 }

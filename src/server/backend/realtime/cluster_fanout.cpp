@@ -30,8 +30,13 @@ ClusterFanout::ClusterFanout(Store& store, const std::string& address, Realtime&
     : store_(store),
       local_(local),
       toNetwork_(std::move(toNetwork)),
-      writer_([this](std::stop_token stop) { Write(stop); }),
-      reader_([this, address](std::stop_token stop) { Read(stop, address); }) {}
+      writer_([this](std::stop_token stop) { Write(stop); }) {
+    // Before the server takes its first call: every push of a call is after this.
+    std::int64_t last = 0;
+    store_.Transact([&](Transaction& transaction) { last = Position(transaction); });
+    reader_ =
+        std::jthread([this, address, last](std::stop_token stop) { Read(stop, address, last); });
+}
 
 ClusterFanout::~ClusterFanout() { Stop(); }
 
@@ -46,16 +51,20 @@ void ClusterFanout::Stop() {
 
 void ClusterFanout::ToUsers(const std::vector<std::string>& userIds, const std::string& message) {
     for (const std::string& userId : userIds) {
-        Queue({"users", userId, message});
+        Queue({0, "users", userId, message});
     }
 }
 
 void ClusterFanout::ToChannel(const std::string& channelId, const std::string& message) {
-    Queue({"channel", channelId, message});
+    Queue({0, "channel", channelId, message});
 }
 
 void ClusterFanout::Evict(const std::string& userId, const std::string& channelId) {
-    Queue({"evict", userId, channelId});
+    Queue({0, "evict", userId, channelId});
+}
+
+std::int64_t ClusterFanout::Position(Transaction& transaction) {
+    return transaction.QueryOne("SELECT COALESCE(MAX(seq), 0) FROM pushes")->Int(0);
 }
 
 void ClusterFanout::Queue(Push push) {
@@ -93,25 +102,20 @@ void ClusterFanout::Write(std::stop_token stop) {
     }
 }
 
-void ClusterFanout::Read(std::stop_token stop, const std::string& address) {
+void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::int64_t last) {
     const auto listening = ListenPostgres(address, std::string(kChannel));
-    std::int64_t last = -1;  // none read yet: start after the rows that are there now
     std::int64_t prunedAt = 0;
     while (!stop.stop_requested()) {
         try {
-            // Listening before the first read, so that nothing falls between the two.
-            listening->Wait(last < 0 ? std::chrono::milliseconds(0) : kPoll);
+            // A notification that came before the listening began is made up for by the poll.
+            listening->Wait(kPoll);
             std::vector<Push> pushes;
             store_.Transact([&](Transaction& transaction) {
-                if (last < 0) {
-                    last = transaction.QueryOne("SELECT COALESCE(MAX(seq), 0) FROM pushes")->Int(0);
-                    return;
-                }
                 for (const Row& row : transaction.Query(
                          "SELECT seq, kind, target, message FROM pushes WHERE seq > ? ORDER BY seq",
                          {last})) {
                     last = row.Int(0);
-                    pushes.push_back({row.Text(1), row.Text(2), row.Text(3)});
+                    pushes.push_back({last, row.Text(1), row.Text(2), row.Text(3)});
                 }
                 if (NowMs() - prunedAt > kKeptMs) {
                     prunedAt = NowMs();
@@ -137,7 +141,7 @@ void ClusterFanout::Deliver(const Push& push) {
     if (push.kind == "users") {
         local_.ToUsers({push.target}, push.message);
     } else if (push.kind == "channel") {
-        local_.ToChannel(push.target, push.message);
+        local_.ToChannel(push.target, push.message, push.seq);
     } else if (push.kind == "evict") {
         local_.Evict(push.target, push.message);
     }

@@ -32,9 +32,11 @@ public:
     void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
     void ToChannel(const std::string& channelId, const std::string& message) override;
     void Evict(const std::string& userId, const std::string& channelId) override;
+    std::int64_t Position(Transaction& transaction) override;
 
 private:
     struct Push {
+        std::int64_t seq;  // once written
         std::string kind;  // "users", "channel" or "evict"
         std::string target;
         std::string message;
@@ -42,7 +44,7 @@ private:
 
     void Queue(Push push);
     void Write(std::stop_token stop);
-    void Read(std::stop_token stop, const std::string& address);
+    void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
 
     Store& store_;
