@@ -254,5 +254,29 @@ void Matchmaking(benchmark::State& state) {
 }
 BENCHMARK(Matchmaking)->ArgName("started_rooms")->Arg(10)->Arg(1'000)->Arg(15'000);
 
+// The room logic's share of a write of 300 bytes to a room of four in the middle of a match, from
+// the message's text to the texts for the four members.
+void RoomWrite(benchmark::State& state) {
+    server::RoomService service({}, server::SecureBits);
+    std::array<DeafLink, kRoomSize> links;
+    const wire::Create room = StartedRoom(0);
+    for (DeafLink& link : links) {
+        service.Open(link, {});
+        service.Receive(link,
+                        fmt::format("[{},{}]", wire::Encode(wire::Hello{}),
+                                    wire::Encode(&link == links.data() ? wire::Request(room)
+                                                                       : wire::Join{room.name})),
+                        {});
+    }
+    const std::string write = fmt::format(
+        "[{}]", wire::Encode(wire::SetRoom{
+                    {{"25", "3"}, {"27", "2"}, {"26", "1234"}, {"28", std::string(224, 'x')}}}));
+    server::Time now{};
+    for ([[maybe_unused]] auto _ : state) {
+        service.Receive(links[0], write, now += 20ms);  // within the rate limits
+    }
+}
+BENCHMARK(RoomWrite);
+
 }  // namespace
 }  // namespace zidu
