@@ -68,6 +68,10 @@ const json::value& MemberOf(const json::value& object, std::string_view name) {
 
 // RFC 3629: no overlong forms, no surrogates, nothing past U+10FFFF.
 bool IsUtf8(std::string_view text) {
+    if (std::ranges::all_of(text,
+                            [](char letter) { return static_cast<signed char>(letter) >= 0; })) {
+        return true;
+    }
     const auto* byte = reinterpret_cast<const unsigned char*>(text.data());
     const auto* const end = byte + text.size();
     while (byte != end) {
@@ -110,8 +114,16 @@ void WriteText(std::string& out, std::string_view text) {
         return;
     }
     out += '"';
-    for (const char letter : text) {
-        switch (letter) {
+    const auto plain = [](char letter) {
+        return static_cast<unsigned char>(letter) >= 0x20 && letter != '"' && letter != '\\';
+    };
+    for (auto next = text.begin(); next != text.end();) {
+        const auto run = std::find_if_not(next, text.end(), plain);
+        out.append(next, run);
+        if (run == text.end()) {
+            break;
+        }
+        switch (const char letter = *run) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
             case '\b': out += "\\b"; break;
@@ -119,16 +131,14 @@ void WriteText(std::string& out, std::string_view text) {
             case '\n': out += "\\n"; break;
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(letter) < 0x20) {
-                    constexpr std::string_view kHex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += kHex[static_cast<unsigned char>(letter) >> 4];
-                    out += kHex[letter & 0xF];
-                } else {
-                    out += letter;
-                }
+            default: {
+                constexpr std::string_view kHex = "0123456789abcdef";
+                out += "\\u00";
+                out += kHex[static_cast<unsigned char>(letter) >> 4];
+                out += kHex[letter & 0xF];
+            }
         }
+        next = run + 1;
     }
     out += '"';
 }
