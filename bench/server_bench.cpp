@@ -198,9 +198,10 @@ void ServerAgainstRelay(benchmark::State& state) {
                     (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
                 state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
 
-                // Faster by a quarter until p99 passes its goal, then once halfway back.
+                // From a quarter of the rate, faster by a quarter until p99 passes its goal, then
+                // once halfway back.
                 double passed = 0;
-                double rate = perSecond;
+                double rate = perSecond / 4.0;
                 const auto holds = [&](double writesPerSecond) {
                     const auto perStep = static_cast<int>(writesPerSecond);
                     return p99(Drive(clients, perStep, perStep * kStepSeconds, program.copies,
