@@ -12,6 +12,7 @@
 #include <future>
 #include <latch>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -134,7 +135,9 @@ QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     if (awaitsShowing_ || size().isEmpty()) {
         return nullptr;
     }
-    const auto [pixels, area] = Extent();
+    QSize pixels;
+    QRectF area;
+    std::tie(pixels, area) = Extent();
     const QImage image =
         Guard(Stage::Of(*this).engine(), *this, [&] { return Bake(pixels, area); });
     if (image.isNull()) {
@@ -169,7 +172,7 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
         return *known;
     }
     if (const auto ahead = PaintingsAhead().find(look); ahead != PaintingsAhead().end()) {
-        const QImage image = ahead->second.get();
+        QImage image = ahead->second.get();
         PaintingsAhead().erase(ahead);
         if (!image.isNull()) {
             Keep(look, image);
