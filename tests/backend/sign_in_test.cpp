@@ -267,6 +267,9 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
 }
 
 TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
+    const QString titleData = folder.filePath("no-boards.json");
+    std::ofstream(titleData.toStdString()) << R"({"OnlineGame": "{\"isEnable\": true}"})";
+    StartServer({"--title-data", titleData});
     Client& offline = simulation.AddClient();
     SignIn(player);
     std::optional<DovrekNakamaService::UserStat> reported;
