@@ -6,6 +6,7 @@ import Zidu.Match
 import Zidu.Platform
 import Zidu.Progression
 import Zidu.Services
+import Zidu.Social
 import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
@@ -76,6 +77,13 @@ Item {
             text: qsTrId("menu.home")
             selected: mainMenu.shown
             onChosen: Ui.Send("signals", "ShowMainMenu")
+        }
+        MenuTab {
+            objectName: "TabBar.leaderboard"
+            icon: "icons/podium"
+            text: qsTrId("menu.leaderboard")
+            selected: boards.shown
+            onChosen: Ui.Send("TabBar", "Leaderboard")
         }
         MenuTab {
             objectName: "TabBar.profile"
@@ -194,6 +202,11 @@ Item {
             onClicked: userId.Copy()
         }
     }
+
+    // The boards.
+    Leaderboard { id: boards }
+    LeaderboardReportPopup {}
+    LeaderboardRewardPopup {}
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

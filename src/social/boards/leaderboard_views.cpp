@@ -278,9 +278,22 @@ void LeaderboardContainerView::OnCreate() {
         });
     LeaderboardService& service = Boards();
     if (timerView()) {
+        registeredTimer_ = timerView();
         service.leaderboardTimerViews.push_back(timerView());
     }
     service.leaderboardContainers.push_back(this);
+    registered_ = true;
+}
+
+LeaderboardContainerView::~LeaderboardContainerView() {
+    // The service holds the views by plain pointers, which must not outlive them.
+    if (!registered_) {
+        return;
+    }
+    if (auto* service = LeaderboardService::TryInstance(engine())) {
+        std::erase(service->leaderboardContainers, this);
+        std::erase(service->leaderboardTimerViews, registeredTimer_);
+    }
 }
 
 void LeaderboardContainerView::AddStaticEntryView(LeaderboardEntryView* view) {
@@ -376,6 +389,7 @@ void LeaderboardRewardView::ShowNextLeaderboardView() {
         queue.erase(queue.begin());
         record_ = record;
         LBName_ = name;
+        set_showing(true);
         rewardTransaction_ = Boards().GetTransactionFromRecord(*record, name);
         std::string title = "Leaderboard" + name;
         title[11] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[11])));
@@ -405,6 +419,7 @@ void LeaderboardRewardView::GrantAndShowReward() {
             }
         }
         service.DeleteLeaderboardExpiryFromPrefs(LBName_, expiry.value_or(""));
+        set_showing(false);
         record_.reset();
         rewardTransaction_.reset();
     });

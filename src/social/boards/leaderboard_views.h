@@ -152,6 +152,7 @@ public:
     // The fixed views bound to record entities, which a refresh unbinds and blanks.
     void AddStaticEntryView(LeaderboardEntryView* view);
     void InitListener(CoreEntity leaderboardEntity);
+    ~LeaderboardContainerView() override;
 
 protected:
     void OnCreate() override;
@@ -162,6 +163,8 @@ private:
     void OnDeleteLeaderboardEntries();
 
     CoreEntity leaderboardEntity_;
+    LeaderboardTimerView* registeredTimer_ = nullptr;
+    bool registered_ = false;
     std::vector<QPointer<LeaderboardEntryToolTipView>> leaderboardEntries_;
     std::vector<QPointer<LeaderboardEntryView>> staticEntryViews_;
 };
@@ -183,6 +186,7 @@ class LeaderboardRewardView : public SceneView {
     ZIDU_PROPERTY(QString, leaderboardEvent)  // the title's table entry, "LeaderboardWeekly"
     ZIDU_PROPERTY(QString, rewardText)
     ZIDU_PROPERTY(QString, rewardIcon)
+    ZIDU_PROPERTY(bool, showing)  // a prize is on show, to be claimed
 
 public:
     Q_INVOKABLE void ShowNextLeaderboardView();

@@ -4,7 +4,9 @@
 #include <thread>
 
 #include "backend/dovrek_nakama_service.h"
+#include "platform/ui/localization.h"
 #include "shell/components/leaderboards.h"
+#include "shell/components/profile.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
 #include "social/boards/leaderboard_service.h"
@@ -156,6 +158,49 @@ TEST_F(BoardsGameTest, ASetBoardWhoseScoreCannotBeReadIsSkippedNotOverwritten) {
     simulation.Wait(1s);
     EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 0) << "the bare change was sent";
     EXPECT_EQ(TakeLogged("update_user_statistics"), 0);
+}
+
+TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
+    std::vector<Client*> others;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(&simulation.AddClient());
+        SignIn(*others.back());
+        Submit(*others.back(), 10 * (i + 1),
+               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
+    }
+    SignIn(player);
+    Submit(player, 15, {{"weekly", 15}, {"monthly", 15}, {"global", 15}});
+
+    player.Tap("TabBar.leaderboard");
+    EXPECT_EQ(Listed(player, "weekly").size(), 6u);
+    ASSERT_TRUE(RunOnline(
+        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
+    simulation.Wait(1s);
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "5");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
+    EXPECT_THAT(
+        player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
+        testing::Not(testing::IsEmpty()));
+    Screenshot("leaderboard");
+    {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+        simulation.Wait(1s);
+        Screenshot("leaderboard_fa");
+        Localization::instance().Select("en");
+        simulation.Wait(1s);
+    }
+
+    // A tap on an entry opens its tooltip; Report opens the report popup.
+    player.Tap("Leaderboard.weekly.first");
+    ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
+    Screenshot("leaderboard_tooltip");
+    player.Tap("LeaderboardEntry.report");
+    EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
+    player.Tap("LeaderboardReport.send");
+    simulation.Wait(3s);
+    EXPECT_FALSE(player.Shows("LeaderboardReport.send"));
 }
 
 }  // namespace
