@@ -160,6 +160,72 @@ TEST_F(BoardsGameTest, ASetBoardWhoseScoreCannotBeReadIsSkippedNotOverwritten) {
     EXPECT_EQ(TakeLogged("update_user_statistics"), 0);
 }
 
+TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
+    const auto remembered = [&] {
+        const Engine::Scope scope(player.engine());
+        const std::string text =
+            GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+        return text.empty() ? json::object() : json::parse(text);
+    };
+    SignIn(player);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 30);
+        auto& backend = DovrekNakamaService::instance(player.engine());
+        ASSERT_TRUE(
+            RunOnline([&] { return backend.userStat && backend.userStat->contains("weekly"); }));
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return remembered().contains("weekly"); }));
+    const json ended = remembered()["weekly"];
+    ASSERT_TRUE(ended.is_string());
+
+    MoveClock(24 * 8);
+    SignIn(player);  // the start-up path queues the prize for the popup
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("LeaderboardReward.claim"); }));
+    const std::int64_t before = Balance(player);
+
+    // Before the claim, a match of the new period and its listing find the ended period too, and
+    // pay it at once.
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 10);
+        auto& backend = DovrekNakamaService::instance(player.engine());
+        ASSERT_TRUE(
+            RunOnline([&] { return backend.userStat && backend.userStat->at("weekly") == 10; }));
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
+    ASSERT_TRUE(RunOnline([&] { return remembered()["weekly"] != ended; }));
+    const json running = remembered()["weekly"];
+
+    // The claim then pays nothing, and forgets only the period that it claimed.
+    simulation.Wait(1.5s);
+    player.Tap("Reward.claim");
+    simulation.Wait(2.5s);
+    player.Tap("LeaderboardReward.claim");
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(player), before + 5000);
+    EXPECT_EQ(remembered()["weekly"], running);
+
+    // Nor does a restart pay it, on either path.
+    SignIn(player);
+    simulation.Wait(5s);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] {
+        return player.contexts()
+            .core.EntityWith<&Leaderboard::value>(std::string("weekly"))
+            .Has<LeaderboardMembersAvatarURL>();
+    }));
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(player), before + 5000);
+}
+
 TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
     std::vector<Client*> others;
     for (int i = 0; i < 5; ++i) {
