@@ -29,6 +29,18 @@ wire::Create StartedRoom(int number) {
             {kRoomSize, 90'000, 90'000, table, {"1", "RoomNumberOfPlayers", "Game"}}};
 }
 
+// All the clients of a load come from one address, and nobody sends heartbeats while the rooms
+// fill.
+QStringList LoadOptions(int connections) {
+    const QString all = QString::number(connections);
+    return {"--max-connections-per-address",
+            all,
+            "--max-rooms-per-address",
+            all,
+            "--max-silence-ms",
+            "600000"};
+}
+
 std::deque<RawClient> FillRooms(const ServerProcess& server, int connections) {
     std::deque<RawClient> clients;
     for (int index = 0; index < connections; ++index) {
@@ -42,36 +54,55 @@ std::deque<RawClient> FillRooms(const ServerProcess& server, int connections) {
 }
 
 // Writes at an even rate, from each client in turn, and returns how many milliseconds each copy
-// took to reach its member.
-std::vector<double> Drive(std::deque<RawClient>& clients, int perSecond, int writes) {
+// took to reach its member. `copies` reach the members of a room for each write; `padding` makes
+// each write longer.
+std::vector<double> Drive(std::deque<RawClient>& clients, int perSecond, int writes,
+                          int copies = kRoomSize, const std::string& padding = {}) {
     const int poller = epoll_create1(EPOLL_CLOEXEC);
     for (RawClient& client : clients) {
         epoll_event readable{EPOLLIN, {.ptr = &client}};
         epoll_ctl(poller, EPOLL_CTL_ADD, client.descriptor(), &readable);
     }
-    const auto start = Steady::now();
-    const auto dueTime = [&](int write) { return start + 1.0s * write / perSecond; };
+    // Encoded once: the driver must cost little beside what it drives.
+    wire::SetRoom write{{{"25", "3"}, {"27", "2"}, {"26", "#"}}};
+    if (!padding.empty()) {
+        write.properties.Set("28", padding);
+    }
+    const std::string encoded = "[" + wire::Encode(write) + "]";
+    const size_t number = encoded.find(R"("#")") + 1;
+    const std::string_view before = std::string_view(encoded).substr(0, number);
+    const std::string_view after = std::string_view(encoded).substr(number + 1);
     constexpr std::string_view kStamp = R"(["26",")";
 
+    const auto start = Steady::now();
+    const auto dueTime = [&](int write) { return start + 1.0s * write / perSecond; };
     std::vector<double> delays;
-    for (int sent = 0; std::ssize(delays) < writes * kRoomSize;) {
+    std::string message;
+    for (int sent = 0; std::ssize(delays) < writes * copies;) {
         if (Steady::now() > dueTime(writes) + 10s) {
             throw std::runtime_error("Some writes never arrived");
         }
         for (; sent < writes && dueTime(sent) <= Steady::now(); ++sent) {
+            message.assign(before).append(std::to_string(sent)).append(after);
             // The stride keeps the writes of one room apart.
-            clients[sent * 7919ULL % clients.size()].Send(
-                wire::SetRoom{{{"25", "3"}, {"27", "2"}, {"26", std::to_string(sent)}}});
+            clients[sent * 7919ULL % clients.size()].Send(message);
         }
+        // Until something arrives or the next write is due.
+        using std::chrono::nanoseconds;
+        const nanoseconds wait = std::max(
+            nanoseconds{},
+            sent < writes ? std::chrono::duration_cast<nanoseconds>(dueTime(sent) - Steady::now())
+                          : nanoseconds(1ms));
+        const timespec timeout{.tv_sec = 0, .tv_nsec = std::min<long>(wait.count(), 999'999'999)};
         std::array<epoll_event, 64> ready{};
-        for (const auto& event : std::span(ready).first(
-                 std::max(0, epoll_wait(poller, ready.data(), ready.size(), 0)))) {
+        for (const auto& event : std::span(ready).first(std::max(
+                 0, epoll_pwait2(poller, ready.data(), ready.size(), &timeout, nullptr)))) {
             auto& client = *static_cast<RawClient*>(event.data.ptr);
             do {
-                const std::string message = client.Receive().value();
-                if (const size_t at = message.find(kStamp); at != std::string::npos) {
-                    const int write = std::stoi(message.substr(at + kStamp.size()));
-                    delays.push_back((Steady::now() - dueTime(write)) / 1ms);
+                const std::string received = client.Receive().value();
+                if (const size_t at = received.find(kStamp); at != std::string::npos) {
+                    const int stamp = std::stoi(received.substr(at + kStamp.size()));
+                    delays.push_back((Steady::now() - dueTime(stamp)) / 1ms);
                 }
             } while (client.HasUnread());
         }
@@ -91,9 +122,7 @@ void ServerLoad(benchmark::State& state) {
     files.rlim_cur = files.rlim_max;
     setrlimit(RLIMIT_NOFILE, &files);
 
-    // Nobody sends heartbeats while the rooms fill.
-    const ServerProcess server({"--max-connections-per-address", QString::number(connections),
-                                "--max-silence-ms", "600000"});
+    const ServerProcess server(LoadOptions(connections));
     const double emptyBytes = server.ResidentBytes();
     std::deque<RawClient> clients = FillRooms(server, connections);
     Drive(clients, perSecond, perSecond * 2);  // also reads the news of who entered
@@ -110,6 +139,85 @@ void ServerLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(ServerLoad)
+    ->ArgNames({"connections", "writes_per_second"})
+    ->Args({10'000, 5'000})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+// The server against the floor of a bare relay: each is started, filled and measured in turn,
+// twice, so that a change in the machine's load falls on both.
+void ServerAgainstRelay(benchmark::State& state) {
+    const auto connections = static_cast<int>(state.range(0));
+    const auto perSecond = static_cast<int>(state.range(1));
+    constexpr int kRounds = 2;
+    constexpr int kSeconds = 8;
+    constexpr int kStepSeconds = 2;
+    constexpr double kGoodP99Ms = 5;
+    // A write of 300 bytes, as the driver sends it.
+    const std::string padding(300 - 76, 'x');
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+
+    struct Program {
+        const char* name;
+        QString executable;
+        int copies;  // the server echoes a write to its writer too; the relay does not
+    };
+    const Program programs[] = {{"relay", "zidu-bench-relay", kRoomSize - 1},
+                                {"server", "zidu-server", kRoomSize}};
+    const auto p99 = [](std::vector<double> delays) {
+        std::ranges::sort(delays);
+        return delays[delays.size() * 99 / 100];
+    };
+
+    for ([[maybe_unused]] auto _ : state) {
+        for (int round = 0; round < kRounds; ++round) {
+            for (const Program& program : programs) {
+                const ServerProcess server(LoadOptions(connections), program.executable);
+                const double emptyBytes = server.ResidentBytes();
+                std::deque<RawClient> clients;
+                if (program.copies == kRoomSize) {
+                    clients = FillRooms(server, connections);
+                } else {
+                    for (int index = 0; index < connections; ++index) {
+                        clients.emplace_back(server.url().port())
+                            .Upgrade("/" + std::to_string(index / kRoomSize));
+                    }
+                }
+                Drive(clients, perSecond, perSecond * 2, program.copies, padding);
+
+                const double cpuBefore = server.CpuSeconds();
+                const std::vector<double> delays =
+                    Drive(clients, perSecond, perSecond * kSeconds, program.copies, padding);
+                const std::string name = program.name;
+                state.counters[name + "_us_per_write"] +=
+                    1e6 * (server.CpuSeconds() - cpuBefore) / (perSecond * kSeconds) / kRounds;
+                state.counters[name + "_KB_per_connection"] +=
+                    (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
+                state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
+
+                // Faster by a quarter until p99 passes its goal, then once halfway back.
+                double passed = 0;
+                double rate = perSecond;
+                const auto holds = [&](double writesPerSecond) {
+                    const auto perStep = static_cast<int>(writesPerSecond);
+                    return p99(Drive(clients, perStep, perStep * kStepSeconds, program.copies,
+                                     padding)) < kGoodP99Ms;
+                };
+                for (; rate < 100'000 && holds(rate); rate *= 1.25) {
+                    passed = rate;
+                }
+                if (passed > 0 && holds((passed + rate) / 2)) {
+                    passed = (passed + rate) / 2;
+                }
+                state.counters[name + "_capacity"] += passed / kRounds;
+            }
+        }
+    }
+}
+BENCHMARK(ServerAgainstRelay)
     ->ArgNames({"connections", "writes_per_second"})
     ->Args({10'000, 5'000})
     ->Iterations(1)

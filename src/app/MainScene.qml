@@ -2,8 +2,10 @@ import QtQuick
 import Zidu.App
 import Zidu.Backend
 import Zidu.Economy
+import Zidu.Backend
 import Zidu.Match
 import Zidu.Platform
+import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
 import Zidu.Social
@@ -31,21 +33,21 @@ Item {
         onPlayOnlineRequested: onlineGame.onClick()
         onPlayOfflineRequested: {
             input.ClickOnOfflineGameBtn();
-            Ui.Send("signals", "ShowOfflineMaps");
+            Signals.Send(Signals.ShowOfflineMaps);
         }
 
         MenuTile {
             objectName: "MainMenu.statistics"
             icon: "icons/stats"
             text: qsTrId("statistics.title")
-            onClicked: Ui.Send("signals", "ShowStatistics")
+            onClicked: Signals.Send(Signals.ShowStatistics)
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
             icon: "icons/gift"
             text: qsTrId("gift.title")
-            onClicked: Ui.Send("CardDailyGift", "ActiveFeature")
+            onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Badge {
                 objectName: "MainMenu.giftBadge"
@@ -59,7 +61,7 @@ Item {
         holdsGains: dailyGift.visible || rewards.visible || coinFlight.flying || gemFlight.flying
         onSettingsRequested: input.SendGoToSettingSignal()
         onShopRequested: input.ToolBarShopBtn()
-        onProfileRequested: Ui.Send("signals", "ShowUserDetails")
+        onProfileRequested: Signals.Send(Signals.ShowUserDetails)
 
         LevelBar { anchors.fill: parent }
     }
@@ -69,21 +71,21 @@ Item {
             icon: "icons/shop"
             text: qsTrId("menu.shop")
             selected: shop.shown
-            onChosen: Ui.Send("TabBar", "Shop")
+            onChosen: Signals.Send(Signals.ShopTab)
         }
         MenuTab {
             objectName: "TabBar.home"
             icon: "icons/home"
             text: qsTrId("menu.home")
             selected: mainMenu.shown
-            onChosen: Ui.Send("signals", "ShowMainMenu")
+            onChosen: Signals.Send(Signals.ShowMainMenu)
         }
         MenuTab {
             objectName: "TabBar.leaderboard"
             icon: "icons/podium"
             text: qsTrId("menu.leaderboard")
             selected: boards.shown
-            onChosen: Ui.Send("TabBar", "Leaderboard")
+            onChosen: Signals.Send(Signals.LeaderboardTab)
         }
         MenuTab {
             objectName: "TabBar.profile"
@@ -91,7 +93,7 @@ Item {
             iconScale: 1.35
             text: qsTrId("menu.profile")
             selected: profile.shown
-            onChosen: Ui.Send("TabBar", "UserDetails")
+            onChosen: Signals.Send(Signals.UserDetailsTab)
 
             UserProfileView { id: worn }
         }
@@ -105,6 +107,7 @@ Item {
     }
     DamagedSavePopup {}
     RateUsPopup {}
+    ForceOptionalUpdatePopup {}
     TooltipLayer {}
 
     // Choosing and finding a match.
@@ -131,7 +134,7 @@ Item {
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();
-            Ui.Send("signals", "ShowOnlineMaps");
+            Signals.Send(Signals.ShowOnlineMaps);
         }
     }
     ComingSoonNotice {}
@@ -181,7 +184,7 @@ Item {
         onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
         onShopRequested: store => {
             shop.open(store);
-            Ui.Send("signals", "ShowShop");
+            Signals.Send(Signals.ShowShop);
         }
 
         Label {

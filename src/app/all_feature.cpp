@@ -1,5 +1,6 @@
 #include "app/composition.h"
 #include "backend/backend_features.h"
+#include "backend/title_data_features.h"
 #include "bots/bots_features.h"
 #include "economy/economy_features.h"
 #include "economy/shop/shop_features.h"
@@ -140,6 +141,8 @@ Feature AllFeature() {
     all.Add(RateUsFeature());
     all.Add(AudioFeature());
     all.Add(HapticsFeature());
+
+    all.Add(LateZiduNakamaFeature());
 
     all.Add(ForEachWorld(ecs::EventSystems));
     all.Add(ForEachWorld(ecs::CleanupSystems));

@@ -1,22 +1,22 @@
 #include "app/composition.h"
+#include "shell/navigation_signals.h"
 
 namespace zidu {
 namespace {
 
 using enum ViewKind;
-
-StreamId Signal(std::string name) { return {"signals", std::move(name)}; }
-StreamId Tab(std::string name) { return {"TabBar", std::move(name)}; }
+using enum Signals::Signal;
 
 const ViewId kMainMenu{"Landing", "MainMenu"};
 const ViewId kTopBar{"Bar", "TopBar"};
 const ViewId kTabBar{"Bar", "TabBar"};
 
-// Shown by "Show<name>". With no signal to hide it, it hides itself.
-NavigationNode OverTable(const std::string& name, std::vector<StreamId> hiddenBy = {}) {
+// With no signal to hide it, it hides itself.
+NavigationNode OverTable(const std::string& name, Signals::Signal shownBy,
+                         std::vector<StreamId> hiddenBy = {}) {
     return {.view = {"Game", name},
             .kind = Overlay,
-            .shownBy = {Signal("Show" + name)},
+            .shownBy = {Stream(shownBy)},
             .hiddenBy = std::move(hiddenBy),
             .recorded = false};
 }
@@ -28,104 +28,105 @@ NavigationGraph MainNavigationGraph() {
     return {
         // The menus.
         {.view = kMainMenu,
-         .shownBy = {Signal("ShowMainMenu")},
+         .shownBy = {Stream(ShowMainMenu)},
          .bars = {kTopBar, kTabBar},
          .alwaysClosesPopups = true},
         {.view = kTopBar, .kind = Bar, .recorded = false},
         {.view = kTabBar, .kind = Bar, .recorded = false},
-        {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Signal("goToSetting")}},
-        {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Signal("showDamagedSave")}},
-        {.view = {"Popup", "RateUs"}, .kind = Popup, .shownBy = {Signal("ShowRateUs")}},
+        {.view = {"Popup", "Settings"}, .kind = Popup, .shownBy = {Stream(ShowSettings)}},
+        {.view = {"Popup", "DamagedSave"}, .kind = Popup, .shownBy = {Stream(ShowDamagedSave)}},
+        {.view = {"Popup", "RateUs"}, .kind = Popup, .shownBy = {Stream(ShowRateUs)}},
+        {.view = {"Popup", "ForceOptionalUpdate"},
+         .kind = Popup,
+         .shownBy = {Stream(ShowForceOptionalUpdate)},
+         .hiddenBy = {Stream(HideForceOptionalUpdate)}},
 
         // Choosing and finding a match.
         {.view = {"Landing", "OfflineMaps"},
-         .shownBy = {Signal("ShowOfflineMaps")},
+         .shownBy = {Stream(ShowOfflineMaps)},
          .bars = {kTopBar},
          .parent = kMainMenu},
         {.view = {"Landing", "OnlineMaps"},
-         .shownBy = {Signal("ShowOnlineMaps")},
+         .shownBy = {Stream(ShowOnlineMaps)},
          .bars = {kTopBar},
          .parent = kMainMenu},
         {.view = {"Landing", "SelectBooster"},
-         .shownBy = {Signal("ShowSelectBooster")},
+         .shownBy = {Stream(ShowSelectBooster)},
          .bars = {kTopBar},
          .parent = ViewId{"Landing", "OnlineMaps"}},
-        {.view = {"Popup", "BeforeGameXp"}, .kind = Popup, .shownBy = {Signal("ShowBeforeGameXp")}},
+        {.view = {"Popup", "BeforeGameXp"}, .kind = Popup, .shownBy = {Stream(ShowBeforeGameXp)}},
         {.view = {"Popup", "BeforeGameTrophy"},
          .kind = Popup,
-         .shownBy = {Signal("ShowBeforeGameTrophy")}},
-        {.view = {"Landing", "MatchFound"}, .shownBy = {Signal("GoToMatchFound")}},
-        {.view = {"Popup", "ComingSoon"}, .kind = Popup, .shownBy = {Signal("ShowComingSoon ")}},
-        {.view = {"Popup", "NoInternet"}, .kind = Popup, .shownBy = {Signal("ShowNoInternetView")}},
-        {.view = {"Popup", "Resume"}, .kind = Popup, .shownBy = {Signal("Reconnect")}},
+         .shownBy = {Stream(ShowBeforeGameTrophy)}},
+        {.view = {"Landing", "MatchFound"}, .shownBy = {Stream(GoToMatchFound)}},
+        {.view = {"Popup", "ComingSoon"}, .kind = Popup, .shownBy = {Stream(ShowComingSoon)}},
+        {.view = {"Popup", "NoInternet"}, .kind = Popup, .shownBy = {Stream(ShowNoInternetView)}},
+        {.view = {"Popup", "Resume"}, .kind = Popup, .shownBy = {Stream(Reconnect)}},
         {.view = {"Popup", "Rejoining"},
          .kind = Popup,
-         .shownBy = {Signal("Rejoining")},
-         .hiddenBy = {Signal("GoToGameBorder"), Signal("ConnectionProblem")},
+         .shownBy = {Stream(Rejoining)},
+         .hiddenBy = {Stream(GoToGameBorder), Stream(ConnectionProblem)},
          .recorded = false},
         {.view = {"Popup", "ConnectionProblem"},
          .kind = Popup,
-         .shownBy = {Signal("ConnectionProblem")},
-         .hiddenBy = {Signal("Rejoining")},
+         .shownBy = {Stream(ConnectionProblem)},
+         .hiddenBy = {Stream(Rejoining)},
          .recorded = false},
 
         // The table. Whatever shows over it goes unrecorded: pausing needs it to be the last view.
-        {.view = {"Game", "Gameborder"}, .shownBy = {Signal("GoToGameBorder")}},
-        OverTable("SelectZiduView", {Signal("HideSelectZiduView")}),
-        OverTable("WaitForSelectZiduView", {Signal("HideWaitForSelectZiduView")}),
-        OverTable("ZiduView"),
-        OverTable("SetResultView"),
+        {.view = {"Game", "Gameborder"}, .shownBy = {Stream(GoToGameBorder)}},
+        OverTable("SelectZiduView", ShowSelectZiduView, {Stream(HideSelectZiduView)}),
+        OverTable("WaitForSelectZiduView", ShowWaitForSelectZiduView,
+                  {Stream(HideWaitForSelectZiduView)}),
+        OverTable("ZiduView", ShowZiduView),
+        OverTable("SetResultView", ShowSetResultView),
         {.view = {"Game", "ChatPicker"},
          .kind = Popup,
-         .shownBy = {Signal("ShowChat")},
-         .hiddenBy = {Signal("HideChat")},
+         .shownBy = {Stream(ShowChat)},
+         .hiddenBy = {Stream(HideChat)},
          .recorded = false},
         {.view = {"Popup", "LeaveGame"},
          .kind = Popup,
-         .shownBy = {Signal("ShowLeaveGame")},
+         .shownBy = {Stream(ShowLeaveGame)},
          .recorded = false},
-        {.view = {"Game", "GameScoreView"}, .shownBy = {Signal("ShowGameScoreView")}},
+        {.view = {"Game", "GameScoreView"}, .shownBy = {Stream(ShowGameScoreView)}},
 
         // The shop and the profile.
         {.view = {"Landing", "Shop"},
-         .shownBy = {Signal("ShowShop"), {"Landing", "MainMenu"}, Tab("Shop")},
+         .shownBy = {Stream(ShowShop), Stream(ShopTab)},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
-         .tabs = {Tab("Shop")},
+         .tabs = {Stream(ShopTab)},
          .alwaysClosesPopups = true},
         {.view = {"Landing", "UserDetails"},
-         .shownBy = {Signal("ShowUserDetails"), Tab("UserDetails")},
+         .shownBy = {Stream(ShowUserDetails), Stream(UserDetailsTab)},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
-         .tabs = {Tab("UserDetails")}},
+         .tabs = {Stream(UserDetailsTab)}},
         {.view = {"Landing", "Leaderboard"},
-         .shownBy = {Tab("Leaderboard")},
+         .shownBy = {Stream(LeaderboardTab)},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
-         .tabs = {Tab("Leaderboard")}},
-        {.view = {"Leaderboard", "Reward"}, .kind = Popup, .shownBy = {{"Leaderboard", "Reward"}}},
+         .tabs = {Stream(LeaderboardTab)}},
+        {.view = {"Leaderboard", "Reward"}, .kind = Popup, .shownBy = {Stream(ShowLeaderboardReward)}},
         {.view = {"Popup", "LeaderboardReport"},
          .kind = Popup,
-         .shownBy = {Signal("ShowLeaderboardReport")},
-         .hiddenBy = {Signal("HideLeaderboardReport")}},
-        {.view = {"Popup", "BuyItem"}, .kind = Popup, .shownBy = {Signal("ShowBuyItemView")}},
+         .shownBy = {Stream(ShowLeaderboardReport)},
+         .hiddenBy = {Stream(HideLeaderboardReport)}},
+        {.view = {"Popup", "BuyItem"}, .kind = Popup, .shownBy = {Stream(ShowBuyItemView)}},
         {.view = {"Popup", "NotEnoughCurrency"},
          .kind = Popup,
-         .shownBy = {Signal("ShowNotEnoughCurrencyView")},
+         .shownBy = {Stream(ShowNotEnoughCurrencyView)},
          .recorded = false},
-        {.view = {"Popup", "PackNotBought"},
-         .kind = Popup,
-         .shownBy = {Signal("ShowPackNotBought")}},
+        {.view = {"Popup", "PackNotBought"}, .kind = Popup, .shownBy = {Stream(ShowPackNotBought)}},
 
         // Gifts, rewards and statistics.
-        {.view = {"Popup", "CardDailyGift"},
-         .kind = Popup,
-         .shownBy = {{"CardDailyGift", "ActiveFeature"}}},
+        {.view = {"Popup", "CardDailyGift"}, .kind = Popup, .shownBy = {Stream(ShowCardDailyGift)}},
         {.view = {"Reward", "RewardViewView"},
          .kind = Popup,
-         .shownBy = {{"Reward", "Show"}},
-         .hiddenBy = {{"Reward", "Hide"}}},
-        {.view = {"Popup", "Statistics"}, .kind = Popup, .shownBy = {Signal("ShowStatistics")}},
+         .shownBy = {Stream(ShowReward)},
+         .hiddenBy = {Stream(HideReward)}},
+        {.view = {"Popup", "Statistics"}, .kind = Popup, .shownBy = {Stream(ShowStatistics)}},
     };
 }
 

@@ -1,7 +1,10 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
+#include "backend/legacy/playfab_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/save_copy/nakama_es3_persistence.h"
+#include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
 #include "economy/currencies/gf_currency_service.h"
 #include "economy/flights/gf_currency_view_manager.h"
@@ -12,6 +15,7 @@
 #include "economy/transactions/gf_transaction_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
+#include "platform/rooms/online/room_server_settings.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
@@ -27,6 +31,7 @@
 #include "services/notifications/notifcation_service.h"
 #include "services/rating/dovrek_rate_us_script.h"
 #include "shell/config/game_config_service.h"
+#include "shell/disable_game_object_service.h"
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
@@ -46,7 +51,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
 
-    services.Create<DovrekGameFoundationInit>();
+    services.Create<DovrekGameFoundationInit>(MakeNakamaES3Persistence);
     services.Create<GFSaveService>();
     services.Create<GFCurrencyService>();
     services.Create<GameFoundationIgfInventoryService>();
@@ -61,6 +66,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ProfileService>();
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
+    services.Create<ForceOptionaUpdateService>();
+    services.Create<DisableGameObjectService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
@@ -76,11 +83,13 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<NotificationCenter>(options.notifier);
     services.Create<NotifcationService>();
     services.Create<NotificationCallbackService>();
+    services.Create<legacy::PlayfabService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
 
+    services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
     if (options.roomTransport) {
         rooms.SetOnlineSession(std::make_unique<OnlineSession>(rooms, options.roomTransport));

@@ -1,4 +1,5 @@
 #include "backend/backend_features.h"
+#include "backend/title_data_features.h"
 #include "shell/components/backend.h"
 
 namespace zidu {
@@ -11,6 +12,11 @@ struct InitlizeNakamaSystem : System {
 
 }  // namespace
 
-Feature NakamaFeature() { return Feature::Of<InitlizeNakamaSystem>(); }
+Feature NakamaFeature() {
+    Feature nakama = Feature::Of<InitlizeNakamaSystem>();
+    nakama.Add(NakamaTitleDataFeature());
+    nakama.Add(ForceOptionalUpdateFeature());
+    return nakama;
+}
 
 }  // namespace zidu

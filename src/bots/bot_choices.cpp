@@ -38,11 +38,7 @@ Cards ByRank(Cards cards, Order order) {
 }
 
 Cards GetPlayableCards(const Situation& table, int seat) {
-    Cards cards = table.hands[seat - 1];
-    if (Holds(cards, table.led)) {
-        std::erase_if(cards, std::not_fn(OfSuit(table.led)));
-    }
-    return cards;
+    return LegalCards(table.hands[seat - 1], table.led);
 }
 
 Cards LowestFirst(const Situation& table) {

@@ -20,6 +20,9 @@ struct LimitOption {
 constexpr LimitOption kLimitOptions[] = {
     {"--max-connections", &Limits::connections, "open connections"},
     {"--max-connections-per-address", &Limits::connectionsPerAddress, "of those, from one address"},
+    {"--max-overflow-connections", &Limits::overflowConnections,
+     "past those, read only to answer /health or say that the server is full"},
+    {"--max-overflow-per-address", &Limits::overflowPerAddress, "of those, from one address"},
     {"--max-handshake-ms", &Limits::handshakeMs, "time for the TLS and WebSocket handshakes"},
     {"--max-silence-ms", &Limits::silenceMs, "time without a message from a client"},
     {"--max-message-bytes", &Limits::messageBytes, "one message from a client"},
@@ -27,7 +30,9 @@ constexpr LimitOption kLimitOptions[] = {
     {"--max-bytes-per-second", &Limits::bytesPerSecond, "from one client"},
     {"--max-queued-bytes", &Limits::queuedBytes, "held for a client that does not read"},
     {"--max-rooms", &Limits::rooms, "rooms, abandoned ones included"},
-    {"--max-rooms-per-connection", &Limits::roomsPerConnection, "created over one connection"},
+    {"--max-rooms-per-user", &Limits::roomsPerUser, "of those, created by one user"},
+    {"--max-rooms-per-address", &Limits::roomsPerAddress, "of those, created from one address"},
+    {"--rooms-kept-free", &Limits::roomsKeptFree, "the last rooms, for addresses that hold few"},
     {"--max-players-per-room", &Limits::playersPerRoom, "a room's size"},
     {"--max-ttl-ms", &Limits::ttlMs, "time-to-live of a slot or an empty room"},
     {"--max-key-bytes", &Limits::keyBytes, "a property's key, a room's name"},
@@ -79,6 +84,8 @@ void PrintHelp() {
         "  --database URL          postgresql://... to share one PostgreSQL database among\n"
         "                          several servers; SQLite in the data folder by default\n"
         "  --title-data FILE       the title data, a JSON object (default: the one built in)\n"
+        "  --session-key-file F    the key that signs sessions, made if missing; every server on\n"
+        "                          one database must read the same (default: in the data folder)\n"
         "  --server-key KEY        what the game must show to sign in (default \"{}\")\n"
         "  --token-lifetime-s N    how long a session lasts, in seconds (default {})\n"
         "  --clock-offset-file F   milliseconds to add to the wall clock, read at each use;\n"
@@ -160,6 +167,8 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
                 !settings.backend.database.starts_with("postgres://")) {
                 throw std::invalid_argument("--database takes a postgresql:// address");
             }
+        } else if (name == "--session-key-file") {
+            settings.backend.sessionKeyFile = value();
         } else if (name == "--title-data") {
             settings.backend.titleDataFile = value();
         } else if (name == "--server-key") {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 // The vocabulary of the table. Card ids run from 1 to 52, suit by suit, from the two to the ace.
 // Seats run from 1 to 4 in playing order.
 namespace zidu {
@@ -33,6 +37,17 @@ constexpr int RankOf(int cardId) { return (cardId - 1) % kCardsPerSuit + 2; }
 
 constexpr int CardIdOf(CardSymbolType suit, int rank) {
     return kCardsPerSuit * static_cast<int>(suit) + rank - 1;
+}
+
+// The cards of the led suit, or the whole hand when it has none or nothing has been led. The one
+// follow rule: the table's rules and the bots read it alike.
+inline std::vector<int> LegalCards(std::span<const int> hand, CardSymbolType led) {
+    std::vector<int> cards(hand.begin(), hand.end());
+    const auto follows = [led](int cardId) { return SuitOf(cardId) == led; };
+    if (std::ranges::any_of(cards, follows)) {
+        std::erase_if(cards, [&](int cardId) { return !follows(cardId); });
+    }
+    return cards;
 }
 
 constexpr int NextSeat(int seat) { return seat % kSeatCount + 1; }

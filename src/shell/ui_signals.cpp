@@ -16,7 +16,7 @@ bool IsIgnored(const ViewId& view) {
 
 }  // namespace
 
-void SendSignal(std::string name) { Navigation::instance().Send({"signals", std::move(name)}); }
+void SendSignal(Signals::Signal signal) { Navigation::instance().Send(Stream(signal)); }
 
 bool IsVisibleView(std::string_view viewName) {
     const auto* visible = Contexts::sharedInstance().ui.Find<UiVisibleView>();

@@ -5,11 +5,11 @@
 
 #include "platform/engine/owner.h"
 #include "shell/contexts.h"
+#include "shell/navigation_signals.h"
 
 namespace zidu {
 
-// Sends ("signals", name), the stream on which the game asks for a screen or popup.
-void SendSignal(std::string name);
+void SendSignal(Signals::Signal signal);
 
 // Whether `viewName` is the view last shown. A hide does not change that.
 bool IsVisibleView(std::string_view viewName);

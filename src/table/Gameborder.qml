@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Shell
 import Zidu.Table
 
 // The match. The lower right corner is kept free for the chat's button.
@@ -7,7 +8,7 @@ Page {
     id: root
 
     function askToLeave() {
-        Ui.Send("signals", "ShowLeaveGame");
+        Signals.Send(Signals.ShowLeaveGame);
     }
 
     category: "Game"

@@ -140,9 +140,12 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     const std::string userId = Backend(player).UserId();
 
     MoveClock(kTokenLifetimeHours - 25);
+    player.options.backend.nakamaConfig.getUserStatOnAuthenticate = false;
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
     EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
+    EXPECT_TRUE(Backend(player).titleData);
+    EXPECT_FALSE(Backend(player).userStat) << "the switches hold for a reused session too";
 
     MoveClock(2);
     SignIn(player);
@@ -200,6 +203,21 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     EXPECT_FALSE(backend.userStat);
     EXPECT_FALSE(backend.Socket);
     EXPECT_EQ(Credentials(player), credentials);
+
+    // A sign-in that is itself refused leaves no session at all.
+    Client& stranger = simulation.AddClient();
+    Plug(stranger);
+    stranger.options.backend.autoAuthenticated = false;
+    stranger.options.backend.nakamaConfig.ProductionNakamaSetting.serverKey = "not-the-key";
+    stranger.Launch();
+    ended = false;
+    RunToEnd(stranger, ended, [&] { return Backend(stranger).AutoAuthenticate(); });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(Backend(stranger).Session(), std::nullopt);
+    EXPECT_FALSE(Backend(stranger).titleData);
+    EXPECT_FALSE(Backend(stranger).Socket);
+    EXPECT_FALSE(Credentials(stranger).contains("nakama.session"));
+    EXPECT_TRUE(Credentials(stranger).contains("deviceId"));
 }
 
 TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
@@ -244,6 +262,16 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
               (std::map<std::string, std::string>{{"Level", std::to_string(level)}}));
     EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
 
+    // The account itself carries the name, and the id under the game's prefix.
+    nlohmann::json account;
+    bool found = false;
+    RunToEnd(player, found, [&] {
+        return Await([&](BackendDone done) { Backend(player).Client->GetAccount(done); }, account);
+    });
+    ASSERT_TRUE(RunOnline([&] { return found; }));
+    EXPECT_EQ(account["user"].value("display_name", ""), "Sara");
+    EXPECT_EQ(account["user"].value("username", ""), "zidu_" + playerId);
+
     // Another's profile is read once a run; the own one always.
     saveProfile(other, "Kourosh");
     saveProfile(player, "Shirin");
@@ -266,25 +294,31 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 
-TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
-    const QString titleData = folder.filePath("no-boards.json");
-    std::ofstream(titleData.toStdString()) << R"({"OnlineGame": "{\"isEnable\": true}"})";
-    StartServer({"--title-data", titleData});
+TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndTheCallback) {
     Client& offline = simulation.AddClient();
     SignIn(player);
     std::optional<DovrekNakamaService::UserStat> reported;
-    bool ended = false;
-    RunToEnd(player, ended, [&] {
-        return Backend(player).UpdatePlayerStatistics(
-            {{"weekly", -3}, {"global", 4}}, [&](const auto& updates) { reported = updates; },
-            [](const BackendError& error) { ADD_FAILURE() << error.message; });
-    });
-    ASSERT_TRUE(RunOnline([&] { return ended; }));
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_weekly'"), 1);
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_global'"), 1);
-    EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
-    EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
+    const auto update = [&](DovrekNakamaService::StatisticUpdate statistics) {
+        bool ended = false;
+        RunToEnd(player, ended, [&] {
+            return Backend(player).UpdatePlayerStatistics(
+                statistics, [&](const auto& updates) { reported = updates; },
+                [](const BackendError& error) { ADD_FAILURE() << error.message; });
+        });
+        ASSERT_TRUE(RunOnline([&] { return ended; }));
+    };
+    update({{"weekly", -3}, {"global", 4}});
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", -3}}));
 
+    // The boards add; the server's statistics take the boards' totals. A board that does not
+    // exist is left out.
+    update({{"weekly", 5}, {"nosuch", 1}});
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_nosuch'"), 1);
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"weekly", 2}}));
+    EXPECT_EQ(Backend(player).userStat,
+              (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", 2}}));
+
+    bool ended = false;
     offline.Launch();
     std::optional<BackendError> failed;
     ended = false;

@@ -159,7 +159,7 @@ TEST_F(GameFoundationTest, AGrantInTheLastFrameSurvivesAPauseOrAQuit) {
 
 TEST_F(GameFoundationTest, TheDataLayerDecidesWhatOutlivesARestart) {
     for (const auto& [layer, kept] : {std::pair{"Memory", false}, {"LocalPersistence", true}}) {
-        EditAsset("config/GameFoundationConfig.json", "ES3Persistence", layer);
+        EditAsset("config/GameFoundationConfig.json", "NakamaES3Persistence", layer);
         player.Launch();
         wallet().SetCurrencyBalance("gem", 71);
         player.Relaunch();

@@ -1,3 +1,4 @@
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,7 +24,7 @@ protected:
     const std::filesystem::path path = engine.dataFolder.Path(GFSaveService::kFileName);
     ServiceRegistry registry;
     Contexts contexts;
-    DovrekGameFoundationInit init;
+    DovrekGameFoundationInit init{GameFoundationConfig{}};
     GFSaveService saves;
 };
 
@@ -75,14 +76,37 @@ TEST_F(SaveServiceTest, AnUncompressedFileStaysUntilItsCompressedCopyIsWritten) 
     EXPECT_EQ(save::Decode(File()), (save::Store{{"key", 3}, {"file-version", 9}}));
 }
 
+TEST_F(SaveServiceTest, AFilePutInPlaceIsCountedOnFromTheLargerCounter) {
+    // Before any flush, then with 51 in memory.
+    for (const auto& [copied, next] : {std::pair{50, 51}, {20, 52}, {80, 81}}) {
+        engine.dataFolder.Replace(GFSaveService::kFileName,
+                                  save::Gzip(save::Encode({{"file-version", copied}})));
+        saves.Initialize();
+        EXPECT_EQ(saves.GetInt(GFSaveService::kFileVersion), copied);
+        saves.PerformSave();
+        EXPECT_EQ(WritesOnDisk(), next) << copied;
+    }
+}
+
 TEST_F(SaveServiceTest, AFullDiskKeepsThePreviousFileAndIsLogged) {
     saves.PerformSave();
     const std::string previous = File();
     saves.SetInt(kKey, 1);
-    std::filesystem::create_symlink("/dev/full", path.string() + ".new");
-    engine.SetPaused(true);
+    {
+        // Files may grow no further than a few bytes: the write stops part way, as on a full disk.
+        rlimit kept{};
+        ::getrlimit(RLIMIT_FSIZE, &kept);
+        const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = kept;
+        full.rlim_cur = 8;
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        engine.SetPaused(true);
+        ::setrlimit(RLIMIT_FSIZE, &kept);
+        std::signal(SIGXFSZ, ignored);
+    }
     EXPECT_EQ(TakeLogged("Saving"), 1);
     EXPECT_EQ(File(), previous);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".new"));
 
     saves.PerformSave();
     EXPECT_TRUE(save::Decode(File()).contains("key"));

@@ -48,7 +48,6 @@ TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
 
     Shuffle();
     Screenshot("gift-2-choose");
-    Service<IDovrekNotificationService>().CancelAllPendingLocalNotifications();
     player.Tap("DailyGift.card8");
     player.Tap("DailyGift.card0");
     simulation.Wait(0.8s);
@@ -62,6 +61,7 @@ TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
     EXPECT_EQ(Coins(), before + total);
     EXPECT_EQ(player.Item("DailyGift.total").property("value"), total);
     EXPECT_TRUE(player.Item("DailyGift.day1").property("check").toBool());
+    // The reminder set when the gift came is replaced by that of the next gift day.
     const auto& reminders = NotificationCenter::instance().Pending();
     ASSERT_EQ(reminders.size(), 1);
     const UtcTime midnight = std::chrono::ceil<std::chrono::days>(simulation.wallClock->now);

@@ -111,7 +111,7 @@ TEST_F(RewardsTest, AChangeOfScreenInMidClaimLeavesTheServiceUsable) {
     Rewards().ShowReward({Some(1, "booster_Xp")}, "icon");
     simulation.Wait(1s);
     player.Tap("Reward.claim");
-    SendSignal("ShowMainMenu");
+    SendSignal(Signals::ShowMainMenu);
     Rewards().ShowReward(IGFRewardView::Payouts{}, "icon");
     simulation.Wait(1s);
     Claim();

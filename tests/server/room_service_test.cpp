@@ -33,13 +33,15 @@ const PropertyTable kOffer{{"1", "No"}, {"size", 4}};
 
 class RoomServiceTest : public testing::Test {
 protected:
-    FakeLink& Open() {
-        service.Open(links.emplace_back(), now);
+    explicit RoomServiceTest(const Limits& limits = {}) : service(limits, SecureBits) {}
+
+    FakeLink& Open(const std::string& address = {}) {
+        service.Open(links.emplace_back(), now, address);
         return links.back();
     }
 
-    FakeLink& Connect(const wire::Welcome& as = {}) {
-        FakeLink& link = Open();
+    FakeLink& Connect(const wire::Welcome& as = {}, const std::string& address = {}) {
+        FakeLink& link = Open(address);
         Ask(link, wire::Hello{.userId = as.userId, .secret = as.secret});
         link.identity = link.Last<wire::Welcome>();
         return link;
@@ -78,7 +80,7 @@ protected:
 
     Time now{};
     std::list<FakeLink> links;
-    RoomService service{{}, SecureBits};
+    RoomService service;
 };
 
 TEST_F(RoomServiceTest, ARandomJoinFillsTheOldestOpenRoomWhoseListedValuesMatch) {
@@ -196,10 +198,51 @@ TEST_F(RoomServiceTest, WhatPassesALimitIsRefusedWhole) {
              {"r", {4}}, {"", {4}}, {longKey, {4}}, {"x", {0}}, {"x", {99}}, {"x", {4, -1}}}) {
         EXPECT_NE(Ask(founder, create), "");
     }
-    while (Ask(founder, wire::Create{std::to_string(service.RoomCount()), {4, 0, 1000}}).empty()) {
-        Ask(founder, wire::Leave{});
+}
+
+class RoomCountTest : public RoomServiceTest {
+protected:
+    static constexpr Limits kFewRooms{
+        .rooms = 20, .roomsPerUser = 2, .roomsPerAddress = 6, .roomsKeptFree = 8};
+
+    RoomCountTest() : RoomServiceTest(kFewRooms) {}
+
+    // Connects, creates a room and goes, again and again until refused, as a hostile client
+    // would; each room outlives its creator's connection. Says how many it created.
+    int Flood(const std::string& address, const wire::Welcome& as = {}) {
+        for (int created = 0;; ++created) {
+            FakeLink& link = Connect(as, address);
+            const std::string refusal =
+                Ask(link, wire::Create{std::to_string(++lastRoom), {4, 0, 60'000}});
+            service.Lose(link, now);
+            if (!refusal.empty()) {
+                EXPECT_EQ(refusal, "too many rooms");
+                return created;
+            }
+        }
     }
-    EXPECT_EQ(service.RoomCount(), 1 + limits.roomsPerConnection);
+
+    int lastRoom = 0;
+};
+
+TEST_F(RoomCountTest, RoomsAreCountedByUserAndAddressAndTheLastAreKeptForThoseWhoHoldFew) {
+    EXPECT_EQ(Flood("a"), kFewRooms.roomsPerAddress) << "a new user at each connection";
+    const wire::Welcome user = Connect({}, "b").identity;
+    EXPECT_EQ(Flood("b", user), kFewRooms.roomsPerUser);
+    EXPECT_EQ(Flood("c", user), 0) << "the same user elsewhere";
+
+    // 12 rooms are free, of which 8 are kept.
+    EXPECT_EQ(Flood("d"), 4);
+    EXPECT_EQ(Flood("a"), 0);
+    EXPECT_EQ(Flood("d"), 0);
+    for (const char* fresh : {"c", "e", "f", "g"}) {
+        EXPECT_EQ(Flood(fresh), kFewRooms.roomsPerUser) << fresh;
+    }
+    EXPECT_EQ(Flood("h"), 0) << "all taken";
+
+    Wait(60s);
+    EXPECT_EQ(service.RoomCount(), 0);
+    EXPECT_EQ(Flood("a"), kFewRooms.roomsPerAddress);
 }
 
 TEST_F(RoomServiceTest, APeerThatBreaksTheProtocolIsToldAndDroppedAndTheRoomGoesOn) {

@@ -17,18 +17,20 @@ using testing::ThrowsMessage;
 class ZiduServerTest : public testing::Test {
 protected:
     void Start(const QStringList& arguments = {}) { server.emplace(arguments); }
-    RawClient& Connect() { return clients.emplace_back(server->url().port()); }
+    RawClient& Connect(const char* from = "127.0.0.1") {
+        return clients.emplace_back(server->url().port(), from);
+    }
 
-    RawClient& Enter(const wire::Request& how) {
-        RawClient& client = Connect();
+    RawClient& Enter(const wire::Request& how, const char* from = "127.0.0.1") {
+        RawClient& client = Connect(from);
         client.Greet();
         client.Send(how);
         client.Await<wire::Joined>();
         return client;
     }
 
-    std::string Http(const std::string& request) {
-        RawClient& client = Connect();
+    std::string Http(const std::string& request, const char* from = "127.0.0.1") {
+        RawClient& client = Connect(from);
         client.Write(request + " HTTP/1.1\r\nHost: localhost\r\n\r\n");
         return client.ReadToEnd();
     }
@@ -120,6 +122,24 @@ TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
     ExpectServed(talker);
 }
 
+TEST_F(ZiduServerTest, ARequestThatAsksForTooMuchIsToldWhyBeforeTheClose) {
+    Start();
+    RawClient& host = Enter(wire::Create{"r", {4, 1, 0, {{"k", std::string(1000, 'x')}}}});
+    RawClient& greedy = Enter(wire::Join{"r"});
+    // Each rejoin costs a copy of the table.
+    std::string rejoinLoop = "[";
+    for (int round = 0; round < 250; ++round) {
+        rejoinLoop += R"({"op":"leave"},{"op":"rejoin","name":"r"},)";
+    }
+    rejoinLoop.back() = ']';
+    greedy.Send(rejoinLoop);
+    EXPECT_THAT(greedy.ReadToEnd(),
+                AllOf(HasSubstr(R"({"op":"error","reason":"asking for too much"})"),
+                      EndsWith("\x88\x02\x03\xe8")));  // close code 1000
+    EXPECT_THAT(server->Log(), Not(HasSubstr("not reading")));
+    ExpectServed(host);
+}
+
 TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
     Start({"--max-handshake-ms", "200"});
     EXPECT_EQ(Connect().ReadToEnd(), "");
@@ -128,18 +148,67 @@ TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
     EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
 }
 
-TEST_F(ZiduServerTest, TurnsAwayConnectionsOverALimitUntilOneEnds) {
+#if __has_feature(address_sanitizer)
+// The sanitizer keeps freed blocks in quarantine, up to 256 MB of them.
+constexpr double kReconnectingMemory = 300e6;
+#else
+constexpr double kReconnectingMemory = 16e6;
+#endif
+
+TEST_F(ZiduServerTest, AClientReconnectingInALoopHoldsAFewRoomsAndLittleMemory) {
+    Start();
+    const double before = server->ResidentBytes();
+    PropertyTable full;
+    for (int key = 0; key < 13; ++key) {
+        full.Set(std::to_string(key), std::string(1000, 'x'));
+    }
+    int created = 0;
+    for (;; ++created) {
+        ASSERT_LE(created, 256);
+        RawClient hostile(server->url().port());
+        hostile.Greet();
+        hostile.Send(wire::Create{std::to_string(created), {4, 0, 300'000, full}});
+        const wire::Report answer = wire::DecodeReports(hostile.Receive().value()).back();
+        if (std::holds_alternative<wire::Refused>(answer)) {
+            break;
+        }
+    }
+    EXPECT_EQ(created, 256);
+    EXPECT_LT(server->ResidentBytes() - before, kReconnectingMemory);
+
+    ExpectServed(Enter(wire::Create{"mine", {4}}, "127.0.0.2"));
+}
+
+TEST_F(ZiduServerTest, WhenFullAnswersHealthAndTurnsTheRestAwayUntilAConnectionEnds) {
+    constexpr int kOverflowPerAddress = 4;  // the default
     for (const char* limit : {"--max-connections", "--max-connections-per-address"}) {
+        clients.clear();
         Start({limit, "2"});
         RawClient& stayer = Enter(wire::Create{"r", {4}});
         Enter(wire::Join{"r"});
+        EXPECT_THAT(Http("GET /health"), StartsWith("HTTP/1.1 200"));
+        EXPECT_THAT(Http("GET /"), AllOf(StartsWith("HTTP/1.1 503"), EndsWith("is full\n")));
+        for (int held = 0; held < kOverflowPerAddress; ++held) {
+            Connect();
+        }
         EXPECT_EQ(Http("GET /health"), "");
 
-        clients.pop_back();
-        clients.pop_back();
+        clients.erase(std::next(clients.begin()), clients.end());
         stayer.Await<wire::PlayerLeft>();
         ExpectServed(stayer);
-        EXPECT_THAT(Http("GET /health"), StartsWith("HTTP/1.1 200"));
+        ExpectServed(Enter(wire::Join{"r"}));
+    }
+}
+
+TEST_F(ZiduServerTest, AnswersHealthAtSixteenThousandConnections) {
+    Start();
+    constexpr int kPerAddress = 256;
+    for (int index = 0; index < 16'000; ++index) {
+        Connect(fmt::format("127.0.1.{}", 1 + index / kPerAddress).c_str()).Upgrade();
+    }
+    for (const char* from : {"127.0.0.1", "127.0.1.1"}) {
+        EXPECT_THAT(Http("GET /health", from), StartsWith("HTTP/1.1 200")) << from;
+        EXPECT_THAT(Http("GET /", from), StartsWith("HTTP/1.1 503")) << from;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "backend/title_data_features.h"
 #include "shell/components/cards.h"
 #include "shell/components/players.h"
 #include "shell/components/statistics.h"
@@ -265,6 +266,23 @@ void Notices(Visit& visit) {
     visit.Tap("DamagedSave.ok");
 }
 
+// The build asks for an update by the rules of the last run, before any server answers.
+void Updates(Visit& visit) {
+    Client& player = visit.player;
+    visit.Launch();
+    const auto relaunchWithRules = [&](std::string_view rules) {
+        player.engine().preferences.SetString(PrefsKeys::ForceOptionalUpdate, rules);
+        player.Relaunch();
+    };
+    relaunchWithRules("AppVersion-GreaterThan-0-OptionalUpdate");
+    visit.Await("ForceOptionalUpdate", 30s, 1.5s);
+    visit.Shoot("update_optional");
+    relaunchWithRules("AppVersion-GreaterThan-0-ForceUpdate");
+    visit.Await("ForceOptionalUpdate", 30s, 1.5s);
+    visit.Shoot("update_forced");
+    relaunchWithRules("");
+}
+
 }  // namespace
 
 std::span<const VisitKind> Visits() {
@@ -284,6 +302,7 @@ std::span<const VisitKind> Visits() {
           "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us", "rate_us_stars"},
          OfflineMatch},
         {"notices", {"reward", "damaged_save"}, Notices},
+        {"updates", {"update_optional", "update_forced"}, Updates},
     };
     return kinds;
 }

@@ -39,6 +39,7 @@ void Faults::Step() {
         if (now >= *backAt_) {
             backAt_.reset();
             Note("back");
+            victim_.cutOff = false;
             victim_.client.IsRunning() ? victim_.client.Resume() : victim_.StartGame();
         }
     } else if (interruptAt_) {
@@ -79,6 +80,7 @@ void Faults::StrikeOnline() {
         // Only a pause leads back into a match, so one follows before the drop is noticed.
         Note("silent drop");
         victim_.line->Sever();
+        victim_.cutOff = true;
         interruptAt_ = simulation_.Elapsed() + kUnnoticed * random_.Real();
     } else {
         Interrupt(ShortAbsence());
@@ -91,6 +93,7 @@ void Faults::StrikeForGood() {
         case 0:
             Note("silent drop for good");
             victim_.line->Sever();
+            victim_.cutOff = true;
             break;
         case 1:
             Note("leaves");
@@ -111,7 +114,8 @@ void Faults::StrikeForGood() {
 
 void Faults::Interrupt(Seconds span) {
     backAt_ = simulation_.Elapsed() + span;
-    // Online, the connection may not outlast a pause in the wait for the result.
+    // A relaunch forgets the wait for the result; a pause does not, whatever it does to the
+    // connection.
     const bool decided = victim_.winner().has_value();
     if (random_.Real() < kShareOfRelaunches && MayRelaunch()) {
         Note("relaunch");
@@ -119,7 +123,6 @@ void Faults::Interrupt(Seconds span) {
         victim_.client.Quit();
     } else {
         Note("pause");
-        victim_.missedResult |= decided && victim_.line != nullptr;
         victim_.client.Pause();
     }
 }

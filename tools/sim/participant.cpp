@@ -22,13 +22,17 @@ void Participant::StartGame() {
     worlds.foundation.OnAny<OnTransactionPurchaseSuccess>(
         *this,
         [this](const OnTransactionPurchaseSuccess& bought) { ++purchases_[bought.value->key]; });
-    worlds.core.OnAny<ShowFinalGameScoreAndResult>(*this, [this] { sawResult_ = true; });
+    worlds.core.OnAny<ShowFinalGameScoreAndResult>(*this, [this] {
+        sawResult_ = true;
+        sawResultInRoom_ |= IsInRoom() && !cutOff;
+    });
 }
 
 void Participant::BeginMatch(int mapId) {
     mapId_ = mapId;
     winner_.reset();
-    hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = false;
+    hasSetOut_ = entered_ = seated_ = sawResult_ = sawResultInRoom_ = missedResult = excused =
+        false;
     purchases_.clear();
     experienceDue_ = Experience();
 }

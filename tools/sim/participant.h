@@ -30,6 +30,8 @@ public:
 
     // The team that won, once this client knows.
     std::optional<int> winner() const { return winner_; }
+    // It had its result while it was still at the table, which only the room's word gives.
+    bool sawResultInRoom() const { return sawResultInRoom_; }
     bool IsInRoom();
     // How far they have come in this match.
     bool hasSetOut() const { return hasSetOut_; }
@@ -44,6 +46,8 @@ public:
     bool excused = false;
     // The game was closed after the match was paid, so its result screen never came.
     bool missedResult = false;
+    // The line was severed and the client has not yet come back from the pause that follows.
+    bool cutOff = false;
 
 private:
     std::int64_t Experience();
@@ -56,6 +60,7 @@ private:
     bool seated_ = false;
     bool won_ = false;
     bool sawResult_ = false;
+    bool sawResultInRoom_ = false;
     std::map<std::string, int> purchases_;  // by transaction key
 };
 

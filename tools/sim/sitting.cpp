@@ -21,7 +21,9 @@ Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
         network_.emplace(simulation_);
         network_->roundTrip = std::chrono::milliseconds(options.latencyMs);
         network_->jitter = options.faults ? kJitter : 0s;
-        network_->service.onWrite = [this](const auto&, const auto& writes) { Record(writes); };
+        network_->service.onWrite = [this](const auto& room, const auto& writes) {
+            Record(room.name(), writes);
+        };
     }
     for (int number = 1; number <= options.mode.people; ++number) {
         Participant& participant = participants_.emplace_back(simulation_, number);
@@ -31,8 +33,8 @@ Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
         if (options.mode.halal) {
             UseHalalMode(participant.client);
         }
-        participant.client.options.localRoomObserver = [this](const auto& writes) {
-            Record(writes);
+        participant.client.options.localRoomObserver = [this, number](const auto& writes) {
+            Record(fmt::format("local {}", number), writes);
         };
         if (options.faults) {
             faults_.emplace_back(simulation_, participant,
@@ -73,7 +75,9 @@ void Sitting::BeginMatch(int number) {
     const Engine::Scope scope(client.engine());
     const std::vector<int> maps = MapIds(client, options_.mode.online);
     const int mapId = maps.at((played_ - 1) % std::max<size_t>(maps.size(), 1));
-    trace_.BeginMatch(number, GetEntityWithMap(mapId).Get<MapRounds>().value);
+    const int target = GetEntityWithMap(mapId).Get<MapRounds>().value;
+    trace_.BeginMatch(number, target);
+    referee_.BeginMatch(target);
     matchBegan_ = lastWrite_ = Elapsed();
     roomStarted_ = false;
     for (Participant& participant : participants_) {
@@ -122,6 +126,9 @@ void Sitting::RunMatch() {
                     fmt::format("client {} came back to the menu without a result", each.number));
             }
         }
+        if (referee_.fault()) {
+            throw std::runtime_error(*referee_.fault());
+        }
         if (!log_.errors.empty()) {
             throw std::runtime_error("logged: " + log_.errors.front());
         }
@@ -133,6 +140,11 @@ void Sitting::RunMatch() {
 }
 
 void Sitting::Judge() {
+    // The room is owed its winner while somebody could still hear it there.
+    referee_.Finish(std::ranges::any_of(participants_, &Participant::sawResultInRoom));
+    if (referee_.fault()) {
+        throw std::runtime_error(*referee_.fault());
+    }
     std::optional<int> agreed;
     for (Participant& participant : participants_) {
         if (const auto problem = participant.Verdict()) {
@@ -147,8 +159,9 @@ void Sitting::Judge() {
     }
 }
 
-void Sitting::Record(const PropertyTable& writes) {
+void Sitting::Record(const std::string& room, const PropertyTable& writes) {
     lastWrite_ = Elapsed();
+    referee_.Record(room, Elapsed() - matchBegan_, writes);
     roomStarted_ |= writes.Find(RoomPropertiesKeys::StartGame.text()) != nullptr;
     trace_.Record(Elapsed() - matchBegan_, writes);
 }

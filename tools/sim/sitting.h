@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "sim/faults.h"
+#include "sim/referee/referee.h"
 #include "sim/sim_options.h"
 #include "sim/trace.h"
 #include "support/harness/error_log.h"
@@ -31,11 +32,12 @@ private:
     bool DoesAnotherStay(const Participant& leaver) const;
     void RunMatch();
     void Judge();
-    void Record(const PropertyTable& writes);
+    void Record(const std::string& room, const PropertyTable& writes);
     void SaveScreens(const std::filesystem::path& folder);
 
     const Options& options_;
     Trace& trace_;
+    Referee referee_;
     ErrorLog log_;
     int played_ = 0;
     bool roomStarted_ = false;

@@ -1,6 +1,7 @@
 #include "app/input/input_service.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/navigation.h"
 #include "shell/components/settings.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/audio.h"
@@ -35,11 +36,11 @@ void InputService::ChangeLanguageToPersian() { ChangeLanguage("fa"); }
 void InputService::ChangeLanguageToEnglish() { ChangeLanguage("en"); }
 
 void InputService::SendGoToSettingSignal() {
-    Guard([] { SendSignal("goToSetting"); });
+    Guard([] { SendSignal(Signals::ShowSettings); });
 }
 
 void InputService::SendBackSignal() {
-    Guard([] { SendSignal("Back"); });
+    Guard([] { Navigation::instance().Send(kBack); });
 }
 
 void InputService::clearprefs() {

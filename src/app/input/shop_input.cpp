@@ -1,10 +1,10 @@
 #include "app/input/input_service.h"
 #include "economy/catalog/catalog_items.h"
-#include "platform/ui/navigation.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
 #include "shell/gf_constant.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
@@ -29,7 +29,7 @@ void Paint(QQuickItem& field, Qt::GlobalColor color) {
 
 void InputService::ToolBarShopBtn() {
     Guard([&] {
-        Navigation::instance().Send({"Landing", "MainMenu"}, 0);
+        SendSignal(Signals::ShowShop);
         core().Raise<GoToShopAfterNotEnoughCurrency>();
     });
 }

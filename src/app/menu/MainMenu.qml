@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.App
 import Zidu.Platform
+import Zidu.Shell
 
 Page {
     id: root
@@ -13,6 +14,12 @@ Page {
 
     category: "Landing"
     name: "MainMenu"
+
+    // The server may close the online game to this build.
+    SwitchableObject {
+        id: onlineButton
+        name: 0 // OnlineBtn
+    }
 
     Hero {
         id: hero
@@ -32,6 +39,7 @@ Page {
         }
         Button {
             objectName: "MainMenu.playOnline"
+            visible: onlineButton.active
             width: parent.width
             height: 190
             icon: "icons/globe"

@@ -5,18 +5,17 @@
 
 namespace zidu {
 
-struct GameFoundationConfig {
-    std::string DataLayerType;
-    std::string LocalPersistenceFilename;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(GameFoundationConfig, DataLayerType, LocalPersistenceFilename)
-};
-
 namespace {
 
-std::unique_ptr<Persistence> MakePersistence(const GameFoundationConfig& config) {
-    const auto& [type, name] = config;
+std::unique_ptr<Persistence> MakePersistence(const GameFoundationConfig& config,
+                                             const ServerCopyMaker& makeServerCopy) {
+    const std::string& type = config.DataLayerType;
+    const std::string& name = config.LocalPersistenceFilename;
     if (type == "Memory") {
         return nullptr;
+    }
+    if (type == "NakamaES3Persistence" && makeServerCopy) {
+        return makeServerCopy(config);
     }
     if (name.empty()) {
         throw std::invalid_argument("Local Persistence filename is not defined.");
@@ -32,9 +31,19 @@ std::unique_ptr<Persistence> MakePersistence(const GameFoundationConfig& config)
 
 }  // namespace
 
-DovrekGameFoundationInit::DovrekGameFoundationInit()
-    : persistence_(
-          MakePersistence(PackageConfigSO::Load<GameFoundationConfig>("GameFoundationConfig"))) {}
+DovrekGameFoundationInit::DovrekGameFoundationInit(const ServerCopyMaker& makeServerCopy)
+    : DovrekGameFoundationInit(PackageConfigSO::Load<GameFoundationConfig>("GameFoundationConfig"),
+                               makeServerCopy) {}
+
+DovrekGameFoundationInit::DovrekGameFoundationInit(const GameFoundationConfig& config,
+                                                   const ServerCopyMaker& makeServerCopy)
+    : persistence_(MakePersistence(config, makeServerCopy)) {}
+
+Task DovrekGameFoundationInit::Reconcile() {
+    if (persistence_ && !IsInitialized()) {
+        co_await persistence_->Reconcile();
+    }
+}
 
 void DovrekGameFoundationInit::Initialize() {
     if (IsInitialized()) {
@@ -57,8 +66,14 @@ bool DovrekGameFoundationInit::SaveRecord() {
     if (!IsInitialized() || !persistence_) {
         return false;
     }
-    persistence_->Save(library_->ToRecord().ToJson());
+    // Before the save, which may flush the file, and a flush saves what is unsaved.
     library_->hasUnsavedChanges = false;
+    try {
+        persistence_->Save(library_->ToRecord().ToJson());
+    } catch (...) {
+        library_->hasUnsavedChanges = true;
+        throw;
+    }
     return true;
 }
 
@@ -74,6 +89,7 @@ std::optional<economy::Record> DovrekGameFoundationInit::LoadRecord() {
 }
 
 Task AsyncInitFoundation::LoadAction() {
+    co_await DovrekGameFoundationInit::instance().Reconcile();
     DovrekGameFoundationInit::instance().Initialize();
     IncreaseValue(1);
     co_return;

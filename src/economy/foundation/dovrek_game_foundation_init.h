@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "economy/save/persistence.h"
 #include "platform/economy/economy.h"
@@ -9,10 +11,35 @@
 
 namespace zidu {
 
+// The start-up's settings, as config/GameFoundationConfig.json gives them.
+struct GameFoundationConfig {
+    // "Memory", "LocalPersistence", "ES3Persistence" or "NakamaES3Persistence".
+    std::string DataLayerType = "ES3Persistence";
+    std::string LocalPersistenceFilename = "ES3GameFoundationSave";
+    // For trying the server copy's start by hand: each forces one of its outcomes.
+    bool serverNotReachable = false;
+    bool serverNotHasFile = false;
+    bool serverIsHigher = false;
+    bool serverIsLower = false;
+
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(GameFoundationConfig, DataLayerType,
+                                                LocalPersistenceFilename, serverNotReachable,
+                                                serverNotHasFile, serverIsHigher, serverIsLower)
+};
+
+// Builds the data layer that keeps a server copy, which lives in a layer above this one.
+using ServerCopyMaker = std::function<std::unique_ptr<Persistence>(const GameFoundationConfig&)>;
+
 // Starts the economy library on the catalog and the player's record, and owns it.
 class DovrekGameFoundationInit : public Singleton<DovrekGameFoundationInit> {
 public:
-    DovrekGameFoundationInit();
+    // On the shipped settings.
+    explicit DovrekGameFoundationInit(const ServerCopyMaker& makeServerCopy = {});
+    explicit DovrekGameFoundationInit(const GameFoundationConfig& config,
+                                      const ServerCopyMaker& makeServerCopy = {});
+
+    // Lets the data layer settle where the record is to be read from; Initialize goes after it.
+    Task Reconcile();
 
     // Throws when the catalog is wrong or the disk fails.
     void Initialize();
@@ -23,6 +50,8 @@ public:
 
     // Hands the record to the data layer. False when there is nothing to save, or nowhere to.
     bool SaveRecord();
+    // Whether the data layer's save also writes the save file.
+    bool SavesFileItself() const { return persistence_ && persistence_->WritesSaveFile(); }
 
     Event<> onGameFoundationInitialized;
 

@@ -24,6 +24,14 @@ GFSaveService::GFSaveService() {
 void GFSaveService::Initialize() {
     try {
         store_ = ReadStore();
+        // A file put in place of ours may hold a counter above the one that we count on from, and
+        // a lower count would make the next file look older than that one.
+        if (const auto found = store_->find(kFileVersion.text());
+            fileVersion_ && found != store_->end()) {
+            if (const auto* copied = std::get_if<int>(&found->second)) {
+                fileVersion_ = std::max(*fileVersion_, *copied);
+            }
+        }
     } catch (const save::FormatError& error) {
         Log::Warning("[GFSaveService] Failed to repair save file: {}", error.what());
         SetAsideDamagedSave(kFileName, error.what());
@@ -72,7 +80,8 @@ void GFSaveService::DeleteAllKey() {
 }
 
 void GFSaveService::SaveGameFoundation() {
-    if (DovrekGameFoundationInit::instance().SaveRecord()) {
+    if (auto& init = DovrekGameFoundationInit::instance();
+        init.SaveRecord() && !init.SavesFileItself()) {
         SaveCache();
     }
 }
@@ -87,8 +96,9 @@ void GFSaveService::SaveCache() {
 void GFSaveService::PerformSave() {
     // A change asks for its save a frame later, and at a pause or a quit that frame may never come.
     if (auto& init = DovrekGameFoundationInit::instance();
-        init.IsInitialized() && init.library().hasUnsavedChanges) {
-        init.SaveRecord();
+        init.IsInitialized() && init.library().hasUnsavedChanges && init.SaveRecord() &&
+        init.SavesFileItself()) {
+        return;
     }
     pendingFlush_.CancelAll();
     SaveCache();

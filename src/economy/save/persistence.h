@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/engine/task.h"
+
 namespace zidu {
 
 // Where the economy record lives.
@@ -12,18 +14,22 @@ public:
     explicit Persistence(std::string name) : key(std::move(name)) {}
     virtual ~Persistence() = default;
 
+    // Runs before Load, which then reads whatever it has left in place.
+    virtual Task Reconcile() { co_return; }
     // Nothing for a new player, and only for a new player: any failure throws.
     virtual std::optional<std::string> Load() = 0;
     virtual void Save(std::string_view record) = 0;
     // Keeps a record that cannot be understood out of harm's way, and leaves none.
     virtual void SetAside(std::string_view reason) = 0;
+    // Whether Save writes the save file itself, so that nobody else need.
+    virtual bool WritesSaveFile() const { return false; }
 
 protected:
     const std::string key;
 };
 
 // Under a key of the save file.
-class ES3Persistence final : public Persistence {
+class ES3Persistence : public Persistence {
 public:
     using Persistence::Persistence;
 

@@ -1,9 +1,9 @@
 #include "economy/economy_features.h"
 #include "economy/save/gf_save_service.h"
-#include "platform/ui/navigation.h"
 #include "shell/components/foundation.h"
 #include "shell/components/launch.h"
 #include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
@@ -15,7 +15,7 @@ struct GfSaveInventorySystem : ReactiveSystem<Added<RequestSaveFoundation>> {
 struct ShowDamagedSaveSystem : ReactiveSystem<Added<GameLunched>> {
     void Execute(Batch) {
         if (core.Has<SaveFileDamaged>()) {
-            Navigation::instance().Send({"signals", "showDamagedSave"});
+            SendSignal(Signals::ShowDamagedSave);
         }
     }
 };

@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.Economy
 import Zidu.Platform
+import Zidu.Shell
 
 // The packs of the device's store: six of coins, then six of gems.
 Item {
@@ -53,7 +54,7 @@ Item {
             ShopInAppPurchase {
                 id: pack
                 transactionKey: tile.currency + tile.step
-                onPurchaseFailure: Ui.Send("signals", "ShowPackNotBought")
+                onPurchaseFailure: Signals.Send(Signals.ShowPackNotBought)
             }
             TileArch { premium: tile.currency === "gem" }
             Art {

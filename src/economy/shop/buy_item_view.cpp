@@ -28,7 +28,7 @@ void BuyItemView::Offer(const std::string& key) {
     set_celebrating(false);
     set_progress(Offered);
     set_itemKey(QString::fromStdString(key));
-    SendSignal("ShowBuyItemView");
+    SendSignal(Signals::ShowBuyItemView);
 }
 
 void BuyItemView::Celebrate() {

@@ -47,7 +47,8 @@ void ShopCurrencyView::OnCreate() {
 }
 
 void NotEnoughCurrencyView::OnCreate() {
-    core().OnAny<ShowNotEnoughCurrency>(*this, [] { SendSignal("ShowNotEnoughCurrencyView"); });
+    core().OnAny<ShowNotEnoughCurrency>(*this,
+                                        [] { SendSignal(Signals::ShowNotEnoughCurrencyView); });
 }
 
 void GoToShopAfterNotEnoughCurrencyView::OnCreate() {

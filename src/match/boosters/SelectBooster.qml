@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.Match
 import Zidu.Platform
+import Zidu.Shell
 
 // The last step before matchmaking: the map that was picked, and the boosters to take into it.
 MapsPage {
@@ -35,14 +36,14 @@ MapsPage {
                 anchors { left: parent.left; top: hint.bottom }
                 itemKey: "booster_Xp"
                 onToggled: root.xpToggled()
-                onBuyRequested: Ui.Send("signals", "ShowBeforeGameXp")
+                onBuyRequested: Signals.Send(Signals.ShowBeforeGameXp)
             }
             BoosterTile {
                 objectName: "Booster.trophy"
                 anchors { right: parent.right; top: hint.bottom }
                 itemKey: "booster_Trophy"
                 onToggled: root.trophyToggled()
-                onBuyRequested: Ui.Send("signals", "ShowBeforeGameTrophy")
+                onBuyRequested: Signals.Send(Signals.ShowBeforeGameTrophy)
             }
             Button {
                 objectName: "SelectBooster.play"

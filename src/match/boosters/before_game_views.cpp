@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "match/boosters/boosters.h"
+#include "platform/ui/navigation.h"
 #include "shell/services/ad_controller.h"
 #include "shell/services/audio.h"
 #include "shell/services/gf_service.h"
@@ -46,13 +47,13 @@ void BeforeGameView::onClickBuy() {
         if (GFService::TransactionService().IsVirtualTransactionCostAvailable(*paidOffer_)) {
             Buy(*paidOffer_);
         } else {
-            SendSignal("ShowNotEnoughCurrencyView");
+            SendSignal(Signals::ShowNotEnoughCurrencyView);
         }
     });
 }
 
 void BeforeGameView::Back() {
-    Guard([] { SendSignal("Back"); });
+    Guard([] { Navigation::instance().Send(kBack); });
 }
 
 void BeforeGameView::Buy(const economy::VirtualTransaction& offer) {

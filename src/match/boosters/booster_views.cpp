@@ -10,7 +10,7 @@ namespace zidu {
 void SelectBoosterView::OnCreate() {
     core().OnAny<ShowSelectBoosterView>(*this, [this] {
         set_mapId(core().Get<SelectMapBeforeSelectBooster>().value);
-        SendSignal("ShowSelectBooster");
+        SendSignal(Signals::ShowSelectBooster);
     });
 }
 

@@ -2,6 +2,7 @@
 #include "match/flow/match_state.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
+#include "shell/components/timers.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/game_controller.h"
 
@@ -24,15 +25,30 @@ struct DisconnectInMatchMakingSystem : ReactiveSystem<Added<OnDisconnected>> {
     }
 };
 
+bool IsLostInGame(GameEntity report) {
+    const CoreContext& core = Contexts::sharedInstance().core;
+    const GameContext& game = Contexts::sharedInstance().game;
+    const DisconnectCause cause = report.Get<OnDisconnected>().Value;
+    return cause != DisconnectByClientLogic && cause != None && core.Has<OnlineGame>() &&
+           !game.Has<MatchMaking>() && !game.Has<DisconnectInMatchMaking>();
+}
+
 // The table stays as it is, behind the notice.
 struct DisconnectInGameSystem : ReactiveSystem<Added<OnDisconnected>> {
-    bool Filter(Entity report) {
-        const DisconnectCause cause = report.Get<OnDisconnected>().Value;
-        return cause != DisconnectByClientLogic && cause != None && core.Has<OnlineGame>() &&
-               !game.Has<MatchMaking>() && !game.Has<DisconnectInMatchMaking>();
-    }
+    bool Filter(Entity report) { return IsLostInGame(report) && !core.Has<EndMatch>(); }
 
     void Execute(Batch) { game.Raise<DisconnectInGame>(); }
+};
+
+// The winner follows from the published hand points, which this client has read and been paid by.
+// Cut off while it waits for the master's word, it shows the same result without it.
+struct ShowDecidedResultSystem : ReactiveSystem<Added<OnDisconnected>> {
+    bool Filter(Entity report) {
+        return IsLostInGame(report) && core.Has<EndMatch>() &&
+               !core.Holder<EndMatch>().Has<CoreTimer>();
+    }
+
+    void Execute(Batch) { core.Holder<EndMatch>().Add<CoreTimer>(0.0); }
 };
 
 struct CreateRoomFailedSystem : ReactiveSystem<Added<CreateRoomFailed>> {
@@ -43,7 +59,7 @@ struct CreateRoomFailedSystem : ReactiveSystem<Added<CreateRoomFailed>> {
 
 Feature ConnectionLostFeature() {
     return Feature::Of<DisconnectInMatchMakingSystem, DisconnectInGameSystem,
-                       CreateRoomFailedSystem>();
+                       ShowDecidedResultSystem, CreateRoomFailedSystem>();
 }
 
 }  // namespace zidu

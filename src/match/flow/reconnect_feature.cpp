@@ -61,7 +61,7 @@ struct ReconnectGameSystem : ReactiveSystem<Added<ReconnectGame>> {
         game.Raise<RequestConnectToFhoton>();
         // Offline there is no wait to explain.
         if (wasOnline) {
-            SendSignal("Rejoining");
+            SendSignal(Signals::Rejoining);
         }
     }
 };

@@ -38,7 +38,7 @@ struct GoToGameBorderSystem : ReactiveSystem<Added<Start>> {
     // A cancel in this very frame has left the matchmaking screen already, and ends the match.
     bool Filter(Entity) { return core.Count<CancelMatchMaking>() == 0; }
 
-    void Execute(Batch) { SendSignal("GoToGameBorder"); }
+    void Execute(Batch) { SendSignal(Signals::GoToGameBorder); }
 };
 
 struct CreatePhotomMessageSystem : ReactiveSystem<Added<Start>> {

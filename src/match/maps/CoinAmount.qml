@@ -1,13 +1,14 @@
 import QtQuick
 import Zidu.Platform
 
-// A sum of coins in a well, after its caption when it has one.
+// A sum of coins, or of what `icon` shows, in a well, after its caption when it has one.
 Item {
     id: root
 
     property string caption
     property string amount
     property color color: Theme.ivory
+    property string icon: "icons/coin"
 
     height: 70
 
@@ -31,7 +32,7 @@ Item {
         Art {
             width: 54
             height: 54
-            key: "icons/coin"
+            key: root.icon
         }
     }
 }

@@ -43,6 +43,13 @@ MapsPage {
                     amount: card.reward
                     color: Theme.saffron
                 }
+                CoinAmount {
+                    objectName: "Map." + card.mapId + ".tilePass"
+                    width: parent.width
+                    caption: qsTrId("maps.tilePass")
+                    amount: card.tilePassReward
+                    icon: "icons/fuel"
+                }
             }
         }
         Panel {

@@ -31,6 +31,7 @@ void MapView::Refresh() {
     }
     set_price(map.Get<MapPrice>().value);
     set_reward(map.Get<MapReward>().value);
+    set_tilePassReward(map.Get<MapTilePassReward>().value);
     set_rounds(map.Get<MapRounds>().value);
     const auto* selection = core().Find<SelectedMap>();
     set_selected(!IsOnline(map) && selection != nullptr && selection->Value == mapId());

@@ -22,6 +22,8 @@ class MapView : public SceneView {
     ZIDU_PROPERTY(int, mapId)
     ZIDU_PROPERTY(int, price)
     ZIDU_PROPERTY(int, reward)
+    // The tile pass's fuel that a win brings.
+    ZIDU_PROPERTY(int, tilePassReward)
     ZIDU_PROPERTY(int, rounds)
     // Only an offline map stays selected on its list.
     ZIDU_PROPERTY(bool, selected)

@@ -33,7 +33,7 @@ void WhenOnline(const std::function<void()>& step) {
     const auto watch = std::make_shared<Owner>();
     Navigation& navigation = Navigation::instance();
     navigation.onViewShown.Subscribe(*watch, [end](const ViewId&) { end(); });
-    navigation.onSignal.Subscribe(*watch, [end](const StreamId& stream, std::optional<int>) {
+    navigation.onSignal.Subscribe(*watch, [end](const StreamId& stream) {
         if (stream == kBack || stream == kBackButton) {
             end();
         }

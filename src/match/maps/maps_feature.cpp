@@ -33,7 +33,7 @@ struct CheckforUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
         game.Raise<RequestConnectToFhoton>().Add<Timer>(0.0);
         SetOnlineMode(true);
         core.Clear<BotLevel1, BotLevel2, BotLevel3>();
-        SendSignal("GoToMatchFound");
+        SendSignal(Signals::GoToMatchFound);
     }
 };
 

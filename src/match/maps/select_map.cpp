@@ -24,7 +24,7 @@ void ConfirmTap() {
 void OnlineGameBtn::onClick() {
     Guard([] {
         WhenOnline([] {
-            SendSignal("ShowOnlineMaps");
+            SendSignal(Signals::ShowOnlineMaps);
             SetOnlineMode(true);
         });
     });

@@ -1,9 +1,12 @@
 #include <numeric>
 
+#include "match/publishers/bot_seats.h"
 #include "match/publishers/publisher.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
+#include "shell/components/timers.h"
+#include "shell/config/game_config_service.h"
 
 namespace zidu {
 namespace {
@@ -35,16 +38,33 @@ struct SetHakemRoomPropertiesSystem : StepPublisher<MatchStep::Hakem, Added<AllC
     }
 };
 
-// The trump is written by whichever client chose it.
+// Whose choice of the trump goes out. The hakem's client names it while the room leaves him his
+// seat and his time to choose runs; the master names it for a bot, or once his time is out. The
+// master gives a seat back only after all that it wrote for the seat's bot, and times him out only
+// after his time to choose, so two clients never name a trump at once.
+bool MayNameTrump(GameEntity hakem) {
+    if (!hakem) {
+        return false;
+    }
+    if (!hakem.Has<Self>() || IsPlayedByBot(hakem)) {
+        return ActsAsMaster() && (IsPlayedByBot(hakem) || hakem.Has<TimeOut>());
+    }
+    const double limit = GameConfigService::instance().config.MaxPlayersTimeForPlay;
+    return hakem.Has<TimeOut>() || !hakem.Has<Timer>() || hakem.Get<Timer>().Value <= limit;
+}
+
+// Only while the room awaits the trump: after the hakem's five cards, and before any other trump of
+// this hand. A choice made out of turn is dropped, and the hakem may choose again.
 struct SetZiduRoomPropertiesSystem : ReactiveSystem<Added<RequestedZidu>> {
     void Execute(Entity request) {
+        if (!RoomAwaits(MatchStep::Trump) || !MayNameTrump(game.Holder<Hakem>())) {
+            request.Remove<RequestedZidu>();
+            return;
+        }
         Publish(Keys::MustSetZidu, "false");
         Publish(Keys::Zidu, request.Get<RequestedZidu>().value);
+        Publish(Keys::dealOrder, "true");
     }
-};
-
-struct SetDealOrderRoomPropertiesSystem : ReactiveSystem<Added<RequestedZidu>> {
-    void Execute(Batch) { Publish(Keys::dealOrder, "true"); }
 };
 
 // Gives each seat a whole suit.
@@ -86,8 +106,7 @@ Feature TrumpPublishers() {
 
 Feature DealPublishers() {
     using Hand = SetHandStateDealRoomPropertiesSystem;
-    Feature feature =
-        Feature::Of<SetTestCardsRoomPropertiesSystem, SetDealOrderRoomPropertiesSystem>();
+    Feature feature = Feature::Of<SetTestCardsRoomPropertiesSystem>();
     feature.AddRow<Hand>("SetHand1StateDealRoomPropertiesSystem", 1)
         .AddRow<Hand>("SetHand2StateDealRoomPropertiesSystem", 2)
         .AddRow<Hand>("SetHand3StateDealRoomPropertiesSystem", 3)

@@ -1,3 +1,4 @@
+#include "match/flow/match_state.h"
 #include "match/publishers/publisher.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
@@ -46,7 +47,7 @@ struct SetStartRoomPropertySystem : ReactiveSystem<Added<MatchFound>, Added<Mast
               Keys::SecondTeamRoundScore, Keys::Set, Keys::Round}) {
             Publish(counter, 0);
         }
-        Publish(Keys::LastMasterClinetUserId, RoomClient::instance().LocalPlayer().userId);
+        Publish(Keys::LastMasterClinetUserId, OwnUserId());
         Publish(Keys::DicPlayers, ListText(BotSeatsBeforeStart(core)));
         for (const RoomKey slot : Keys::kGrounds) {
             Publish(slot, "");

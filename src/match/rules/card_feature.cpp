@@ -81,27 +81,13 @@ struct PlayableCardSystem : ReactiveSystem<Added<Turn>> {
     }
 };
 
+// Who cannot follow suit may play any card.
 struct ManageCardViewInSelectInHandGameStateSystem : ReactiveSystem<Added<CanSetInput>> {
     void Execute(Entity self) {
-        const CardSymbolType led = LedSuit();
+        const std::vector<int> legal =
+            LegalCards(IdsOf(CardsOf<HandState>(SeatOf(self))), LedSuit());
         for (const Entity card : game.With<HandState>()) {
-            const bool follows =
-                led == CardSymbolType::None || card.Get<CardSymbole>().value == led;
-            SetEnabled(card, HolderOf(card) == SeatOf(self) && follows);
-        }
-    }
-};
-
-// Who cannot follow suit may play any card.
-struct ManageCardViewInSelectInHandGameStateWhenDonHaveZamineCardSystem
-    : ReactiveSystem<Added<CanSetInput>> {
-    void Execute(Entity self) {
-        const auto hand = CardsOf<HandState>(SeatOf(self));
-        if (std::none_of(hand.begin(), hand.end(),
-                         [](Entity card) { return card.Has<EnableCardCollider>(); })) {
-            for (const Entity card : hand) {
-                SetEnabled(card, true);
-            }
+            SetEnabled(card, std::ranges::count(legal, card.Get<CardId>().value) > 0);
         }
     }
 };
@@ -140,10 +126,8 @@ Feature CardFeature() {
     return Feature::Of<
         CreateCardsAfterStartSystem, CreateCardInDeckSystem, AddAllComponentsToCardEntitySystem,
         CardClickManagerSystem, MouseDownOnCardHandlerSystem, PlayableCardSystem,
-        ManageCardViewInSelectInHandGameStateSystem,
-        ManageCardViewInSelectInHandGameStateWhenDonHaveZamineCardSystem,
-        ManageCardViewAfterChangeTurnStateSystem, ManageCardViewInCantSetInputGameStateSystem,
-        ManageGroundViewInCardsHandStateSystem>();
+        ManageCardViewInSelectInHandGameStateSystem, ManageCardViewAfterChangeTurnStateSystem,
+        ManageCardViewInCantSetInputGameStateSystem, ManageGroundViewInCardsHandStateSystem>();
 }
 
 }  // namespace zidu

@@ -17,15 +17,6 @@ int StrengthOf(int cardId, CardSymbolType led, CardSymbolType trump) {
 
 }  // namespace
 
-std::vector<int> LegalCards(std::span<const int> hand, CardSymbolType led) {
-    std::vector<int> cards(hand.begin(), hand.end());
-    const auto follows = [led](int cardId) { return SuitOf(cardId) == led; };
-    if (std::any_of(cards.begin(), cards.end(), follows)) {
-        std::erase_if(cards, [&](int cardId) { return !follows(cardId); });
-    }
-    return cards;
-}
-
 int TrickWinner(const Trick& trick, CardSymbolType led, CardSymbolType trump) {
     const auto best = std::max_element(trick.begin(), trick.end(), [&](int one, int other) {
         return StrengthOf(one, led, trump) < StrengthOf(other, led, trump);

@@ -14,8 +14,7 @@ inline constexpr int kMaxHandPoints = 7;
 // The card ids on the table by seat - 1; 0 where a seat has not played.
 using Trick = std::array<int, kSeatCount>;
 
-// The cards of the led suit, or the whole hand when it has none or nothing has been led.
-std::vector<int> LegalCards(std::span<const int> hand, CardSymbolType led);
+// LegalCards, the follow rule, lies with the cards in shell/cards.h, where the bots reach it too.
 
 // The seat whose card is winning. `trump` is None while there is no trump.
 int TrickWinner(const Trick& trick, CardSymbolType led, CardSymbolType trump);

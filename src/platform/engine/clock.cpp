@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <utility>
 
 namespace zidu {
 
@@ -18,7 +19,9 @@ std::chrono::seconds SystemWallClock::UtcOffset(UtcTime at) const {
 }
 
 void Clock::BeginFrame(Seconds delta) {
-    delta_ = std::clamp(delta, Seconds::zero(), kMaxDelta);
+    const Seconds longest =
+        std::exchange(interrupted_, false) ? kFirstFrameAfterPause : kLongestFrame;
+    delta_ = std::clamp(delta, Seconds::zero(), longest);
     now_ += delta_;
     ++frame_;
 }

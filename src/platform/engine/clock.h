@@ -38,12 +38,18 @@ public:
 // Frame time, which stands still while the application is paused, and wall time, which does not.
 class Clock {
 public:
-    // A frame after a stall counts as this long, so that no timer leaps to its end.
-    static constexpr Seconds kMaxDelta = 0.1s;
+    // A frame counts as long as it took, up to this: a slow device keeps time with the others.
+    // Only a longer stall counts as this long, so that no timer leaps to its end.
+    static constexpr Seconds kLongestFrame = 0.5s;
+    // The first frame after a pause or a resume counts no longer than this: the time before it
+    // was not played.
+    static constexpr Seconds kFirstFrameAfterPause = 0.1s;
 
     explicit Clock(const WallClock& wall) : wall_(wall) {}
 
     void BeginFrame(Seconds delta);
+    // The next frame is the first after a pause or a resume.
+    void Interrupt() { interrupted_ = true; }
 
     Seconds Delta() const { return delta_; }
     Seconds Now() const { return now_; }
@@ -59,6 +65,7 @@ private:
     Seconds delta_{};
     Seconds now_{};
     std::uint64_t frame_ = 0;
+    bool interrupted_ = false;
 };
 
 }  // namespace zidu

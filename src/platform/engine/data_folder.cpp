@@ -10,7 +10,7 @@ namespace zidu {
 DataFolder::DataFolder(std::filesystem::path path, Durability durability)
     : path_(std::move(path)), durability_(durability) {
     try {
-        std::filesystem::create_directories(path_);
+        CreatePrivateFolder(path_);
         lock_.emplace(Path("lock"), O_RDWR | O_CREAT);
         lock_->Checked(::access(path_.c_str(), W_OK));
     } catch (const std::system_error& error) {

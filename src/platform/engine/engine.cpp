@@ -59,6 +59,7 @@ void Engine::SetPaused(bool paused) {
     }
     const Scope scope(*this);
     paused_ = paused;
+    clock.Interrupt();
     onPauseChanged.RaiseLoggingFailures(paused ? "Pausing" : "Resuming", paused);
     onFlush.RaiseLoggingFailures("Flush");
     preferences.Save();

@@ -1,6 +1,7 @@
 #include "platform/engine/files.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include <array>
 
@@ -27,7 +28,12 @@ std::optional<std::string> ReadFile(const fs::path& path) {
 void ReplaceFile(const fs::path& path, std::string_view content, Durability durability) {
     const fs::path temporary = fs::path(path) += ".new";
     try {
-        const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        // Whatever lies there is left from an interrupted write, or planted: unlinking a link
+        // removes only the link, and a link planted again before the open makes it fail.
+        if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            throw std::system_error(errno, std::generic_category(), temporary.string());
+        }
+        const FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
         while (!content.empty()) {
             content.remove_prefix(static_cast<size_t>(file.Checked(
                 TEMP_FAILURE_RETRY(::write(file.get(), content.data(), content.size())))));
@@ -43,6 +49,17 @@ void ReplaceFile(const fs::path& path, std::string_view content, Durability dura
     if (durability == Durability::Synced) {
         const FileDescriptor folder(fs::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
         folder.Checked(::fsync(folder.get()));
+    }
+}
+
+void CreatePrivateFolder(const fs::path& path) {
+    if (path.empty() || fs::is_directory(path)) {
+        return;
+    }
+    CreatePrivateFolder(path.parent_path());
+    // mkdir's mode is masked by the umask, which can only take rights away from 0700.
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        throw std::system_error(errno, std::generic_category(), path.string());
     }
 }
 

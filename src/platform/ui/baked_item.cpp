@@ -5,6 +5,15 @@
 #include <QMetaProperty>
 #include <QQuickWindow>
 #include <QSGImageNode>
+#include <QThreadPool>
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <future>
+#include <latch>
+#include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/ui/guard.h"
 #include "platform/ui/stage.h"
@@ -13,10 +22,40 @@ namespace zidu {
 namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
+// A large picture is painted in bands of rows at once on the pool's threads, as the menu's ground
+// alone took 130 ms on one. Each band repeats the painting's set-up, which small ones would not
+// repay.
+constexpr qsizetype kPixelsPerBand = 128 * 128;
+constexpr qsizetype kMostBands = 8;
 
 QCache<QByteArray, QImage>& Paintings() {
     static QCache<QByteArray, QImage> cache(kCacheBytes);
     return cache;
+}
+
+// Paintings under way on the pool's threads. They are touched on the GUI thread only, which moves
+// each into Paintings() once it is done.
+std::unordered_map<QByteArray, std::shared_future<QImage>>& PaintingsAhead() {
+    static std::unordered_map<QByteArray, std::shared_future<QImage>> ahead;
+    return ahead;
+}
+
+void Keep(const QByteArray& look, const QImage& image) {
+    Paintings().insert(look, new QImage(image), image.sizeInBytes());
+}
+
+void KeepPaintedAhead() {
+    std::erase_if(PaintingsAhead(), [](const auto& entry) {
+        const auto& [look, painting] = entry;
+        if (painting.wait_for(std::chrono::seconds::zero()) != std::future_status::ready) {
+            return false;
+        }
+        // One that failed is painted again when shown, where its failure is told.
+        if (!painting.get().isNull()) {
+            Keep(look, painting.get());
+        }
+        return true;
+    });
 }
 
 const QMetaObject& PaintingClass(const QMetaObject& type) {
@@ -41,7 +80,10 @@ template <class Visit>
 void BakedItem::ForEachLookProperty(Visit visit) const {
     const QMetaObject& type = PaintingClass(*metaObject());
     for (int index = staticMetaObject.propertyOffset(); index < type.propertyCount(); ++index) {
-        visit(type.property(index));
+        // One that is not stored only helps to paint, as Art's upcoming key.
+        if (type.property(index).isStored()) {
+            visit(type.property(index));
+        }
     }
 }
 
@@ -67,6 +109,13 @@ void BakedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     }
 }
 
+std::pair<QSize, QRectF> BakedItem::Extent() const {
+    const QRectF area = boundingRect() + QMarginsF(Bleed(), Bleed(), Bleed(), Bleed());
+    return {
+        (area.size() * Stage::Of(*this).PixelScale() * oversample()).toSize().expandedTo({1, 1}),
+        area};
+}
+
 QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/) {
     delete old;
     // Qt asks hidden items too, which would paint every screen before the first frame.
@@ -74,11 +123,9 @@ QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     if (awaitsShowing_ || size().isEmpty()) {
         return nullptr;
     }
-    const Stage& stage = Stage::Of(*this);
-    const QRectF area = boundingRect() + QMarginsF(Bleed(), Bleed(), Bleed(), Bleed());
-    const QSize pixels =
-        (area.size() * stage.PixelScale() * oversample()).toSize().expandedTo({1, 1});
-    const QImage image = Guard(stage.engine(), *this, [&] { return Bake(pixels, area); });
+    const auto [pixels, area] = Extent();
+    const QImage image =
+        Guard(Stage::Of(*this).engine(), *this, [&] { return Bake(pixels, area); });
     if (image.isNull()) {
         return nullptr;
     }
@@ -91,25 +138,108 @@ QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     return node;
 }
 
-QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
+QByteArray BakedItem::Look(QSize pixels, const QRectF& area, const char* name,
+                           const QVariant& value) const {
     QByteArray look = PaintingClass(*metaObject()).className();
     QDataStream description(&look, QIODevice::Append);
     description << pixels << area;
-    ForEachLookProperty([&](const QMetaProperty& property) { description << property.read(this); });
+    ForEachLookProperty([&](const QMetaProperty& property) {
+        description << (name != nullptr && qstrcmp(property.name(), name) == 0
+                            ? value
+                            : property.read(this));
+    });
+    return look;
+}
+
+QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
+    KeepPaintedAhead();
+    const QByteArray look = Look(pixels, area);
     if (const QImage* known = Paintings().object(look)) {
         return *known;
     }
-
+    if (const auto ahead = PaintingsAhead().find(look); ahead != PaintingsAhead().end()) {
+        const QImage image = ahead->second.get();
+        PaintingsAhead().erase(ahead);
+        if (!image.isNull()) {
+            Keep(look, image);
+            return image;
+        }
+    }
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pixels.width() / area.width(), pixels.height() / area.height());
-    painter.translate(-area.topLeft());
-    Paint(painter);
-    painter.end();
-    Paintings().insert(look, new QImage(image), image.sizeInBytes());
+    PaintInBands(
+        image, area, [this](QPainter& painter) { Paint(painter); }, true);
+    Keep(look, image);
     return image;
+}
+
+void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
+                           Painting paint) {
+    KeepPaintedAhead();
+    if (Paintings().contains(look) || PaintingsAhead().contains(look)) {
+        return;
+    }
+    auto painted = std::make_shared<std::promise<QImage>>();
+    PaintingsAhead().emplace(look, painted->get_future().share());
+    QThreadPool::globalInstance()->start([painted, pixels, area, paint = std::move(paint)] {
+        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        try {
+            PaintInBands(image, area, paint, false);
+        } catch (...) {
+            image = QImage();
+        }
+        painted->set_value(image);
+    });
+}
+
+void BakedItem::PaintInBands(QImage& image, const QRectF& area, const Painting& paint,
+                             bool parallel) {
+    // Rows [top, bottom) of the picture, painted into its memory through an image of their own, as
+    // an image takes one painter at a time. A gradient may come out a level or two apart from a
+    // painting in one piece, where the band's edge moves its rounding.
+    const auto paintRows = [&](int top, int bottom) {
+        QImage rows(image.scanLine(top), image.width(), bottom - top, image.bytesPerLine(),
+                    image.format());
+        QPainter painter(&rows);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(0, -top);
+        painter.scale(image.width() / area.width(), image.height() / area.height());
+        painter.translate(-area.topLeft());
+        paint(painter);
+    };
+    const int bands = static_cast<int>(
+        std::clamp<qsizetype>(image.width() * image.height() / kPixelsPerBand, 1, kMostBands));
+    const auto edge = [&](int band) { return image.height() * band / bands; };
+    if (!parallel || bands == 1) {
+        for (int band = 0; band < bands; ++band) {
+            paintRows(edge(band), edge(band + 1));
+        }
+        return;
+    }
+    std::vector<std::exception_ptr> failures(bands);
+    std::latch done(bands - 1);
+    for (int band = 1; band < bands; ++band) {
+        QThreadPool::globalInstance()->start([&, band] {
+            try {
+                paintRows(edge(band), edge(band + 1));
+            } catch (...) {
+                failures[band] = std::current_exception();
+            }
+            done.count_down();
+        });
+    }
+    try {
+        paintRows(0, edge(1));
+    } catch (...) {
+        failures[0] = std::current_exception();
+    }
+    done.wait();
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) {
+            std::rethrow_exception(failure);
+        }
+    }
 }
 
 QBrush BakedItem::Downward(const QVariantList& colors, const QRectF& area) {

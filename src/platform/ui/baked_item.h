@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QQuickItem>
+#include <functional>
+#include <utility>
 
 #include "platform/ui/property.h"
 
@@ -36,11 +38,29 @@ protected:
     // A gradient down `area` through a list of colours.
     static QBrush Downward(const QVariantList& colors, const QRectF& area);
 
+    // Paints in the item's own units, reading nothing of the item: it may run on another thread.
+    using Painting = std::function<void(QPainter&)>;
+    // The size in pixels and the area, in the item's units, of its painting now. Call it once the
+    // item is in a scene.
+    std::pair<QSize, QRectF> Extent() const;
+    // What decides a painting: its class, its extent and the look properties, the one called
+    // `name` read as `value` when it is given.
+    QByteArray Look(QSize pixels, const QRectF& area, const char* name = nullptr,
+                    const QVariant& value = {}) const;
+    // Paints a look ahead on the pool's threads, unless it is known or under way, so that showing
+    // it later costs that frame nothing.
+    static void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
+                           Painting paint);
+
 private:
     // The properties that the C++ subclass declares: together with the size, they decide the look.
     template <class Visit>
     void ForEachLookProperty(Visit visit) const;
     QImage Bake(QSize pixels, const QRectF& area) const;
+    // In bands of rows; with `parallel`, the bands but one on the pool's threads, while the caller
+    // waits, so `paint` may read the item.
+    static void PaintInBands(QImage& image, const QRectF& area, const Painting& paint,
+                             bool parallel);
 
     bool awaitsShowing_ = false;
 };

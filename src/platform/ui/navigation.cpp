@@ -27,21 +27,27 @@ void Navigation::Register(UiView& view) {
 
 void Navigation::Begin() { Show(graph_.front()); }
 
-void Navigation::Send(const StreamId& stream, std::optional<int> value) {
-    if (stream == kBack || stream == kBackButton) {
+void Navigation::Send(const StreamId& stream) {
+    bool heard = stream == kBack || stream == kBackButton;
+    if (heard) {
         GoBack(stream == kBackButton);
     }
     for (const NavigationNode& node : graph_) {
         if (Lists(node.hiddenBy, stream)) {
+            heard = true;
             ViewOf(node.view).Hide();
         } else if (Lists(node.shownBy, stream)) {
+            heard = true;
             if (node.kind == ViewKind::Screen) {
                 Retrace(node, stream);
             }
             Show(node);
         }
     }
-    onSignal.Raise(stream, value);
+    if (!heard) {
+        Log::Error("The signal {}/{} reaches no view", stream.category, stream.name);
+    }
+    onSignal.Raise(stream);
 }
 
 bool Navigation::IsShown(const ViewId& view) const { return ViewOf(view).shown(); }

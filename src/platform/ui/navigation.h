@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPointer>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@ public:
     // Shows the graph's first screen.
     void Begin();
 
-    // A stream that no node names only reaches `onSignal`.
-    void Send(const StreamId& stream, std::optional<int> value = {});
+    // A stream that no node names, but back, is a fault of its sender: it is logged as an error.
+    void Send(const StreamId& stream);
 
     bool IsShown(const ViewId& view) const;
     // Whether it is the top popup, or the screen with no popup over it.
@@ -33,7 +32,7 @@ public:
     // darkens while any is shown. Views call it as they come and go.
     void MarkCoveredPopups();
 
-    Event<const StreamId&, std::optional<int>> onSignal;
+    Event<const StreamId&> onSignal;
     // Also raised when a view that is showing is shown again.
     Event<const ViewId&> onViewShown;
     Event<const ViewId&> onViewHidden;

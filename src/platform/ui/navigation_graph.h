@@ -16,8 +16,10 @@ struct CategoryAndName {
 using ViewId = CategoryAndName<struct OfView>;
 using StreamId = CategoryAndName<struct OfStream>;
 
+// The category of the streams on which the game asks for views, as its buttons and rules do.
+inline const std::string kSignalCategory = "signals";
 // Closes the top popup, or leaves the screen for the one it was visited from, or for its parent.
-inline const StreamId kBack{"signals", "Back"};
+inline const StreamId kBack{kSignalCategory, "Back"};
 // The device's back button: the same, unless the view on top handles it itself.
 inline const StreamId kBackButton{"Input", "BackButton"};
 

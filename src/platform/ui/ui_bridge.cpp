@@ -21,12 +21,6 @@ UiBridge* UiBridge::create(QQmlEngine* qml, QJSEngine* /*script*/) {
     return new UiBridge(static_cast<Stage*>(qml->parent())->engine());
 }
 
-void UiBridge::Send(const QString& category, const QString& name) {
-    Guard(engine_, *this, [&] {
-        Navigation::instance().Send({category.toStdString(), name.toStdString()});
-    });
-}
-
 void UiBridge::Back() {
     Guard(engine_, *this, [] { Navigation::instance().Send(kBack); });
 }

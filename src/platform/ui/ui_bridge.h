@@ -24,7 +24,6 @@ public:
 
     static UiBridge* create(QQmlEngine* qml, QJSEngine* script);
 
-    Q_INVOKABLE void Send(const QString& category, const QString& name);
     Q_INVOKABLE void Back();
 
     // Labels do this themselves.

@@ -51,13 +51,14 @@ std::chrono::seconds CardGameDailyGiftService::UntilNextReset() const {
     return left;
 }
 
-void CardGameDailyGiftService::SetNotification(std::chrono::seconds time) const {
+void CardGameDailyGiftService::SetNotification(std::chrono::seconds time) {
     if (auto* notifications = DovrekApp::Services().Get<IDovrekNotificationService>()) {
+        notifications->CancelPendingLocalNotification(std::exchange(reminder_, {}));
         const Localization& texts = Localization::instance();
         NotificationContent content;
         content.title = texts.Text("CardGameDailyGift.CardGameNotificationTitle").toStdString();
         content.body = texts.Text("CardGameDailyGift.CardGameNotificationBody").toStdString();
-        notifications->ScheduleLocalNotification(Seconds(time), content, false);
+        reminder_ = notifications->ScheduleLocalNotification(Seconds(time), content, false);
     }
 }
 

@@ -34,11 +34,15 @@ public:
     // Always positive.
     std::chrono::seconds UntilNextReset() const;
 
-    void SetNotification(std::chrono::seconds time) const;
+    // In place of the reminder it set before, if that is still pending: a gift has one.
+    void SetNotification(std::chrono::seconds time);
 
     const CardGameDailyGiftConfig config;
     // None while the popup is closed.
     QPointer<CardGameDailyGiftInnerService> popup;
+
+private:
+    std::string reminder_;
 };
 
 }  // namespace zidu

@@ -12,6 +12,7 @@
 #include "shell/gf_constant.h"
 #include "shell/services/gf_service.h"
 #include "shell/stored_text.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
@@ -149,7 +150,7 @@ struct ShowCardGameDailyGiftSystem : ReactiveSystem<Added<UiVisibleView>> {
                !core.Get<CardGameDailyGiftClaimed>().value &&
                Navigation::instance().IsTopmost({view.viewCategory, view.viewName});
     }
-    void Execute(Batch) { Navigation::instance().Send({"CardDailyGift", "ActiveFeature"}); }
+    void Execute(Batch) { SendSignal(Signals::ShowCardDailyGift); }
 };
 
 struct CardGameCreateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {

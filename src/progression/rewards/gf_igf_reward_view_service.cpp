@@ -2,14 +2,12 @@
 
 #include "platform/ui/navigation.h"
 #include "shell/components/ui.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
 
 const ViewId kRewardView{"Reward", "RewardViewView"};
-const StreamId kShowSignal{"Reward", "Show"};
-const StreamId kClaimSignal{"Reward", "Claim"};
-const StreamId kHideSignal{"Reward", "Hide"};
 
 constexpr Seconds kBetweenFloatingRewards = 0.2s;
 
@@ -54,7 +52,7 @@ GFIgfRewardViewService::GFIgfRewardViewService() {
 
 void GFIgfRewardViewService::ShowReward(Payouts payout, std::string spriteKey, ChestSpineType type,
                                         QQuickItem* destination) {
-    Navigation::instance().Send(kShowSignal);
+    SendSignal(Signals::ShowReward);
     if (!claim_.IsActive()) {
         DestroyPanel();
     }
@@ -68,7 +66,7 @@ Task GFIgfRewardViewService::ShowWaitingPanels() {
     while (!waiting_.empty()) {
         co_await NextFrame();
         co_await Until([this] { return !currentRewardView_; });
-        Navigation::instance().Send(kShowSignal);
+        SendSignal(Signals::ShowReward);
         co_await Until([this] { return rewardViewReady_; });
         const Request request = std::move(waiting_.front());
         waiting_.pop_front();
@@ -93,7 +91,6 @@ void GFIgfRewardViewService::ShowPanel(const Request& request) {
 }
 
 Task GFIgfRewardViewService::ClaimReward() {
-    Navigation::instance().Send(kClaimSignal);
     if (const QPointer panel = currentRewardView_; panel && !claim_.IsActive()) {
         claim_ = panel->Run(panel->ClaimReward(finalDestination_));
         co_await claim_;
@@ -112,7 +109,7 @@ void GFIgfRewardViewService::DestroyPanel() {
 
 void GFIgfRewardViewService::CloseWhenDone() {
     if (waiting_.empty()) {
-        Navigation::instance().Send(kHideSignal);
+        SendSignal(Signals::HideReward);
     }
 }
 

@@ -24,12 +24,35 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       toWorkers_(std::move(toWorkers)),
       toNetwork_(std::move(toNetwork)),
       tokens_(Tokens::FromKeyFile(
-          (std::filesystem::path(settings.dataFolder) / "session-key").string())),
+          settings.sessionKeyFile.empty()
+              ? (std::filesystem::path(settings.dataFolder) / "session-key").string()
+              : settings.sessionKeyFile)),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_} {
+      cluster_(
+          store_->engine() == Store::Engine::kPostgres
+              ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_, toNetwork_)
+              : nullptr),
+      backend_{*store_,    tokens_,   settings_,
+               titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
+               boards_} {
     boards_.Load(*store_);
+    for (const SocketRoute& route : SocketRoutes()) {
+        realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
+                                                  SocketRef socket, const std::string& userId,
+                                                  std::string body, Realtime::Reply reply) {
+            auto call = std::make_shared<Call>(
+                Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
+            Dispatch(name, handle, call, std::move(reply));
+        });
+    }
+}
+
+void BackendService::Stop() {
+    if (cluster_) {
+        cluster_->Stop();
+    }
 }
 
 void BackendService::Tick(Time now) {
@@ -67,8 +90,23 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         reply(ErrorResponse(api::Code::kResourceExhausted, "Too many calls; try again later"));
         return;
     }
-    toWorkers_([this, route, call, reply = std::move(reply)]() mutable {
-        HttpResponse response = Run(*route, *call);
+    if (route->needsSession) {
+        // Checking a token costs a hash, not a database.
+        const auto user = UserOf(BearerToken(call->request.authorization));
+        if (!user) {
+            reply(ErrorResponse(api::Code::kUnauthenticated,
+                                "Sign in first: the session is not valid"));
+            return;
+        }
+        call->userId = *user;
+    }
+    Dispatch(route->pattern, route->handle, call, std::move(reply));
+}
+
+void BackendService::Dispatch(std::string_view name, RouteHandler handle,
+                              std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply) {
+    toWorkers_([this, name, handle, call, reply = std::move(reply)]() mutable {
+        HttpResponse response = Run(name, handle, *call);
         toNetwork_([call, reply = std::move(reply), response = std::move(response)]() mutable {
             reply(std::move(response));
             for (auto& then : call->then) {
@@ -78,16 +116,9 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
     });
 }
 
-HttpResponse BackendService::Run(const Route& route, Call& call) try {
+HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) try {
     call.nowMs = clock_();
-    if (route.needsSession) {
-        const auto user = UserOf(BearerToken(call.request.authorization));
-        if (!user) {
-            throw ApiError(api::Code::kUnauthenticated, "Sign in first: the session is not valid");
-        }
-        call.userId = *user;
-    }
-    return {200, route.handle(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
+    return {200, handle(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
 } catch (const ApiError& error) {
     call.then.clear();
     return ErrorResponse(error.code, error.what());
@@ -100,7 +131,7 @@ HttpResponse BackendService::Run(const Route& route, Call& call) try {
     return ErrorResponse(api::Code::kUnavailable, "The database does not answer; try again later");
 } catch (const std::exception& error) {
     call.then.clear();
-    Log(fmt::format("{} {} failed: {}", route.method, route.pattern, error.what()));
+    Log(fmt::format("{} failed: {}", name, error.what()));
     return ErrorResponse(api::Code::kInternal, "The server failed");
 }
 

@@ -51,6 +51,14 @@ std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view quer
 // The token of an Authorization header, or "".
 std::string_view BearerToken(std::string_view authorization);
 
+class Link;
+
+// One socket, told from a later one that took its place.
+struct SocketRef {
+    const Link* link = nullptr;
+    std::uint64_t serial = 0;
+};
+
 // A route's view of one call: the request, its path's captures, and the session's user once the
 // router has checked it.
 struct Call {
@@ -58,6 +66,8 @@ struct Call {
     std::vector<std::string> captures;
     std::string userId;
     std::int64_t nowMs = 0;
+    // The socket that sent it, for the kinds of socket message that routes answer.
+    SocketRef socket;
     // Run on the network thread once the answer is out: pushes to sockets, for instance.
     std::vector<std::function<void()>> then;
 

@@ -34,7 +34,8 @@ bool Matches(std::string_view pattern, std::string_view path, std::vector<std::s
 const Route* FindRoute(std::string_view method, std::string_view path,
                        std::vector<std::string>& captures, bool& pathKnown) {
     pathKnown = false;
-    const std::array tables = {AccountRoutes(), StorageRoutes(), FunctionRoutes(), BoardRoutes()};
+    const std::array tables = {AccountRoutes(), StorageRoutes(), FunctionRoutes(),
+                               GroupRoutes(),   ChatRoutes(),    BoardRoutes()};
     for (const auto& table : tables) {
         for (const Route& route : table) {
             if (Matches(route.pattern, path, captures)) {
@@ -46,6 +47,14 @@ const Route* FindRoute(std::string_view method, std::string_view path,
         }
     }
     return nullptr;
+}
+
+std::vector<SocketRoute> SocketRoutes() {
+    std::vector<SocketRoute> routes;
+    for (const auto& table : {ChatSocketRoutes()}) {
+        routes.insert(routes.end(), table.begin(), table.end());
+    }
+    return routes;
 }
 
 }  // namespace zidu::server

@@ -11,6 +11,7 @@ class Store;
 class Tokens;
 class TitleData;
 class Realtime;
+class Fanout;
 class Boards;
 struct BackendSettings;
 
@@ -20,7 +21,8 @@ struct Backend {
     const Tokens& tokens;
     const BackendSettings& settings;
     const TitleData& titleData;
-    Realtime& realtime;
+    Realtime& realtime;  // the sockets of this process
+    Fanout& fanout;      // the sockets of every process
     Boards& boards;
 };
 
@@ -34,11 +36,24 @@ struct Route {
     Json (*handle)(Backend& backend, Call& call);
 };
 
+// A kind of socket message that is answered as a call is: the message's body is the call's body,
+// and the socket's user is the call's.
+struct SocketRoute {
+    std::string_view kind;
+    Json (*handle)(Backend& backend, Call& call);
+};
+
 // Each folder of the backend lists its routes.
 std::span<const Route> AccountRoutes();
 std::span<const Route> StorageRoutes();
 std::span<const Route> FunctionRoutes();
 std::span<const Route> BoardRoutes();
+std::span<const Route> GroupRoutes();
+std::span<const Route> ChatRoutes();
+std::span<const SocketRoute> ChatSocketRoutes();
+
+// All of them, for the service to register.
+std::vector<SocketRoute> SocketRoutes();
 
 // The route for a method and a path, with the captures of its "{}" segments.
 const Route* FindRoute(std::string_view method, std::string_view path,

@@ -6,22 +6,34 @@
 
 namespace zidu::server {
 
+bool Census::HasPlaceFor(const asio::ip::address& address, int most, int mostFromOne) const {
+    const auto found = from.find(address);
+    return total < most && (found == from.end() || found->second < mostFromOne);
+}
+
+bool Hub::Serves(const asio::ip::address& address) const {
+    return served.HasPlaceFor(address, limits.connections, limits.connectionsPerAddress);
+}
+
 bool Hub::HasPlaceFor(const asio::ip::address& address) const {
-    const auto from = connectionsFrom.find(address);
-    return std::ssize(connections) < limits.connections &&
-           (from == connectionsFrom.end() || from->second < limits.connectionsPerAddress);
+    return Serves(address) ||
+           overflowing.HasPlaceFor(address, limits.overflowConnections, limits.overflowPerAddress);
 }
 
 Connection::Connection(Hub& hub, asio::ip::address address)
-    : hub_(hub), address_(std::move(address)) {
+    : hub_(hub),
+      address_(std::move(address)),
+      census_(hub.Serves(address_) ? &hub.served : &hub.overflowing) {
     hub_.connections.insert(this);
-    ++hub_.connectionsFrom[address_];
+    ++census_->total;
+    ++census_->from[address_];
 }
 
 Connection::~Connection() {
     hub_.connections.erase(this);
-    if (--hub_.connectionsFrom[address_] == 0) {
-        hub_.connectionsFrom.erase(address_);
+    --census_->total;
+    if (--census_->from[address_] == 0) {
+        census_->from.erase(address_);
     }
 }
 

@@ -58,13 +58,23 @@ private:
     Realtime& realtime_;
 };
 
+// Open connections, by address.
+struct Census {
+    bool HasPlaceFor(const asio::ip::address& address, int most, int mostFromOne) const;
+
+    int total = 0;
+    std::map<asio::ip::address, int> from;
+};
+
 // What the connections share. It outlives them.
 struct Hub {
     Hub(const Limits& limits, std::unique_ptr<BackendService> backend)
         : limits(limits), backend(std::move(backend)) {}
 
     Time Now() const { return std::chrono::steady_clock::now() - started; }
+    // Whether a connection from there is read at all, and whether it is served.
     bool HasPlaceFor(const asio::ip::address& address) const;
+    bool Serves(const asio::ip::address& address) const;
 
     const Limits limits;
     RoomService service{limits, SecureBits};
@@ -72,8 +82,9 @@ struct Hub {
     const std::unique_ptr<BackendService> backend;
     BackendSockets backendSockets{backend->realtime()};
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
-    std::unordered_set<Connection*> connections;
-    std::map<asio::ip::address, int> connectionsFrom;
+    std::unordered_set<Connection*> connections;  // the overflowing ones too
+    Census served;
+    Census overflowing;
 };
 
 // An accepted socket, counted in the hub. Its pending operations keep it alive.
@@ -89,6 +100,8 @@ public:
 
 protected:
     const asio::ip::address& address() const { return address_; }
+    // Over the limits: it only has its request answered, /health as usual and the rest with 503.
+    bool overflows() const { return census_ == &hub_.overflowing; }
 
     void LogClosing(std::string_view reason) const;
 
@@ -96,6 +109,7 @@ protected:
 
 private:
     const asio::ip::address address_;
+    Census* const census_;
 };
 
 // Each has a file to itself, because Beast is slow to compile.

@@ -103,7 +103,9 @@ private:
         const auto& request = handshake_->request->get();
         const bool isHead = request.method() == http::verb::head;
         const auto target = SplitTarget(request.target());
-        if (target.path == "/" && websocket::is_upgrade(request)) {
+        if (overflows() && target.path != "/health") {
+            Respond(http::status::service_unavailable, isHead, "the server is full\n");
+        } else if (target.path == "/" && websocket::is_upgrade(request)) {
             socketService_ = &hub_.roomSockets;
             stream_.read_message_max(hub_.limits.messageBytes);
             stream_.async_accept(request, Then(&WebConnection::Open));
@@ -208,7 +210,7 @@ private:
             }
         });
         if (socketService_ == &hub_.roomSockets) {
-            hub_.service.Open(*this, hub_.Now());
+            hub_.service.Open(*this, hub_.Now(), address().to_string());
         } else {
             hub_.backend->realtime().Open(*this, socketUser_, hub_.Now());
             socketUser_.clear();

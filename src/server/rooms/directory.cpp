@@ -33,8 +33,12 @@ std::string OfferOf(const RoomOptions& options) {
 
 }  // namespace
 
-Room& Directory::Add(const std::string& name, const RoomOptions& options, Outbox& outbox) {
-    return rooms_.emplace(name, Entry{{name, options, outbox}, ++lastSerial_}).first->second.room;
+Room& Directory::Add(const std::string& name, const RoomOptions& options, Outbox& outbox,
+                     Creator creator) {
+    ++byUser_[creator.userId];
+    ++byAddress_[creator.address];
+    return rooms_.emplace(name, Entry{{name, options, outbox}, ++lastSerial_, std::move(creator)})
+        .first->second.room;
 }
 
 Room* Directory::Find(const std::string& name) {
@@ -73,8 +77,22 @@ void Directory::Expire(Time now) {
             Refile(entry.room);
         } else {
             Unfile(entry);
+            Uncount(byUser_, entry.creator.userId);
+            Uncount(byAddress_, entry.creator.address);
             rooms_.erase(rooms_.find(entry.room.name()));
         }
+    }
+}
+
+int Directory::CountOf(const Counts& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    return found == counts.end() ? 0 : found->second;
+}
+
+void Directory::Uncount(Counts& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    if (--found->second == 0) {
+        counts.erase(found);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "server/rooms/server_room.h"
 
@@ -13,8 +14,16 @@ namespace zidu::server {
 // a room that it could not want, so none slows down as started matches pile up.
 class Directory {
 public:
-    Room& Add(const std::string& name, const RoomOptions& options, Outbox& outbox);
+    // Who asked for a room, counted for as long as the room exists.
+    struct Creator {
+        std::string userId;
+        std::string address;
+    };
+
+    Room& Add(const std::string& name, const RoomOptions& options, Outbox& outbox, Creator creator);
     size_t size() const { return rooms_.size(); }
+    int CreatedBy(const std::string& userId) const { return CountOf(byUser_, userId); }
+    int CreatedFrom(const std::string& address) const { return CountOf(byAddress_, address); }
 
     Room* Find(const std::string& name);
     // The oldest room with that offer and a free slot, in which the user holds none.
@@ -25,18 +34,26 @@ public:
     void Expire(Time now);
 
 private:
+    // Only creators with a live room have a count, so these stay as small as the directory.
+    using Counts = std::unordered_map<std::string, int>;
+
     struct Entry {
         Room room;
         std::uint64_t serial;
+        Creator creator;
         std::optional<std::string> offer;
         std::optional<Time> deadline;
     };
 
+    static int CountOf(const Counts& counts, const std::string& key);
+    static void Uncount(Counts& counts, const std::string& key);
     void Unfile(Entry& entry);
 
     std::map<std::string, Entry> rooms_;
     std::map<std::pair<std::string, std::uint64_t>, Room*> offers_;
     std::map<std::pair<Time, std::uint64_t>, Entry*> deadlines_;
+    Counts byUser_;
+    Counts byAddress_;
     std::uint64_t lastSerial_ = 0;
 };
 

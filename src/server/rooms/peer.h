@@ -15,6 +15,7 @@ class Room;
 // A connected client.
 struct Peer {
     Link& link;
+    std::string address;
     std::uint64_t serial;  // higher for a connection that was opened later
     Time lastHeard;
     Allowance messages;
@@ -24,7 +25,6 @@ struct Peer {
     std::string userId;  // empty until its hello
     PropertyTable properties;
     Room* room = nullptr;
-    int roomsCreated = 0;
 };
 
 // Holds reports back, so that all that one message causes reaches each peer as one message.
@@ -37,6 +37,14 @@ public:
             waiting_.push_back(&peer);
         }
         peer.unsent.Add(report);
+    }
+
+    // Forgets what waits for the peer.
+    void Discard(Peer& peer) {
+        if (!peer.unsent.empty()) {
+            peer.unsent.Take();
+            std::erase(waiting_, &peer);
+        }
     }
 
     void Flush() {

@@ -102,11 +102,21 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Create& create)
     if (rooms_.Find(create.name) != nullptr) {
         return "name taken";
     }
-    if (std::ssize(rooms_) >= limits_.rooms || peer.roomsCreated >= limits_.roomsPerConnection) {
+    if (!MayCreateRoom(peer)) {
         return "too many rooms";
     }
-    ++peer.roomsCreated;
-    return Admit(peer, rooms_.Add(create.name, create.options, outbox_));
+    return Admit(peer,
+                 rooms_.Add(create.name, create.options, outbox_, {peer.userId, peer.address}));
+}
+
+bool RoomService::MayCreateRoom(const Peer& peer) const {
+    const int fromAddress = rooms_.CreatedFrom(peer.address);
+    if (rooms_.CreatedBy(peer.userId) >= limits_.roomsPerUser ||
+        fromAddress >= limits_.roomsPerAddress) {
+        return false;
+    }
+    const auto free = limits_.rooms - std::ssize(rooms_);
+    return free > limits_.roomsKeptFree || (free > 0 && fromAddress < limits_.roomsPerUser);
 }
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Join& join) {

@@ -2,9 +2,11 @@
 
 namespace zidu::server {
 
-void RoomService::Open(Link& link, Time now) {
-    byLink_[&link] =
-        peers_.insert(peers_.end(), Peer{.link = link, .serial = ++lastSerial_, .lastHeard = now});
+void RoomService::Open(Link& link, Time now, std::string address) {
+    byLink_[&link] = peers_.insert(peers_.end(), Peer{.link = link,
+                                                      .address = std::move(address),
+                                                      .serial = ++lastSerial_,
+                                                      .lastHeard = now});
 }
 
 void RoomService::Receive(Link& link, std::string_view message, Time now) {
@@ -82,6 +84,8 @@ void RoomService::Release(Peer& peer) {
 
 void RoomService::Expel(Peer& peer, std::string_view reason) {
     Link& link = peer.link;
+    // What waits for it may be what it was expelled for, and too much to hold: it hears only why.
+    outbox_.Discard(peer);
     outbox_.Add(peer, wire::Error{std::string(reason)});
     Forget(peer);
     link.Close(reason);

@@ -18,8 +18,9 @@ public:
     RoomService(const Limits& limits, Entropy entropy)
         : limits_(limits), entropy_(std::move(entropy)) {}
 
-    // The link must live until it is told to close, or is reported lost.
-    void Open(Link& link, Time now);
+    // The link must live until it is told to close, or is reported lost. Rooms are counted by the
+    // address too; the clients of a simulation share the empty one.
+    void Open(Link& link, Time now, std::string address = {});
     // These two ignore a link that is not open.
     void Receive(Link& link, std::string_view message, Time now);
     void Lose(Link& link, Time now);
@@ -52,6 +53,7 @@ private:
     Refusal Handle(Peer& peer, const wire::SetTtl& ttl);
     Refusal Handle(Peer& peer, const wire::Raise& event);
 
+    bool MayCreateRoom(const Peer& peer) const;
     Refusal Admit(Peer& peer, Room& room);
     void Release(Peer& peer);
     void Expel(Peer& peer, std::string_view reason);

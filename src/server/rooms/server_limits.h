@@ -11,6 +11,10 @@ namespace zidu::server {
 struct Limits {
     int connections = 16'000;
     int connectionsPerAddress = 256;  // a carrier puts many phones behind one address
+    // Past those two, a few more are read, so that a server that is only full answers /health and
+    // says that it is full rather than look unreachable.
+    int overflowConnections = 256;
+    int overflowPerAddress = 4;
     int handshakeMs = 5'000;
     int silenceMs = std::chrono::milliseconds(wire::kMaxSilence).count();
 
@@ -20,8 +24,15 @@ struct Limits {
     int bytesPerSecond = 32 * 1024;
     int queuedBytes = 128 * 1024;
 
+    // An abandoned room lives on for its time-to-live, so these count the rooms that still exist.
+    // A client that does not say who it is gets a new user with every connection: only its
+    // address holds it back.
     int rooms = 16'000;
-    int roomsPerConnection = 16;  // an abandoned room lives on for its time-to-live
+    int roomsPerUser = 16;
+    int roomsPerAddress = 256;  // one for each connection that an address may have
+    // The last of `rooms` go only to addresses holding fewer than `roomsPerUser`, so that the few
+    // who hold most cannot take all.
+    int roomsKeptFree = 4'000;
     int playersPerRoom = 8;
     int ttlMs = 300'000;
 

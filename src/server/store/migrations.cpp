@@ -74,12 +74,62 @@ CREATE TABLE leaderboard_records (
     PRIMARY KEY (board_id, expiry, owner_id)
 );
 )sql"},
+    {4, R"sql(
+CREATE TABLE group_messages (
+    seq INTEGER PRIMARY KEY,
+    id TEXT NOT NULL UNIQUE,
+    group_id TEXT NOT NULL REFERENCES groups (id) ON DELETE CASCADE,
+    sender_id TEXT NOT NULL,
+    username TEXT NOT NULL,
+    code INTEGER NOT NULL,
+    content TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+CREATE INDEX group_messages_by_group ON group_messages (group_id, seq);
+)sql",
+     R"sql(
+CREATE TABLE group_messages (
+    seq BIGSERIAL PRIMARY KEY,
+    id TEXT NOT NULL UNIQUE,
+    group_id TEXT NOT NULL REFERENCES groups (id) ON DELETE CASCADE,
+    sender_id TEXT NOT NULL,
+    username TEXT NOT NULL,
+    code INTEGER NOT NULL,
+    content TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+CREATE INDEX group_messages_by_group ON group_messages (group_id, seq);
+-- Name searches are prefix matches on the bytes, as on SQLite.
+CREATE INDEX groups_by_name_bytes ON groups ((name COLLATE "C"));
+)sql"},
+    // Pushes on their way to the processes that hold the sockets; kept a minute.
+    {7, R"sql(
+CREATE TABLE pushes (
+    seq INTEGER PRIMARY KEY,
+    kind TEXT NOT NULL,
+    target TEXT NOT NULL,
+    message TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+)sql",
+     R"sql(
+CREATE TABLE pushes (
+    seq BIGSERIAL PRIMARY KEY,
+    kind TEXT NOT NULL,
+    target TEXT NOT NULL,
+    message TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+CREATE INDEX pushes_by_time ON pushes (create_ms);
+)sql"},
 };
 
-int Version(Transaction& transaction) {
+// Each step is recorded as applied, so that steps that came in out of order still run once each.
+bool Applied(Transaction& transaction, int version) {
     transaction.Script("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)");
-    const auto row = transaction.QueryOne("SELECT MAX(version) FROM schema_version");
-    return row && !row->IsNull(0) ? static_cast<int>(row->Int(0)) : 0;
+    return transaction
+        .QueryOne("SELECT 1 FROM schema_version WHERE version = ?", {std::int64_t{version}})
+        .has_value();
 }
 
 }  // namespace
@@ -100,7 +150,7 @@ int Migrate(Store& store, int last) {
                 // Processes that start together take their turns; the others then find it done.
                 transaction.Query("SELECT pg_advisory_xact_lock(7413)");
             }
-            if (Version(transaction) >= migration.version) {
+            if (Applied(transaction, migration.version)) {
                 return;
             }
             const bool own =

@@ -34,29 +34,33 @@ NotifcationService::NotifcationService()
     Localization::instance().onChanged.Subscribe(*this, refreshTexts);
 }
 
-void NotifcationService::ScheduleLocalNotification(LocalTime dateTime,
-                                                   const NotificationContent& content) {
+std::string NotifcationService::ScheduleLocalNotification(LocalTime dateTime,
+                                                          const NotificationContent& content) {
     const LocalTime wholeSecond = std::chrono::floor<std::chrono::seconds>(dateTime);
-    Schedule({.trigger = Trigger::Calendar, .due = engine.clock.ToUtc(wholeSecond)}, content);
+    return Schedule({.trigger = Trigger::Calendar, .due = engine.clock.ToUtc(wholeSecond)},
+                    content);
 }
 
-void NotifcationService::ScheduleLocalNotification(Seconds delay,
-                                                   const NotificationContent& content,
-                                                   bool isRepeat) {
+std::string NotifcationService::ScheduleLocalNotification(Seconds delay,
+                                                          const NotificationContent& content,
+                                                          bool isRepeat) {
     const auto span = std::chrono::round<UtcTime::duration>(delay);
-    Schedule({.due = engine.clock.UtcNow() + span, .repeatEvery = isRepeat ? span : 0us}, content);
+    return Schedule({.due = engine.clock.UtcNow() + span, .repeatEvery = isRepeat ? span : 0us},
+                    content);
 }
 
-void NotifcationService::Schedule(PendingNotification notification,
-                                  const NotificationContent& content) {
+std::string NotifcationService::Schedule(PendingNotification notification,
+                                         const NotificationContent& content) {
     if (!isNotificationsEnabled_) {
-        return;
+        return {};
     }
     notification.id = fmt::format("{:08x}", static_cast<std::uint32_t>(ids_.Bits()));
     notification.title = content.title;
     notification.body = content.body;
     notification.badge = content.badge;
+    std::string id = notification.id;
     center_.Schedule(std::move(notification));
+    return id;
 }
 
 void NotifcationService::OnApplicationResume() {

@@ -18,9 +18,10 @@ public:
 
     NotifcationService();
 
-    void ScheduleLocalNotification(LocalTime dateTime, const NotificationContent& content) override;
-    void ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
-                                   bool isRepeat = false) override;
+    std::string ScheduleLocalNotification(LocalTime dateTime,
+                                          const NotificationContent& content) override;
+    std::string ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
+                                          bool isRepeat = false) override;
     void CancelPendingLocalNotification(std::string_view ID) override { center_.Cancel(ID); }
     void CancelAllPendingLocalNotifications() override { center_.CancelAll(); }
     void ClearAllDeliveredNotifications() override { center_.ClearDelivered(); }
@@ -33,7 +34,7 @@ private:
     Task PulseSetNotification();
     void SetDailyNotification();
     void SetTestDailyNotification();
-    void Schedule(PendingNotification notification, const NotificationContent& content);
+    std::string Schedule(PendingNotification notification, const NotificationContent& content);
     void OnDelivered(const PendingNotification& notification);
 
     NotificationCenter& center_ = NotificationCenter::instance();

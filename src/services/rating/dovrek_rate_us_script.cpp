@@ -38,7 +38,7 @@ DovrekRateUsScript::DovrekRateUsScript(std::shared_ptr<UrlOpener> opener)
 void DovrekRateUsScript::ShowRateForm() {
     if (!IsAlreadyRateUs()) {
         // The return to the main menu, later in this frame, closes every popup.
-        After(Seconds::zero(), [] { SendSignal("ShowRateUs"); });
+        After(Seconds::zero(), [] { SendSignal(Signals::ShowRateUs); });
     }
 }
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.Platform
 import Zidu.Services
+import Zidu.Shell
 
 Popup {
     id: root
@@ -68,5 +69,15 @@ Popup {
             tone: Ui.locale === "fa" ? Theme.gold : Theme.blue
             onClicked: root.persianChosen()
         }
+    }
+
+    CurrentGameVersionView { id: build }
+    Label {
+        objectName: "Settings.version"
+        width: parent.width
+        height: 64
+        text: qsTrId("update.version").arg(build.version)
+        size: Theme.captionSize
+        color: Theme.mist
     }
 }

@@ -17,7 +17,7 @@ struct NextHakem : CoreComponent<Unique> {
 struct Hakem : GameComponent<Unique, SelfAdded, SelfRemoved> {};
 struct MustSetZidu : GameComponent<AnyAdded, AnyRemoved> {};
 // The ZiduType chosen on this client, before it is published.
-struct RequestedZidu : GameComponent<Unique, AnyAdded> {
+struct RequestedZidu : GameComponent<Unique, AnyAdded, AnyRemoved> {
     int value = 0;
 };
 struct Zidu : GameComponent<Unique, AnyAdded> {

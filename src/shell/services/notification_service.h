@@ -29,15 +29,16 @@ struct Notification {
 };
 
 // Ask the registry whether it is there. Scheduling does nothing while notifications are disabled,
-// and every start and resume cancels all that are pending.
+// and every start and resume cancels all that are pending. Scheduling answers the new one's id,
+// empty when none was scheduled, for whoever replaces theirs later.
 class IDovrekNotificationService {
 public:
     virtual ~IDovrekNotificationService() = default;
 
-    virtual void ScheduleLocalNotification(LocalTime dateTime,
-                                           const NotificationContent& content) = 0;
-    virtual void ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
-                                           bool isRepeat = false) = 0;
+    virtual std::string ScheduleLocalNotification(LocalTime dateTime,
+                                                  const NotificationContent& content) = 0;
+    virtual std::string ScheduleLocalNotification(Seconds delay, const NotificationContent& content,
+                                                  bool isRepeat = false) = 0;
     virtual void CancelPendingLocalNotification(std::string_view ID) = 0;
     virtual void CancelAllPendingLocalNotifications() = 0;
     virtual void ClearAllDeliveredNotifications() = 0;
@@ -46,6 +47,8 @@ public:
     virtual bool isInitialized() const = 0;
 
     Event<const Notification&> LocalNotificationOpened;
+    // The device's token for remote pushes, when the platform gives one.
+    Event<const std::string&> PushTokenReceived;
 };
 
 }  // namespace zidu

@@ -5,6 +5,7 @@
 #include "economy/timers/gf_timer_builder.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/leaderboards.h"
+#include "shell/navigation_signals.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
 #include "shell/systems.h"
@@ -319,7 +320,7 @@ struct CallsLeaderboardRewardPopUp_LeaderboardRewardPopUpCache_System
     }
     void Execute(Batch) {
         Log::Info("sending signal");
-        Navigation::instance().Send({"Leaderboard", "Reward"});
+        Navigation::instance().Send(Stream(Signals::ShowLeaderboardReward));
     }
 };
 

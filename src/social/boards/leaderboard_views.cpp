@@ -6,6 +6,7 @@
 #include "shell/components/catalog.h"
 #include "shell/components/leaderboards.h"
 #include "shell/gf_constant.h"
+#include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/reward_view.h"
@@ -145,7 +146,7 @@ void LeaderboardEntryToolTipView::HideTooltip() {
 void LeaderboardEntryToolTipView::ReportClicked() {
     Guard([] {
         Boards().HideAllLeaderboardTooltips();
-        Navigation::instance().Send({"signals", "ShowLeaderboardReport"});
+        Navigation::instance().Send(Stream(Signals::ShowLeaderboardReport));
     });
 }
 
@@ -431,7 +432,7 @@ void LeaderboardReportView::ShowThanks() {
         // Not cut short when the thanks are left: the popup still closes.
         After(kReportThanksSeconds, [this] {
             set_thanksShown(false);
-            Navigation::instance().Send({"signals", "HideLeaderboardReport"});
+            Navigation::instance().Send(Stream(Signals::HideLeaderboardReport));
         });
     });
 }

@@ -27,7 +27,10 @@ CardViewScript {
         transform: Scale { origin.x: 108; xScale: card.flatness }
     }
 
-    Side { key: card.showsFace ? card.cardSprite : card.cardBack }
+    Side {
+        key: card.showsFace ? card.cardSprite : card.cardBack
+        upcoming: card.showsFace ? "" : card.cardSprite
+    }
     Side {
         visible: card.formerBackOpacity > 0 && !card.showsFace
         opacity: card.formerBackOpacity

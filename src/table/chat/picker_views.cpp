@@ -8,7 +8,7 @@ namespace zidu {
 
 void SelectEmoteAndChatView::OnCreate() {
     const auto follow = [this] {
-        SendSignal(core().Has<ChatViewShow>() ? "ShowChat" : "HideChat");
+        SendSignal(core().Has<ChatViewShow>() ? Signals::ShowChat : Signals::HideChat);
     };
     core().OnAny<ChatViewShow>(*this, follow);
     core().OnAnyRemoved<ChatViewShow>(*this, follow);

@@ -41,7 +41,7 @@ void FinalGameScoreAndResultView::OnAnyShowFinalGameScoreAndResult() {
     set_losers(DescribeTeam(winner == 1 ? 2 : 1));
     set_isSelfWin(winner == TeamOf(SpotAt(0).SpotId));
     ShowRewards();
-    SendSignal("ShowGameScoreView");
+    SendSignal(Signals::ShowGameScoreView);
 }
 
 QVariantMap FinalGameScoreAndResultView::DescribeTeam(int team) const {

@@ -65,7 +65,7 @@ void RoundResultView::OnHandPoints(int value) {
     const Sides tricks = SidesOf<FirstTeamScore, SecondTeamScore>(core());
     const bool handOver = tricks.own == kTricksToWin || tricks.other == kTricksToWin;
     if (value != 0 && handOver && !game().Has<ReconnectGame>()) {
-        SendSignal("ShowSetResultView");
+        SendSignal(Signals::ShowSetResultView);
         set_won(tricks.own == kTricksToWin);
         Q_EMIT announced();
     }

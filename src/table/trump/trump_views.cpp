@@ -24,27 +24,29 @@ void ZiduView::CreateAnyView() {
 
 // A reset ends the choice without an event, so this view and the next close at each one.
 void SelectZiduView::CreateAnyView() {
-    const auto hide = [] { SendSignal("HideSelectZiduView"); };
+    const auto hide = [] { SendSignal(Signals::HideSelectZiduView); };
     hide();
     game().OnAny<MustSetZidu>(*this, [this] {
         set_interactable(true);
         if (game().Holder<Self>().Has<Hakem>() && !game().Has<Zidu>()) {
-            SendSignal("ShowSelectZiduView");
+            SendSignal(Signals::ShowSelectZiduView);
         }
     });
     game().OnAny<RequestedZidu>(*this, [this] { set_interactable(false); });
+    // A choice that the room was not ready for is dropped.
+    game().OnAnyRemoved<RequestedZidu>(*this, [this] { set_interactable(true); });
     game().OnAnyRemoved<MustSetZidu>(*this, hide);
 }
 
 void WaitForSelectZiduView::CreateAnyView() {
-    const auto hide = [] { SendSignal("HideWaitForSelectZiduView"); };
+    const auto hide = [] { SendSignal(Signals::HideWaitForSelectZiduView); };
     hide();
     game().OnAny<MustSetZidu>(*this, [this] {
         if (!game().Holder<Self>().Has<Hakem>()) {
             const auto* seat = game().Holder<Hakem>().Find<Spot>();
             set_hakem(seat != nullptr ? ShownName(seat->value->Name, IsBotId(seat->value->UserId))
                                       : QString());
-            SendSignal("ShowWaitForSelectZiduView");
+            SendSignal(Signals::ShowWaitForSelectZiduView);
         }
     });
     game().OnAnyRemoved<MustSetZidu>(*this, hide);
@@ -53,7 +55,7 @@ void WaitForSelectZiduView::CreateAnyView() {
 void ShowZiduView::CreateAnyView() {
     game().OnAnyRemoved<MustSetZidu>(*this, [this] {
         if (const auto* zidu = game().Find<Zidu>()) {
-            SendSignal("ShowZiduView");
+            SendSignal(Signals::ShowZiduView);
             set_trump(static_cast<int>(zidu->value));
             Q_EMIT announced();
         }

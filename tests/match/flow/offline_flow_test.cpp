@@ -1,4 +1,6 @@
 #include "match/maps/maps.h"
+#include "match/rules/room_values.h"
+#include "platform/rooms/room_client.h"
 #include "progression/levels/level_up_service.h"
 #include "shell/components/cards.h"
 #include "shell/components/deal.h"
@@ -7,6 +9,7 @@
 #include "shell/components/statistics.h"
 #include "shell/components/turns.h"
 #include "shell/player_prefs_key.h"
+#include "shell/room_properties_keys.h"
 #include "support/match_flow_test.h"
 
 namespace zidu {
@@ -60,6 +63,14 @@ protected:
         simulation.Wait(0.3s);
     }
 };
+
+TEST_F(OfflineFlowTest, TheMasterOfAnOfflineMatchIsThePlayer) {
+    person.StartMatch(kShortMap);
+    const Engine::Scope scope(player.engine());
+    EXPECT_EQ(TextAt(RoomClient::instance().CurrentRoom()->properties,
+                     RoomPropertiesKeys::LastMasterClinetUserId),
+              "player");
+}
 
 TEST_F(OfflineFlowTest, EachMatchIsPaidOnceHoweverOftenItsEndIsReported) {
     for (int match = 0; match < 2; ++match) {

@@ -1,9 +1,12 @@
 #include "match/maps/maps.h"
+#include "match/rules/match_access.h"
 #include "platform/rooms/room_client.h"
 #include "platform/ui/localization.h"
+#include "shell/components/bots.h"
 #include "shell/components/cards.h"
 #include "shell/components/connection.h"
 #include "shell/components/players.h"
+#include "shell/components/scores.h"
 #include "shell/components/timers.h"
 #include "shell/components/turns.h"
 #include "shell/config/game_config_service.h"
@@ -107,6 +110,51 @@ TEST_F(OnlineFlowTest, TheInputClosesBeforeTheMasterPlaysInThePlayersPlace) {
     EXPECT_EQ(game().Count<HandState>(), cardsInHands);
     simulation.Wait(0.4s);
     EXPECT_EQ(game().Count<HandState>(), cardsInHands - 1);
+}
+
+// A slow device counts each frame whole, so its turns and its bots' think time end when the others'
+// do. Only a stall is cut short, to the longest frame, so that no timer leaps to its end.
+TEST_F(OnlineFlowTest, TurnTimersAndThinkTimeKeepToTheWallClockInSlowFrames) {
+    const ZiduConfig& config = GameConfigService::instance().config;
+    const Seconds stallCut = 3s - Clock::kLongestFrame;
+    struct Frames {
+        std::string_view name;
+        Seconds length;
+        Seconds stall;
+    };
+    person.StartMatch(kOnlineMap);
+    for (const Frames frames : {Frames{"0.25 s", 0.25s, 0s}, Frames{"0.5 s", 0.5s, 0s},
+                                Frames{"a stall of 3 s", Simulation::kFrame, 3s}}) {
+        SCOPED_TRACE(frames.name);
+        player.SetFrameLength(Simulation::kFrame);
+        const GameEntity self = game().Holder<Self>();
+        ASSERT_TRUE(simulation.RunUntil(
+            [&] { return self.Has<Turn>() && self.Has<Timer>() && self.Get<Timer>().Value >= 0; },
+            5min));
+        const Seconds turnBegan = simulation.Elapsed() - Seconds(self.Get<Timer>().Value);
+        player.SetFrameLength(frames.length);
+        player.Stall(frames.stall);
+        const Seconds lag = frames.stall > 0s ? stallCut : 0s;
+
+        const size_t held = CardsOf<HandState>(SeatOf(self)).size();
+        ASSERT_TRUE(simulation.RunUntil(
+            [&] { return CardsOf<HandState>(SeatOf(self)).size() < held; }, 1min));
+        // The master's time-out, its card and the card's return each take a frame.
+        EXPECT_NEAR((simulation.Elapsed() - turnBegan - lag).count(),
+                    config.MaxPlayersTimeForTurn + 2 * frames.length.count(),
+                    2 * frames.length.count() + 0.2);
+
+        // The first lead of a hand is given longer.
+        ASSERT_TRUE(simulation.RunUntil(
+            [&] { return game().Has<BotActionTimer>() && core().Get<TotalSet>().value > 0; },
+            1min));
+        const GameEntity bot = game().Holder<BotActionTimer>();
+        const Seconds thinkBegan = simulation.Elapsed();
+        player.Stall(frames.stall);
+        ASSERT_TRUE(simulation.RunUntil([&] { return !bot.Has<BotActionTimer>(); }, 1min));
+        EXPECT_NEAR((simulation.Elapsed() - thinkBegan - lag).count(),
+                    config.MaxBotTimeForOfflineAction, frames.length.count() + 0.02);
+    }
 }
 
 TEST_F(OnlineFlowTest, ATimeOutBeforeTheRoomIsJoinedWaitsForTheOwnSeat) {

@@ -45,6 +45,12 @@ TEST_F(MapChoiceTest, TheListsShowTheCatalogsMapsAndTakeTheChoice) {
         const Localization& texts = Localization::instance();
         EXPECT_TRUE(player.ShowsText(texts.Digits(QString::number(map.Get<MapPrice>().value))));
         EXPECT_TRUE(player.ShowsText(texts.Digits(QString::number(map.Get<MapReward>().value))));
+        for (const int online : {6, 7, 8}) {
+            const QString tilePass = QStringLiteral("Map.%1.tilePass").arg(online);
+            ASSERT_TRUE(player.Shows(tilePass)) << online;
+            EXPECT_EQ(player.Item(tilePass).property("amount").toInt(),
+                      GetEntityWithMap(online).Get<MapTilePassReward>().value);
+        }
         player.Tap("Map.comingSoon");
         Screenshot("coming_soon_" + locale);
         player.Tap("ComingSoon.ok");
@@ -136,7 +142,7 @@ TEST_F(MapChoiceTest, AnAnswerThatComesOnceThePlayerHasGoneElsewhereIsDropped) {
             EXPECT_EQ(core().Has<OfflineGame>(), offline || lands == std::string("OfflineMaps"))
                 << where;
         }
-        SendSignal("ShowMainMenu");
+        SendSignal(Signals::ShowMainMenu);
         simulation.Wait(0.5s);
     }
 }

@@ -82,7 +82,9 @@ TEST_F(FeedbackTest, StoppingHidesWhatWasShownAndDropsTheStepsToCome) {
             MMF_PlayMasterAudio { audioName: "buy" }
             HoldStep {}
             MMF_DoozyHideUiView { container: panel }
-            MMF_DoozyUiSignalSender { categoryId: "signals"; nameId: "goToSetting" }
+            MMF_DoozyUiSignalSender {
+                categoryId: Signals.category; nameId: Signals.Name(Signals.ShowSettings)
+            }
         }
     )");
     feel().Play();

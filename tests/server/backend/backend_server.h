@@ -32,8 +32,10 @@ protected:
             }
             arguments << "--database" << QString::fromStdString(database->address());
         }
+        // Tests call faster than players.
         arguments << "--clock-offset-file" << folder.filePath("offset") << "--data-dir"
-                  << folder.filePath("data");
+                  << folder.filePath("data") << "--max-calls-per-second"
+                  << "100000";
         server.emplace(arguments);
         calls.emplace(server->url().port());
     }

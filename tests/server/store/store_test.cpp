@@ -38,8 +38,10 @@ std::int64_t Count(Store& store, std::string_view sql, const std::vector<Value>&
 
 TEST_P(StoreTest, MigratesFromEmptyAndFromThePreviousSchemaKeepingTheData) {
     const auto store = OpenEmpty();
-    const int latest = Migrations().back().version;
-    ASSERT_EQ(Migrate(*store, latest - 1), latest - 1);
+    const auto migrations = Migrations();
+    const int latest = migrations.back().version;
+    const int previous = migrations[migrations.size() - 2].version;
+    ASSERT_EQ(Migrate(*store, previous), previous);
     store->Transact([](Transaction& transaction) {
         transaction.Execute(
             "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",

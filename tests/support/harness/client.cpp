@@ -164,11 +164,18 @@ void Client::Screenshot(const std::filesystem::path& file) {
 }
 
 void Client::RunFrame() {
-    if (!IsRunning() || engine().IsPaused()) {
+    const Seconds now = simulation_.Elapsed();
+    // Half a step's margin, against the rounding of a sum of steps.
+    const bool isDue = now - lastFrame_ > frameLength_ - Simulation::kFrame / 2;
+    if (!IsRunning() || engine().IsPaused() || now < stalledUntil_ || !isDue) {
         return;
     }
     const Engine::Scope scope(engine());
-    engine().RunFrame(Simulation::kFrame);
+    // A device at full speed draws every step, also after a pause, when it drew none.
+    const bool isSlow = std::exchange(stalled_, false) || frameLength_ != Simulation::kFrame;
+    const Seconds delta = isSlow ? now - lastFrame_ : Simulation::kFrame;
+    lastFrame_ = now;
+    engine().RunFrame(delta);
     window_->Layout();
     // Here, so that what this client posted is delivered while it is current.
     QCoreApplication::sendPostedEvents();

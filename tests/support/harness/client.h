@@ -65,6 +65,14 @@ public:
 
     void Screenshot(const std::filesystem::path& file);
 
+    // A slow device draws a frame only once this much time has passed, and a stalled one draws
+    // none until the stall is over. Either frame then lasts as long as the gap before it.
+    void SetFrameLength(Seconds length) { frameLength_ = length; }
+    void Stall(Seconds span) {
+        stalledUntil_ = simulation_.Elapsed() + span;
+        stalled_ = true;
+    }
+
     // Read at each start.
     ApplicationOptions options;
     QSize windowSize{540, 960};
@@ -78,6 +86,10 @@ private:
     QQuickItem& Canvas();
 
     Simulation& simulation_;
+    Seconds frameLength_ = Simulation::kFrame;
+    Seconds stalledUntil_{};
+    Seconds lastFrame_{};
+    bool stalled_ = false;
     std::unique_ptr<HeadlessWindow> window_;
     std::unique_ptr<Application> application_;
 };

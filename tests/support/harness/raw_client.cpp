@@ -21,13 +21,19 @@ constexpr unsigned char kLengthFollows = 126;
 
 }  // namespace
 
-RawClient::RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawClient::RawClient(int port, const char* from)
+    : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec =
                                std::chrono::duration_cast<std::chrono::seconds>(kPatience).count()};
     const int on = 1;
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    sockaddr_in source{AF_INET, 0, {}};
+    if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
+        bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+        Fail("Binding");
+    }
     const sockaddr_in server{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}};
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0) {
         Fail("Connecting");

@@ -13,7 +13,8 @@ namespace zidu {
 // the tests' patience throws.
 class RawClient {
 public:
-    explicit RawClient(int port);
+    // From any address of 127.0.0.0/8, each of which the server sees as another client's.
+    explicit RawClient(int port, const char* from = "127.0.0.1");
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
     ~RawClient();

@@ -14,7 +14,7 @@
 
 namespace zidu {
 
-ServerProcess::ServerProcess(const QStringList& arguments) {
+ServerProcess::ServerProcess(const QStringList& arguments, const QString& program) {
     process_.setStandardErrorFile(folder_.filePath("log"));
     process_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     QStringList defaults{"--listen", "127.0.0.1:0",      "--max-handshake-ms",
@@ -22,11 +22,11 @@ ServerProcess::ServerProcess(const QStringList& arguments) {
     if (!arguments.contains("--data-dir")) {
         defaults << "--data-dir" << folder_.filePath("data");
     }
-    process_.start(QCoreApplication::applicationDirPath() + "/zidu-server", defaults + arguments);
+    process_.start(QCoreApplication::applicationDirPath() + "/" + program, defaults + arguments);
     const QRegularExpression listening("listening on (\\S+)\n");
     for (const QDeadlineTimer limit(kPatience); url_.isEmpty(); process_.waitForFinished(5)) {
         if (process_.state() == QProcess::NotRunning || limit.hasExpired()) {
-            throw std::runtime_error("zidu-server did not start. " + Log());
+            throw std::runtime_error(program.toStdString() + " did not start. " + Log());
         }
         url_ = listening.match(QString::fromStdString(Log())).captured(1);
     }

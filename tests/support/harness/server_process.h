@@ -12,7 +12,9 @@ namespace zidu {
 class ServerProcess {
 public:
     // Throws, with the server's log, when it does not come up.
-    explicit ServerProcess(const QStringList& arguments = {});
+    // Or another program beside the tests that takes the same options, such as a benchmark's floor.
+    explicit ServerProcess(const QStringList& arguments = {},
+                           const QString& program = "zidu-server");
     ~ServerProcess();
 
     const QUrl& url() const { return url_; }

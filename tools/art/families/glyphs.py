@@ -19,6 +19,9 @@ GLYPHS = {
     # Two sheets, the front one over the back one.
     "copy": rect(-36, -42, 52, 62, 10, None, IVORY, 8) + rect(-14, -18, 52, 62, 10, None, IVORY, 8),
     "clock": circle(0, 0, 39, None, IVORY, 10) + line("M0,-21V2L16,12", IVORY, 10),
+    # Down into the tray: a new build to fetch.
+    "download": line("M0,-42V14M-24,-10L0,14L24,-10", IVORY, 11)
+    + line("M-38,16V34H38V16", IVORY, 10),
     "globe": circle(0, 0, 42, None, IVORY, 8)
     + ellipse(0, 0, 18, 42, None, IVORY, 7)
     + line("M-38,-14H38M-38,14H38", IVORY, 7),

@@ -9,15 +9,15 @@
 namespace zidu {
 
 void MainMenuView::OnCreate() {
-    core().OnAny<BackToMainMenu>(*this, [] { SendSignal("ShowMainMenu"); });
+    core().OnAny<BackToMainMenu>(*this, [] { SendSignal(Signals::ShowMainMenu); });
 }
 
 void NoIternetView::OnCreate() {
-    core().OnAny<ShowNoInternet>(*this, [] { SendSignal("ShowNoInternetView"); });
+    core().OnAny<ShowNoInternet>(*this, [] { SendSignal(Signals::ShowNoInternetView); });
 }
 
 void ComingSoonView::OnCreate() {
-    core().OnAny<ShowComingSoonView>(*this, [] { SendSignal("ShowComingSoon "); });
+    core().OnAny<ShowComingSoonView>(*this, [] { SendSignal(Signals::ShowComingSoon); });
 }
 
 void ReconectView::OnCreate() {
@@ -28,14 +28,14 @@ void ReconectView::OnCreate() {
             if (offer && !IsMatchUnderWay()) {
                 // The menu was open meanwhile, and opening the offline maps selects the first.
                 core().Replace<SelectedMap>(mapId);
-                SendSignal("Reconnect");
+                SendSignal(Signals::Reconnect);
             }
         });
     });
 }
 
 void ConnectionLostView::CreateAnyView() {
-    const auto show = [] { SendSignal("ConnectionProblem"); };
+    const auto show = [] { SendSignal(Signals::ConnectionProblem); };
     game().OnAny<DisconnectInMatchMaking>(*this, show);
     game().OnAny<DisconnectInGame>(*this, show);
     game().OnAny<CreateRoomFailed>(*this, show);

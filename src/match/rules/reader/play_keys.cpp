@@ -23,9 +23,10 @@ struct PlayReader : KeyReader {
         return true;
     }
 
+    // Two clients may each name one before they hear of the other's; the first to arrive stands.
     bool ReadTrump() {
         const auto trump = ParseTrump(value);
-        if (trump) {
+        if (trump && !game.Has<Zidu>()) {
             game.Replace<Zidu>(*trump);
         }
         return trump.has_value();

@@ -2,6 +2,8 @@
 
 #include <QWebSocket>
 
+#include "platform/rooms/online/room_server_settings.h"
+
 namespace zidu {
 namespace {
 
@@ -10,8 +12,15 @@ constexpr quint64 kMaxMessageBytes = 1 << 20;
 
 }  // namespace
 
+QUrl WebSocketTransport::Server() const {
+    Engine* engine = Engine::TryCurrent();
+    const RoomServerSettings* settings =
+        engine ? RoomServerSettings::TryInstance(*engine) : nullptr;
+    return settings ? settings->Redirection().value_or(server_) : server_;
+}
+
 std::string WebSocketTransport::Address() const {
-    return server_.toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash).toStdString();
+    return Server().toString(QUrl::RemoveUserInfo | QUrl::StripTrailingSlash).toStdString();
 }
 
 void WebSocketTransport::Connect() {
@@ -27,7 +36,7 @@ void WebSocketTransport::Connect() {
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                      &sockets_, lost);
     QObject::connect(socket_, &QWebSocket::disconnected, &sockets_, lost);
-    socket_->open(server_);
+    socket_->open(Server());
 }
 
 void WebSocketTransport::Send(const std::string& message) {

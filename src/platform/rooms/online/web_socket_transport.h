@@ -20,6 +20,8 @@ public:
     void Send(const std::string& message) override;
 
 private:
+    // The one it was made with, unless the room server settings moved it.
+    QUrl Server() const;
     void Connect() override;
     void Disconnect() override;
 

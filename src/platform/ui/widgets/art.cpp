@@ -3,6 +3,8 @@
 #include <QSvgRenderer>
 
 #include "platform/engine/engine.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/stage.h"
 
 namespace zidu {
 
@@ -14,26 +16,66 @@ Art::Art() {
     });
 }
 
+void Art::set_upcoming(const QString& key) {
+    if (upcoming_ != key) {
+        upcoming_ = key;
+        Q_EMIT upcomingChanged();
+        if (window() != nullptr && isVisible() && !size().isEmpty()) {
+            Guard(Stage::Of(*this).engine(), *this, [this] { PaintUpcoming(); });
+        }
+    }
+}
+
 void Art::Draw(QPainter& painter, const QString& key, const QRectF& area, Fit fit) {
     const auto svg = Engine::Current().assets.Read(Assets::PictureName(key.toStdString()));
-    if (!svg) {
-        return;
+    if (svg) {
+        DrawLook(painter, QByteArray::fromStdString(*svg), area, fit, Qt::transparent);
     }
-    QSvgRenderer renderer(QByteArray::fromStdString(*svg));
+}
+
+void Art::DrawLook(QPainter& painter, const QByteArray& svg, const QRectF& area, Fit fit,
+                   const QColor& tint) {
+    QSvgRenderer renderer(svg);
     const auto aspect = fit == Contain ? Qt::KeepAspectRatio
                         : fit == Cover ? Qt::KeepAspectRatioByExpanding
                                        : Qt::IgnoreAspectRatio;
     QRectF target({}, renderer.viewBoxF().size().scaled(area.size(), aspect));
     target.moveCenter(area.center());
     renderer.render(&painter, target);
+    if (tint.alpha() > 0) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter.fillRect(area, tint);
+    }
 }
 
 void Art::Paint(QPainter& painter) const {
-    Draw(painter, key(), boundingRect(), fit());
-    if (tint().alpha() > 0) {
-        painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        painter.fillRect(boundingRect(), tint());
+    const auto svg = Engine::Current().assets.Read(Assets::PictureName(key().toStdString()));
+    if (svg) {
+        DrawLook(painter, QByteArray::fromStdString(*svg), boundingRect(), fit(), tint());
     }
+}
+
+QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
+    QSGNode* node = BakedItem::updatePaintNode(old, data);
+    if (node != nullptr) {
+        Guard(Stage::Of(*this).engine(), *this, [this] { PaintUpcoming(); });
+    }
+    return node;
+}
+
+void Art::PaintUpcoming() const {
+    if (upcoming_.isEmpty() || upcoming_ == key()) {
+        return;
+    }
+    const auto svg =
+        Stage::Of(*this).engine().assets.Read(Assets::PictureName(upcoming_.toStdString()));
+    if (!svg) {
+        return;
+    }
+    const auto [pixels, area] = Extent();
+    PaintAhead(Look(pixels, area, "key", upcoming_), pixels, area,
+               [svg = QByteArray::fromStdString(*svg), bounds = boundingRect(), fit = fit(),
+                tint = tint()](QPainter& painter) { DrawLook(painter, svg, bounds, fit, tint); });
 }
 
 }  // namespace zidu

@@ -8,14 +8,14 @@
 
 namespace zidu::server {
 
-Json UserJson(const Row& row, const Realtime& realtime) {
-    return {{"id", row.Text(0)},
-            {"username", row.Text(1)},
-            {"display_name", row.Text(2)},
-            {"avatar_url", row.Text(3)},
-            {"online", realtime.IsOnline(row.Text(0))},
-            {"create_time_ms", row.Int(4)},
-            {"update_time_ms", row.Int(5)}};
+Json UserJson(const Row& row, const Realtime& realtime, size_t first) {
+    return {{"id", row.Text(first)},
+            {"username", row.Text(first + 1)},
+            {"display_name", row.Text(first + 2)},
+            {"avatar_url", row.Text(first + 3)},
+            {"online", realtime.IsOnline(row.Text(first))},
+            {"create_time_ms", row.Int(first + 4)},
+            {"update_time_ms", row.Int(first + 5)}};
 }
 
 void RequireUser(Transaction& transaction, const std::string& userId) {

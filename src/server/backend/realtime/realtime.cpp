@@ -13,7 +13,7 @@ void Realtime::Open(Link& link, const std::string& userId, Time) {
         link.Close("too many sockets");
         return;
     }
-    sockets_.emplace(&link, Socket{&link, userId, ++lastSerial_, {}});
+    sockets_.emplace(&link, Socket{&link, userId, ++lastSerial_, {}, {}});
     byUser_.emplace(userId, &link);
     std::lock_guard lock(onlineMutex_);
     ++online_[userId];
@@ -40,41 +40,55 @@ void Realtime::Receive(Link& link, std::string_view message, Time now) {
     Socket& socket = sockets_.at(&link);
     const Json parsed = Json::parse(message, nullptr, /*allow_exceptions=*/false);
     std::string cid;
+    std::string kind = "error";
     try {
         if (!parsed.is_object()) {
             throw ApiError(api::Code::kInvalidArgument, "A message is a JSON object");
         }
         cid = TextField(parsed, "cid", 32, /*required=*/false);
-        const auto kind = std::ranges::find_if(
+        const auto body = std::ranges::find_if(
             parsed.items(), [](const auto& item) { return item.key() != "cid"; });
-        if (kind == parsed.items().end()) {
+        if (body == parsed.items().end()) {
             throw ApiError(api::Code::kInvalidArgument, "A message needs a kind");
         }
-        const auto handler = handlers_.find(kind.key());
+        const auto handler = handlers_.find(body.key());
         if (handler == handlers_.end()) {
             throw ApiError(api::Code::kInvalidArgument, "Unknown kind of message");
         }
-        handler->second(socket.userId, kind.value(),
-                        [this, &link, serial = socket.serial, cid, name = kind.key()](Json body) {
+        kind = body.key();
+        const SocketRef ref{&link, socket.serial};
+        handler->second(ref, socket.userId, body.value().dump(),
+                        [this, ref, cid, kind](const HttpResponse& answer) {
                             // The socket may have gone while the answer was being made.
-                            if (const auto still = sockets_.find(&link);
-                                still != sockets_.end() && still->second.serial == serial) {
-                                Answer(still->second, cid, Json{{name, std::move(body)}});
+                            if (Socket* still = Find(ref)) {
+                                Answer(*still, cid, kind, answer);
                             }
                         });
     } catch (const ApiError& error) {
-        Answer(
-            socket, cid,
-            Json{{"error", {{"message", error.what()}, {"code", static_cast<int>(error.code)}}}});
+        Answer(socket, cid, kind, ErrorResponse(error.code, error.what()));
     }
 }
 
-void Realtime::Answer(Socket& socket, const std::string& cid, const Json& body) {
-    Json answer = body;
-    if (!cid.empty()) {
-        answer["cid"] = cid;
+Realtime::Socket* Realtime::Find(SocketRef socket) {
+    const auto found = sockets_.find(socket.link);
+    return found != sockets_.end() && found->second.serial == socket.serial ? &found->second
+                                                                            : nullptr;
+}
+
+// A refusal goes as "error": {"message", "code"}, as the HTTP calls' do.
+void Realtime::Answer(Socket& socket, const std::string& cid, const std::string& kind,
+                      const HttpResponse& answer) {
+    Json body = Json::parse(answer.body, nullptr, /*allow_exceptions=*/false);
+    Json message;
+    if (answer.status == 200) {
+        message[kind] = std::move(body);
+    } else {
+        message["error"] = {{"message", body.value("error", "")}, {"code", body.value("code", 13)}};
     }
-    socket.link->Send(answer.dump(-1, ' ', false, Json::error_handler_t::replace));
+    if (!cid.empty()) {
+        message["cid"] = cid;
+    }
+    socket.link->Send(message.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void Realtime::Lose(Link& link) {
@@ -83,6 +97,14 @@ void Realtime::Lose(Link& link) {
         return;
     }
     const std::string userId = found->second.userId;
+    for (const std::string& channel : found->second.channels) {
+        if (auto listening = listeners_.find(channel); listening != listeners_.end()) {
+            listening->second.erase(&link);
+            if (listening->second.empty()) {
+                listeners_.erase(listening);
+            }
+        }
+    }
     sockets_.erase(found);
     for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
         if (at->second == &link) {
@@ -103,7 +125,29 @@ void Realtime::Drop(Link& link, std::string_view reason) {
 
 void Realtime::CloseAll(std::string_view reason) {
     while (!sockets_.empty()) {
-        Drop(*sockets_.begin()->first, reason);
+        Drop(*sockets_.begin()->second.link, reason);
+    }
+}
+
+bool Realtime::Listen(SocketRef ref, const std::string& channelId) {
+    Socket* socket = Find(ref);
+    if (!socket) {
+        return false;
+    }
+    socket->channels.insert(channelId);
+    listeners_[channelId].insert(ref.link);
+    return true;
+}
+
+void Realtime::Unlisten(SocketRef ref, const std::string& channelId) {
+    if (Socket* socket = Find(ref)) {
+        socket->channels.erase(channelId);
+        if (auto listening = listeners_.find(channelId); listening != listeners_.end()) {
+            listening->second.erase(ref.link);
+            if (listening->second.empty()) {
+                listeners_.erase(listening);
+            }
+        }
     }
 }
 
@@ -115,8 +159,22 @@ void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::strin
     }
 }
 
-void Realtime::Notify(const std::string& userId, int code, const std::string& subject,
-                      const Json& content, std::int64_t nowMs) {
+void Realtime::ToChannel(const std::string& channelId, const std::string& message) {
+    if (const auto listening = listeners_.find(channelId); listening != listeners_.end()) {
+        for (const Link* link : listening->second) {
+            sockets_.at(link).link->Send(message);
+        }
+    }
+}
+
+void Realtime::Evict(const std::string& userId, const std::string& channelId) {
+    for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
+        Unlisten({at->second, sockets_.at(at->second).serial}, channelId);
+    }
+}
+
+void Fanout::Notify(const std::string& userId, int code, const std::string& subject,
+                    const Json& content, std::int64_t nowMs) {
     const Json notification = {
         {"id", NewUuid()}, {"subject", subject},      {"content", content.dump()}, {"code", code},
         {"sender_id", ""}, {"create_time_ms", nowMs}, {"persistent", false}};

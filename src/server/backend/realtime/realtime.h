@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,23 +16,31 @@
 
 namespace zidu::server {
 
-// Where pushes go: the sockets of users, on whichever process holds them. One process delivers
-// them itself; several share them through the database.
+// Where pushes go: the sockets of users or of a channel's listeners, on whichever process holds
+// them. One process delivers them itself; several share them through the database. Network
+// thread only. Each socket gets the messages in the order of the calls.
 class Fanout {
 public:
     virtual ~Fanout() = default;
-    // Network thread only. Each user's sockets get `message` in the order of the calls.
     virtual void ToUsers(const std::vector<std::string>& userIds, const std::string& message) = 0;
+    virtual void ToChannel(const std::string& channelId, const std::string& message) = 0;
+    // The user's sockets stop hearing the channel: they left the group, or were removed.
+    virtual void Evict(const std::string& userId, const std::string& channelId) = 0;
+
+    // A live notification, which is not kept.
+    void Notify(const std::string& userId, int code, const std::string& subject,
+                const Json& content, std::int64_t nowMs);
 };
 
-// The signed-in players' sockets: presence, and the pushes of the backend. Messages are JSON
-// objects {"cid": text, kind: body}; an answer carries the same "cid". Network thread only, but
-// for `IsOnline`.
+// The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
+// JSON objects {"cid": text, kind: body}; an answer carries the same "cid" and the same kind, or
+// "error". Network thread only, but for `IsOnline`.
 class Realtime final : public Fanout {
 public:
-    // Answers one kind of message. `reply` takes the answer's body, or throws ApiError.
-    using Handler = std::function<void(const std::string& userId, const Json& body,
-                                       std::function<void(Json)> reply)>;
+    // Answers one kind of message, now or later, but on the network thread.
+    using Reply = std::function<void(const HttpResponse& answer)>;
+    using Handler = std::function<void(SocketRef socket, const std::string& userId,
+                                       std::string body, Reply reply)>;
 
     explicit Realtime(const BackendLimits& limits) : limits_(limits) {}
 
@@ -45,10 +54,13 @@ public:
     void Lose(Link& link);
     void CloseAll(std::string_view reason);
 
+    // False when the socket has gone since.
+    bool Listen(SocketRef socket, const std::string& channelId);
+    void Unlisten(SocketRef socket, const std::string& channelId);
+
     void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
-    // Sends a live notification, which is not kept.
-    void Notify(const std::string& userId, int code, const std::string& subject,
-                const Json& content, std::int64_t nowMs);
+    void ToChannel(const std::string& channelId, const std::string& message) override;
+    void Evict(const std::string& userId, const std::string& channelId) override;
 
     bool IsOnline(const std::string& userId) const;
     size_t SocketCount() const { return sockets_.size(); }
@@ -59,18 +71,22 @@ private:
         std::string userId;
         std::uint64_t serial;  // tells a socket from a later one at the same address
         Allowance allowance;
+        std::set<std::string, std::less<>> channels;
     };
 
     // False when the socket is gone or has been dropped for flooding.
     bool Admit(Link& link, Time now);
-    void Answer(Socket& socket, const std::string& cid, const Json& body);
+    Socket* Find(SocketRef socket);
+    void Answer(Socket& socket, const std::string& cid, const std::string& kind,
+                const HttpResponse& answer);
     void Drop(Link& link, std::string_view reason);
 
     const BackendLimits limits_;
     std::map<std::string, Handler, std::less<>> handlers_;
     std::uint64_t lastSerial_ = 0;
-    std::unordered_map<Link*, Socket> sockets_;
+    std::unordered_map<const Link*, Socket> sockets_;
     std::unordered_multimap<std::string, Link*> byUser_;
+    std::unordered_map<std::string, std::unordered_set<const Link*>> listeners_;  // by channel
     mutable std::mutex onlineMutex_;
     std::unordered_map<std::string, int> online_;  // sockets a user holds
 };

@@ -1,0 +1,175 @@
+// The floor of the game's client figures: Qt Quick alone, with none of the game's code, drawing the
+// same table and card pictures at the same window size, dealing a card every 0.3 s.
+//
+//   zidu-floor                       a window; with ZIDU_FRAME_LOG set it logs each frame drawn as
+//                                    the game does, and "The floor is ready" once its scene is made
+//   zidu-floor --deal-frames N [--runs R]
+//                                    no display: renders N frames of the deal in software, R times,
+//                                    each on a fresh scene, and prints their times as JSON
+#include <QAnimationDriver>
+#include <QCommandLineParser>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr QSizeF kFrame{1080, 1920};
+constexpr QSize kHeadlessWindow{540, 960};
+constexpr double kShareOfScreen = 0.9;  // of the screen's height, as the game's window takes
+constexpr int kDealEveryMs = 300;
+constexpr int kFrameMs = 16;
+constexpr int kFramesPerDeal = 18;  // 0.3 s at 60 frames a second
+
+void Say(const char* line) { std::fprintf(stderr, "%s\n", line); }
+
+// The scene, scaled to fit its window as the game's stage is.
+std::unique_ptr<QQuickItem> MakeScene(QQmlEngine& engine, QQuickWindow& window) {
+    QQmlComponent component(&engine, QUrl("qrc:/floor/Floor.qml"));
+    const double scale =
+        std::min(window.width() / kFrame.width(), window.height() / kFrame.height());
+    std::unique_ptr<QQuickItem> scene(
+        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"pixelScale", scale}})));
+    if (!scene) {
+        Say(qPrintable(component.errorString()));
+        std::exit(1);
+    }
+    scene->setTransformOrigin(QQuickItem::TopLeft);
+    scene->setScale(scale);
+    scene->setParentItem(window.contentItem());
+    return scene;
+}
+
+void Deal(QQuickItem& scene) { QMetaObject::invokeMethod(&scene, "dealNext"); }
+
+int RunWindow() {
+    QQuickWindow window;
+    const QRect room = window.screen()->availableGeometry();
+    QRect frame({},
+                kFrame.scaled(QSizeF(room.size()) * kShareOfScreen, Qt::KeepAspectRatio).toSize());
+    frame.moveCenter(room.center());
+    window.setGeometry(frame);
+    window.setTitle("Zidu floor");
+    window.setColor(QColor(0x07, 0x0D, 0x2B));
+    if (!qEnvironmentVariableIsEmpty("ZIDU_FRAME_LOG")) {
+        QObject::connect(&window, &QQuickWindow::frameSwapped, &window, [drawn = 0]() mutable {
+            const std::chrono::duration<double> now =
+                std::chrono::system_clock::now().time_since_epoch();
+            std::fprintf(stderr, "Drew frame %d at %.6f\n", ++drawn, now.count());
+        });
+    }
+    QQmlEngine engine;
+    const auto scene = MakeScene(engine, window);
+    Say("The floor is ready");
+    QTimer dealer;
+    dealer.setTimerType(Qt::PreciseTimer);
+    dealer.callOnTimeout([&] { Deal(*scene); });
+    dealer.start(kDealEveryMs);
+    window.show();
+    return QGuiApplication::exec();
+}
+
+// Virtual time for the animations: each step is one frame, however long it took to draw.
+class FrameDriver final : public QAnimationDriver {
+public:
+    FrameDriver() { install(); }
+
+    void Step() {
+        if (isRunning()) {
+            elapsed_ += kFrameMs;
+            advance();
+        }
+    }
+    qint64 elapsed() const override { return elapsed_; }
+
+protected:
+    void start() override {
+        elapsed_ = 0;
+        QAnimationDriver::start();
+    }
+
+private:
+    qint64 elapsed_ = 0;
+};
+
+int RunHeadless(int frames, int runs) {
+    FrameDriver driver;
+    std::vector<double> samples;
+    for (int run = 0; run < runs; ++run) {
+        QQuickRenderControl control;
+        QQuickWindow window(&control);
+        window.resize(kHeadlessWindow);
+        window.contentItem()->setSize(kHeadlessWindow);
+        window.setColor(QColor(0x07, 0x0D, 0x2B));
+        QImage image(kHeadlessWindow, QImage::Format_RGB32);
+        window.setRenderTarget(QQuickRenderTarget::fromPaintDevice(&image));
+        QQmlEngine engine;
+        auto scene = MakeScene(engine, window);
+        const auto render = [&] {
+            control.polishItems();
+            control.sync();
+            control.render();
+        };
+        // The pictures are decoded before the deal, as the game's are.
+        render();
+        for (int frame = 0; frame < frames; ++frame) {
+            QElapsedTimer stopwatch;
+            stopwatch.start();
+            if (frame % kFramesPerDeal == 0) {
+                Deal(*scene);
+            }
+            QCoreApplication::sendPostedEvents();
+            driver.Step();
+            render();
+            samples.push_back(stopwatch.nsecsElapsed() / 1e6);
+        }
+        scene.reset();
+        window.releaseResources();
+        control.sync();
+    }
+    std::ranges::sort(samples);
+    const auto at = [&](size_t percent) { return samples[(samples.size() - 1) * percent / 100]; };
+    std::printf("{\"p50_ms\": %.4f, \"p99_ms\": %.4f, \"worst_ms\": %.4f, \"samples\": %zu}\n",
+                at(50), at(99), samples.back(), samples.size());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // As the game's benchmarks stop it, so that a stop is not a failure.
+    std::signal(SIGTERM, [](int) { std::_Exit(0); });
+    bool headless = false;
+    for (int index = 1; index < argc; ++index) {
+        headless = headless || std::string_view(argv[index]) == "--deal-frames";
+    }
+    if (headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+    const QGuiApplication qt(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    const QCommandLineOption frames("deal-frames", "Render this many frames without a display.",
+                                    "N");
+    const QCommandLineOption runs("runs", "Each on a fresh scene. Default: 5", "R", "5");
+    parser.addOptions({frames, runs});
+    parser.process(qt);
+    return headless ? RunHeadless(parser.value(frames).toInt(), parser.value(runs).toInt())
+                    : RunWindow();
+}

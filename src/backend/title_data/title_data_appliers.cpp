@@ -1,0 +1,103 @@
+#include "backend/title_data/title_data_appliers.h"
+
+#include "backend/playfab_extension.h"
+#include "platform/engine/log.h"
+#include "platform/rooms/online/room_server_settings.h"
+#include "shell/components/title_data.h"
+#include "shell/contexts.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/exchange_rate_service.h"
+
+namespace zidu {
+namespace {
+
+const std::string* ValueOf(const TitleDataMap& values, std::string_view key) {
+    const auto found = values.find(std::string(key));
+    return found == values.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+template <class Parse>
+auto Read(const TitleDataMap& values, std::string_view key, Parse parse)
+    -> decltype(parse(std::string_view())) {
+    const std::string* text = ValueOf(values, key);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    auto value = parse(*text);
+    if (!value) {
+        Log::Warning("The title data's \"{}\" does not read, and is left unapplied", key);
+    }
+    return value;
+}
+
+CoreContext& Core() { return Contexts::sharedInstance().core; }
+
+}  // namespace
+
+void UpdatePhotonSetting(const TitleDataMap& values) {
+    const auto schema = Read(values, NakamaTitleDataKey::PhotonSetting, ParsePhotonSetting);
+    if (!schema) {
+        return;
+    }
+    RoomServerSettings& settings = RoomServerSettings::instance();
+    settings.useNameServer = schema->useCloud;
+    if (schema->useCloud) {
+        settings.appId = schema->appId;
+        settings.server.clear();
+        settings.port = 0;
+    } else {
+        settings.server = schema->serverAddress;
+        settings.port = schema->port;
+    }
+    settings.protocol = PlayfabExtension::GetProtocolEnum(*schema);
+    if (!settings.useNameServer && !settings.Redirection()) {
+        Log::Warning("The rooms stay where they were: \"{}\" on {} is not a WebSocket server",
+                     schema->serverAddress, schema->protocol);
+    }
+}
+
+void UpdateDollarExchangeRate(const TitleDataMap& values) {
+    const auto rate = Read(values, NakamaTitleDataKey::DollarExchangeRate, ParseTitleDataInteger);
+    if (!rate) {
+        return;
+    }
+    Core().Replace<DollarExchangeRate>(*rate);
+    if (auto* rates = DovrekApp::Services().Get<IExchangeRateService>()) {
+        rates->UpdateUSDToIRRExchangeRate(*rate);
+    }
+}
+
+void UpdateVerifyPurchaseWithServer(const TitleDataMap& values) {
+    if (const auto data = Read(values, NakamaTitleDataKey::VerifyPurchaseWithServerAddress,
+                               ParseVerifyPurchase)) {
+        Core().Replace<VerifyPurchaseWithServer>(data->isEnable, data->serverAddress, data->port);
+    }
+}
+
+void CreateMarketPurchaseFee(const TitleDataMap& values) {
+    if (auto fees = Read(values, NakamaTitleDataKey::MarketPurchaseFee, ParseMarketPurchaseFee)) {
+        Core().Replace<MarketPurchaseFee>(std::move(*fees));
+    }
+}
+
+void CreateBannerSetting(const TitleDataMap& values) {
+    if (const std::string* banner = ValueOf(values, NakamaTitleDataKey::BannerSetting)) {
+        Core().Replace<BannerSetting>(*banner);
+    }
+}
+
+void CreatePrizeTable(const TitleDataMap& values) {
+    const auto table = Read(values, NakamaTitleDataKey::WinnerCoinWeekly, ParsePrizeTable);
+    if (!table) {
+        return;
+    }
+    for (const PrizeContentRecord& row : table->PrizeContent) {
+        Core()
+            .Create<PrizeContent>(std::string(NakamaTitleDataKey::WinnerCoinWeekly))
+            .Add<RankFrom>(row.From)
+            .Add<RankTo>(row.To)
+            .Add<RankItemPrize>(row.ItemName);
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zidu {
+
+// The server's title data: key to text. A structured value is JSON text inside the text.
+using TitleDataMap = std::map<std::string, std::string>;
+
+namespace NakamaTitleDataKey {
+
+inline constexpr std::string_view PhotonSetting = "PhotonSetting";
+inline constexpr std::string_view DollarExchangeRate = "DollarExchangeRate";
+inline constexpr std::string_view ForceOptionalUpdate = "ForceOptionalUpdate";
+inline constexpr std::string_view VerifyPurchaseWithServerAddress =
+    "VerifyPurchaseWithServerAddress";
+inline constexpr std::string_view MarketPurchaseFee = "MarketPurchaseFee";
+inline constexpr std::string_view BannerSetting = "BannerSetting";
+inline constexpr std::string_view WinnerCoinWeekly = "WinnerCoinWeekly";
+
+}  // namespace NakamaTitleDataKey
+
+// The values below parse whole or not at all: a member of the wrong type, or text that is not a
+// JSON object, gives nothing. A missing member keeps its default.
+
+// Where the rooms are served. With `useCloud` the game keeps the server it was given and takes
+// only the application id.
+struct PhotonSettingSchema {
+    std::string serverAddress;
+    std::int32_t port = 0;
+    std::string protocol;
+    std::string appId;
+    bool useCloud = false;
+};
+std::optional<PhotonSettingSchema> ParsePhotonSetting(std::string_view text);
+
+struct VerifyPurchasePlayfabData {
+    bool isEnable = false;
+    std::string serverAddress;
+    std::string port;
+};
+std::optional<VerifyPurchasePlayfabData> ParseVerifyPurchase(std::string_view text);
+
+// One row of a prize table: the ranks from `From` to `To` win `ItemName`.
+struct PrizeContentRecord {
+    std::int32_t From = 0;
+    std::int32_t To = 0;
+    std::string ItemName;
+};
+struct PrizeTableTitleData {
+    std::vector<PrizeContentRecord> PrizeContent;
+};
+std::optional<PrizeTableTitleData> ParsePrizeTable(std::string_view text);
+
+// Text keys to 32-bit integers.
+std::optional<std::map<std::string, std::int32_t>> ParseMarketPurchaseFee(std::string_view text);
+
+// Whether the online game is open to the build whose version text is `version`.
+struct OnlineGameValue {
+    bool isEnable = false;
+    std::string version;
+};
+std::optional<OnlineGameValue> ParseOnlineGame(std::string_view text);
+
+// A decimal 32-bit integer, nothing around it.
+std::optional<std::int32_t> ParseTitleDataInteger(std::string_view text);
+
+}  // namespace zidu

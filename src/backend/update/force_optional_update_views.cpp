@@ -1,0 +1,74 @@
+#include "backend/update/force_optional_update_views.h"
+
+#include "platform/ui/localization.h"
+#include "services/market/market_intent.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/tooltip_service.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+namespace {
+
+constexpr Seconds kPopupDelay = 1s;
+
+// Two quick changes both run to their end, the later one last.
+Task ShowAfterDelay(UpdateTypeEnum type) {
+    co_await Delay(kPopupDelay);
+    ForceOptionaUpdateService& service = ForceOptionaUpdateService::instance();
+    if (type == UpdateTypeEnum::None) {
+        service.HideSignal();
+        co_return;
+    }
+    service.ShowSignal();
+    co_await Until([] { return !ForceOptionaUpdateService::instance().Instance.isNull(); });
+    ForceOptionaUpdateService::instance().Instance->Activate(type);
+}
+
+}  // namespace
+
+ForceOptionaUpdateService::ForceOptionaUpdateService() {
+    worlds_.core.OnAny<UpdateType>(
+        *this, [this](const UpdateType& update) { OnAnyUpdateType(update.value); });
+    if (const CoreEntity build = worlds_.core.Holder<CurrentGameVersion>()) {
+        if (const UpdateType* update = build.Find<UpdateType>()) {
+            OnAnyUpdateType(update->value);
+        }
+    }
+}
+
+void ForceOptionaUpdateService::OnAnyUpdateType(UpdateTypeEnum value) {
+    if (value == type) {
+        return;
+    }
+    type = value;
+    Run(ShowAfterDelay(value));
+}
+
+void ForceOptionaUpdateService::ShowSignal() { SendSignal(showSignal); }
+
+void ForceOptionaUpdateService::HideSignal() { SendSignal(hideSignal); }
+
+void ForceOptionaUpdateHolderRefrence::OnCreate() {
+    ForceOptionaUpdateService::instance(engine()).Instance = this;
+}
+
+void ForceOptionaUpdateHolderRefrence::Activate(UpdateTypeEnum type) {
+    set_optionalUpdate(type == UpdateTypeEnum::OptionalUpdate);
+    set_forceUpdate(type == UpdateTypeEnum::ForceUpdate);
+}
+
+void ForceOptionaUpdateHolderRefrence::UpdateButton() {
+    Guard([] {
+        if (!MarketIntentFactory::GetMarketIntent().ViewAppPage()) {
+            Service<IGFTooltipService>().ShowTextTooltip(
+                Localization::instance().Text("update.linkFailed"),
+                GFTooltipType::TextWarningSimple);
+        }
+    });
+}
+
+void ForceOptionaUpdateHolderRefrence::LaterButton() {
+    Guard([] { ForceOptionaUpdateService::instance().HideSignal(); });
+}
+
+}  // namespace zidu

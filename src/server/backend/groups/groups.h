@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "server/backend/call.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+
+class Fanout;
+
+// A member's state in a group; a lower one has more rights.
+enum class GroupState : std::int64_t { kSuperadmin = 0, kAdmin = 1, kMember = 2, kJoinRequest = 3 };
+
+// The codes of the messages that the server posts in a group's channel; a player's own message
+// has code 0.
+enum class EventCode : int {
+    kJoined = 3,
+    kAdded = 4,
+    kLeft = 5,
+    kKicked = 6,
+    kPromoted = 7,
+    kDemoted = 9,
+};
+
+// A kicked member is told live, with the group's id as the content.
+inline constexpr int kKickedNotification = 1001;
+
+// Every group has one persistent channel.
+std::string ChannelOf(const std::string& groupId);
+// The group of a channel id, or "" for one that is not a group's.
+std::string GroupOfChannel(std::string_view channelId);
+
+// {"id", "name", "description", "avatar_url", "lang_tag", "metadata", "open", "edge_count",
+// "max_count", "create_time_ms", "update_time_ms"}; from the columns of `kGroupColumns`.
+inline constexpr std::string_view kGroupColumns =
+    "g.id, g.name, g.description, g.avatar_url, g.lang_tag, g.metadata, g.open, g.max_count, "
+    "g.create_ms, g.update_ms, (SELECT COUNT(*) FROM group_members c WHERE c.group_id = g.id "
+    "AND c.state < 3)";
+Json GroupJson(const Row& row, size_t first = 0);
+
+// The user's state in the group, if any.
+std::optional<GroupState> StateIn(Transaction& transaction, const std::string& groupId,
+                                  const std::string& userId);
+// The members that count towards its size: requests do not.
+std::int64_t MemberCount(Transaction& transaction, const std::string& groupId);
+
+// Writes a message to the group's channel and returns it as pushes carry it.
+Json PostMessage(Transaction& transaction, const std::string& groupId, const std::string& senderId,
+                 int code, const std::string& content, std::int64_t nowMs);
+// A message as pushes and the history carry it, from the columns id, sender_id, username, code,
+// content, create_ms.
+Json PostedMessage(const std::string& groupId, const Row& row);
+// The push of a message to the channel's listeners, once the transaction has committed.
+void Broadcast(Call& call, Fanout& fanout, const Json& message);
+
+}  // namespace zidu::server

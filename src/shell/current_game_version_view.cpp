@@ -1,0 +1,13 @@
+#include "shell/current_game_version_view.h"
+
+#include "shell/components/update_check.h"
+
+namespace zidu {
+
+void CurrentGameVersionView::OnCreate() {
+    core().OnAny<CurrentGameVersion>(*this, [this](const CurrentGameVersion& current) {
+        set_version(QString::fromStdString(current.version));
+    });
+}
+
+}  // namespace zidu

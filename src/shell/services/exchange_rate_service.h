@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zidu {
+
+// Converts store prices; whoever sells for rials registers it.
+class IExchangeRateService {
+public:
+    virtual ~IExchangeRateService() = default;
+
+    // Iranian rials per US dollar.
+    virtual void UpdateUSDToIRRExchangeRate(std::int32_t rate) = 0;
+};
+
+}  // namespace zidu

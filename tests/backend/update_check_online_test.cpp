@@ -1,0 +1,68 @@
+#include <QCoreApplication>
+#include <fstream>
+#include <thread>
+
+#include "backend/dovrek_nakama_service.h"
+#include "shell/components/update_check.h"
+#include "support/game_test.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+namespace {
+
+// The title data of a server whose operator retires build 140, version 1.4.0.
+constexpr std::string_view kRetiringTitleData = R"({
+  "ForceOptionalUpdate": "AppVersion-LessThan-141-ForceUpdate#AppVersion-LessThan-150-OptionalUpdate",
+  "OnlineGame": "{\"isEnable\": false, \"version\": \"1.4.0\"}",
+  "DollarExchangeRate": "600000"
+})";
+
+class UpdateCheckOnlineTest : public GameTest {
+protected:
+    UpdateCheckOnlineTest() {
+        std::ofstream(folder.filePath("title_data.json").toStdString()) << kRetiringTitleData;
+        server.emplace(QStringList{"--title-data", folder.filePath("title_data.json")});
+        player.OverrideAsset("config/BuildRuntimeInfoSettings.json",
+                             R"({"Version": "1.4.0", "BuildId": "140"})");
+        player.options.backend.autoAuthenticated = true;
+        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server->url().port(),
+                                                                       .serverKey = "defaultkey"};
+    }
+
+    // The server answers in real time, so this runs Qt's event loop between frames.
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+
+    QTemporaryDir folder;
+    std::optional<ServerProcess> server;
+};
+
+TEST_F(UpdateCheckOnlineTest, TheServersRulesForceTheUpdateAgainAtAnOfflineRestart) {
+    player.Launch();
+    EXPECT_TRUE(player.Shows("MainMenu.playOnline"));
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("ForceOptionalUpdate.forced"); }))
+        << server->Log();
+    EXPECT_FALSE(player.Shows("MainMenu.playOnline"));
+
+    ASSERT_TRUE(server->Stop());
+    server.reset();
+    player.Relaunch();
+    simulation.Wait(1.5s);
+    EXPECT_TRUE(player.Shows("ForceOptionalUpdate.forced"));
+    EXPECT_TRUE(player.Shows("MainMenu.playOnline")) << "the server's switch is not kept";
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,292 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "server/backend/backend_server.h"
+#include "support/harness/raw_client.h"
+
+namespace zidu {
+namespace {
+
+using nlohmann::json;
+
+// A clan made by ana, the superadmin, and players who can be put in any state of a clan.
+class GroupsTest : public BackendServerTest {
+protected:
+    void SetUp() override {
+        BackendServerTest::SetUp();
+        for (const char* name : {"ana", "bob", "cy", "dee"}) {
+            Player(name);
+        }
+        group = Create("ana", "zidu_Lions", /*open=*/false).body["id"];
+    }
+
+    // Signs the player in the first time.
+    void Player(const std::string& name) {
+        if (!tokens.contains(name)) {
+            const HttpAnswer answer = calls->SignIn("device-of-" + name);
+            tokens[name] = answer.body["token"];
+            ids[name] = answer.body["user_id"];
+        }
+    }
+    HttpAnswer Create(const std::string& who, const std::string& name, bool open) {
+        return calls->Call("POST", "/v1/group",
+                           {{"name", name},
+                            {"description", "we play"},
+                            {"avatar_url", "3"},
+                            {"lang_tag", "00"},
+                            {"open", open},
+                            {"max_count", 50}},
+                           tokens[who]);
+    }
+    HttpAnswer Act(const std::string& who, const std::string& action,
+                   const std::string& target = {}) {
+        return calls->Call("POST",
+                           "/v1/group/" + group + "/" + action +
+                               (target.empty() ? "" : "?user_ids=" + ids[target]),
+                           json::object(), tokens[who]);
+    }
+    // The player's state in the clan; 4 for none.
+    int StateOf(const std::string& name) {
+        const json body =
+            calls->Call("GET", "/v1/group/" + group + "/user", nullptr, tokens[name]).body;
+        for (const json& member : body["group_users"]) {
+            if (member["user"]["id"] == ids[name]) {
+                return member["state"];
+            }
+        }
+        return 4;
+    }
+    // Puts the player in the state, by the superadmin `founder`.
+    void Make(const std::string& who, int state, const std::string& founder = "ana") {
+        ASSERT_EQ(Act(who, "join").status, 200);
+        if (state < 3) {
+            ASSERT_EQ(Act(founder, "add", who).status, 200);
+        }
+        for (int rank = 2; rank > state; --rank) {
+            ASSERT_EQ(Act(founder, "promote", who).status, 200);
+        }
+    }
+
+    std::map<std::string, std::string> tokens, ids;
+    std::string group;
+};
+
+TEST_P(GroupsTest, EachRightIsTheServersToCheck) {
+    struct Case {
+        const char* what;
+        int actorState;
+        int targetState;  // 4 for none
+        const char* action;
+        int status;
+        int targetAfter;
+    };
+    const Case cases[] = {
+        {"a member accepts a request", 2, 3, "add", 403, 3},
+        {"an admin accepts a request", 1, 3, "add", 200, 2},
+        {"an admin adds who never asked", 1, 4, "add", 412, 4},
+        {"an admin denies a request", 1, 3, "kick", 200, 4},
+        {"an admin removes a member", 1, 2, "kick", 200, 4},
+        {"an admin removes an admin", 1, 1, "kick", 403, 1},
+        {"a member removes a member", 2, 2, "kick", 403, 2},
+        {"an admin promotes a member", 1, 2, "promote", 200, 1},
+        {"an admin makes an admin superadmin", 1, 1, "promote", 403, 1},
+        {"a superadmin makes an admin superadmin", 0, 1, "promote", 200, 0},
+        {"a member promotes a member", 2, 2, "promote", 403, 2},
+        {"a superadmin promotes a request", 0, 3, "promote", 403, 3},
+        {"an admin demotes an admin", 1, 1, "demote", 200, 2},
+        {"an admin demotes a superadmin", 1, 0, "demote", 403, 0},
+        {"a superadmin demotes a superadmin", 0, 0, "demote", 200, 1},
+        {"an admin demotes a member", 1, 2, "demote", 403, 2},
+        {"a request promotes a member", 3, 2, "promote", 403, 2},
+    };
+    int number = 0;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        // A clan of its own for each case.
+        const std::string suffix = std::to_string(++number);
+        const std::string founder = "founder" + suffix, actor = "actor" + suffix,
+                          target = "target" + suffix;
+        for (const std::string& name : {founder, actor, target}) {
+            Player(name);
+        }
+        group = Create(founder, "zidu_Case" + suffix, false).body["id"];
+        Make(actor, row.actorState, founder);
+        if (row.targetState < 4) {
+            Make(target, row.targetState, founder);
+        }
+        EXPECT_EQ(Act(actor, row.action, target).status, row.status);
+        EXPECT_EQ(StateOf(target), row.targetAfter);
+    }
+}
+
+TEST_P(GroupsTest, JoiningOpenAndClosedClansAndLeavingThem) {
+    // The same empty answer whether it takes the player in or files a request; twice is once.
+    EXPECT_EQ(Act("bob", "join").body, json::object());
+    EXPECT_EQ(Act("bob", "join").status, 200);
+    EXPECT_EQ(StateOf("bob"), 3);
+    const std::string open = Create("cy", "zidu_Tigers", true).body["id"];
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group/" + open + "/join", json::object(), tokens["bob"]).status,
+        200);
+    // Becoming a member elsewhere withdrew the request, and one clan is all a player may have.
+    EXPECT_EQ(StateOf("bob"), 4);
+    EXPECT_EQ(Act("bob", "join").status, 412);
+    EXPECT_EQ(Create("bob", "zidu_Bobs", true).status, 412);
+    EXPECT_EQ(Create("dee", "zidu_Lions", true).status, 409);
+
+    // The last superadmin stays while others remain; an emptied clan is gone.
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group/" + open + "/leave", json::object(), tokens["cy"]).status,
+        412);
+    calls->Call("POST", "/v1/group/" + open + "/leave", json::object(), tokens["bob"]);
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group/" + open + "/leave", json::object(), tokens["cy"]).status,
+        200);
+    EXPECT_EQ(calls->Call("GET", "/v1/group/" + open + "/user", nullptr, tokens["cy"]).status, 404);
+}
+
+TEST_P(GroupsTest, AFullClanTakesNoOneAndRequestsDoNotCount) {
+    const HttpAnswer small =
+        calls->Call("POST", "/v1/group", {{"name", "zidu_Pair"}, {"open", true}, {"max_count", 2}},
+                    tokens["bob"]);
+    const std::string pair = small.body["id"];
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group/" + pair + "/join", json::object(), tokens["cy"]).status,
+        200);
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group/" + pair + "/join", json::object(), tokens["dee"]).status,
+        412);
+    Make("dee", 3);  // a request to ana's clan, which has room
+    EXPECT_EQ(StateOf("dee"), 3);
+    EXPECT_EQ(
+        calls->Call("POST", "/v1/group", {{"name", "zidu_Big"}, {"max_count", 51}}, tokens["dee"])
+            .status,
+        400);
+}
+
+TEST_P(GroupsTest, SearchTakesOnlyAFinalPercentAsAWildcard) {
+    for (const char* name : {"zidu_Li_ons", "zidu_Li%ght", "zidu_Lixx", "other_Lions"}) {
+        const std::string user = std::string("device-founder-") + name;
+        ASSERT_EQ(calls->Call("POST", "/v1/group", {{"name", name}, {"max_count", 5}}, SignIn(user))
+                      .status,
+                  200);
+    }
+    const auto names = [&](const std::string& filter) {
+        std::vector<std::string> found;
+        const std::string encoded =
+            QUrl::toPercentEncoding(QString::fromStdString(filter)).toStdString();
+        const HttpAnswer answer =
+            calls->Call("GET", "/v1/group?name=" + encoded, nullptr, tokens["ana"]);
+        for (const json& group : answer.body["groups"]) {
+            found.push_back(group["name"]);
+        }
+        return found;
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(names("zidu_Li_%"), ElementsAre("zidu_Li_ons"));
+    EXPECT_THAT(names("zidu_Li%%"), ElementsAre("zidu_Li%ght"));
+    EXPECT_THAT(names("zidu_%"),
+                ElementsAre("zidu_Li%ght", "zidu_Li_ons", "zidu_Lions", "zidu_Lixx"));
+    EXPECT_THAT(names("zidu_Lions"), ElementsAre("zidu_Lions"));
+    EXPECT_THAT(names("zidu_L"), ElementsAre());
+}
+
+// The socket of a signed-in player, reading pushes.
+class Socket {
+public:
+    Socket(int port, const std::string& token) : client_(port) {
+        client_.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
+    }
+    json Ask(const json& message) {
+        client_.Send(message.dump());
+        return Next(
+            [&](const json& got) { return got.value("cid", "") == message.value("cid", ""); });
+    }
+    // The next message that matches, skipping the others.
+    template <class Wanted>
+    json Next(Wanted wanted) {
+        for (;;) {
+            json got = json::parse(client_.Receive().value());
+            if (wanted(got)) {
+                return got;
+            }
+        }
+    }
+    json NextPush(const std::string& kind) {
+        return Next([&](const json& got) { return got.contains(kind); })[kind];
+    }
+
+private:
+    RawClient client_;
+};
+
+TEST_P(GroupsTest, ChatReachesTheMembersAndOnlyThem) {
+    Make("bob", 2);
+    Make("cy", 3);
+    const int port = server->url().port();
+    Socket ana(port, tokens["ana"]), bob(port, tokens["bob"]), cy(port, tokens["cy"]);
+    const json join = {{"cid", "1"}, {"channel_join", {{"target", group}, {"type", 3}}}};
+    const std::string channel = ana.Ask(join)["channel_join"]["id"];
+    bob.Ask(join);
+    bob.Ask(join);  // once is enough to hear each message once
+    EXPECT_EQ(cy.Ask(join)["error"]["code"], 7) << "a request has no voice";
+
+    const auto send = [&](Socket& socket, const std::string& content) {
+        return socket.Ask(
+            {{"cid", "2"},
+             {"channel_message_send", {{"channel_id", channel}, {"content", content}}}});
+    };
+    EXPECT_TRUE(send(bob, R"({"text":"salam"})").contains("channel_message_send"));
+    for (Socket* listener : {&ana, &bob}) {
+        const json message = listener->NextPush("channel_message");
+        EXPECT_EQ(message["content"], R"({"text":"salam"})");
+        EXPECT_EQ(message["sender_id"], ids["bob"]);
+        EXPECT_EQ(message["code"], 0);
+        EXPECT_THAT(message["create_time"].get<std::string>(), testing::EndsWith("Z"));
+    }
+    // Forged notices and content that is not an object are refused.
+    for (const char* forged : {R"({"type":6})", R"("text")", "not json"}) {
+        EXPECT_EQ(send(bob, forged)["error"]["code"], 3) << forged;
+    }
+
+    // A removed member is told live, hears the channel no more, and the clan sees the event.
+    ASSERT_EQ(Act("ana", "kick", "bob").status, 200);
+    EXPECT_EQ(ana.NextPush("channel_message")["code"], 6);
+    const json notice = bob.NextPush("notifications")["notifications"][0];
+    EXPECT_EQ(notice["code"], 1001);
+    EXPECT_EQ(json::parse(notice["content"].get<std::string>())["group_id"], group);
+    EXPECT_EQ(send(bob, R"({"text":"still here?"})")["error"]["code"], 7);
+
+    const json history =
+        calls->Call("GET", "/v1/channel/" + channel + "?limit=25", nullptr, tokens["ana"]).body;
+    std::vector<int> codes;
+    for (const json& message : history["messages"]) {
+        codes.push_back(message["code"]);
+    }
+    // Newest first: the kick, bob's message, cy's request, bob's being added and his request.
+    EXPECT_THAT(codes, testing::ElementsAre(6, 0, 0, 4, 0));
+    EXPECT_EQ(calls->Call("GET", "/v1/channel/" + channel, nullptr, tokens["bob"]).status, 403);
+}
+
+TEST_P(GroupsTest, OnlyTheClansLeadersSetItsMetadataWhichComesBackUnchanged) {
+    Make("bob", 2);
+    const std::string metadata = R"({"RequiredLevel":3,"Trophy":"x\"y"})";
+    const auto set = [&](const std::string& who) {
+        return calls->Rpc("update_group_metadata", {{"group_id", group}, {"metadata", metadata}},
+                          tokens[who]);
+    };
+    EXPECT_EQ(set("bob").status, 403);
+    EXPECT_EQ(set("dee").status, 403);
+    ASSERT_EQ(set("ana").status, 200);
+    const json mine =
+        calls->Call("GET", "/v1/user/" + ids["ana"] + "/group", nullptr, tokens["ana"]).body;
+    EXPECT_EQ(mine["user_groups"][0]["group"]["metadata"], metadata);
+    EXPECT_EQ(mine["user_groups"][0]["state"], 0);
+    EXPECT_EQ(mine["user_groups"][0]["group"]["edge_count"], 2);
+}
+
+ZIDU_ON_BOTH_ENGINES(GroupsTest);
+
+}  // namespace
+}  // namespace zidu

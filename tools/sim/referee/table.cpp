@@ -1,0 +1,332 @@
+#include "sim/referee/table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "sim/referee/cards.h"
+
+namespace zidu::sim::referee {
+namespace {
+
+// The numbered keys of a match, as every client writes them.
+constexpr int kStart = 1;
+constexpr int kHakem = 5;
+constexpr int kTrump = 6;
+constexpr int kMustNameTrump = 7;
+constexpr int kDeckKey = 10;
+constexpr int kFirstHand = 11;
+constexpr int kFirstSlot = 16;
+constexpr int kFirstWonPile = 20;
+constexpr int kFirstTricks = 30;
+constexpr int kFirstPoints = 32;
+constexpr int kWinner = 124;
+
+}  // namespace
+
+const Table::Rule Table::kRules[]{
+    {kStart, kStart, &Table::Start},
+    {kHakem, kHakem, &Table::NameHakem},
+    {kMustNameTrump, kMustNameTrump, &Table::AskForTrump},
+    {kTrump, kTrump, &Table::NameTrump},
+    {kFirstSlot, kFirstSlot + kSeats - 1, &Table::PlayCard},
+    {kFirstWonPile, kFirstWonPile + kSeats - 1, &Table::GiveTrick},
+    {kFirstTricks, kFirstTricks + 1, &Table::CountTricks},
+    {kFirstPoints, kFirstPoints + 1, &Table::CountPoints},
+    {kWinner, kWinner, &Table::NameWinner},
+};
+
+namespace {
+
+std::optional<int> KeyNumber(const std::string& key) {
+    const auto number = NumberIn(key);
+    return number && *number > 0 ? number : std::nullopt;
+}
+
+std::string TextOf(const PropertyValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text != nullptr ? *text : std::to_string(std::get<std::int32_t>(value));
+}
+
+bool IsFullDeck(const std::string& text) {
+    const auto cards = CardsIn(text);
+    return cards && cards->size() == kDeck;
+}
+
+int Opponents(int team) { return 3 - team; }
+
+}  // namespace
+
+std::optional<std::string> Table::Take(const PropertyTable& writes) {
+    before_ = room_;
+    const PropertyValue* deck = writes.Find(std::to_string(kDeckKey));
+    if (deck != nullptr && IsFullDeck(TextOf(*deck)) && started_) {
+        if (!At(kTrump).empty() && dealt_ && handWinner_ == 0) {
+            return "a new deck was laid while a hand was in play";
+        }
+        BeginHand();
+    }
+    for (const auto& [key, value] : writes) {
+        const auto number = KeyNumber(key);
+        if (!number) {
+            continue;
+        }
+        const std::string text = TextOf(value);
+        room_[*number] = text;
+        if (restored_) {
+            Adopt(*number, text);
+            continue;
+        }
+        const auto* rule = std::ranges::find_if(kRules, [&](const Rule& each) {
+            return each.firstKey <= *number && *number <= each.lastKey;
+        });
+        if (rule == std::end(kRules) || (!started_ && rule->firstKey != kStart)) {
+            continue;
+        }
+        if (auto fault = (this->*rule->check)(*number - rule->firstKey + 1, text)) {
+            return fault;
+        }
+    }
+    return started_ && !restored_ ? SeeDraws() : std::nullopt;
+}
+
+std::optional<std::string> Table::Close() const {
+    for (const int team : {1, 2}) {
+        if (started_ && points_[team] >= target_ && winner_ == 0) {
+            return fmt::format("team {} reached {} hand points, but no winner was written", team,
+                               points_[team]);
+        }
+    }
+    return std::nullopt;
+}
+
+void Table::Adopt(int key, const std::string& value) {
+    const int team = key - kFirstPoints + 1;
+    if (team == 1 || team == 2) {
+        points_[team] = NumberIn(value).value_or(0);
+    } else if (key == kWinner) {
+        winner_ = NumberIn(value).value_or(0);
+    }
+}
+
+void Table::BeginHand() {
+    restored_ = false;
+    if (handWinner_ != 0) {
+        expectedHakem_ = TeamOf(hakem_) == handWinner_ ? hakem_ : SeatAfter(hakem_);
+    }
+    hands_ += handWinner_ != 0 ? 1 : 0;
+    hakem_ = 0;
+    asked_ = drawn_ = dealt_ = false;
+    five_.clear();
+    trump_ = -1;
+    held_ = {};
+    trick_.clear();
+    leader_ = taker_ = handWinner_ = 0;
+    tricks_ = {};
+}
+
+std::optional<std::string> Table::Start(int, const std::string& value) {
+    if (value == "true" && started_) {
+        restored_ = true;
+        expectedHakem_ = 0;
+    } else if (value == "true") {
+        started_ = true;
+        BeginHand();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::NameHakem(int, const std::string& value) {
+    const auto seat = NumberIn(value);
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    if (!seat || *seat < 1 || *seat > kSeats) {
+        return fmt::format("\"{}\" was written as the hakem", value);
+    }
+    if (trump_ >= 0 && *seat != hakem_) {
+        return fmt::format("seat {} was made hakem after seat {} had named the trump", *seat,
+                           hakem_);
+    }
+    if (expectedHakem_ != 0 && *seat != expectedHakem_) {
+        return fmt::format("seat {} was made hakem where the last hand makes it seat {}", *seat,
+                           expectedHakem_);
+    }
+    hakem_ = *seat;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::AskForTrump(int, const std::string& value) {
+    asked_ |= value == "true" && hakem_ != 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::NameTrump(int, const std::string& value) {
+    if (value.empty()) {
+        return dealt_ && handWinner_ == 0
+                   ? std::optional<std::string>("the trump was taken away in the middle of a hand")
+                   : std::nullopt;
+    }
+    const auto trump = NumberIn(value);
+    if (!trump || *trump < 0 || *trump > 3) {
+        return fmt::format("\"{}\" was written as the trump", value);
+    }
+    if (trump_ >= 0) {
+        return fmt::format("trump {} was named in a hand whose trump was already named", *trump);
+    }
+    if (hakem_ == 0) {
+        return "the trump was named before a hakem was";
+    }
+    if (!drawn_) {
+        return fmt::format("the trump was named before seat {}'s five cards were written", hakem_);
+    }
+    if (!asked_) {
+        return "the trump was named while nobody had to name it";
+    }
+    trump_ = SuitOfTrump(*trump);
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::PlayCard(int seat, const std::string& value) {
+    const auto cards = CardsIn(value);
+    if (value.empty() || before_[kFirstSlot + seat - 1] == value) {
+        return std::nullopt;
+    }
+    if (!cards || cards->size() != 1) {
+        return fmt::format("\"{}\" was written as seat {}'s card", value, seat);
+    }
+    const int card = cards->front();
+    if (!dealt_) {
+        return fmt::format("seat {} played {} before the deal", seat, card);
+    }
+    if (handWinner_ != 0) {
+        return fmt::format("seat {} played {} after the hand was decided", seat, card);
+    }
+    const int due = trick_.empty() ? leader_ : SeatAfter(trick_.back().seat);
+    if (seat != due) {
+        return fmt::format("seat {} played {} where seat {} was to play", seat, card, due);
+    }
+    if (std::ranges::count(held_[seat], card) == 0) {
+        return fmt::format("seat {} played {}, which it does not hold", seat, card);
+    }
+    const int led = trick_.empty() ? -1 : SuitOf(trick_.front().card);
+    if (!MayPlay(held_[seat], card, led)) {
+        return fmt::format("seat {} played {} while holding the led suit", seat, card);
+    }
+    Take({seat, card});
+    return std::nullopt;
+}
+
+void Table::Take(Play play) {
+    std::erase(held_[play.seat], play.card);
+    trick_.push_back(play);
+    if (std::ssize(trick_) < kSeats) {
+        return;
+    }
+    std::vector<int> cards;
+    std::ranges::transform(trick_, std::back_inserter(cards), &Play::card);
+    taker_ = leader_ = trick_[TakerOf(cards, trump_)].seat;
+    trick_.clear();
+    const int team = TeamOf(taker_);
+    if (++tricks_[team] == kTricksToWin) {
+        handWinner_ = team;
+        points_[team] =
+            PointsAfterHand(points_[team], tricks_[Opponents(team)], TeamOf(hakem_) != team);
+    }
+}
+
+std::optional<std::string> Table::GiveTrick(int seat, const std::string& value) {
+    if (value.empty() || before_[kFirstWonPile + seat - 1] == value) {
+        return std::nullopt;
+    }
+    if (taker_ == 0) {
+        return fmt::format("seat {} was given cards with no trick to take", seat);
+    }
+    if (seat != taker_) {
+        return fmt::format("seat {} was given the trick that seat {} took", seat, taker_);
+    }
+    taker_ = 0;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::CountTricks(int team, const std::string& value) {
+    const auto count = NumberIn(value);
+    const bool isClear = count == 0 && (tricks_[1] + tricks_[2] == 0 || handWinner_ != 0);
+    if (count == tricks_[team] || isClear) {
+        return std::nullopt;
+    }
+    return fmt::format("team {}'s tricks were written as \"{}\" where the cards give {}", team,
+                       value, tricks_[team]);
+}
+
+std::optional<std::string> Table::CountPoints(int team, const std::string& value) {
+    if (NumberIn(value) == points_[team]) {
+        return std::nullopt;
+    }
+    return fmt::format("team {}'s hand points were written as \"{}\" where the cards give {}", team,
+                       value, points_[team]);
+}
+
+std::optional<std::string> Table::NameWinner(int, const std::string& value) {
+    const auto team = NumberIn(value);
+    if (!team || (*team != 1 && *team != 2) || points_[*team] < target_) {
+        return fmt::format("team \"{}\" was written as the winner with hand points {} to {}", value,
+                           points_[1], points_[2]);
+    }
+    if (winner_ != 0 && winner_ != *team) {
+        return fmt::format("team {} was written as the winner after team {}", *team, winner_);
+    }
+    winner_ = *team;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::SeeDraws() {
+    if (hakem_ != 0 && !drawn_ && trump_ < 0) {
+        const std::vector<int> his = CardsAt(kFirstHand + hakem_ - 1);
+        if (his.size() == kHakemCards && CardsAt(kDeckKey).size() == kDeck - kHakemCards) {
+            for (int seat = 1; seat <= kSeats; ++seat) {
+                if (seat != hakem_ && !CardsAt(kFirstHand + seat - 1).empty()) {
+                    return fmt::format("seat {} was given cards before the trump", seat);
+                }
+            }
+            drawn_ = true;
+            five_ = his;
+        }
+    }
+    if (trump_ >= 0 && !dealt_ && !At(kDeckKey).empty() && CardsAt(kDeckKey).empty()) {
+        return fmt::format("\"{}\" was written as the deck", At(kDeckKey));
+    }
+    if (trump_ < 0 || dealt_ || !At(kDeckKey).empty()) {
+        return std::nullopt;
+    }
+    std::vector<int> all;
+    for (int seat = 1; seat <= kSeats; ++seat) {
+        held_[seat] = CardsAt(kFirstHand + seat - 1);
+        if (held_[seat].size() != kRanks) {
+            return fmt::format("the deal left seat {} with {} cards", seat, held_[seat].size());
+        }
+        all.insert(all.end(), held_[seat].begin(), held_[seat].end());
+    }
+    std::ranges::sort(all);
+    if (std::ranges::adjacent_find(all) != all.end()) {
+        return "the deal gave one card to two seats";
+    }
+    const auto isHakems = [&](int card) { return std::ranges::count(held_[hakem_], card) > 0; };
+    if (!std::ranges::all_of(five_, isHakems)) {
+        return "the deal took back cards of the hakem's five";
+    }
+    dealt_ = true;
+    leader_ = hakem_;
+    return std::nullopt;
+}
+
+std::string Table::At(int key) const {
+    const auto found = room_.find(key);
+    return found != room_.end() ? found->second : "";
+}
+
+std::vector<int> Table::CardsAt(int key) const {
+    return CardsIn(At(key)).value_or(std::vector<int>{});
+}
+
+}  // namespace zidu::sim::referee

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/property_table.h"
+
+namespace zidu::sim::referee {
+
+// What one room's writes have made of its match, and the rule that the last of them broke.
+class Table {
+public:
+    explicit Table(int target) : target_(target) {}
+
+    // The first broken rule among one frame's writes.
+    std::optional<std::string> Take(const PropertyTable& writes);
+    // The match ended when it did: what is then still owed.
+    std::optional<std::string> Close() const;
+
+    // One key, or a run of keys that stand for seats or teams.
+    struct Rule {
+        int firstKey;
+        int lastKey;
+        // `index` counts from 1 along the run; `value` is the written text.
+        std::optional<std::string> (Table::*check)(int index, const std::string& value);
+    };
+
+private:
+    static const Rule kRules[9];
+
+    struct Play {
+        int seat;
+        int card;
+    };
+
+    void BeginHand();
+    // Takes what a restored table says of the match as it stands.
+    void Adopt(int key, const std::string& value);
+    std::optional<std::string> Start(int, const std::string& value);
+    std::optional<std::string> NameHakem(int, const std::string& value);
+    std::optional<std::string> AskForTrump(int, const std::string& value);
+    std::optional<std::string> NameTrump(int, const std::string& value);
+    std::optional<std::string> PlayCard(int seat, const std::string& value);
+    std::optional<std::string> GiveTrick(int seat, const std::string& value);
+    std::optional<std::string> CountTricks(int team, const std::string& value);
+    std::optional<std::string> CountPoints(int team, const std::string& value);
+    std::optional<std::string> NameWinner(int, const std::string& value);
+    // The draws are read from the table as a frame leaves it, since a frame writes one whole.
+    std::optional<std::string> SeeDraws();
+    void Take(Play play);
+
+    std::string At(int key) const;
+    std::vector<int> CardsAt(int key) const;
+
+    const int target_;
+    std::map<int, std::string> room_;
+    std::map<int, std::string> before_;  // the room as the current frame found it
+    bool started_ = false;
+    // The whole table was written again, as an offline match is restored after a relaunch. The
+    // hand it was in is not judged, for its past is not known.
+    bool restored_ = false;
+    std::array<int, 3> points_{};  // by team
+    int winner_ = 0;
+
+    // The current hand.
+    int hands_ = 0;  // begun in this match
+    int hakem_ = 0;
+    int expectedHakem_ = 0;  // 0 for the first hand
+    bool asked_ = false;     // the hakem was told to name the trump
+    bool drawn_ = false;
+    std::vector<int> five_;
+    int trump_ = -1;  // a suit of the cards
+    bool dealt_ = false;
+    std::array<std::vector<int>, 5> held_;  // by seat
+    std::vector<Play> trick_;
+    int leader_ = 0;
+    int taker_ = 0;  // of the last trick, until its cards are handed over
+    std::array<int, 3> tricks_{};
+    int handWinner_ = 0;
+};
+
+}  // namespace zidu::sim::referee
