@@ -35,6 +35,7 @@
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
+#include "social/clans/bad_words.h"
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
 #include "table/chat/chat_service.h"
@@ -63,6 +64,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
+    services.Create<DovrekBadWordManager>();
     services.Create<DisableGameObjectService>();
 
     services.Create<Localization>();
