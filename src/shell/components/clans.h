@@ -72,4 +72,62 @@ struct NakamaClanChat : CoreComponent<Unique> {
     nlohmann::json value;
 };
 
+// The kinds of a chat message: the channel's code, or the server's "type" in its content.
+enum class ClanMessageType {
+    ChatMessage = 0,
+    ChatUpdate = 1,
+    ChatRemove = 2,
+    JoinedGroup = 3,
+    AddedtoGroup = 4,
+    LeftGroup = 5,
+    KickedfromGroup = 6,
+    PromotedinGroup = 7,
+    BannedinGroup = 8,
+    DemotedinGroup = 9,
+    RequestJoinClan = 10,
+};
+
+struct MessageContent {
+    int type = 0;
+    std::string message;  // the content as JSON text: {"message": text} for a chat text
+};
+
+// A chat message of the player's clan, listed or live: one entity each.
+struct ClanMessage : CoreComponent<> {};
+struct NakamaSenderId : CoreComponent<> {
+    std::string value;
+};
+struct ClanMessageDate : CoreComponent<> {
+    std::string value;  // UTC, with its zone
+};
+struct NakamaMessageId : CoreComponent<> {
+    std::string value;
+};
+struct ClanMessageContent : CoreComponent<> {
+    MessageContent value;
+};
+struct NakamaAvatar : CoreComponent<> {
+    std::string value;  // the sender's profile JSON; "" when unknown
+};
+// The text to show: the player's words, literal, with bad words wrapped in our own marks.
+struct ClanTextMessage : CoreComponent<> {
+    std::string value;
+};
+struct MyClanMessage : CoreComponent<> {};
+struct BadWord : CoreComponent<> {};
+// The message's view removes itself, and the entity goes at the end of the frame.
+struct PlayfabDestroyed : CoreComponent<DestroyAtCleanup> {};
+
+struct RequestListChannelMessages : CoreComponent<DestroyAtCleanup> {
+    std::string groupId;
+};
+struct ResultListChannelMessages : CoreComponent<DestroyAtCleanup> {
+    std::string channelId;    // the channel that was asked
+    nlohmann::json messages;  // newest first
+};
+struct RequestSendMessage : CoreComponent<RemoveAtCleanup> {
+    std::string groupId;
+};
+struct RequestRemoveClanMessage : CoreComponent<RemoveAtCleanup> {};
+
 }  // namespace zidu::clan

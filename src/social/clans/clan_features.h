@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string_view>
+
+#include "platform/engine/task.h"
 #include "shell/systems.h"
 
 namespace zidu {
+
+// A clan call whose refusal is part of the game's course (the clan went while it was under way):
+// logged for the developer, not as a fault.
+Task Quietly(Task call, std::string_view what);
 
 // The clans' systems, in running order.
 Feature ClanFeature();
@@ -10,6 +17,8 @@ Feature ClanFeature();
 // Its parts, in that order.
 Feature MyClanFeature();
 Feature JoinLeaveClanFeature();
+Feature ClanChatFeature();
 Feature ClanKickNoticeFeature();
+Feature ClanMessagesFeature();
 
 }  // namespace zidu

@@ -38,12 +38,14 @@ void ClearMyClan(CoreContext& core) {
         joined.Remove<JoinedChatClan>();
     }
     if (const CoreEntity chat = core.Holder<NakamaClanChat>()) {
-        Engine::Current().detached.Run(Backend().LeaveChatAsync(
-            chat.Get<NakamaClanChat>().value, [chat](const nlohmann::json&) {
-                if (chat && chat.Has<NakamaClanChat>()) {
-                    chat.Remove<NakamaClanChat>();
-                }
-            }));
+        Engine::Current().detached.Run(
+            Quietly(Backend().LeaveChatAsync(chat.Get<NakamaClanChat>().value,
+                                             [chat](const nlohmann::json&) {
+                                                 if (chat && chat.Has<NakamaClanChat>()) {
+                                                     chat.Remove<NakamaClanChat>();
+                                                 }
+                                             }),
+                    "LeaveChatAsync"));
     }
 }
 
@@ -85,37 +87,43 @@ struct RequestJoinChatClanSystem : ReactiveSystem<Added<NakamaClanEntity>> {
     void Execute(Batch) {
         const std::string groupId = MyClanGroupId(core);
         CoreContext* world = &core;
-        engine.detached.Run(
-            Backend().JoinClanChatAsync(groupId, [world, groupId](const nlohmann::json& channel) {
-                // The player may have left while the server answered.
-                if (MyClanGroupId(*world) != groupId) {
-                    return;
-                }
-                CoreEntity holder = world->Holder<NakamaClanChat>();
-                if (!holder) {
-                    holder = world->Create();
-                }
-                holder.Replace<NakamaClanChat>(channel).Replace<JoinedChatClan>(channel);
-            }));
+        engine.detached.Run(Quietly(
+            Backend().JoinClanChatAsync(
+                groupId,
+                [world, groupId](const nlohmann::json& channel) {
+                    // The player may have left while the server answered.
+                    if (MyClanGroupId(*world) != groupId) {
+                        return;
+                    }
+                    CoreEntity holder = world->Holder<NakamaClanChat>();
+                    if (!holder) {
+                        holder = world->Create();
+                    }
+                    holder.Replace<NakamaClanChat>(channel).Replace<JoinedChatClan>(channel);
+                }),
+            "JoinClanChatAsync"));
     }
 };
 
 struct RequestJoinGroupSystem : ReactiveSystem<Added<RequestJoinGroup>> {
     void Execute(Entity request) {
         CoreContext* world = &core;
-        engine.detached.Run(Backend().JoinGroup(
-            request.Get<RequestJoinGroup>().value, [world](const std::string& groupId) {
-                const CoreEntity joined = world->EntityWith<&Clan::clanId>(groupId);
-                if (!joined) {
-                    return;
-                }
-                if (joined.Has<OpenClan>()) {
-                    world->Create<ResultJoinGroup>();
-                } else {
-                    joined.Raise<NakamaPendingJoinClan>();
-                    Log::Info("Wait for Accept");
-                }
-            }));
+        engine.detached.Run(
+            Quietly(Backend().JoinGroup(request.Get<RequestJoinGroup>().value,
+                                        [world](const std::string& groupId) {
+                                            const CoreEntity joined =
+                                                world->EntityWith<&Clan::clanId>(groupId);
+                                            if (!joined) {
+                                                return;
+                                            }
+                                            if (joined.Has<OpenClan>()) {
+                                                world->Create<ResultJoinGroup>();
+                                            } else {
+                                                joined.Raise<NakamaPendingJoinClan>();
+                                                Log::Info("Wait for Accept");
+                                            }
+                                        }),
+                    "JoinGroup"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "backend/online_clans.h"
 #include "shell/components/clans.h"
+#include "social/clans/clan_chat_rules.h"
 #include "social/clans/my_clan_rules.h"
 #include "support/engine_test.h"
 
@@ -125,6 +126,74 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     EXPECT_TRUE(Core(player).Has<NakamaNoClan>());
     EXPECT_FALSE(mine.Has<RequestLoadClanMembers>()) << "a rejoin loads the members again";
     EXPECT_EQ(mine.Get<ClanName>().value, "Lions") << "the entity stays for the lists";
+}
+
+// The texts of the clan's chat on a device, oldest first.
+std::vector<std::string> Texts(CoreContext& core) {
+    std::vector<std::string> texts;
+    for (const CoreEntity message : core.With<ClanMessage, ClanTextMessage>()) {
+        if (!message.Has<RequestSendMessage>() && message.Has<NakamaMessageId>() &&
+            !message.Get<NakamaMessageId>().value.empty()) {
+            texts.push_back(message.Get<ClanTextMessage>().value);
+        }
+    }
+    return texts;
+}
+
+TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
+    SignIn(player);
+    SignIn(other);
+    std::string clan;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                                [&](const std::string& id) { clan = id; }, {});
+    }));
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    for (Client* client : {&player, &other}) {
+        OpenPage(*client);
+        ASSERT_TRUE(RunOnline([&] { return Core(*client).Has<JoinedChatClan>(); }));
+    }
+    // The history: the other's joining, which names no text.
+    for (Client* client : {&player, &other}) {
+        ASSERT_TRUE(RunOnline([&] { return Core(*client).Count<ClanMessage>() == 1; }));
+    }
+    const CoreEntity joined = Core(player).With<ClanMessage>().front();
+    EXPECT_EQ(joined.Get<ClanMessageContent>().value.type, 3);
+    EXPECT_EQ(joined.Get<NakamaSenderId>().value, Backend(other).UserId());
+
+    SendTextMessage(Core(other), "salam <b>all</b>", "now");
+    SendTextMessage(Core(other), "shit happens", "now");
+    ASSERT_TRUE(RunOnline([&] { return Texts(Core(player)).size() == 2; }));
+    EXPECT_THAT(Texts(Core(player)),
+                testing::UnorderedElementsAre("salam &lt;b&gt;all&lt;/b&gt;",
+                                              "<b><color=yellow>shit</color></b> happens"));
+    EXPECT_EQ(Core(player).Count<MyClanMessage>(), 0);
+    ASSERT_TRUE(RunOnline([&] { return Texts(Core(other)).size() == 2; }));
+    EXPECT_EQ(Core(other).Count<BadWord>(), 2) << "the own text is marked, not hidden";
+    EXPECT_EQ(Core(other).Count<MyClanMessage>(), 5) << "two sent, their echoes, the joining";
+
+    // Another channel's message, and a history that comes after the clan went, are no chat.
+    const auto before = Core(player).Count<ClanMessage>();
+    Core(player).Create<NakamaRecievedChannelMessage>(
+        nlohmann::json{{"channel_id", "3.elsewhere"},
+                       {"message_id", "m"},
+                       {"code", 0},
+                       {"content", R"({"message":"hi"})"}});
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
+
+    const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(clan, {}, {}); }));
+    Core(player).Create<RequestLeaveGroup>();
+    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0) << "the clan's messages go with it";
+    Core(player).Create<ResultListChannelMessages>(
+        channel,
+        nlohmann::json::array(
+            {{{"channel_id", channel}, {"code", 0}, {"content", R"({"message":"late"})"}}}));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0);
 }
 
 }  // namespace
