@@ -108,6 +108,7 @@ Feature AllFeature() {
     all.Add(ZiduNakamaFeature());
 
     all.Add(ClanFeature());
+    all.Add(ZiduClanFeature());
 
     all.Add(GameFoundationFeature());
 

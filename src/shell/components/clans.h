@@ -130,4 +130,15 @@ struct RequestSendMessage : CoreComponent<RemoveAtCleanup> {
 };
 struct RequestRemoveClanMessage : CoreComponent<RemoveAtCleanup> {};
 
+// A paid creation form's values, then the creation request: both carry the clan record's
+// ClanName, ClanDescription, OpenClan, ClanRequiredLevel, ClanBadge and Province.
+struct SuccessPayForCreateClan : CoreComponent<DestroyAtCleanup> {};
+struct RequestCreateClan : CoreComponent<DestroyAtCleanup> {};
+struct ClanRequiredLevel : CoreComponent<> {
+    std::string value;  // the chosen label's text, never enforced
+};
+// From the buy press until the clan is made or the attempt has failed: presses in between do
+// nothing, so a clan is paid and made once.
+struct ClanCreationUnderWay : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
+
 }  // namespace zidu::clan

@@ -13,7 +13,8 @@ Task Quietly(Task call, std::string_view what) {
 }
 
 Feature ClanFeature() {
-    Feature clans = MyClanFeature();
+    Feature clans = ClanCreationFeature();
+    clans.Add(MyClanFeature());
     clans.Add(JoinLeaveClanFeature());
     clans.Add(ClanChatFeature());
     clans.Add(ClanKickNoticeFeature());

@@ -14,7 +14,11 @@ Task Quietly(Task call, std::string_view what);
 // The clans' systems, in running order.
 Feature ClanFeature();
 
+// What a failed clan purchase shows; it runs after ClanFeature.
+Feature ZiduClanFeature();
+
 // Its parts, in that order.
+Feature ClanCreationFeature();
 Feature MyClanFeature();
 Feature JoinLeaveClanFeature();
 Feature ClanChatFeature();
