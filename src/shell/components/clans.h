@@ -141,4 +141,24 @@ struct ClanRequiredLevel : CoreComponent<> {
 // nothing, so a clan is paid and made once.
 struct ClanCreationUnderWay : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 
+// A member of a clan: one entity per clan and user, for the player's clan and a viewed one.
+struct ClanMember : CoreComponent<> {};
+struct State : CoreComponent<> {
+    RolesEnum value = RolesEnum::Member;
+};
+struct NakamaUser : CoreComponent<> {
+    nlohmann::json value;  // the server's user record; its "id" is the member's identity
+};
+struct ClanId : CoreComponent<> {
+    std::string value;  // the clan it was loaded for
+};
+struct ClanMemberOnline : CoreComponent<> {};
+struct ClanMemberStatistics : CoreComponent<> {
+    std::int32_t value = 0;
+};
+struct MyClanMember : CoreComponent<> {};
+struct SelfClanMember : CoreComponent<Unique> {};
+// On the player's clan: its member list changed on the server.
+struct RefreshClanMembers : CoreComponent<RemoveAtCleanup> {};
+
 }  // namespace zidu::clan

@@ -15,10 +15,12 @@ Task Quietly(Task call, std::string_view what) {
 Feature ClanFeature() {
     Feature clans = ClanCreationFeature();
     clans.Add(MyClanFeature());
+    clans.Add(ClanMembersFeature());
     clans.Add(JoinLeaveClanFeature());
     clans.Add(ClanChatFeature());
     clans.Add(ClanKickNoticeFeature());
     clans.Add(ClanMessagesFeature());
+    clans.Add(ClanMembersLeaveFeature());
     return clans;
 }
 

@@ -20,9 +20,11 @@ Feature ZiduClanFeature();
 // Its parts, in that order.
 Feature ClanCreationFeature();
 Feature MyClanFeature();
+Feature ClanMembersFeature();
 Feature JoinLeaveClanFeature();
 Feature ClanChatFeature();
 Feature ClanKickNoticeFeature();
 Feature ClanMessagesFeature();
+Feature ClanMembersLeaveFeature();
 
 }  // namespace zidu
