@@ -161,4 +161,18 @@ struct SelfClanMember : CoreComponent<Unique> {};
 // On the player's clan: its member list changed on the server.
 struct RefreshClanMembers : CoreComponent<RemoveAtCleanup> {};
 
+// A leader's steps, on a member (or, for accept and deny, on a join request's message).
+struct RequestPromoteGroupUser : CoreComponent<RemoveAtCleanup> {};
+struct RequestDemoteGroupUser : CoreComponent<RemoveAtCleanup> {};
+struct RequestKickGroupUser : CoreComponent<RemoveAtCleanup> {};
+struct RequestAddUserToGroup : CoreComponent<RemoveAtCleanup> {};
+struct ResultAddUserToGroup : CoreComponent<DestroyAtCleanup> {
+    std::string userId;
+};
+struct ResultKickMember : CoreComponent<DestroyAtCleanup> {
+    std::string userId;
+};
+// On a join request's message once it was accepted or denied: its buttons are spent.
+struct JoinRequestResolved : CoreComponent<> {};
+
 }  // namespace zidu::clan

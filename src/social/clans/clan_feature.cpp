@@ -17,6 +17,7 @@ Feature ClanFeature() {
     clans.Add(MyClanFeature());
     clans.Add(ClanMembersFeature());
     clans.Add(JoinLeaveClanFeature());
+    clans.Add(ClanRolesFeature());
     clans.Add(ClanChatFeature());
     clans.Add(ClanKickNoticeFeature());
     clans.Add(ClanMessagesFeature());

@@ -22,6 +22,7 @@ Feature ClanCreationFeature();
 Feature MyClanFeature();
 Feature ClanMembersFeature();
 Feature JoinLeaveClanFeature();
+Feature ClanRolesFeature();
 Feature ClanChatFeature();
 Feature ClanKickNoticeFeature();
 Feature ClanMessagesFeature();
