@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "shell/component.h"
 #include "shell/components/backend.h"
@@ -174,5 +175,28 @@ struct ResultKickMember : CoreComponent<DestroyAtCleanup> {
 };
 // On a join request's message once it was accepted or denied: its buttons are spent.
 struct JoinRequestResolved : CoreComponent<> {};
+
+// Suggestions and search: the clans listed, in the server's order, for the lists to show.
+struct RequestSuggestedClan : CoreComponent<DestroyAtCleanup> {};
+struct ResutlSuggestedClan : CoreComponent<DestroyAtCleanup> {
+    nlohmann::json value;  // {"groups": [...]}
+};
+struct RequestGetGroupsByName : CoreComponent<DestroyAtCleanup> {
+    std::string value;  // as typed
+};
+struct ResultGetGroupsByName : CoreComponent<DestroyAtCleanup> {
+    nlohmann::json value;
+};
+// The clan lists' rows, each a clan id, in the order shown.
+struct SuggestedClans : CoreComponent<Unique, AnyAdded> {
+    std::vector<std::string> values;
+};
+struct SearchedClans : CoreComponent<Unique, AnyAdded> {
+    std::vector<std::string> values;
+};
+// On the clan whose info panel is open.
+struct ViewClanInfo : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
+// On that clan once its members are there.
+struct ClanMemberLoaded : CoreComponent<RemoveAtCleanup> {};
 
 }  // namespace zidu::clan

@@ -15,7 +15,9 @@ Task Quietly(Task call, std::string_view what) {
 Feature ClanFeature() {
     Feature clans = ClanCreationFeature();
     clans.Add(MyClanFeature());
+    clans.Add(ClanInfoMembersFeature());
     clans.Add(ClanMembersFeature());
+    clans.Add(ClanSearchFeature());
     clans.Add(JoinLeaveClanFeature());
     clans.Add(ClanRolesFeature());
     clans.Add(ClanChatFeature());

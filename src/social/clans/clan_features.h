@@ -20,7 +20,9 @@ Feature ZiduClanFeature();
 // Its parts, in that order.
 Feature ClanCreationFeature();
 Feature MyClanFeature();
+Feature ClanInfoMembersFeature();
 Feature ClanMembersFeature();
+Feature ClanSearchFeature();
 Feature JoinLeaveClanFeature();
 Feature ClanRolesFeature();
 Feature ClanChatFeature();

@@ -31,29 +31,36 @@ Value Member(const nlohmann::json& record, const char* key, Value fallback) {
 
 std::string GroupIdOf(const nlohmann::json& group) { return Member(group, "id", std::string()); }
 
+CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std::string& name) {
+    const std::string id = GroupIdOf(group);
+    if (id.empty()) {
+        Log::Warning("A listed group has no id");
+        return {};
+    }
+    CoreEntity clan = core.EntityWith<&Clan::clanId>(id);
+    if (!clan) {
+        clan = core.Create();
+    }
+    return clan.Replace<Clan>(id)
+        .Replace<NakamaClanEntity>(group)
+        .Replace<ClanBadge>(Member(group, "avatar_url", std::string()))
+        .SetFlag<OpenClan>(Member(group, "open", false))
+        .Replace<ClanCapacity>(Member(group, "max_count", std::int32_t{0}))
+        .Replace<ClanName>(name)
+        .Replace<ClanDescription>(Member(group, "description", std::string()))
+        .Replace<ClanMemberCount>(Member(group, "edge_count", std::int32_t{0}))
+        .Replace<Province>(Member(group, "lang_tag", std::string()))
+        .Replace<ClanMetaData>(Member(group, "metadata", std::string()));
+}
+
 void ApplyMyClans(CoreContext& core,
                   const std::vector<DovrekNakamaService::GroupWithState>& groups) {
     for (const auto& entry : groups) {
-        const nlohmann::json& group = entry.Group;
-        const std::string id = GroupIdOf(group);
-        if (id.empty()) {
-            Log::Warning("A listed group has no id");
+        const CoreEntity clan = MirrorClan(core, entry.Group, entry.GroupName);
+        if (!clan) {
             continue;
         }
-        CoreEntity clan = core.EntityWith<&Clan::clanId>(id);
-        if (!clan) {
-            clan = core.Create();
-        }
-        clan.Replace<Clan>(id)
-            .Replace<NakamaClanEntity>(group)
-            .Replace<ClanBadge>(Member(group, "avatar_url", std::string()))
-            .SetFlag<OpenClan>(Member(group, "open", false))
-            .Replace<ClanCapacity>(Member(group, "max_count", std::int32_t{0}))
-            .Replace<ClanName>(entry.GroupName)
-            .Replace<ClanDescription>(Member(group, "description", std::string()))
-            .Replace<ClanMemberCount>(Member(group, "edge_count", std::int32_t{0}))
-            .Replace<Province>(Member(group, "lang_tag", std::string()))
-            .Replace<ClanMetaData>(Member(group, "metadata", std::string()));
+        const std::string id = clan.Get<Clan>().clanId;
         if (entry.state == static_cast<int>(RolesEnum::JoinRequest)) {
             clan.Raise<NakamaPendingJoinClan>();
         } else if (!core.Has<MyClan>()) {
