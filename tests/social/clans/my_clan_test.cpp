@@ -104,9 +104,9 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     OpenPage(player);
     EXPECT_TRUE(mine.Has<RequestLoadClanMembers>()) << "an opening with a clan asks for members";
 
-    // The other joins the open clan through the systems, once its row is known.
-    ApplyMyClans(Core(other), {});
-    Core(other).Create().Add<Clan>(clan).Raise<OpenClan>();
+    // The other joins the open clan through the systems, from the suggestions' row.
+    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<SuggestedClans>(); }));
+    EXPECT_TRUE(Core(other).EntityWith<&Clan::clanId>(clan).Has<OpenClan>());
     Core(other).Create<RequestJoinGroup>(clan);
     ASSERT_TRUE(RunOnline([&] { return Core(other).Has<JoinedChatClan>(); }));
     EXPECT_EQ(Core(other).Holder<MyClan>().Get<Clan>().clanId, clan);
