@@ -139,6 +139,46 @@ struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
     }
 };
 
+// The sender's role, for the notices that show it: promotions, demotions and join requests.
+void CopySenderState(CoreContext& core, const CoreEntity& message) {
+    const std::string& sender = message.Get<NakamaSenderId>().value;
+    for (const CoreEntity member : core.With<MyClanMember, ClanMember, NakamaUser, State>()) {
+        const nlohmann::json& user = member.Get<NakamaUser>().value;
+        if (user.is_object() && user.value("id", "") == sender) {
+            message.Replace<State>(member.Get<State>().value);
+            return;
+        }
+    }
+}
+
+bool IsKind(const CoreEntity& message, std::initializer_list<ClanMessageType> kinds) {
+    const int type = message.Get<ClanMessageContent>().value.type;
+    return std::ranges::any_of(kinds, [&](ClanMessageType kind) { return type == int(kind); });
+}
+
+struct DetectStateMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
+    bool Filter(Entity entity) {
+        return entity.Has<NakamaSenderId>() &&
+               IsKind(entity, {ClanMessageType::PromotedinGroup, ClanMessageType::DemotedinGroup,
+                               ClanMessageType::RequestJoinClan});
+    }
+    void Execute(Entity message) { CopySenderState(core, message); }
+};
+
+// Requests listed before the members, or waiting while a member's role changes, are classified
+// again, so that an accepted one no longer reads as a request.
+struct ReclassifyJoinRequestsSystem : ReactiveSystem<Added<State>> {
+    bool Filter(Entity entity) { return entity.Has<ClanMember>() && entity.Has<MyClanMember>(); }
+    void Execute(Batch) {
+        for (const CoreEntity message :
+             core.With<ClanMessage, ClanMessageContent, NakamaSenderId>()) {
+            if (IsKind(message, {ClanMessageType::RequestJoinClan})) {
+                CopySenderState(core, message);
+            }
+        }
+    }
+};
+
 struct DetectBadWordClanMessage : ReactiveSystem<Added<ClanTextMessage>> {
     // Its own marking replaces the text, which must not be marked again.
     bool Filter(Entity entity) { return !entity.Has<BadWord>(); }
@@ -181,6 +221,7 @@ struct DestroyClanMessageWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
 
 Feature ClanMessagesFeature() {
     return Feature::Of<DetectRecieveTextClanMessage, DetectMyClanMessageSystem,
+                       DetectStateMessageSystem, ReclassifyJoinRequestsSystem,
                        DetectBadWordClanMessage, RequestRemoveClanMessageSystem,
                        DestroyClanMessageWithLeaveSystem>();
 }

@@ -48,6 +48,19 @@ QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped
     return filter.Mark(escaped, /*replace=*/false, kBadWordPrefix, kBadWordPostfix);
 }
 
+bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message) {
+    using namespace clan;
+    const CoreEntity self = core.Holder<SelfClanMember>();
+    const bool leader = self && self.Has<State>() &&
+                        (self.Get<State>().value == RolesEnum::Superadmin ||
+                         self.Get<State>().value == RolesEnum::Admin);
+    return leader && message.Has<ClanMessageContent>() &&
+           message.Get<ClanMessageContent>().value.type ==
+               static_cast<int>(ClanMessageType::RequestJoinClan) &&
+           message.Has<State>() && message.Get<State>().value == RolesEnum::JoinRequest &&
+           !message.Has<JoinRequestResolved>();
+}
+
 void SendTextMessage(CoreContext& core, const std::string& text, const std::string& now) {
     using namespace clan;
     const CoreEntity mine = core.Holder<MyClan>();

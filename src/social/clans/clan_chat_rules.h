@@ -33,6 +33,10 @@ inline const QString kBadWordPrefix = QStringLiteral("<b><color=yellow>");
 inline const QString kBadWordPostfix = QStringLiteral("</color></b>");
 QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped);
 
+// A join request's notice is for the clan's leaders, while its sender still asks and nobody
+// has answered it.
+bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message);
+
 // The send button's work: the outgoing message, shown only when the server echoes it. `now` is
 // the device's clock as text.
 void SendTextMessage(CoreContext& core, const std::string& text, const std::string& now);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
+#include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_members.h"
 
 namespace zidu {
@@ -82,9 +83,13 @@ TEST_F(ClanRolesOnlineTest, AnAcceptMakesAMemberOnceAndEachStepMovesOneRank) {
         }
     }
     ASSERT_TRUE(request);
+    ASSERT_TRUE(RunOnline([&] { return request.Has<State>(); }));
+    EXPECT_TRUE(ShowsJoinRequest(Core(player), request)) << "to the founder";
     request.Raise<RequestAddUserToGroup>();
     ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == RolesEnum::Member; }));
     EXPECT_TRUE(request.Has<JoinRequestResolved>());
+    EXPECT_EQ(request.Get<State>().value, RolesEnum::Member) << "classified again";
+    EXPECT_FALSE(ShowsJoinRequest(Core(player), request));
     request.Raise<RequestAddUserToGroup>();
     for (int frame = 0; frame < 20; ++frame) {
         ASSERT_TRUE(RunOnline([] { return true; }));
