@@ -159,6 +159,10 @@ struct ClanMemberStatistics : CoreComponent<> {
 };
 struct MyClanMember : CoreComponent<> {};
 struct SelfClanMember : CoreComponent<Unique> {};
+// The users whose scores are wanted.
+struct RequestLoadClanMembersStatistics : CoreComponent<DestroyAtCleanup> {
+    std::vector<std::string> values;
+};
 // On the player's clan: its member list changed on the server.
 struct RefreshClanMembers : CoreComponent<RemoveAtCleanup> {};
 

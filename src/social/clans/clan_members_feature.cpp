@@ -1,6 +1,12 @@
 // The members of the player's clan, loaded once and kept in step by the chat's notices.
 
+#include <QUrl>
+#include <QUrlQuery>
+#include <charconv>
+
 #include "backend/dovrek_nakama_service.h"
+#include "shell/config/package_config.h"
+#include "social/clans/clan_config.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 
@@ -21,12 +27,49 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
                 if (!mine || mine.Get<Clan>().clanId != clanId) {
                     return;
                 }
-                ApplyClanMembers(*core, clanId, members, /*own=*/true, selfUserId);
+                const auto listed =
+                    ApplyClanMembers(*core, clanId, members, /*own=*/true, selfUserId);
+                core->Create<RequestLoadClanMembersStatistics>(listed);
             });
     } catch (const BackendFailure& failure) {
         Log::Info("The clan's members could not be loaded: {}", failure.error.message);
         if (const CoreEntity clan = core->EntityWith<&Clan::clanId>(clanId)) {
             clan.Clear<RequestLoadClanMembers>();
+        }
+    }
+}
+
+// A score as the board writes it: decimal text within 32 bits, or none.
+std::optional<std::int32_t> Score(const nlohmann::json& record) {
+    const auto score = record.find("score");
+    if (score == record.end() || !score->is_string()) {
+        return std::nullopt;
+    }
+    const std::string& text = score->get_ref<const std::string&>();
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
+               ? std::optional(value)
+               : std::nullopt;
+}
+
+// Each listed owner's score goes to all of that user's member entities: the own clan's and a
+// viewed clan's alike.
+void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
+    const nlohmann::json records = listed.is_object()
+                                       ? listed.value("owner_records", nlohmann::json::array())
+                                       : nlohmann::json::array();
+    for (const nlohmann::json& record : records) {
+        const auto score = record.is_object() ? Score(record) : std::nullopt;
+        if (!score) {
+            continue;
+        }
+        const std::string owner = record.value("owner_id", "");
+        for (const CoreEntity member : core.With<ClanMember, NakamaUser>()) {
+            const nlohmann::json& user = member.Get<NakamaUser>().value;
+            if (user.is_object() && user.value("id", "") == owner) {
+                member.Replace<ClanMemberStatistics>(*score);
+            }
         }
     }
 }
@@ -56,6 +99,40 @@ struct RefreshClanMember : ReactiveSystem<Added<RefreshClanMembers>> {
     void Execute(Entity clan) { engine.detached.Run(LoadMembers(&core, clan.Get<Clan>().clanId)); }
 };
 
+struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
+    void Execute(Entity request) {
+        const auto& owners = request.Get<RequestLoadClanMembersStatistics>().values;
+        if (owners.empty()) {
+            return;
+        }
+        std::string joined;
+        for (const std::string& owner : owners) {
+            joined += (joined.empty() ? "" : ",") + owner;
+        }
+        auto& backend = DovrekNakamaService::instance();
+        const std::string board = backend.PrefixGameId(config_.clanMemberStatisticsName);
+        QUrlQuery query;
+        query.addQueryItem("limit", "1");
+        query.addQueryItem("owner_ids", QString::fromStdString(joined));
+        if (!backend.Client) {
+            return;
+        }
+        CoreContext* world = &core;
+        backend.Client->Send(
+            "GET",
+            fmt::format("/v1/leaderboard/{}?{}",
+                        QUrl::toPercentEncoding(QString::fromStdString(board)).toStdString(),
+                        query.toString(QUrl::FullyEncoded).toStdString()),
+            nullptr, [world](const BackendResult& result) {
+                if (result) {
+                    ApplyScores(*world, result.value);
+                }
+            });
+    }
+
+    ClanConfigSO config_ = PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO");
+};
+
 struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
     void Execute(Batch) {
         for (const CoreEntity member : core.With<ClanMember>()) {
@@ -68,7 +145,7 @@ struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
 
 Feature ClanMembersFeature() {
     return Feature::Of<RefreshClanMemberOnMembershipMessageSystem, LoadClanMembersSystem,
-                       RefreshClanMember>();
+                       RefreshClanMember, LoadClanMemberStatisticssSystem>();
 }
 
 Feature ClanMembersLeaveFeature() { return Feature::Of<DestroyClanMemberWithLeaveSystem>(); }

@@ -82,8 +82,15 @@ TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
         return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/false, 50, "", "{}", "0",
                                                 [&](const std::string& id) { clan = id; }, {});
     }));
+    // The members' trophies come from the board that the clans' settings name.
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).UpdatePlayerStatistics({{"global", 7}});
+    }));
     Core(player).Raise<OpenClanPage>();
-    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<SelfClanMember>(); }));
+    ASSERT_TRUE(RunOnline([&] {
+        return Core(player).Has<SelfClanMember>() &&
+               Core(player).Holder<SelfClanMember>().Get<ClanMemberStatistics>().value == 7;
+    }));
     EXPECT_EQ(States(player), (std::map<std::string, int>{{me, 0}}));
 
     // A live request refreshes the list, and so does its acceptance.
