@@ -36,6 +36,7 @@
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
 #include "social/clans/bad_words.h"
+#include "social/clans/clan_service.h"
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
 #include "table/chat/chat_service.h"
@@ -61,6 +62,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<CardGameDailyGiftService>();
 
     services.Create<ProfileService>();
+    services.Create<ClanService>();
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();

@@ -5,10 +5,9 @@
 #include <charconv>
 
 #include "backend/dovrek_nakama_service.h"
-#include "shell/config/package_config.h"
-#include "social/clans/clan_config.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
+#include "social/clans/clan_service.h"
 
 namespace zidu {
 namespace {
@@ -110,7 +109,8 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
             joined += (joined.empty() ? "" : ",") + owner;
         }
         auto& backend = DovrekNakamaService::instance();
-        const std::string board = backend.PrefixGameId(config_.clanMemberStatisticsName);
+        const std::string board =
+            backend.PrefixGameId(ClanService::instance().ClanConfig.clanMemberStatisticsName);
         QUrlQuery query;
         query.addQueryItem("limit", "1");
         query.addQueryItem("owner_ids", QString::fromStdString(joined));
@@ -129,8 +129,6 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
                 }
             });
     }
-
-    ClanConfigSO config_ = PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO");
 };
 
 struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
