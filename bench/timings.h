@@ -21,6 +21,9 @@ public:
                 .count());
     }
 
+    // A duration measured by the caller, from a start that Time cannot see.
+    void Add(double milliseconds) { samples_.push_back(milliseconds); }
+
     void Merge(const Timings& other) {
         samples_.insert(samples_.end(), other.samples_.begin(), other.samples_.end());
     }

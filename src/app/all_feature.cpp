@@ -13,6 +13,7 @@
 #include "rooms/rooms_features.h"
 #include "services/services_features.h"
 #include "social/social_features.h"
+#include "social/clans/clan_features.h"
 
 namespace zidu {
 namespace {
@@ -107,6 +108,9 @@ Feature AllFeature() {
     all.Add(NakamaFeature());
     all.Add(ZiduNakamaFeature());
     all.Add(LeaderboardFeature());
+
+    all.Add(ClanFeature());
+    all.Add(ZiduClanFeature());
 
     all.Add(GameFoundationFeature());
 

@@ -37,6 +37,8 @@
 #include "shell/zidu_view_service.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
+#include "social/clans/bad_words.h"
+#include "social/clans/clan_service.h"
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
 #include "table/chat/chat_service.h"
@@ -64,9 +66,11 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<CardGameDailyGiftService>();
 
     services.Create<ProfileService>();
+    services.Create<ClanService>();
     services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
+    services.Create<DovrekBadWordManager>();
     services.Create<DisableGameObjectService>();
 
     services.Create<Localization>();

@@ -147,6 +147,39 @@ public:
     Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::int64_t leaderboardExpiry,
                                      std::vector<std::string> ownerId, int limit,
                                      OnBoardRecords onSuccess, OnBoardError onError);
+    // Clans as the server's groups, and their chat; in clan_calls.cpp. Names are stored with
+    // the game's prefix. Failures without an error callback end the task failed.
+    struct GroupWithState {
+        nlohmann::json Group;   // the group record as the server gives it
+        std::string GroupName;  // without the prefix
+        int state = 0;          // 0 superadmin, 1 admin, 2 member, 3 join request
+    };
+    using Text = std::function<void(const std::string&)>;
+    using Reply = std::function<void(const nlohmann::json&)>;
+    using Failed = std::function<void(const BackendError&)>;
+
+    Task CreateGroupAsync(std::string groupName, std::string description, bool isOpen, int maxSize,
+                          std::string langTag, std::string metaData, std::string avatarUrl,
+                          Text success, Text error);
+    Task LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action, Text action1);
+    Task LoadClanMembers(std::string groupKeyId, Reply createMemberRole);
+    Task LoadSuggestedClan(Reply result);
+    Task GetGroupsByNameContains(std::string nameFilter, Reply result);
+    Task JoinGroup(std::string groupId, Text result);
+    Task AddGroupUsersAsync(std::string userId, std::string groupId, Text result);
+    Task KickGroupUsersAsync(std::string userId, std::string groupId, Text result);
+    Task LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure);
+    Task PromoteGroupUsersAsync(std::string groupId, std::string userId,
+                                std::function<void()> onSuccess, Failed onError);
+    Task DemoteGroupUsersAsync(std::string groupId, std::string userId,
+                               std::function<void()> onSuccess, Failed onError);
+    Task JoinClanChatAsync(std::string groupId, Reply result);
+    Task LeaveChatAsync(nlohmann::json channel, Reply result);
+    // `groupId` is the joined channel's id.
+    Task ListChannelMessages(std::string groupId, Reply result);
+    // Writes to the joined `clanChannel`, whatever `groupId` says.
+    Task NakamaSendMessage(std::string groupId, std::string text, Reply result);
+    Task RemoveChatMessageAsync(std::string channelId, std::string messageId, Reply result);
 
     const std::optional<BackendSession>& Session() const;
 
@@ -176,6 +209,8 @@ private:
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
     Task ListBoard(std::string path, OnBoardRecords onSuccess, OnBoardError onError);
+    // Throws BackendFailure while no socket is open.
+    BackendSocket& RequireSocket() const;
 
     WorldAccess worlds_;
     BackendCredentials credentials_;

@@ -1,0 +1,381 @@
+// The service's clan operations: groups over HTTP, their chat over the socket.
+
+#include <QUrl>
+#include <QUrlQuery>
+
+#include "backend/dovrek_nakama_service.h"
+#include "platform/engine/engine.h"
+
+namespace zidu {
+namespace {
+
+// Fixed sizes of the lists that the clan pages ask for.
+constexpr int kGroupListLimit = 10;
+constexpr int kMemberListLimit = 100;
+constexpr int kHistoryLimit = 25;
+// The server's kind of a group's channel.
+constexpr int kGroupChannelType = 3;
+
+std::string Segment(std::string_view text) {
+    return QUrl::toPercentEncoding(QString::fromUtf8(text.data(), static_cast<int>(text.size())))
+        .toStdString();
+}
+
+std::string Query(std::initializer_list<std::pair<const char*, std::string>> items) {
+    QUrlQuery query;
+    for (const auto& [key, value] : items) {
+        // Every reserved sign of a value, "%" above all, travels encoded.
+        query.addQueryItem(QString::fromLatin1(key),
+                           QUrl::toPercentEncoding(QString::fromStdString(value)));
+    }
+    return query.toString(QUrl::FullyEncoded).toStdString();
+}
+
+// One member step of a leader on one user: add, kick, promote or demote.
+std::string MemberStepPath(std::string_view groupId, std::string_view step,
+                           std::string_view userId) {
+    return fmt::format("/v1/group/{}/{}?{}", Segment(groupId), step,
+                       Query({{"user_ids", std::string(userId)}}));
+}
+
+// A text member of a record that may be anything, or "".
+std::string TextOf(const nlohmann::json& record, const char* key) {
+    if (!record.is_object()) {
+        return {};
+    }
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+struct InvalidInput : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+}  // namespace
+
+BackendSocket& DovrekNakamaService::RequireSocket() const {
+    if (!Socket || !Socket->IsOpen()) {
+        throw BackendFailure(BackendError{"The backend's socket is not open"});
+    }
+    return *Socket;
+}
+
+Task DovrekNakamaService::CreateGroupAsync(std::string groupName, std::string description,
+                                           bool isOpen, int maxSize, std::string langTag,
+                                           std::string metaData, std::string avatarUrl,
+                                           Text success, Text error) {
+    std::string failure;
+    try {
+        if (groupName.empty()) {
+            throw InvalidInput("Group ID cannot be null or empty");
+        }
+        if (maxSize < 1) {
+            throw InvalidInput("Max size must be greater than 0");
+        }
+        nlohmann::json group;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Send("POST", "/v1/group",
+                                     {{"name", PrefixGameId(groupName)},
+                                      {"description", description},
+                                      {"avatar_url", avatarUrl},
+                                      {"lang_tag", langTag},
+                                      {"open", isOpen},
+                                      {"max_count", maxSize}},
+                                     std::move(done));
+            },
+            group);
+        if (!group.is_object() || !group.contains("id") || !group["id"].is_string()) {
+            throw std::runtime_error("Failed to create group: No group object returned");
+        }
+        groupIdFromServer = group["id"].get<std::string>();
+        nlohmann::ordered_json payload = {{"group_id", groupIdFromServer}, {"metadata", metaData}};
+        nlohmann::json reply;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Rpc("update_group_metadata", payload.dump(), std::move(done));
+            },
+            reply);
+        if (isDebug) {
+            Log::Info("Group created successfully with ID: {}", groupIdFromServer);
+        }
+        if (success) {
+            success(groupIdFromServer);
+        }
+        co_return;
+    } catch (const BackendFailure& refused) {
+        if (refused.error.IsRefusal()) {
+            failure = fmt::format("Nakama API error: {} (Status: {}, gRPC: {})",
+                                  refused.error.message, refused.error.status, refused.error.code);
+            if (isDebug) {
+                Log::Warning("Failed to create group: {}", failure);
+            }
+        } else {
+            failure = fmt::format("Unexpected error creating group: {}", refused.error.message);
+            if (isDebug) {
+                Log::Warning("Unexpected error: {}", failure);
+            }
+        }
+    } catch (const InvalidInput& invalid) {
+        failure = fmt::format("Invalid input: {}", invalid.what());
+        if (isDebug) {
+            Log::Warning("{}", failure);
+        }
+    } catch (const std::exception& other) {
+        failure = fmt::format("Unexpected error creating group: {}", other.what());
+        if (isDebug) {
+            Log::Warning("Unexpected error: {}", failure);
+        }
+    }
+    if (error) {
+        error(failure);
+    }
+}
+
+Task DovrekNakamaService::LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action,
+                                     Text action1) {
+    std::vector<GroupWithState> groups;
+    try {
+        nlohmann::json listed;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Send(
+                    "GET",
+                    fmt::format("/v1/user/{}/group?{}", Segment(UserId()),
+                                Query({{"limit", std::to_string(kMemberListLimit)}})),
+                    nullptr, std::move(done));
+            },
+            listed);
+        for (const nlohmann::json& entry : listed.at("user_groups")) {
+            const nlohmann::json& group = entry.at("group");
+            groups.push_back({.Group = group,
+                              .GroupName = UnprefixGameId(group.at("name").get<std::string>()),
+                              .state = entry.at("state").get<int>()});
+        }
+    } catch (const std::exception& failure) {
+        if (action1) {
+            action1(failure.what());
+        }
+        co_return;
+    }
+    if (action) {
+        action(groups);
+    }
+}
+
+Task DovrekNakamaService::LoadClanMembers(std::string groupKeyId, Reply createMemberRole) {
+    nlohmann::json members;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("GET",
+                                 fmt::format("/v1/group/{}/user?{}", Segment(groupKeyId),
+                                             Query({{"limit", std::to_string(kMemberListLimit)}})),
+                                 nullptr, std::move(done));
+        },
+        members);
+    createMemberRole(members);
+}
+
+Task DovrekNakamaService::LoadSuggestedClan(Reply result) {
+    co_await GetGroupsByNameContains("", std::move(result));
+}
+
+Task DovrekNakamaService::GetGroupsByNameContains(std::string nameFilter, Reply result) {
+    nlohmann::json groups;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("GET",
+                                 "/v1/group?" + Query({{"name", PrefixGameId(nameFilter) + "%"},
+                                                       {"limit", std::to_string(kGroupListLimit)}}),
+                                 nullptr, std::move(done));
+        },
+        groups);
+    if (result) {
+        result(groups);
+    }
+}
+
+Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
+    nlohmann::json joined;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("POST", fmt::format("/v1/group/{}/join", Segment(groupId)),
+                                 nullptr, std::move(done));
+        },
+        joined);
+    if (result) {
+        result(groupId);
+    }
+}
+
+Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
+    nlohmann::json added;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("POST", MemberStepPath(groupId, "add", userId), nullptr,
+                                 std::move(done));
+        },
+        added);
+    if (result) {
+        result(userId);
+    }
+}
+
+Task DovrekNakamaService::KickGroupUsersAsync(std::string userId, std::string groupId,
+                                              Text result) {
+    nlohmann::json kicked;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("POST", MemberStepPath(groupId, "kick", userId), nullptr,
+                                 std::move(done));
+        },
+        kicked);
+    if (result) {
+        result(userId);
+    }
+}
+
+Task DovrekNakamaService::LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure) {
+    try {
+        nlohmann::json left;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Send("POST", fmt::format("/v1/group/{}/leave", Segment(groupId)),
+                                     nullptr, std::move(done));
+            },
+            left);
+    } catch (const BackendFailure& failure) {
+        if (onFailure) {
+            onFailure(failure.error);
+        }
+        co_return;
+    }
+    if (onSuccess) {
+        onSuccess(groupId);
+    }
+}
+
+Task DovrekNakamaService::PromoteGroupUsersAsync(std::string groupId, std::string userId,
+                                                 std::function<void()> onSuccess, Failed onError) {
+    try {
+        nlohmann::json promoted;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Send("POST", MemberStepPath(groupId, "promote", userId), nullptr,
+                                     std::move(done));
+            },
+            promoted);
+    } catch (const BackendFailure& failure) {
+        Log::Error("Failed to promote user: {}", failure.error.message);
+        if (onError) {
+            onError(failure.error);
+        }
+        co_return;
+    }
+    if (onSuccess) {
+        onSuccess();
+    }
+}
+
+Task DovrekNakamaService::DemoteGroupUsersAsync(std::string groupId, std::string userId,
+                                                std::function<void()> onSuccess, Failed onError) {
+    try {
+        nlohmann::json demoted;
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Send("POST", MemberStepPath(groupId, "demote", userId), nullptr,
+                                     std::move(done));
+            },
+            demoted);
+    } catch (const BackendFailure& failure) {
+        Log::Error("Failed to demote user: {}", failure.error.message);
+        if (onError) {
+            onError(failure.error);
+        }
+        co_return;
+    }
+    if (onSuccess) {
+        onSuccess();
+    }
+}
+
+Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {
+    nlohmann::json channel;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireSocket().Send("channel_join",
+                                 {{"target", groupId},
+                                  {"type", kGroupChannelType},
+                                  {"persistence", true},
+                                  {"hidden", false}},
+                                 std::move(done));
+        },
+        channel);
+    clanChannel = channel;
+    if (result) {
+        result(channel);
+    }
+}
+
+Task DovrekNakamaService::LeaveChatAsync(nlohmann::json channel, Reply result) {
+    nlohmann::json left;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireSocket().Send("channel_leave", {{"channel_id", TextOf(channel, "id")}},
+                                 std::move(done));
+        },
+        left);
+    if (result) {
+        result(clanChannel);
+    }
+}
+
+Task DovrekNakamaService::ListChannelMessages(std::string groupId, Reply result) {
+    nlohmann::json messages;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Send("GET",
+                                 fmt::format("/v1/channel/{}?{}", Segment(groupId),
+                                             Query({{"limit", std::to_string(kHistoryLimit)},
+                                                    {"forward", "false"}})),
+                                 nullptr, std::move(done));
+        },
+        messages);
+    if (result) {
+        result(messages);
+    }
+}
+
+Task DovrekNakamaService::NakamaSendMessage(std::string groupId, std::string text, Reply result) {
+    if (isDebug) {
+        Log::Info("{} send Message {}", groupId, text);
+    }
+    nlohmann::json acknowledgement;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireSocket().Send("channel_message_send",
+                                 {{"channel_id", TextOf(clanChannel, "id")}, {"content", text}},
+                                 std::move(done));
+        },
+        acknowledgement);
+    if (result) {
+        result(acknowledgement);
+    }
+}
+
+Task DovrekNakamaService::RemoveChatMessageAsync(std::string channelId, std::string messageId,
+                                                 Reply result) {
+    nlohmann::json acknowledgement;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireSocket().Send("channel_message_remove",
+                                 {{"channel_id", channelId}, {"message_id", messageId}},
+                                 std::move(done));
+        },
+        acknowledgement);
+    if (result) {
+        result(acknowledgement);
+    }
+}
+
+}  // namespace zidu

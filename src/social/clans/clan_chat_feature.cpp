@@ -1,0 +1,229 @@
+// The clan's chat as message entities: its history, what arrives live, and what the player sends.
+
+#include "backend/dovrek_nakama_service.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/bad_word_manager.h"
+#include "social/clans/clan_chat_rules.h"
+#include "social/clans/clan_features.h"
+
+namespace zidu {
+namespace {
+
+using namespace clan;
+
+DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
+
+std::string JoinedChannelId(CoreContext& core) {
+    const JoinedChatClan* joined = core.Find<JoinedChatClan>();
+    return joined && joined->value.is_object() ? joined->value.value("id", "") : std::string();
+}
+
+// One entity per message, listed or live; its sender's profile follows when the server gives it.
+void CreateMessage(CoreContext& core, const nlohmann::json& message) {
+    const ReceivedMessage read = ReadMessage(message);
+    const CoreEntity entity = core.Create<ClanMessage>()
+                                  .Add<NakamaSenderId>(read.senderId)
+                                  .Add<ClanMessageDate>(read.createTime)
+                                  .Add<NakamaMessageId>(read.messageId)
+                                  .Add<NakamaChannelId>(read.channelId)
+                                  .Add<NakamaUsername>(read.userName)
+                                  .Add<ClanMessageContent>(read.content);
+    if (read.senderId.empty()) {
+        return;
+    }
+    Engine::Current().detached.Run(Quietly(
+        Backend().GetAvatarUrlAsync(read.senderId,
+                                    [entity](const std::optional<std::string>& avatarUrl) {
+                                        if (!entity) {
+                                            Log::Info(
+                                                "EntityIsNotEnabledException, possibly left clan");
+                                            return;
+                                        }
+                                        entity.Replace<NakamaAvatar>(avatarUrl.value_or(""));
+                                    }),
+        "GetAvatarUrlAsync"));
+}
+
+struct RequestListChannelMessagesSystem : ReactiveSystem<Added<JoinedChatClan>> {
+    void Execute(Batch) {
+        const nlohmann::json& channel = core.Get<JoinedChatClan>().value;
+        core.Create<RequestListChannelMessages>(channel.value("group_id", ""));
+    }
+};
+
+struct ListChannelMessagesSystem : ReactiveSystem<Added<RequestListChannelMessages>> {
+    void Execute(Entity) {
+        const std::string channelId = JoinedChannelId(core);
+        CoreContext* world = &core;
+        engine.detached.Run(Quietly(
+            Backend().ListChannelMessages(channelId,
+                                          [world, channelId](const nlohmann::json& listed) {
+                                              world->Create<ResultListChannelMessages>(
+                                                  channelId, listed.value("messages",
+                                                                          nlohmann::json::array()));
+                                          }),
+            "ListChannelMessages"));
+    }
+};
+
+struct ResultListChannelMessagesSystem : ReactiveSystem<Added<ResultListChannelMessages>> {
+    void Execute(Entity result) {
+        const auto& listed = result.Get<ResultListChannelMessages>();
+        // History that comes back after the player left belongs to no chat on screen.
+        if (!core.Has<MyClan>() || listed.channelId != JoinedChannelId(core)) {
+            return;
+        }
+        for (auto message = listed.messages.rbegin(); message != listed.messages.rend();
+             ++message) {
+            CreateMessage(core, *message);
+        }
+    }
+};
+
+struct SendClanMessage : ReactiveSystem<Added<RequestSendMessage>> {
+    bool Filter(Entity) { return core.Has<MyClan>(); }
+    void Execute(Entity outgoing) {
+        engine.detached.Run(
+            Backend().NakamaSendMessage(outgoing.Get<RequestSendMessage>().groupId,
+                                        outgoing.Get<ClanMessageContent>().value.message,
+                                        [](const nlohmann::json& acknowledgement) {
+                                            Log::Info("{}", acknowledgement.dump());
+                                        }));
+    }
+};
+
+struct RecieveClanMessage : ReactiveSystem<Added<NakamaRecievedChannelMessage>> {
+    // The socket carries every channel that it joined; only the clan's is the clan chat.
+    bool Filter(Entity entity) {
+        const nlohmann::json& message = entity.Get<NakamaRecievedChannelMessage>().value;
+        return core.Has<MyClan>() && message.is_object() &&
+               message.value("channel_id", "") == JoinedChannelId(core) &&
+               !JoinedChannelId(core).empty();
+    }
+    void Execute(Entity entity) {
+        CreateMessage(core, entity.Get<NakamaRecievedChannelMessage>().value);
+    }
+};
+
+}  // namespace
+
+Feature ClanChatFeature() {
+    return Feature::Of<RequestListChannelMessagesSystem, ListChannelMessagesSystem,
+                       ResultListChannelMessagesSystem, SendClanMessage, RecieveClanMessage>();
+}
+
+namespace {
+
+struct DetectRecieveTextClanMessage : ReactiveSystem<Added<ClanMessageContent>> {
+    bool Filter(Entity entity) {
+        return entity.Get<ClanMessageContent>().value.type ==
+                   static_cast<int>(ClanMessageType::ChatMessage) &&
+               !entity.Has<ClanTextMessage>();
+    }
+    void Execute(Entity entity) {
+        if (const auto text = ChatText(entity.Get<ClanMessageContent>().value.message)) {
+            entity.Replace<ClanTextMessage>(
+                EscapeRichText(QString::fromStdString(*text)).toStdString());
+        } else {
+            Log::Info("A clan message without text is skipped");
+        }
+    }
+};
+
+struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
+    bool Filter(Entity entity) { return entity.Has<NakamaSenderId>(); }
+    void Execute(Entity entity) {
+        if (entity.Get<NakamaSenderId>().value == Backend().UserId()) {
+            entity.Raise<MyClanMessage>();
+        }
+    }
+};
+
+// The sender's role, for the notices that show it: promotions, demotions and join requests.
+void CopySenderState(CoreContext& core, const CoreEntity& message) {
+    const std::string& sender = message.Get<NakamaSenderId>().value;
+    for (const CoreEntity member : core.With<MyClanMember, ClanMember, NakamaUser, State>()) {
+        const nlohmann::json& user = member.Get<NakamaUser>().value;
+        if (user.is_object() && user.value("id", "") == sender) {
+            message.Replace<State>(member.Get<State>().value);
+            return;
+        }
+    }
+}
+
+bool IsKind(const CoreEntity& message, std::initializer_list<ClanMessageType> kinds) {
+    const int type = message.Get<ClanMessageContent>().value.type;
+    return std::ranges::any_of(kinds, [&](ClanMessageType kind) { return type == int(kind); });
+}
+
+struct DetectStateMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
+    bool Filter(Entity entity) {
+        return entity.Has<NakamaSenderId>() &&
+               IsKind(entity, {ClanMessageType::PromotedinGroup, ClanMessageType::DemotedinGroup,
+                               ClanMessageType::RequestJoinClan});
+    }
+    void Execute(Entity message) { CopySenderState(core, message); }
+};
+
+// Requests listed before the members, or waiting while a member's role changes, are classified
+// again, so that an accepted one no longer reads as a request.
+struct ReclassifyJoinRequestsSystem : ReactiveSystem<Added<State>> {
+    bool Filter(Entity entity) { return entity.Has<ClanMember>() && entity.Has<MyClanMember>(); }
+    void Execute(Batch) {
+        for (const CoreEntity message :
+             core.With<ClanMessage, ClanMessageContent, NakamaSenderId>()) {
+            if (IsKind(message, {ClanMessageType::RequestJoinClan})) {
+                CopySenderState(core, message);
+            }
+        }
+    }
+};
+
+struct DetectBadWordClanMessage : ReactiveSystem<Added<ClanTextMessage>> {
+    // Its own marking replaces the text, which must not be marked again.
+    bool Filter(Entity entity) { return !entity.Has<BadWord>(); }
+    void Execute(Entity entity) {
+        const auto& filter = Service<IDovrekBadWordManager>();
+        const QString text = QString::fromStdString(entity.Get<ClanTextMessage>().value);
+        if (filter.IsBadWord(text)) {
+            entity.Replace<ClanTextMessage>(MarkBadWords(filter, text).toStdString());
+            entity.Raise<BadWord>();
+        }
+    }
+};
+
+struct RequestRemoveClanMessageSystem : ReactiveSystem<Added<RequestRemoveClanMessage>> {
+    void Execute(Entity entity) {
+        engine.detached.Run(
+            Quietly(Backend().RemoveChatMessageAsync(entity.Get<NakamaChannelId>().value,
+                                                     entity.Get<NakamaMessageId>().value,
+                                                     [entity](const nlohmann::json&) {
+                                                         if (entity) {
+                                                             entity.Raise<PlayfabDestroyed>();
+                                                         }
+                                                     }),
+                    "RemoveChatMessageAsync"));
+    }
+};
+
+struct DestroyClanMessageWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
+    void Execute(Batch) {
+        for (const CoreEntity message : core.With<ClanMessage>()) {
+            message.Raise<PlayfabDestroyed>();
+        }
+        for (const CoreEntity message : core.With<MyClanMessage>()) {
+            message.Raise<PlayfabDestroyed>();
+        }
+    }
+};
+
+}  // namespace
+
+Feature ClanMessagesFeature() {
+    return Feature::Of<DetectRecieveTextClanMessage, DetectMyClanMessageSystem,
+                       DetectStateMessageSystem, ReclassifyJoinRequestsSystem,
+                       DetectBadWordClanMessage, RequestRemoveClanMessageSystem,
+                       DestroyClanMessageWithLeaveSystem>();
+}
+
+}  // namespace zidu

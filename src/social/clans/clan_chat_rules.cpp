@@ -1,0 +1,78 @@
+#include "social/clans/clan_chat_rules.h"
+
+#include "backend/dovrek_nakama_service.h"
+
+namespace zidu {
+namespace {
+
+std::string TextOf(const nlohmann::json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+}  // namespace
+
+ReceivedMessage ReadMessage(const nlohmann::json& message) {
+    if (!message.is_object()) {
+        return {};
+    }
+    const auto code = message.find("code");
+    const std::string content = TextOf(message, "content");
+    return {
+        .messageId = TextOf(message, "message_id"),
+        .channelId = TextOf(message, "channel_id"),
+        .senderId = TextOf(message, "sender_id"),
+        .userName = TextOf(message, "username"),
+        .createTime = TextOf(message, "create_time"),
+        .content = {.type = DovrekNakamaService::GetMessageCode(
+                        content,
+                        code != message.end() && code->is_number_integer() ? code->get<int>() : -1),
+                    .message = content}};
+}
+
+std::optional<std::string> ChatText(const std::string& content) {
+    const auto parsed = nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
+    if (!parsed.is_object()) {
+        return std::nullopt;
+    }
+    const auto text = parsed.find("message");
+    if (text == parsed.end() || !text->is_string()) {
+        return std::nullopt;
+    }
+    return text->get<std::string>();
+}
+
+QString EscapeRichText(const QString& text) { return text.toHtmlEscaped(); }
+
+QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped) {
+    return filter.Mark(escaped, /*replace=*/false, kBadWordPrefix, kBadWordPostfix);
+}
+
+bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message) {
+    using namespace clan;
+    const CoreEntity self = core.Holder<SelfClanMember>();
+    const bool leader = self && self.Has<State>() &&
+                        (self.Get<State>().value == RolesEnum::Superadmin ||
+                         self.Get<State>().value == RolesEnum::Admin);
+    return leader && message.Has<ClanMessageContent>() &&
+           message.Get<ClanMessageContent>().value.type ==
+               static_cast<int>(ClanMessageType::RequestJoinClan) &&
+           message.Has<State>() && message.Get<State>().value == RolesEnum::JoinRequest &&
+           !message.Has<JoinRequestResolved>();
+}
+
+void SendTextMessage(CoreContext& core, const std::string& text, const std::string& now) {
+    using namespace clan;
+    const CoreEntity mine = core.Holder<MyClan>();
+    const std::string groupId =
+        mine ? mine.Get<NakamaClanEntity>().value.value("id", "") : std::string();
+    core.Create<MyClanMessage>()
+        .Raise<ClanMessage>()
+        .Add<ClanMessageDate>(now)
+        .Add<NakamaSenderId>(DovrekNakamaService::instance().UserId())
+        .Add<ClanMessageContent>(MessageContent{0, nlohmann::json{{"message", text}}.dump()})
+        .Add<ClanTextMessage>(text)
+        .Add<RequestSendMessage>(groupId);
+}
+
+}  // namespace zidu

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "shell/components/clans.h"
+#include "shell/contexts.h"
+#include "shell/services/bad_word_manager.h"
+
+namespace zidu {
+
+// A chat message as the server sends it, live or listed. Members of other kinds read as "".
+struct ReceivedMessage {
+    std::string messageId;
+    std::string channelId;
+    std::string senderId;
+    std::string userName;
+    std::string createTime;
+    clan::MessageContent content;  // its kind by the kind rule, and the content's JSON text
+};
+ReceivedMessage ReadMessage(const nlohmann::json& message);
+
+// The words of a chat text's content {"message": text}; none when it holds no text.
+std::optional<std::string> ChatText(const std::string& content);
+
+// A player's words for a label that reads markup: literal, whatever signs they hold.
+QString EscapeRichText(const QString& text);
+
+// Our marking of bad words in a text already escaped.
+inline const QString kBadWordPrefix = QStringLiteral("<b><color=yellow>");
+inline const QString kBadWordPostfix = QStringLiteral("</color></b>");
+QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped);
+
+// A join request's notice is for the clan's leaders, while its sender still asks and nobody
+// has answered it.
+bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message);
+
+// The send button's work: the outgoing message, shown only when the server echoes it. `now` is
+// the device's clock as text.
+void SendTextMessage(CoreContext& core, const std::string& text, const std::string& now);
+
+}  // namespace zidu

@@ -1,0 +1,23 @@
+#include "social/clans/clan_config.h"
+
+namespace zidu {
+
+std::string ClanConfigSO::GetRoleString(clan::RolesEnum role) const {
+    const auto found = roleLocalizedStrings.find(static_cast<int>(role));
+    return found == roleLocalizedStrings.end() ? std::string() : found->second;
+}
+
+void from_json(const nlohmann::json& json, ClanConfigSO& config) {
+    json.at("canCreateCloseClan").get_to(config.canCreateCloseClan);
+    json.at("isShowProfileEnableInTooltip").get_to(config.isShowProfileEnableInTooltip);
+    json.at("isPromoteEnableInTooltip").get_to(config.isPromoteEnableInTooltip);
+    config.isKickEnableInTooltip = json.value("isKickEnableInTooltip", true);
+    json.at("clanMemberStatisticsName").get_to(config.clanMemberStatisticsName);
+    json.at("isHaveAvatar").get_to(config.isHaveAvatar);
+    json.at("isHaveBorder").get_to(config.isHaveBorder);
+    for (const auto& [state, id] : json.at("roleLocalizedStrings").items()) {
+        config.roleLocalizedStrings[std::stoi(state)] = id.get<std::string>();
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+
+#include "shell/contexts.h"
+#include "shell/gf_constant.h"
+#include "shell/services/bad_word_manager.h"
+#include "shell/services/transaction_service.h"
+
+namespace zidu {
+
+// What the creation form holds when its buy button is pressed.
+struct ClanForm {
+    QString name;
+    QString description;
+    bool open = true;
+    QString requiredLevel;
+    int badge = 0;
+    std::string province;  // "" when none was chosen
+};
+
+// UTF-16 units, both ends allowed.
+inline constexpr int kClanNameMinLength = 3;
+inline constexpr int kClanNameMaxLength = 20;
+inline constexpr int kClanDescriptionMaxLength = 250;
+// Every clan is founded with room for this many.
+inline constexpr int kClanCapacity = 50;
+inline constexpr std::string_view kCreateClanTransaction = "clan_CreateClan";
+
+bool IsValidClanName(const QString& text);
+bool IsValidClanDescriptions(const QString& text);
+// The first check that fails, as the text to show; none when the form may be bought.
+std::optional<QString> CheckClanForm(const ClanForm& form, const IDovrekBadWordManager& filter);
+
+// The creation form's behaviour: checks the texts, buys the creation once, and hands the paid
+// values to the clan systems.
+class CreateClanTransactionScript {
+public:
+    CreateClanTransactionScript();
+
+    // The buy button. Shows why when a check fails, and does nothing while a creation is under
+    // way; the values pressed with are the ones paid for.
+    void CheckForBadWordsThenCreateClan(const ClanForm& form);
+
+    GFVirtualTransaction virtualTransaction;
+
+private:
+    WorldAccess worlds_;
+    ClanForm paid_;
+};
+
+}  // namespace zidu

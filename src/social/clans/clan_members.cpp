@@ -1,0 +1,91 @@
+#include "social/clans/clan_members.h"
+
+#include "platform/engine/log.h"
+
+namespace zidu {
+namespace {
+
+using namespace clan;
+
+std::string UserIdOf(const CoreEntity& member) {
+    const nlohmann::json& user = member.Get<NakamaUser>().value;
+    return user.is_object() && user.contains("id") && user["id"].is_string()
+               ? user["id"].get<std::string>()
+               : std::string();
+}
+
+// Profiles are the players' own text: anything that is not the expected kind reads as absent.
+std::string TextOf(const nlohmann::json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+bool FlagOf(const nlohmann::json& record, const char* key) {
+    const auto found = record.find(key);
+    return found != record.end() && found->is_boolean() && found->get<bool>();
+}
+
+}  // namespace
+
+std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId) {
+    std::vector<CoreEntity> members;
+    for (const CoreEntity member : core.With<ClanMember, ClanId, NakamaUser>()) {
+        if (member.Get<ClanId>().value == clanId && !member.Has<PlayfabDestroyed>()) {
+            members.push_back(member);
+        }
+    }
+    return members;
+}
+
+std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& clanId,
+                                          const nlohmann::json& members, bool own,
+                                          const std::string& selfUserId) {
+    std::vector<CoreEntity> known = MembersOf(core, clanId);
+    std::vector<std::string> listed;
+    const nlohmann::json users = members.is_object()
+                                     ? members.value("group_users", nlohmann::json::array())
+                                     : nlohmann::json::array();
+    for (const nlohmann::json& entry : users) {
+        const nlohmann::json user =
+            entry.is_object() ? entry.value("user", nlohmann::json()) : nlohmann::json();
+        const std::string userId = user.is_object() ? TextOf(user, "id") : std::string();
+        const auto state = entry.is_object() ? entry.find("state") : users.end();
+        if (userId.empty() || state == entry.end() || !state->is_number_integer() ||
+            state->get<int>() < 0 || state->get<int>() > 3) {
+            Log::Info("A clan member without an id or a state is skipped");
+            continue;
+        }
+        const auto found =
+            std::ranges::find_if(known, [&](const CoreEntity& e) { return UserIdOf(e) == userId; });
+        CoreEntity member = found != known.end() ? *found : core.Create();
+        if (!member.Has<ClanMemberStatistics>()) {
+            member.Add<ClanMemberStatistics>(0);
+        }
+        member.Raise<ClanMember>()
+            .Replace<State>(static_cast<RolesEnum>(state->get<int>()))
+            .Replace<NakamaUser>(user)
+            .Replace<ClanId>(clanId)
+            .Replace<NakamaAvatar>(TextOf(user, "avatar_url"))
+            .SetFlag<ClanMemberOnline>(FlagOf(user, "online"));
+        if (own) {
+            member.Raise<MyClanMember>();
+            if (userId == selfUserId && !member.Has<SelfClanMember>()) {
+                if (const CoreEntity former = core.Holder<SelfClanMember>()) {
+                    former.Remove<SelfClanMember>();
+                }
+                member.Raise<SelfClanMember>();
+            }
+        }
+        listed.push_back(userId);
+    }
+    for (const CoreEntity& member : known) {
+        if (std::ranges::find(listed, UserIdOf(member)) == listed.end()) {
+            member.Raise<PlayfabDestroyed>();
+        }
+    }
+    if (const CoreEntity clan = core.EntityWith<&Clan::clanId>(clanId)) {
+        clan.Replace<ClanMemberCount>(static_cast<std::int32_t>(users.size()));
+    }
+    return listed;
+}
+
+}  // namespace zidu

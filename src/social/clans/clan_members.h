@@ -1,0 +1,22 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "shell/components/clans.h"
+#include "shell/contexts.h"
+
+namespace zidu {
+
+// Mirrors a group's member list {"group_users": [{"user", "state"}]} into member entities of the
+// clan `clanId`: one per user, reused by every load, and those no longer listed marked for
+// removal. `own` says it is the player's clan, whose members carry MyClanMember and the player's
+// SelfClanMember. Writes the clan's member count, requests included. Gives the listed user ids.
+std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& clanId,
+                                          const nlohmann::json& members, bool own,
+                                          const std::string& selfUserId);
+
+// The members of a clan, by user id order of the list.
+std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId);
+
+}  // namespace zidu

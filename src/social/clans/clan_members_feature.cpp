@@ -1,0 +1,151 @@
+// The members of the player's clan, loaded once and kept in step by the chat's notices.
+
+#include <QUrl>
+#include <QUrlQuery>
+#include <charconv>
+
+#include "backend/dovrek_nakama_service.h"
+#include "social/clans/clan_features.h"
+#include "social/clans/clan_members.h"
+#include "social/clans/clan_service.h"
+
+namespace zidu {
+namespace {
+
+using namespace clan;
+
+// Loads the clan's members into its entities; a failure clears the clan's request, so that the
+// next opening of the page tries again.
+Task LoadMembers(CoreContext* core, std::string clanId) {
+    const std::string selfUserId = DovrekNakamaService::instance().UserId();
+    try {
+        co_await DovrekNakamaService::instance().LoadClanMembers(
+            clanId, [core, clanId, selfUserId](const nlohmann::json& members) {
+                const CoreEntity mine = core->Holder<MyClan>();
+                // The player may have left while the server answered.
+                if (!mine || mine.Get<Clan>().clanId != clanId) {
+                    return;
+                }
+                const auto listed =
+                    ApplyClanMembers(*core, clanId, members, /*own=*/true, selfUserId);
+                core->Create<RequestLoadClanMembersStatistics>(listed);
+            });
+    } catch (const BackendFailure& failure) {
+        Log::Info("The clan's members could not be loaded: {}", failure.error.message);
+        if (const CoreEntity clan = core->EntityWith<&Clan::clanId>(clanId)) {
+            clan.Clear<RequestLoadClanMembers>();
+        }
+    }
+}
+
+// A score as the board writes it: decimal text within 32 bits, or none.
+std::optional<std::int32_t> Score(const nlohmann::json& record) {
+    const auto score = record.find("score");
+    if (score == record.end() || !score->is_string()) {
+        return std::nullopt;
+    }
+    const std::string& text = score->get_ref<const std::string&>();
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
+               ? std::optional(value)
+               : std::nullopt;
+}
+
+// Each listed owner's score goes to all of that user's member entities: the own clan's and a
+// viewed clan's alike.
+void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
+    const nlohmann::json records = listed.is_object()
+                                       ? listed.value("owner_records", nlohmann::json::array())
+                                       : nlohmann::json::array();
+    for (const nlohmann::json& record : records) {
+        const auto score = record.is_object() ? Score(record) : std::nullopt;
+        if (!score) {
+            continue;
+        }
+        const std::string owner = record.value("owner_id", "");
+        for (const CoreEntity member : core.With<ClanMember, NakamaUser>()) {
+            const nlohmann::json& user = member.Get<NakamaUser>().value;
+            if (user.is_object() && user.value("id", "") == owner) {
+                member.Replace<ClanMemberStatistics>(*score);
+            }
+        }
+    }
+}
+
+// Notices of members come, go and ask to join change the list, live or listed.
+struct RefreshClanMemberOnMembershipMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
+    bool Filter(Entity entity) {
+        switch (static_cast<ClanMessageType>(entity.Get<ClanMessageContent>().value.type)) {
+            case ClanMessageType::JoinedGroup:
+            case ClanMessageType::AddedtoGroup:
+            case ClanMessageType::LeftGroup:
+            case ClanMessageType::KickedfromGroup:
+            case ClanMessageType::RequestJoinClan: return core.Has<MyClan>();
+            default: return false;
+        }
+    }
+    void Execute(Batch) { core.Holder<MyClan>().Raise<RefreshClanMembers>(); }
+};
+
+struct LoadClanMembersSystem : ReactiveSystem<Added<RequestLoadClanMembers>> {
+    bool Filter(Entity entity) { return entity.Has<Clan>(); }
+    void Execute(Entity clan) { engine.detached.Run(LoadMembers(&core, clan.Get<Clan>().clanId)); }
+};
+
+struct RefreshClanMember : ReactiveSystem<Added<RefreshClanMembers>> {
+    bool Filter(Entity entity) { return entity.Has<Clan>(); }
+    void Execute(Entity clan) { engine.detached.Run(LoadMembers(&core, clan.Get<Clan>().clanId)); }
+};
+
+struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
+    void Execute(Entity request) {
+        const auto& owners = request.Get<RequestLoadClanMembersStatistics>().values;
+        if (owners.empty()) {
+            return;
+        }
+        std::string joined;
+        for (const std::string& owner : owners) {
+            joined += (joined.empty() ? "" : ",") + owner;
+        }
+        auto& backend = DovrekNakamaService::instance();
+        const std::string board =
+            backend.PrefixGameId(ClanService::instance().ClanConfig.clanMemberStatisticsName);
+        QUrlQuery query;
+        query.addQueryItem("limit", "1");
+        query.addQueryItem("owner_ids", QString::fromStdString(joined));
+        if (!backend.Client) {
+            return;
+        }
+        CoreContext* world = &core;
+        backend.Client->Send(
+            "GET",
+            fmt::format("/v1/leaderboard/{}?{}",
+                        QUrl::toPercentEncoding(QString::fromStdString(board)).toStdString(),
+                        query.toString(QUrl::FullyEncoded).toStdString()),
+            nullptr, [world](const BackendResult& result) {
+                if (result) {
+                    ApplyScores(*world, result.value);
+                }
+            });
+    }
+};
+
+struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
+    void Execute(Batch) {
+        for (const CoreEntity member : core.With<ClanMember>()) {
+            member.Raise<PlayfabDestroyed>();
+        }
+    }
+};
+
+}  // namespace
+
+Feature ClanMembersFeature() {
+    return Feature::Of<RefreshClanMemberOnMembershipMessageSystem, LoadClanMembersSystem,
+                       RefreshClanMember, LoadClanMemberStatisticssSystem>();
+}
+
+Feature ClanMembersLeaveFeature() { return Feature::Of<DestroyClanMemberWithLeaveSystem>(); }
+
+}  // namespace zidu

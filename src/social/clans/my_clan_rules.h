@@ -1,0 +1,30 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "backend/dovrek_nakama_service.h"
+#include "shell/components/clans.h"
+#include "shell/contexts.h"
+
+namespace zidu {
+
+// A group record's id, or "" when it has none.
+std::string GroupIdOf(const nlohmann::json& group);
+
+// The clan entity of a listed group, found by id or made, with the group's record written on it.
+// None when the record has no id.
+CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std::string& name);
+
+// Mirrors the player's groups into clan entities, found by id and updated in place. The first
+// membership (state 0 to 2) becomes `MyClan`; requests mark their clans pending; without a
+// membership the backend entity is flagged `NakamaNoClan`.
+void ApplyMyClans(CoreContext& core,
+                  const std::vector<DovrekNakamaService::GroupWithState>& groups);
+
+// A notice that the player was removed from the group `myGroupId`; one naming another group is
+// stale, from a clan that the player has left since.
+bool IsKickFrom(const nlohmann::json& notification, const std::string& myGroupId);
+
+}  // namespace zidu

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include "backend/dovrek_nakama_service.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+
+inline DovrekNakamaService& Backend(Client& client) {
+    return DovrekNakamaService::instance(client.engine());
+}
+
+// Devices signed in to the real server, for the clans. The server answers in real time, so the
+// frames run Qt's event loop between them.
+class OnlineClansTest : public MatchFlowTest {
+protected:
+    OnlineClansTest() {
+        simulation.wallClock->now =
+            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+        server.emplace(QStringList{"--max-calls-per-second", "100000"});
+    }
+
+    void SignIn(Client& client) {
+        client.options.backend.autoAuthenticated = true;
+        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server->url().port(),
+                                                                       .serverKey = "defaultkey"};
+        client.IsRunning() ? client.Relaunch() : client.Launch();
+        ASSERT_TRUE(RunOnline([&] {
+            const auto& socket = Backend(client).Socket;
+            return client.IsRunning() && socket && socket->IsOpen();
+        })) << server->Log();
+    }
+
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+
+    // Runs a task on the client's engine to its end; false when it failed or never ended.
+    template <class MakeTask>
+    [[nodiscard]] bool Await(Client& client, MakeTask make) {
+        const auto outcome = std::make_shared<std::optional<bool>>();
+        {
+            const Engine::Scope scope(client.engine());
+            client.engine().detached.Run(
+                [](MakeTask make, std::shared_ptr<std::optional<bool>> outcome) -> Task {
+                    try {
+                        co_await make();
+                        *outcome = true;
+                    } catch (const std::exception&) {
+                        *outcome = false;
+                    }
+                }(std::move(make), outcome));
+        }
+        return RunOnline([&] { return outcome->has_value(); }) && **outcome;
+    }
+
+    std::optional<ServerProcess> server;
+};
+
+}  // namespace zidu

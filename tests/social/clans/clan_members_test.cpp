@@ -1,0 +1,117 @@
+#include "social/clans/clan_members.h"
+
+#include <gmock/gmock.h>
+
+#include "backend/online_clans.h"
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+using namespace clan;
+
+nlohmann::json Users(std::initializer_list<std::pair<const char*, int>> members) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& [id, state] : members) {
+        list.push_back(
+            {{"user", {{"id", id}, {"avatar_url", nullptr}, {"online", true}}}, {"state", state}});
+    }
+    return {{"group_users", list}};
+}
+
+class ClanMembersTest : public EngineTest {
+protected:
+    std::map<std::string, int> States(const std::string& clanId) {
+        std::map<std::string, int> states;
+        for (const CoreEntity member : MembersOf(core, clanId)) {
+            states[member.Get<NakamaUser>().value["id"]] =
+                static_cast<int>(member.Get<State>().value);
+        }
+        return states;
+    }
+
+    Contexts contexts;
+    CoreContext& core = contexts.core;
+    CoreEntity lions = core.Create().Add<Clan>("lions");
+};
+
+TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {
+    ApplyClanMembers(core, "lions", Users({{"me", 0}, {"ali", 3}}), /*own=*/true, "me");
+    const CoreEntity self = core.Holder<SelfClanMember>();
+    self.Replace<ClanMemberStatistics>(120);
+    ApplyClanMembers(core, "lions", Users({{"me", 0}, {"ali", 2}, {"sara", 3}}), true, "me");
+    // The info panel of another clan holds the same user apart.
+    ApplyClanMembers(core, "tigers", Users({{"ali", 0}}), /*own=*/false, "me");
+
+    EXPECT_EQ(States("lions"), (std::map<std::string, int>{{"me", 0}, {"ali", 2}, {"sara", 3}}));
+    EXPECT_EQ(States("tigers"), (std::map<std::string, int>{{"ali", 0}}));
+    EXPECT_EQ(core.Count<ClanMember>(), 4);
+    EXPECT_EQ(core.Count<MyClanMember>(), 3);
+    EXPECT_EQ(core.Holder<SelfClanMember>(), self);
+    EXPECT_EQ(self.Get<ClanMemberStatistics>().value, 120) << "a refresh keeps the score";
+    EXPECT_EQ(lions.Get<ClanMemberCount>().value, 3) << "requests count";
+    EXPECT_EQ(self.Get<NakamaAvatar>().value, "") << "a profile of another kind reads as none";
+
+    ApplyClanMembers(core, "lions", Users({{"me", 0}, {"sara", 2}}), true, "me");
+    EXPECT_EQ(States("lions"), (std::map<std::string, int>{{"me", 0}, {"sara", 2}}));
+    EXPECT_EQ(core.Count<PlayfabDestroyed>(), 1);
+}
+
+class ClanMembersOnlineTest : public OnlineClansTest {
+protected:
+    CoreContext& Core(Client& client) { return client.contexts().core; }
+    std::map<std::string, int> States(Client& client) {
+        std::map<std::string, int> states;
+        const CoreEntity mine = Core(client).Holder<MyClan>();
+        for (const CoreEntity member : MembersOf(Core(client), mine.Get<Clan>().clanId)) {
+            states[member.Get<NakamaUser>().value["id"]] =
+                static_cast<int>(member.Get<State>().value);
+        }
+        return states;
+    }
+    Client& other = simulation.AddClient();
+};
+
+TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
+    SignIn(player);
+    SignIn(other);
+    const std::string me = Backend(player).UserId();
+    const std::string them = Backend(other).UserId();
+    std::string clan;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/false, 50, "", "{}", "0",
+                                                [&](const std::string& id) { clan = id; }, {});
+    }));
+    // The members' trophies come from the board that the clans' settings name.
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).UpdatePlayerStatistics({{"global", 7}});
+    }));
+    Core(player).Raise<OpenClanPage>();
+    ASSERT_TRUE(RunOnline([&] {
+        return Core(player).Has<SelfClanMember>() &&
+               Core(player).Holder<SelfClanMember>().Get<ClanMemberStatistics>().value == 7;
+    }));
+    EXPECT_EQ(States(player), (std::map<std::string, int>{{me, 0}}));
+
+    // A live request refreshes the list, and so does its acceptance.
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    ASSERT_TRUE(RunOnline([&] { return States(player).size() == 2; }));
+    EXPECT_EQ(States(player).at(them), 3);
+    ASSERT_TRUE(Await(player, [&] { return Backend(player).AddGroupUsersAsync(them, clan, {}); }));
+    ASSERT_TRUE(RunOnline([&] { return States(player).at(them) == 2; }));
+    EXPECT_EQ(Core(player).Count<MyClanMember>(), 2);
+
+    ASSERT_TRUE(Await(player, [&] { return Backend(player).KickGroupUsersAsync(them, clan, {}); }));
+    ASSERT_TRUE(RunOnline([&] { return States(player).size() == 1; }));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMember>(), 1);
+
+    // Leaving takes the members along, and a rejoin would load them again.
+    Core(player).Create<RequestLeaveGroup>();
+    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMember>(), 0);
+}
+
+}  // namespace
+}  // namespace zidu

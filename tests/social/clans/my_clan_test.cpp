@@ -1,0 +1,200 @@
+#include <gmock/gmock.h>
+
+#include "backend/online_clans.h"
+#include "shell/components/clans.h"
+#include "social/clans/clan_chat_rules.h"
+#include "social/clans/my_clan_rules.h"
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+using namespace clan;
+using Group = DovrekNakamaService::GroupWithState;
+
+Group Listed(const std::string& id, int state, bool open = true) {
+    return {.Group = {{"id", id},
+                      {"name", "zidu_" + id},
+                      {"open", open},
+                      {"max_count", 50},
+                      {"edge_count", 2},
+                      {"avatar_url", "3"},
+                      {"lang_tag", "00"},
+                      {"metadata", R"({"requiredLevel":"10"})"}},
+            .GroupName = id,
+            .state = state};
+}
+
+class MyClanRulesTest : public EngineTest {
+protected:
+    Contexts contexts;
+    CoreContext& core = contexts.core;
+    CoreEntity backend = core.Raise<Nakama>();
+};
+
+TEST_F(MyClanRulesTest, TheFirstMembershipIsTheClanAndRequestsArePending) {
+    ApplyMyClans(core, {Listed("asked", 3), Listed("lions", 2), Listed("tigers", 1)});
+    const CoreEntity lions = core.EntityWith<&Clan::clanId>("lions");
+    EXPECT_TRUE(core.EntityWith<&Clan::clanId>("asked").Has<NakamaPendingJoinClan>());
+    EXPECT_EQ(core.Holder<MyClan>(), lions);
+    EXPECT_FALSE(core.EntityWith<&Clan::clanId>("tigers").Has<MyClan>());
+    EXPECT_FALSE(backend.Has<NakamaNoClan>());
+    EXPECT_EQ(TakeLogged("second clan tigers"), 1);
+    EXPECT_EQ(lions.Get<ClanName>().value, "lions");
+    EXPECT_EQ(lions.Get<Province>().value, "00");
+    EXPECT_EQ(lions.Get<ClanMetaData>().value, R"({"requiredLevel":"10"})");
+
+    // A later listing updates the same entity, and a closed clan loses "open".
+    ApplyMyClans(core, {Listed("lions", 2, /*open=*/false)});
+    EXPECT_EQ(core.Count<Clan>(), 3);
+    EXPECT_FALSE(lions.Has<OpenClan>());
+}
+
+TEST_F(MyClanRulesTest, NoMembershipFlagsNoClan) {
+    for (const auto& groups : {std::vector<Group>{}, {Listed("asked", 3)}}) {
+        backend.Clear<NakamaNoClan>();
+        ApplyMyClans(core, groups);
+        EXPECT_TRUE(backend.Has<NakamaNoClan>());
+        EXPECT_FALSE(core.Has<MyClan>());
+    }
+}
+
+TEST(MyClanRules, OnlyAKickFromThePlayersOwnClanCounts) {
+    const nlohmann::json kick = {{"code", 1001}, {"content", R"({"group_id":"lions"})"}};
+    EXPECT_TRUE(IsKickFrom(kick, "lions"));
+    EXPECT_FALSE(IsKickFrom(kick, "tigers")) << "a stale notice of a clan left since";
+    EXPECT_FALSE(IsKickFrom(kick, ""));
+    EXPECT_FALSE(IsKickFrom({{"code", 1002}, {"content", R"({"group_id":"lions"})"}}, "lions"));
+    EXPECT_FALSE(IsKickFrom({{"code", 1001}, {"content", "not json"}}, "lions"));
+}
+
+// Two devices on the real server, through the clan systems.
+class MyClanOnlineTest : public OnlineClansTest {
+protected:
+    CoreContext& Core(Client& client) { return client.contexts().core; }
+
+    void OpenPage(Client& client) {
+        Core(client).Raise<OpenClanPage>();
+        simulation.Step();
+        Core(client).Holder<OpenClanPage>().Remove<OpenClanPage>();
+    }
+
+    Client& other = simulation.AddClient();
+};
+
+TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForTheKickedOnly) {
+    SignIn(player);
+    SignIn(other);
+    std::string clan;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                                [&](const std::string& id) { clan = id; }, {});
+    }));
+
+    OpenPage(other);
+    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<NakamaNoClan>(); }));
+    EXPECT_FALSE(Core(other).Has<MyClan>());
+
+    OpenPage(player);
+    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<JoinedChatClan>(); }));
+    const CoreEntity mine = Core(player).Holder<MyClan>();
+    EXPECT_EQ(mine.Get<Clan>().clanId, clan);
+    EXPECT_EQ(mine.Get<ClanName>().value, "Lions");
+    EXPECT_EQ(Core(player).Get<JoinedChatClan>().value.value("group_id", ""), clan);
+    OpenPage(player);
+    EXPECT_TRUE(mine.Has<RequestLoadClanMembers>()) << "an opening with a clan asks for members";
+
+    // The other joins the open clan through the systems, from the suggestions' row.
+    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<SuggestedClans>(); }));
+    EXPECT_TRUE(Core(other).EntityWith<&Clan::clanId>(clan).Has<OpenClan>());
+    Core(other).Create<RequestJoinGroup>(clan);
+    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<JoinedChatClan>(); }));
+    EXPECT_EQ(Core(other).Holder<MyClan>().Get<Clan>().clanId, clan);
+
+    // Removed by the founder: only the removed player's clan goes.
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).KickGroupUsersAsync(Backend(other).UserId(), clan, {});
+    }));
+    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<MyClan>(); }));
+    EXPECT_FALSE(Core(other).Has<JoinedChatClan>());
+    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<NakamaClanChat>(); }));
+    EXPECT_TRUE(Core(player).Has<MyClan>());
+
+    // The founder, alone, leaves.
+    Core(player).Create<RequestLeaveGroup>();
+    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
+    EXPECT_TRUE(Core(player).Has<NakamaNoClan>());
+    EXPECT_FALSE(mine.Has<RequestLoadClanMembers>()) << "a rejoin loads the members again";
+    EXPECT_EQ(mine.Get<ClanName>().value, "Lions") << "the entity stays for the lists";
+}
+
+// The texts of the clan's chat on a device, oldest first.
+std::vector<std::string> Texts(CoreContext& core) {
+    std::vector<std::string> texts;
+    for (const CoreEntity message : core.With<ClanMessage, ClanTextMessage>()) {
+        if (!message.Has<RequestSendMessage>() && message.Has<NakamaMessageId>() &&
+            !message.Get<NakamaMessageId>().value.empty()) {
+            texts.push_back(message.Get<ClanTextMessage>().value);
+        }
+    }
+    return texts;
+}
+
+TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
+    SignIn(player);
+    SignIn(other);
+    std::string clan;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                                [&](const std::string& id) { clan = id; }, {});
+    }));
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    for (Client* client : {&player, &other}) {
+        OpenPage(*client);
+        ASSERT_TRUE(RunOnline([&] { return Core(*client).Has<JoinedChatClan>(); }));
+    }
+    // The history: the other's joining, which names no text.
+    for (Client* client : {&player, &other}) {
+        ASSERT_TRUE(RunOnline([&] { return Core(*client).Count<ClanMessage>() == 1; }));
+    }
+    const CoreEntity joined = Core(player).With<ClanMessage>().front();
+    EXPECT_EQ(joined.Get<ClanMessageContent>().value.type, 3);
+    EXPECT_EQ(joined.Get<NakamaSenderId>().value, Backend(other).UserId());
+
+    SendTextMessage(Core(other), "salam <b>all</b>", "now");
+    SendTextMessage(Core(other), "shit happens", "now");
+    ASSERT_TRUE(RunOnline([&] { return Texts(Core(player)).size() == 2; }));
+    EXPECT_THAT(Texts(Core(player)),
+                testing::UnorderedElementsAre("salam &lt;b&gt;all&lt;/b&gt;",
+                                              "<b><color=yellow>shit</color></b> happens"));
+    EXPECT_EQ(Core(player).Count<MyClanMessage>(), 0);
+    ASSERT_TRUE(RunOnline([&] { return Texts(Core(other)).size() == 2; }));
+    EXPECT_EQ(Core(other).Count<BadWord>(), 2) << "the own text is marked, not hidden";
+    EXPECT_EQ(Core(other).Count<MyClanMessage>(), 5) << "two sent, their echoes, the joining";
+
+    // Another channel's message, and a history that comes after the clan went, are no chat.
+    const auto before = Core(player).Count<ClanMessage>();
+    Core(player).Create<NakamaRecievedChannelMessage>(
+        nlohmann::json{{"channel_id", "3.elsewhere"},
+                       {"message_id", "m"},
+                       {"code", 0},
+                       {"content", R"({"message":"hi"})"}});
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
+
+    const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(clan, {}, {}); }));
+    Core(player).Create<RequestLeaveGroup>();
+    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0) << "the clan's messages go with it";
+    Core(player).Create<ResultListChannelMessages>(
+        channel,
+        nlohmann::json::array(
+            {{{"channel_id", channel}, {"code", 0}, {"content", R"({"message":"late"})"}}}));
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0);
+}
+
+}  // namespace
+}  // namespace zidu
