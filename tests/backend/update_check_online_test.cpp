@@ -50,8 +50,9 @@ protected:
 };
 
 TEST_F(UpdateCheckOnlineTest, TheServersRulesForceTheUpdateAgainAtAnOfflineRestart) {
+    // The loading waits for the internet check, and sign-in may finish during it: whether the
+    // button is still shown when the menu appears depends on speed, so only its end state counts.
     player.Launch();
-    EXPECT_TRUE(player.Shows("MainMenu.playOnline"));
     ASSERT_TRUE(RunOnline([&] { return player.Shows("ForceOptionalUpdate.forced"); }))
         << server->Log();
     EXPECT_FALSE(player.Shows("MainMenu.playOnline"));
