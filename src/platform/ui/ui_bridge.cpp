@@ -1,5 +1,7 @@
 #include "platform/ui/ui_bridge.h"
 
+#include "platform/ads/consent.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
@@ -22,7 +24,16 @@ UiBridge* UiBridge::create(QQmlEngine* qml, QJSEngine* /*script*/) {
 }
 
 void UiBridge::Back() {
-    Guard(engine_, *this, [] { Navigation::instance().Send(kBack); });
+    Guard(engine_, *this, [this] {
+        // A full-screen ad and the consent form are closed only by their own buttons.
+        const auto* ads = ads::MobileAds::TryInstance(engine_);
+        const auto* consent = ads::ConsentInformation::TryInstance(engine_);
+        if ((ads != nullptr && ads->Showing() != nullptr) ||
+            (consent != nullptr && consent->FormShown())) {
+            return;
+        }
+        Navigation::instance().Send(kBack);
+    });
 }
 
 QString UiBridge::Digits(const QString& text) const {
