@@ -47,7 +47,7 @@ HouseAdService::Options HouseAdService::Shipped() {
 
 HouseAdService::HouseAdService(Options options, std::shared_ptr<UrlOpener> urlOpener)
     : serverData_(std::move(options.serverData)),
-      prefabs_(std::move(options.houseAdDataPrefabs)),
+      shipped_(std::move(options.houseAdDataPrefabs)),
       urlOpener_(std::move(urlOpener)) {
     auto& preferences = Engine::Current().preferences;
     if (preferences.HasKey(playfabKey)) {
@@ -92,9 +92,13 @@ void HouseAdService::SetPriority() {
                games.begin();
     };
     const auto count = static_cast<std::ptrdiff_t>(games.size());
+    prefabs_ = shipped_;
     std::erase_if(prefabs_, [&](const HouseAdDataPrefab& prefab) { return rank(prefab) == count; });
     std::stable_sort(prefabs_.begin(), prefabs_.end(),
                      [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    if (currentAdIndex_ >= static_cast<int>(prefabs_.size())) {
+        currentAdIndex_ = 0;
+    }
 }
 
 void HouseAdService::SetHouseAdToAdNetwork() {
@@ -108,8 +112,8 @@ void HouseAdService::SetHouseAdToAdNetwork() {
 }
 
 void HouseAdService::ShowAd(AdCallback onClosed) {
-    // The templates follow the configuration's order only as far as the configuration holds them.
-    if (prefabs_.empty() || currentAdIndex_ >= static_cast<int>(serverData_.prioritys.size())) {
+    // The chain that ends here waits for a close.
+    if (prefabs_.empty()) {
         Log::Warning("No house ad to show");
         if (onClosed) {
             onClosed();
@@ -117,11 +121,15 @@ void HouseAdService::ShowAd(AdCallback onClosed) {
         return;
     }
     const HouseAdDataPrefab& prefab = prefabs_.at(currentAdIndex_);
+    // The game of the template's own name: a configured game without a template shifts no other
+    // game's link onto it.
+    const GameData& game =
+        *std::find_if(serverData_.prioritys.begin(), serverData_.prioritys.end(),
+                      [&](const GameData& each) { return each.gameName == prefab.name; });
     Log::Info("Cross-Promotion-Impression gameName={}", prefab.name);
     const auto delay = std::chrono::round<UtcTime::duration>(Seconds(serverData_.closebtnDelay));
     shown_ = std::make_unique<ShownHouseAd>(
-        ShownHouseAd{serverData_.prioritys.at(currentAdIndex_), prefab,
-                     Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
+        ShownHouseAd{game, prefab, Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
     onShownChanged.Raise();
 }
 

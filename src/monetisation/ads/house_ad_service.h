@@ -92,6 +92,9 @@ private:
     void SetHouseAdToAdNetwork();
 
     HouseAdServerData serverData_;
+    // Every template that the game ships, and those of the configuration in its order: a game
+    // left out of one configuration can come back in the next.
+    const std::vector<HouseAdDataPrefab> shipped_;
     std::vector<HouseAdDataPrefab> prefabs_;
     std::shared_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<ShownHouseAd> shown_;
