@@ -4,6 +4,7 @@
   <message id="ads.testAd"><source>Test ad</source><translation>آگهی آزمایشی</translation></message>
   <message id="ads.badge"><source>Ad</source><translation>آگهی</translation></message>
   <message id="ads.rewardIn"><source>Reward in %1 s</source><translation>جایزه تا %1 ثانیه دیگر</translation></message>
+  <message id="ads.closeIn"><source>You can close it in %1 s</source><translation>تا %1 ثانیه دیگر می‌توانید آن را ببندید</translation></message>
   <message id="ads.rewardEarned"><source>Reward earned</source><translation>جایزه را گرفتید</translation></message>
   <message id="ads.consent.title"><source>Ads and your privacy</source><translation>آگهی‌ها و حریم خصوصی شما</translation></message>
   <message id="ads.consent.text"><source>Zidu is free because it shows ads. May we choose them by how you use the game? Either way you get the same game.</source><translation>زیدو رایگان است چون آگهی نشان می‌دهد. اجازه می‌دهید آگهی‌ها را بر پایهٔ بازی شما انتخاب کنیم؟ در هر دو حالت بازی همان است.</translation></message>

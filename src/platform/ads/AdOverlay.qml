@@ -25,7 +25,7 @@ Rectangle {
     }
     Panel {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 60 }
-        height: 300
+        height: 280
 
         Label {
             anchors { top: parent.top; topMargin: 50; horizontalCenter: parent.horizontalCenter }
@@ -38,9 +38,10 @@ Rectangle {
             objectName: "AdOverlay.reward"
             anchors { bottom: parent.bottom; bottomMargin: 60; horizontalCenter: parent.horizontalCenter }
             width: parent.width - 80
-            visible: overlay.rewarded
-            text: overlay.rewardIn > 0 ? qsTrId("ads.rewardIn").arg(overlay.rewardIn) : qsTrId("ads.rewardEarned")
-            color: overlay.rewardIn > 0 ? Theme.mist : Theme.turquoise
+            text: overlay.rewarded
+                  ? (overlay.rewardIn > 0 ? qsTrId("ads.rewardIn").arg(overlay.rewardIn) : qsTrId("ads.rewardEarned"))
+                  : (overlay.closeIn > 0 ? qsTrId("ads.closeIn").arg(overlay.closeIn) : "")
+            color: overlay.rewarded && overlay.rewardIn === 0 ? Theme.turquoise : Theme.mist
         }
     }
     Plate {

@@ -17,10 +17,11 @@ Rectangle {
     Panel {
         anchors.centerIn: parent
         width: parent.width - 120
-        height: 1040
+        height: column.height + 120
 
         Column {
-            anchors { fill: parent; margins: 60 }
+            id: column
+            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60 }
             spacing: 40
 
             Label {

@@ -14,6 +14,13 @@ constexpr int kCreatives = 4;
 
 }  // namespace
 
+bool CoversTheGame(Engine& engine) {
+    const auto* network = MobileAds::TryInstance(engine);
+    const auto* consent = ConsentInformation::TryInstance(engine);
+    return (network != nullptr && network->Showing() != nullptr) ||
+           (consent != nullptr && consent->FormShown());
+}
+
 void AdOverlayView::OnCreate() {
     MobileAds::instance(engine()).onScreenChanged.Subscribe(*this, [this] { Follow(); });
     Follow();
@@ -27,6 +34,8 @@ void AdOverlayView::Follow() {
     set_rewarded(network.IsRewardedFormat());
     const double left = (network.settings.rewardedLength - network.Watched()).count();
     set_rewardIn(std::max(0, static_cast<int>(std::ceil(left))));
+    const double closing = (network.settings.closeControlAfter - network.Watched()).count();
+    set_closeIn(std::max(0, static_cast<int>(std::ceil(closing))));
     if (ad != nullptr) {
         set_creative(static_cast<int>(std::hash<std::string>{}(ad->unitId()) % kCreatives));
     }

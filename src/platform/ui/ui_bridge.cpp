@@ -1,7 +1,6 @@
 #include "platform/ui/ui_bridge.h"
 
-#include "platform/ads/consent.h"
-#include "platform/ads/mobile_ads.h"
+#include "platform/ads/ad_overlay_view.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
@@ -25,14 +24,9 @@ UiBridge* UiBridge::create(QQmlEngine* qml, QJSEngine* /*script*/) {
 
 void UiBridge::Back() {
     Guard(engine_, *this, [this] {
-        // A full-screen ad and the consent form are closed only by their own buttons.
-        const auto* ads = ads::MobileAds::TryInstance(engine_);
-        const auto* consent = ads::ConsentInformation::TryInstance(engine_);
-        if ((ads != nullptr && ads->Showing() != nullptr) ||
-            (consent != nullptr && consent->FormShown())) {
-            return;
+        if (!ads::CoversTheGame(engine_)) {
+            Navigation::instance().Send(kBack);
         }
-        Navigation::instance().Send(kBack);
     });
 }
 
