@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
+#include "backend/legacy/playfab_service.h"
 #include "backend/profiles/profile_backend_manager.h"
 #include "backend/save_copy/nakama_es3_persistence.h"
 #include "backend/update/force_optional_update_views.h"
@@ -85,6 +86,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<NotificationCenter>(options.notifier);
     services.Create<NotifcationService>();
     services.Create<NotificationCallbackService>();
+    services.Create<legacy::PlayfabService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);

@@ -153,6 +153,9 @@ public:
 private:
     const NakamaSettingSchema& ActiveSetting() const;
     void Receive(const std::string& kind, const nlohmann::json& body);
+    // The steps after any sign-in; with the device id after a fresh one, which also reads the
+    // account and links the device.
+    Task AfterSignIn(std::string prefixedDeviceId);
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
 

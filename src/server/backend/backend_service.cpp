@@ -24,11 +24,19 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       toWorkers_(std::move(toWorkers)),
       toNetwork_(std::move(toNetwork)),
       tokens_(Tokens::FromKeyFile(
-          (std::filesystem::path(settings.dataFolder) / "session-key").string())),
+          settings.sessionKeyFile.empty()
+              ? (std::filesystem::path(settings.dataFolder) / "session-key").string()
+              : settings.sessionKeyFile)),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_} {
+      cluster_(
+          store_->engine() == Store::Engine::kPostgres
+              ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_, toNetwork_)
+              : nullptr),
+      backend_{*store_,    tokens_,   settings_,
+               titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
+               boards_} {
     boards_.Load(*store_);
     for (const SocketRoute& route : SocketRoutes()) {
         realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
@@ -38,6 +46,12 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                 Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
             Dispatch(name, handle, call, std::move(reply));
         });
+    }
+}
+
+void BackendService::Stop() {
+    if (cluster_) {
+        cluster_->Stop();
     }
 }
 

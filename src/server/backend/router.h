@@ -11,6 +11,7 @@ class Store;
 class Tokens;
 class TitleData;
 class Realtime;
+class Fanout;
 class Boards;
 struct BackendSettings;
 
@@ -20,7 +21,8 @@ struct Backend {
     const Tokens& tokens;
     const BackendSettings& settings;
     const TitleData& titleData;
-    Realtime& realtime;
+    Realtime& realtime;  // the sockets of this process
+    Fanout& fanout;      // the sockets of every process
     Boards& boards;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -13,6 +14,7 @@
 #include "server/backend/call.h"
 #include "server/net/allowance.h"
 #include "server/net/link.h"
+#include "server/store/store.h"
 
 namespace zidu::server {
 
@@ -24,8 +26,15 @@ public:
     virtual ~Fanout() = default;
     virtual void ToUsers(const std::vector<std::string>& userIds, const std::string& message) = 0;
     virtual void ToChannel(const std::string& channelId, const std::string& message) = 0;
+    // Where the pushes stand now, in a transaction of a call: a socket that starts to listen
+    // hears only the channel's pushes after it. Always 0 for pushes that are delivered at once.
+    virtual std::int64_t Position(Transaction& transaction) = 0;
     // The user's sockets stop hearing the channel: they left the group, or were removed.
     virtual void Evict(const std::string& userId, const std::string& channelId) = 0;
+
+    // A live notification, which is not kept.
+    void Notify(const std::string& userId, int code, const std::string& subject,
+                const Json& content, std::int64_t nowMs);
 };
 
 // The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
@@ -50,16 +59,18 @@ public:
     void Lose(Link& link);
     void CloseAll(std::string_view reason);
 
-    // False when the socket has gone since.
-    bool Listen(SocketRef socket, const std::string& channelId);
+    // False when the socket has gone since. It hears the pushes after `position`.
+    bool Listen(SocketRef socket, const std::string& channelId, std::int64_t position = 0);
     void Unlisten(SocketRef socket, const std::string& channelId);
 
     void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
-    void ToChannel(const std::string& channelId, const std::string& message) override;
+    void ToChannel(const std::string& channelId, const std::string& message) override {
+        ToChannel(channelId, message, std::numeric_limits<std::int64_t>::max());
+    }
+    // To the listeners that started before `position`.
+    void ToChannel(const std::string& channelId, const std::string& message, std::int64_t position);
+    std::int64_t Position(Transaction&) override { return 0; }
     void Evict(const std::string& userId, const std::string& channelId) override;
-    // Sends a live notification, which is not kept.
-    void Notify(const std::string& userId, int code, const std::string& subject,
-                const Json& content, std::int64_t nowMs);
 
     bool IsOnline(const std::string& userId) const;
     size_t SocketCount() const { return sockets_.size(); }
@@ -85,7 +96,8 @@ private:
     std::uint64_t lastSerial_ = 0;
     std::unordered_map<const Link*, Socket> sockets_;
     std::unordered_multimap<std::string, Link*> byUser_;
-    std::unordered_map<std::string, std::unordered_set<const Link*>> listeners_;  // by channel
+    // By channel: each listener, with the position after which it hears.
+    std::unordered_map<std::string, std::unordered_map<const Link*, std::int64_t>> listeners_;
     mutable std::mutex onlineMutex_;
     std::unordered_map<std::string, int> online_;  // sockets a user holds
 };
