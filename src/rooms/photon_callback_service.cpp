@@ -17,7 +17,7 @@ void PhotonCallbackService::ListenToConnection(RoomClient& client) {
         Log::Info("ConnectedToMaster");
         RaiseAfresh<ConnectedToMaster>();
         // No app-open ad interrupts a match; the way back to the menu allows it again.
-        if (auto* ads = DovrekApp::Services().Get<IAdController>()) {
+        if (auto* ads = FindAdController()) {
             ads->DisableAppOpen();
         }
     });

@@ -79,7 +79,7 @@ void InputService::OnClickBackToMainMenuEndGame() {
     Guard([&] {
         engine().preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
         engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
-        auto* ads = DovrekApp::Services().Get<IAdController>();
+        auto* ads = FindAdController();
         if (ads != nullptr && GameConfigService::instance().AdActivate &&
             ads->isInterstisialChainReady()) {
             // Every ad that is shown closes once, and the way back waits for it.

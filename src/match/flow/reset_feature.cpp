@@ -22,7 +22,7 @@ constexpr Seconds kGapBetweenHands = 0.2s;
 
 // Connecting to the rooms turned it off for the match.
 void EnableAppOpen() {
-    if (auto* ads = DovrekApp::Services().Get<IAdController>()) {
+    if (auto* ads = FindAdController()) {
         ads->EnableAppOpen();
     }
 }

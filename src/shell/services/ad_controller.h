@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "shell/dovrek_app.h"
+
 namespace zidu {
 
 // Where an ad is asked for. Every request of the game is for the default placement.
@@ -91,5 +93,11 @@ public:
     virtual void TurnOffAd() = 0;
     virtual void TurnOnAd() = 0;
 };
+
+// None where ads are not built in, or where no services are (a test of one feature alone).
+inline IAdController* FindAdController() {
+    auto* registry = ServiceRegistry::TryInstance();
+    return registry == nullptr ? nullptr : registry->Get<IAdController>();
+}
 
 }  // namespace zidu
