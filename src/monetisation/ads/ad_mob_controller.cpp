@@ -138,27 +138,28 @@ void AdMobController::Initilize() {
         return;
     }
     initialising_ = true;
-    ads::MobileAds::instance().Initialize([this](const std::vector<ads::AdapterStatus>* status) {
-        initialising_ = false;
-        if (status == nullptr) {
-            Log::Warning("The ads network failed to initialise");
-            initialised_ = false;
-            return;
-        }
-        for (const auto& adapter : *status) {
-            Log::Info("Adapter {} is {}", adapter.name, adapter.state);
-        }
-        initialised_ = true;
-        appOpen_.Start();
-        if (OnInit) {
-            OnInit();
-        }
-        if (settings.isPreloading) {
-            PreloadInterstitialAd();
-            PreloadRewardedAd();
-            PreloadRewardedInterstisialAd();
-        }
-    });
+    ads::MobileAds::instance().Initialize(
+        *this, [this](const std::vector<ads::AdapterStatus>* status) {
+            initialising_ = false;
+            if (status == nullptr) {
+                Log::Warning("The ads network failed to initialise");
+                initialised_ = false;
+                return;
+            }
+            for (const auto& adapter : *status) {
+                Log::Info("Adapter {} is {}", adapter.name, adapter.state);
+            }
+            initialised_ = true;
+            appOpen_.Start();
+            if (OnInit) {
+                OnInit();
+            }
+            if (settings.isPreloading) {
+                PreloadInterstitialAd();
+                PreloadRewardedAd();
+                PreloadRewardedInterstisialAd();
+            }
+        });
 }
 
 bool AdMobController::Ready(const Slot& slot) const { return slot.ad && slot.ad->CanShowAd(); }
@@ -179,7 +180,7 @@ void AdMobController::Load(Slot& slot, adPlacementEnum placement, AdCallback loa
     }
     const std::string unit = UnitOf(config_.*slot.units, placement);
     ads::MobileAds::instance().Load(
-        slot.format, settings.testMode ? std::string(ads::TestUnitId(slot.format)) : unit,
+        *this, slot.format, settings.testMode ? std::string(ads::TestUnitId(slot.format)) : unit,
         Request(),
         [this, &slot, loaded = std::move(loaded), failed = std::move(failed)](
             std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
@@ -472,7 +473,7 @@ void AppOpenAdController::LoadAd() {
         _appOpenAd = nullptr;
     }
     ads::MobileAds::instance().Load(
-        ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
         [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
             if (ad && !error) {
                 Keep(std::move(ad));
@@ -498,7 +499,7 @@ void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback faile
         _appOpenAd = nullptr;
     }
     ads::MobileAds::instance().Load(
-        ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
         [this, loaded = std::move(loaded), failed = std::move(failed)](
             std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
             if (error) {
@@ -552,7 +553,7 @@ void BannerViewController::ShowBanner() {
     }
     if (!banner_) {
         ads::MobileAds::instance().Load(
-            ads::AdFormat::Banner, std::string(kUnitId), {},
+            *this, ads::AdFormat::Banner, std::string(kUnitId), {},
             [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>&) {
                 if (ad) {
                     banner_ = std::move(ad);

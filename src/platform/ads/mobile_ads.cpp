@@ -56,8 +56,12 @@ void Ad::Destroy() {
 
 MobileAds::MobileAds(MobileAdsSettings options) : settings(std::move(options)) {}
 
-void MobileAds::Initialize(std::function<void(const std::vector<AdapterStatus>*)> done) {
-    After(settings.initialisationTime, [this, done = std::move(done)] {
+void MobileAds::Initialize(const Lifetime& requester,
+                           std::function<void(const std::vector<AdapterStatus>*)> done) {
+    After(settings.initialisationTime, [this, alive = requester.token(), done = std::move(done)] {
+        if (alive.expired()) {
+            return;
+        }
         if (!settings.initialises) {
             done(nullptr);
             return;
@@ -76,22 +80,26 @@ const UnitBehaviour& MobileAds::BehaviourOf(std::string_view unitId) const {
     return found == settings.units.end() ? settings.otherUnits : found->second;
 }
 
-void MobileAds::Load(AdFormat format, std::string unitId, AdRequest, LoadDone done) {
+void MobileAds::Load(const Lifetime& requester, AdFormat format, std::string unitId, AdRequest,
+                     LoadDone done) {
     ++loads_[unitId];
     const UnitBehaviour behaviour = BehaviourOf(unitId);
-    After(behaviour.loadTime,
-          [format, behaviour, unitId = std::move(unitId), done = std::move(done)] {
-              switch (behaviour.answer) {
-                  case UnitBehaviour::Answer::Fill: {
-                      auto ad = std::make_shared<Ad>(format, unitId, behaviour.paidValue);
-                      ad->self_ = ad;
-                      done(std::move(ad), std::nullopt);
-                      return;
-                  }
-                  case UnitBehaviour::Answer::Error: done(nullptr, behaviour.error); return;
-                  case UnitBehaviour::Answer::Nothing: done(nullptr, std::nullopt); return;
-              }
-          });
+    After(behaviour.loadTime, [format, behaviour, alive = requester.token(),
+                               unitId = std::move(unitId), done = std::move(done)] {
+        if (alive.expired()) {
+            return;
+        }
+        switch (behaviour.answer) {
+            case UnitBehaviour::Answer::Fill: {
+                auto ad = std::make_shared<Ad>(format, unitId, behaviour.paidValue);
+                ad->self_ = ad;
+                done(std::move(ad), std::nullopt);
+                return;
+            }
+            case UnitBehaviour::Answer::Error: done(nullptr, behaviour.error); return;
+            case UnitBehaviour::Answer::Nothing: done(nullptr, std::nullopt); return;
+        }
+    });
 }
 
 int MobileAds::LoadsOf(std::string_view unitId) const {

@@ -112,10 +112,13 @@ public:
 
     explicit MobileAds(MobileAdsSettings settings = {});
 
-    // Answers in a later frame, with no status when initialisation failed.
-    void Initialize(std::function<void(const std::vector<AdapterStatus>*)> done);
-    // Answers in a later frame with an ad, an error, or neither.
-    void Load(AdFormat format, std::string unitId, AdRequest request, LoadDone done);
+    // Answers in a later frame, with no status when initialisation failed, unless the
+    // requester has gone by then.
+    void Initialize(const Lifetime& requester,
+                    std::function<void(const std::vector<AdapterStatus>*)> done);
+    // Answers in a later frame with an ad, an error, or neither, unless the requester has gone.
+    void Load(const Lifetime& requester, AdFormat format, std::string unitId, AdRequest request,
+              LoadDone done);
     int LoadsOf(std::string_view unitId) const;
 
     // What the overlay draws: the ad on screen, or none.

@@ -2,6 +2,7 @@
 
 #include "monetisation/ads/ad_timer_script.h"
 #include "monetisation/ads/ads_fixture.h"
+#include "shell/services/ad_revenue_tracker.h"
 
 namespace zidu {
 namespace {
@@ -184,6 +185,33 @@ TEST_F(AdsTest, AHouseAdStaysOnTheInterstitialChainWhenTheRewardedOneGetsNone) {
     ASSERT_EQ(house.shown, 1);
     house.close();
     EXPECT_EQ(shown, 1);
+}
+
+struct RecordingTracker : Registered<IAdRevenueTracker> {
+    void TrackAdRevenue(const AdRevenue& revenue) override { reports.push_back(revenue); }
+    std::vector<AdRevenue> reports;
+};
+
+TEST_F(AdsTest, EachPaidImpressionIsReportedUnscaledWhenTrackingIsOn) {
+    network.settings.units[kInterstitialUnit].paidValue = 2750;
+    Start();
+    RecordingTracker tracker;
+    for (const bool tracking : {false, true}) {
+        controller->settings.isSendTrackRevenue = tracking;
+        controller->RequestAndLoadInterstitialAd(adPlacementEnum::defaultAd, nullptr, nullptr);
+        Step();
+        controller->ShowInterstitialAd(nullptr);
+        WatchAndClose(5s);
+    }
+    ASSERT_EQ(tracker.reports.size(), 1U);
+    const AdRevenue& report = tracker.reports[0];
+    EXPECT_EQ(report.value, 2750.0);
+    EXPECT_EQ(report.adNetwork, "ADMOB");
+    EXPECT_EQ(report.adUnit, kInterstitialUnit);
+    EXPECT_EQ(report.adSource, ads::Ad::kAdapterClassName);
+    EXPECT_EQ(report.adType, 2);
+    EXPECT_EQ(report.currency, "USD");
+    EXPECT_EQ(report.precision, "Estimated");
 }
 
 TEST_F(AdsTest, TheSplashTimerCountsFromZeroAndNeverShowsFive) {
