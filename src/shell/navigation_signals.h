@@ -60,6 +60,11 @@ public:
         ShowBuyItemView,
         ShowNotEnoughCurrencyView,
         ShowPackNotBought,
+        // The boards.
+        LeaderboardTab,
+        ShowLeaderboardReward,
+        ShowLeaderboardReport,
+        HideLeaderboardReport,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
         ShowReward,

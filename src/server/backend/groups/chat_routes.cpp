@@ -67,8 +67,8 @@ Json SendMessage(Backend& backend, Call& call) {
     backend.store.Transact([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
         message = PostMessage(transaction, groupId, call.userId, 0, content, call.nowMs);
+        Broadcast(transaction, call, backend.fanout, message);
     });
-    Broadcast(call, backend.fanout, message);
     return {{"channel_id", channelId},
             {"message_id", message["message_id"]},
             {"code", 0},

@@ -77,7 +77,7 @@ Json Post(Backend& backend, Call& call, Transaction& transaction, const std::str
           const std::string& senderId, EventCode code) {
     const Json message =
         PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs);
-    Broadcast(call, backend.fanout, message);
+    Broadcast(transaction, call, backend.fanout, message);
     return message;
 }
 
@@ -212,7 +212,7 @@ Json JoinGroup(Backend& backend, Call& call) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
             Broadcast(
-                call, backend.fanout,
+                transaction, call, backend.fanout,
                 PostMessage(transaction, groupId, call.userId, 0, R"({"type":10})", call.nowMs));
         }
     });
@@ -257,10 +257,9 @@ Json KickUser(Backend& backend, Call& call) {
                             {groupId, target});
         if (state == GroupState::kMember) {
             Post(backend, call, transaction, groupId, target, EventCode::kKicked);
-            call.then.push_back([&fanout = backend.fanout, target, groupId, now = call.nowMs] {
-                fanout.Evict(target, ChannelOf(groupId));
-                fanout.Notify(target, kKickedNotification, "kicked", {{"group_id", groupId}}, now);
-            });
+            backend.fanout.Evict(transaction, call, target, ChannelOf(groupId));
+            backend.fanout.Notify(transaction, call, target, kKickedNotification, "kicked",
+                                  {{"group_id", groupId}});
         }
     });
     return Json::object();
@@ -335,9 +334,7 @@ Json LeaveGroup(Backend& backend, Call& call) {
         } else {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kLeft);
         }
-        call.then.push_back([&fanout = backend.fanout, user = call.userId, groupId] {
-            fanout.Evict(user, ChannelOf(groupId));
-        });
+        backend.fanout.Evict(transaction, call, call.userId, ChannelOf(groupId));
     });
     return Json::object();
 }

@@ -12,25 +12,15 @@ constexpr std::string_view kChannel = "zidu_pushes";
 // Pushes are live: a row older than this has been read by every process that was up.
 constexpr std::int64_t kKeptMs = 60'000;
 constexpr std::chrono::milliseconds kPoll{500};
-constexpr size_t kBatch = 256;
-// Writers of pushes take their turns, so that rows commit in the order of their numbers and a
-// reader never passes one that is still to commit.
+// Calls that push take their turns between taking this lock and committing, so that rows commit
+// in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
-
-std::int64_t NowMs() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 }  // namespace
 
 ClusterFanout::ClusterFanout(Store& store, const std::string& address, Realtime& local,
                              Runner toNetwork)
-    : store_(store),
-      local_(local),
-      toNetwork_(std::move(toNetwork)),
-      writer_([this](std::stop_token stop) { Write(stop); }) {
+    : store_(store), local_(local), toNetwork_(std::move(toNetwork)) {
     // Before the server takes its first call: every push of a call is after this.
     std::int64_t last = 0;
     store_.Transact([&](Transaction& transaction) { last = Position(transaction); });
@@ -41,65 +31,39 @@ ClusterFanout::ClusterFanout(Store& store, const std::string& address, Realtime&
 ClusterFanout::~ClusterFanout() { Stop(); }
 
 void ClusterFanout::Stop() {
-    for (std::jthread* thread : {&writer_, &reader_}) {
-        thread->request_stop();
-        if (thread->joinable()) {
-            thread->join();
-        }
+    reader_.request_stop();
+    if (reader_.joinable()) {
+        reader_.join();
     }
 }
 
-void ClusterFanout::ToUsers(const std::vector<std::string>& userIds, const std::string& message) {
+void ClusterFanout::Write(Transaction& transaction, const Call& call, std::string_view kind,
+                          const std::string& target, const std::string& message) {
+    transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
+    transaction.Execute("INSERT INTO pushes (kind, target, message, create_ms) VALUES (?, ?, ?, ?)",
+                        {std::string(kind), target, message, call.nowMs});
+    transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
+}
+
+void ClusterFanout::ToUsers(Transaction& transaction, Call& call,
+                            const std::vector<std::string>& userIds, const std::string& message) {
     for (const std::string& userId : userIds) {
-        Queue({0, "users", userId, message});
+        Write(transaction, call, "users", userId, message);
     }
 }
 
-void ClusterFanout::ToChannel(const std::string& channelId, const std::string& message) {
-    Queue({0, "channel", channelId, message});
+void ClusterFanout::ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                              const std::string& message) {
+    Write(transaction, call, "channel", channelId, message);
 }
 
-void ClusterFanout::Evict(const std::string& userId, const std::string& channelId) {
-    Queue({0, "evict", userId, channelId});
+void ClusterFanout::Evict(Transaction& transaction, Call& call, const std::string& userId,
+                          const std::string& channelId) {
+    Write(transaction, call, "evict", userId, channelId);
 }
 
 std::int64_t ClusterFanout::Position(Transaction& transaction) {
     return transaction.QueryOne("SELECT COALESCE(MAX(seq), 0) FROM pushes")->Int(0);
-}
-
-void ClusterFanout::Queue(Push push) {
-    std::lock_guard lock(mutex_);
-    queue_.push_back(std::move(push));
-    queued_.notify_one();
-}
-
-void ClusterFanout::Write(std::stop_token stop) {
-    while (!stop.stop_requested()) {
-        std::deque<Push> batch;
-        {
-            std::unique_lock lock(mutex_);
-            if (!queued_.wait(lock, stop, [&] { return !queue_.empty(); })) {
-                return;
-            }
-            while (!queue_.empty() && batch.size() < kBatch) {
-                batch.push_back(std::move(queue_.front()));
-                queue_.pop_front();
-            }
-        }
-        try {
-            store_.Transact([&](Transaction& transaction) {
-                transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
-                for (const Push& push : batch) {
-                    transaction.Execute(
-                        "INSERT INTO pushes (kind, target, message, create_ms) VALUES (?, ?, ?, ?)",
-                        {push.kind, push.target, push.message, NowMs()});
-                }
-                transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
-            });
-        } catch (const std::exception& error) {
-            Log(fmt::format("{} pushes dropped: {}", batch.size(), error.what()));
-        }
-    }
 }
 
 void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::int64_t last) {
@@ -111,17 +75,16 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
             listening->Wait(kPoll);
             std::vector<Push> pushes;
             store_.Transact([&](Transaction& transaction) {
-                for (const Row& row : transaction.Query(
-                         "SELECT seq, kind, target, message FROM pushes WHERE seq > ? ORDER BY seq",
-                         {last})) {
+                for (const Row& row :
+                     transaction.Query("SELECT seq, kind, target, message, create_ms FROM pushes "
+                                       "WHERE seq > ? ORDER BY seq",
+                                       {last})) {
                     last = row.Int(0);
                     pushes.push_back({last, row.Text(1), row.Text(2), row.Text(3)});
+                    prunedAt = std::max(prunedAt, row.Int(4));
                 }
-                if (NowMs() - prunedAt > kKeptMs) {
-                    prunedAt = NowMs();
-                    transaction.Execute("DELETE FROM pushes WHERE create_ms < ?",
-                                        {prunedAt - kKeptMs});
-                }
+                // Whichever process reads first prunes: the clock is the newest push's.
+                transaction.Execute("DELETE FROM pushes WHERE create_ms < ?", {prunedAt - kKeptMs});
             });
             if (!pushes.empty()) {
                 toNetwork_([this, pushes = std::move(pushes)] {

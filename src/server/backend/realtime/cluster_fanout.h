@@ -1,9 +1,6 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -12,13 +9,11 @@
 
 namespace zidu::server {
 
-class Store;
-
-// The pushes of several processes that share one PostgreSQL database. Each push becomes a row of
-// `pushes` and a notification; every process, this one too, reads the rows in their order and
-// hands each to the sockets that it holds, so each channel has one order everywhere. A process that
-// lost the database catches up from the rows when it is back; pushes written while it was away
-// from its own side are dropped, as live pushes are.
+// The pushes of several processes that share one PostgreSQL database. A call's pushes become rows
+// of `pushes` in its own transaction, with a notification at its commit; every process, this one
+// too, reads the rows in their order and hands each to the sockets that it holds, so each socket
+// hears them in the order of their commits. A process that lost the database catches up from the
+// rows when it is back.
 class ClusterFanout final : public Fanout {
 public:
     using Runner = std::function<void(std::function<void()>)>;
@@ -26,34 +21,33 @@ public:
     // `toNetwork` brings a delivery to the thread that owns `local`.
     ClusterFanout(Store& store, const std::string& address, Realtime& local, Runner toNetwork);
     ~ClusterFanout() override;
-    // Ends its threads; nothing is delivered after it returns.
+    // Ends its thread; nothing is delivered after it returns.
     void Stop();
 
-    void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
-    void ToChannel(const std::string& channelId, const std::string& message) override;
-    void Evict(const std::string& userId, const std::string& channelId) override;
+    void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
+                 const std::string& message) override;
+    void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                   const std::string& message) override;
+    void Evict(Transaction& transaction, Call& call, const std::string& userId,
+               const std::string& channelId) override;
     std::int64_t Position(Transaction& transaction) override;
 
 private:
     struct Push {
-        std::int64_t seq;  // once written
+        std::int64_t seq;
         std::string kind;  // "users", "channel" or "evict"
         std::string target;
         std::string message;
     };
 
-    void Queue(Push push);
-    void Write(std::stop_token stop);
+    static void Write(Transaction& transaction, const Call& call, std::string_view kind,
+                      const std::string& target, const std::string& message);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
 
     Store& store_;
     Realtime& local_;
     const Runner toNetwork_;
-    std::mutex mutex_;
-    std::condition_variable_any queued_;
-    std::deque<Push> queue_;
-    std::jthread writer_;
     std::jthread reader_;
 };
 

@@ -18,23 +18,26 @@
 
 namespace zidu::server {
 
-// Where pushes go: the sockets of users or of a channel's listeners, on whichever process holds
-// them. One process delivers them itself; several share them through the database. Network
-// thread only. Each socket gets the messages in the order of the calls.
+// Where the pushes of a call go: the sockets of users, or of a channel's listeners, on whichever
+// process holds them. Each is given in the transaction of the call that makes it, and goes out once
+// that has committed; each socket gets them in the order in which they committed.
 class Fanout {
 public:
     virtual ~Fanout() = default;
-    virtual void ToUsers(const std::vector<std::string>& userIds, const std::string& message) = 0;
-    virtual void ToChannel(const std::string& channelId, const std::string& message) = 0;
-    // Where the pushes stand now, in a transaction of a call: a socket that starts to listen
-    // hears only the channel's pushes after it. Always 0 for pushes that are delivered at once.
-    virtual std::int64_t Position(Transaction& transaction) = 0;
+    virtual void ToUsers(Transaction& transaction, Call& call,
+                         const std::vector<std::string>& userIds, const std::string& message) = 0;
+    virtual void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                           const std::string& message) = 0;
     // The user's sockets stop hearing the channel: they left the group, or were removed.
-    virtual void Evict(const std::string& userId, const std::string& channelId) = 0;
+    virtual void Evict(Transaction& transaction, Call& call, const std::string& userId,
+                       const std::string& channelId) = 0;
+    // Where the pushes stand now: a socket that starts to listen hears only the channel's pushes
+    // after it. Always 0 for pushes that are delivered at once.
+    virtual std::int64_t Position(Transaction& transaction) = 0;
 
     // A live notification, which is not kept.
-    void Notify(const std::string& userId, int code, const std::string& subject,
-                const Json& content, std::int64_t nowMs);
+    void Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
+                const std::string& subject, const Json& content);
 };
 
 // The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
@@ -63,14 +66,21 @@ public:
     bool Listen(SocketRef socket, const std::string& channelId, std::int64_t position = 0);
     void Unlisten(SocketRef socket, const std::string& channelId);
 
-    void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
-    void ToChannel(const std::string& channelId, const std::string& message) override {
-        ToChannel(channelId, message, std::numeric_limits<std::int64_t>::max());
-    }
+    // Delivery now, on the network thread.
+    void ToUsers(const std::vector<std::string>& userIds, const std::string& message);
     // To the listeners that started before `position`.
-    void ToChannel(const std::string& channelId, const std::string& message, std::int64_t position);
+    void ToChannel(const std::string& channelId, const std::string& message,
+                   std::int64_t position = std::numeric_limits<std::int64_t>::max());
+    void Evict(const std::string& userId, const std::string& channelId);
+
+    // As the fanout of one process: delivery once the call has committed.
+    void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
+                 const std::string& message) override;
+    void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                   const std::string& message) override;
+    void Evict(Transaction& transaction, Call& call, const std::string& userId,
+               const std::string& channelId) override;
     std::int64_t Position(Transaction&) override { return 0; }
-    void Evict(const std::string& userId, const std::string& channelId) override;
 
     bool IsOnline(const std::string& userId) const;
     size_t SocketCount() const { return sockets_.size(); }
