@@ -4,6 +4,7 @@ import Zidu.Backend
 import Zidu.Economy
 import Zidu.Backend
 import Zidu.Match
+import Zidu.Monetisation
 import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
@@ -230,4 +231,9 @@ Item {
             destination: topBar.gems.landing
         }
     }
+
+    // Full-screen ads and the consent form: over everything, and no screens of the navigation.
+    HouseAd {}
+    AdOverlay {}
+    ConsentForm {}
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "backend/dovrek_nakama_service.h"
+#include "monetisation/ads/ad_mob_controller.h"
+#include "platform/ads/mobile_ads.h"
 #include "platform/audio/mixer.h"
 #include "platform/devices/notifier.h"
 #include "platform/devices/reachability_probe.h"
@@ -27,6 +29,9 @@ struct ApplicationOptions {
     LocalRoom::Observer localRoomObserver;
     // Without `autoAuthenticated` the game never signs in.
     DovrekNakamaService::Options backend;
+    // Off unless `ads.isAdEnable`: no consent is asked and nothing is loaded.
+    AdMobSettings ads;
+    ads::MobileAdsSettings adNetwork;
 };
 
 }  // namespace zidu

@@ -13,6 +13,8 @@
 #include "economy/save/gf_save_service.h"
 #include "economy/timers/gf_time_service.h"
 #include "economy/transactions/gf_transaction_service.h"
+#include "monetisation/ads/house_ad_service.h"
+#include "platform/ads/consent.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
 #include "platform/rooms/online/room_server_settings.h"
@@ -49,6 +51,10 @@ namespace zidu {
 void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ServiceRegistry>();
     services.Create<Contexts>();
+    services.Create<ads::MobileAds>(options.adNetwork);
+    services.Create<ads::ConsentInformation>();
+    services.Create<AdMobController>(options.ads);
+    services.Create<HouseAdService>(HouseAdService::Shipped(), options.urlOpener);
     services.Create<GameConfigService>();
     services.Create<DovrekLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);

@@ -2,6 +2,8 @@
 
 #include "rooms/photon_service.h"
 #include "shell/components/connection.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/ad_controller.h"
 
 namespace zidu {
 
@@ -14,6 +16,10 @@ void PhotonCallbackService::ListenToConnection(RoomClient& client) {
     client.onConnectedToMaster.Subscribe(*this, [this] {
         Log::Info("ConnectedToMaster");
         RaiseAfresh<ConnectedToMaster>();
+        // No app-open ad interrupts a match; the way back to the menu allows it again.
+        if (auto* ads = FindAdController()) {
+            ads->DisableAppOpen();
+        }
     });
     client.onDisconnected.Subscribe(*this, [this](DisconnectCause cause) {
         Log::Info("{}", NameOf(cause));

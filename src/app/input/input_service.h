@@ -58,6 +58,7 @@ private:
     void SelectBotLevel(int level);
     void PlayWithImpact(std::initializer_list<std::string_view> sounds);
     void ChangeLanguage(const std::string& code);
+    void ReturnToMenuAfterGame();
 
     Tween nicknameFlash_;
 };

@@ -1,3 +1,5 @@
+#include <QPointer>
+
 #include "app/input/input_service.h"
 #include "match/flow/match_state.h"
 #include "match/flow/pause_record.h"
@@ -10,7 +12,9 @@
 #include "shell/components/statistics.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
+#include "shell/dovrek_app.h"
 #include "shell/player_prefs_key.h"
+#include "shell/services/ad_controller.h"
 
 namespace zidu {
 
@@ -75,9 +79,24 @@ void InputService::OnClickBackToMainMenuEndGame() {
     Guard([&] {
         engine().preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
         engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
-        core().Raise<MoveToMainMenuAfterGame>();
-        core().Create<BackToMainMenu>();
+        auto* ads = FindAdController();
+        if (ads != nullptr && GameConfigService::instance().AdActivate &&
+            ads->isInterstisialChainReady()) {
+            // Every ad that is shown closes once, and the way back waits for it.
+            ads->ShowInterstisialChain([input = QPointer(this)] {
+                if (input) {
+                    input->Guard([&] { input->ReturnToMenuAfterGame(); });
+                }
+            });
+            return;
+        }
+        ReturnToMenuAfterGame();
     });
+}
+
+void InputService::ReturnToMenuAfterGame() {
+    core().Raise<MoveToMainMenuAfterGame>();
+    core().Create<BackToMainMenu>();
 }
 
 void InputService::OnClickBackToMainMenu() {

@@ -11,6 +11,7 @@
 #include "shell/delayed_call.h"
 #include "shell/dovrek_app.h"
 #include "shell/seat.h"
+#include "shell/services/ad_controller.h"
 #include "shell/services/game_controller.h"
 #include "shell/zidu_view_service.h"
 
@@ -18,6 +19,13 @@ namespace zidu {
 namespace {
 
 constexpr Seconds kGapBetweenHands = 0.2s;
+
+// Connecting to the rooms turned it off for the match.
+void EnableAppOpen() {
+    if (auto* ads = FindAdController()) {
+        ads->EnableAppOpen();
+    }
+}
 
 struct SelfLeaveSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
     bool Filter(Entity leave) {
@@ -40,12 +48,16 @@ struct EndGameAfterSelfPlayerQuitTheGameSystem : SelfLeaveSystem {
 struct GoToMainMenuSystem : ReactiveSystem<Added<BackToMainMenu>> {
     void Execute(Batch) {
         core.Clear<MoveToMainMenuAfterGame, EndMatch>();
+        EnableAppOpen();
         TearDownMatch();
     }
 };
 
 struct CancelMatchMakingSystem : ReactiveSystem<Added<CancelMatchMaking>> {
-    void Execute(Batch) { TearDownMatch(); }
+    void Execute(Batch) {
+        EnableAppOpen();
+        TearDownMatch();
+    }
 };
 
 // CanReset lasts until the next hand starts. Whatever ends the match before that takes it away,

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
+#include "platform/ads/ad_overlay_view.h"
 #include "platform/ui/baked_item.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
@@ -76,7 +77,7 @@ bool Stage::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) {
         return false;
     }
-    if (!key.isAutoRepeat()) {
+    if (!key.isAutoRepeat() && !ads::CoversTheGame(engine_)) {
         Guard(engine_, *this, [] { Navigation::instance().Send(kBackButton); });
     }
     return true;

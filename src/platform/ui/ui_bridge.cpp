@@ -1,5 +1,6 @@
 #include "platform/ui/ui_bridge.h"
 
+#include "platform/ads/ad_overlay_view.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
@@ -22,7 +23,11 @@ UiBridge* UiBridge::create(QQmlEngine* qml, QJSEngine* /*script*/) {
 }
 
 void UiBridge::Back() {
-    Guard(engine_, *this, [] { Navigation::instance().Send(kBack); });
+    Guard(engine_, *this, [this] {
+        if (!ads::CoversTheGame(engine_)) {
+            Navigation::instance().Send(kBack);
+        }
+    });
 }
 
 QString UiBridge::Digits(const QString& text) const {

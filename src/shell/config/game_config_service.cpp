@@ -1,6 +1,8 @@
 #include "shell/config/game_config_service.h"
 
 #include "shell/config/package_config.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/ad_controller.h"
 
 namespace zidu {
 
@@ -9,6 +11,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ZiduConfig, MaxMatchFoundTime, BotTimeForSetZ
                                    MaxPlayersTimeForTurn, playerTTL, emptyRoomTTL,
                                    isFullOnlinePossible, FakeOnline)
 
-GameConfigService::GameConfigService() : config(PackageConfigSO::Load<ZiduConfig>("ZiduConfig")) {}
+GameConfigService::GameConfigService() : config(PackageConfigSO::Load<ZiduConfig>("ZiduConfig")) {
+    if (auto* ads = FindAdController(); ads != nullptr && !AdActivate) {
+        ads->TurnOffAd();
+    }
+}
 
 }  // namespace zidu

@@ -1,17 +1,103 @@
 #pragma once
 
 #include <functional>
+#include <string>
+
+#include "shell/dovrek_app.h"
 
 namespace zidu {
 
-// Advertisements. It is registered only on a device that can show them.
+// Where an ad is asked for. Every request of the game is for the default placement.
+enum class adPlacementEnum { defaultAd = 0 };
+
+using AdCallback = std::function<void()>;
+using AdTextCallback = std::function<void(const std::string&)>;
+
+// A cross-promotion of one of our other games, for when the ads network has nothing.
+class IHouseAdService {
+public:
+    virtual ~IHouseAdService() = default;
+    // Calls back once the player has closed it.
+    virtual void ShowAd(AdCallback onClosed) = 0;
+};
+
+// Advertisements. It is registered only where ads are built in, so callers check that it is.
+// The show chains show only what is loaded already; the load-and-show chains load first.
 class IAdController {
 public:
     virtual ~IAdController() = default;
 
+    virtual bool isAdEnable() const = 0;
+    virtual bool isAdRemoved() const = 0;
+    virtual void setAdRemoved(bool removed) = 0;
+    virtual bool isInitilized() const = 0;
+
+    virtual std::string GetAppOpenAdUnitCode(adPlacementEnum placement) = 0;
+    virtual std::string GetBannerUnitCode(adPlacementEnum placement) = 0;
+    virtual std::string GetInterstitialAdUnitCode(adPlacementEnum placement) = 0;
+    virtual std::string GetRewardedAdUnitCode(adPlacementEnum placement) = 0;
+    virtual std::string GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) = 0;
+
+    virtual void InitializeAdsConsent() = 0;
+    virtual void Initilize() = 0;
+
+    virtual void RequestAndLoadApOpenAdAd(adPlacementEnum placement, AdCallback loaded,
+                                          AdTextCallback failed) = 0;
+    virtual void ShowAppOpenAd(AdCallback closed) = 0;
+    virtual void RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                              AdTextCallback failed) = 0;
+    virtual void ShowInterstitialAd(AdCallback closed) = 0;
+    virtual void RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+                                          AdTextCallback failed) = 0;
+    virtual void ShowRewardedAd(AdCallback rewarded) = 0;
+    virtual void RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                                      AdTextCallback failed) = 0;
+    virtual void ShowRewardedInterstitialAd(AdCallback rewarded) = 0;
+
+    virtual void RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(AdCallback success,
+                                                                            AdTextCallback failure,
+                                                                            bool withSplash) = 0;
+    virtual void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+                                              bool withSplash) = 0;
+
+    // None keeps what the other chain has.
+    virtual void AddHouseAdToFailOfRewarded(IHouseAdService* service) = 0;
+    virtual void AddHouseAdToFailOfInterstisial(IHouseAdService* service) = 0;
+
+    virtual int BannerHeight() = 0;
+    virtual void ShowBanner() = 0;
+    virtual void HideBanner() = 0;
+
+    virtual void PreloadRewardedInterstisialAd() = 0;
+    virtual bool isRewardedInterstisialAdReady() = 0;
+    virtual void PreloadRewardedAd() = 0;
+    virtual bool isRewardedAdReady() = 0;
+    virtual void PreloadInterstitialAd() = 0;
+    virtual bool isInterstitialAdReady() = 0;
+
+    virtual bool isInterstisialChainReady() = 0;
+    // Interstitial, else app-open; calls back on its close. Shows nothing when neither is ready.
+    virtual void ShowInterstisialChain(AdCallback onAdClosed) = 0;
     virtual bool isRewardedChainReady() = 0;
-    // Shows the first ad that is ready. One that is closed before its reward never calls back.
-    virtual void ShowRewardedChain(std::function<void()> onReward) = 0;
+    // Rewarded or rewarded interstitial call back on the reward, interstitial or app-open on
+    // the close. One that is closed before its reward never calls back.
+    virtual void ShowRewardedChain(AdCallback onReward) = 0;
+
+    virtual bool isPreloading() const = 0;
+    virtual void setPreloading(bool preloading) = 0;
+
+    // While disabled, coming back to the game shows no app-open ad.
+    virtual void DisableAppOpen() = 0;
+    virtual void EnableAppOpen() = 0;
+    // Only the app-open ad on coming back is turned off; the chains still show it.
+    virtual void TurnOffAd() = 0;
+    virtual void TurnOnAd() = 0;
 };
+
+// None where ads are not built in, or where no services are (a test of one feature alone).
+inline IAdController* FindAdController() {
+    auto* registry = ServiceRegistry::TryInstance();
+    return registry == nullptr ? nullptr : registry->Get<IAdController>();
+}
 
 }  // namespace zidu

@@ -4,7 +4,6 @@
 #include "shell/components/inventory_items.h"
 #include "shell/components/players.h"
 #include "shell/components/turns.h"
-#include "shell/services/ad_controller.h"
 #include "shell/services/audio.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/virtual_network.h"
@@ -12,13 +11,6 @@
 
 namespace zidu {
 namespace {
-
-struct FakeAds : Registered<IAdController> {
-    bool isRewardedChainReady() override { return true; }
-    void ShowRewardedChain(std::function<void()> onReward) override { reward = onReward; }
-
-    std::function<void()> reward;
-};
 
 class BoostersTest : public MatchFlowTest {
 protected:
@@ -127,20 +119,46 @@ TEST_F(BoostersTest, AnEmptyArchOpensItsOfferAndQuickTapsOnItsButtonBuyOnce) {
     EXPECT_EQ(BoosterCount("booster_Trophy"), 1);
 }
 
-TEST_F(BoostersTest, AnAdPaysOnlyWithItsRewardAndAMissingOneIsOwnedUpTo) {
+TEST_F(BoostersTest, AMissingAdIsOwnedUpTo) {
     OpenBoosters(player);
     player.Tap("Booster.trophy.buy");
     player.Tap("BeforeGameTrophy.ad");
     EXPECT_TRUE(player.ShowsText("No ad is available right now"));
-    player.Tap("BeforeGameTrophy.close");
-
-    FakeAds ads;
-    const auto coins = Balance(player);
-    player.Tap("Booster.trophy.buy");
-    player.Tap("BeforeGameTrophy.ad");
     EXPECT_EQ(BoosterCount("booster_Trophy"), 0);
-    ads.reward();
-    simulation.Wait(0.5s);
+}
+
+class BoostersWithAdsTest : public BoostersTest {
+protected:
+    void SetUp() override {
+        player.options.ads.isAdEnable = true;
+        player.options.ads.isPreloading = true;
+        BoostersTest::SetUp();
+        player.Tap("ConsentForm.agree");
+        simulation.Wait(2s);
+    }
+
+    void WatchAd(Seconds span) {
+        player.Tap("Booster.trophy.buy");
+        player.Tap("BeforeGameTrophy.ad");
+        ASSERT_TRUE(player.Shows("AdOverlay"));
+        simulation.Wait(span);
+        player.Tap("AdOverlay.close");
+        EXPECT_FALSE(player.Shows("AdOverlay"));
+        simulation.Wait(0.5s);
+    }
+};
+
+TEST_F(BoostersWithAdsTest, ARewardedAdPaysOnlyWhenWatchedToTheEnd) {
+    OpenBoosters(player);
+    const auto coins = Balance(player);
+
+    WatchAd(6s);
+    EXPECT_EQ(BoosterCount("booster_Trophy"), 0);
+    EXPECT_TRUE(player.Shows("BeforeGameTrophy"));
+    player.Tap("BeforeGameTrophy.close");
+    simulation.Wait(2s);  // the next rewarded ad loads
+
+    WatchAd(16s);
     EXPECT_EQ(BoosterCount("booster_Trophy"), 1);
     EXPECT_EQ(Balance(player), coins);
     EXPECT_FALSE(player.Shows("BeforeGameTrophy"));

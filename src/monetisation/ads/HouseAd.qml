@@ -1,0 +1,73 @@
+import QtQuick
+import Zidu.Platform
+import Zidu.Monetisation
+
+// One of our other games, when the ads network has nothing to show.
+Rectangle {
+    id: root
+
+    objectName: "HouseAd"
+    anchors.fill: parent
+    z: 2e9 // above the currency flights
+    visible: houseAd.shown
+    color: Theme.ink
+
+    HouseAdView { id: houseAd }
+
+    MouseArea {
+        objectName: "HouseAd.link"
+        anchors.fill: parent
+        onClicked: houseAd.OpenUrl()
+    }
+    Art {
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: 180 }
+        height: width * 1.5
+        fit: Art.Cover
+        key: houseAd.picture
+    }
+    Panel {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 60 }
+        height: 330
+
+        Label {
+            anchors { top: parent.top; topMargin: 40; horizontalCenter: parent.horizontalCenter }
+            width: parent.width - 80
+            text: houseAd.title ? qsTrId(houseAd.title) : ""
+            size: Theme.titleSize
+            color: Theme.pale
+        }
+        Button {
+            objectName: "HouseAd.play"
+            anchors { bottom: parent.bottom; bottomMargin: 40; horizontalCenter: parent.horizontalCenter }
+            width: parent.width - 120
+            height: 120
+            text: qsTrId("housead.play")
+            onClicked: houseAd.OpenUrl()
+        }
+    }
+    Plate {
+        anchors { left: parent.left; top: parent.top; margins: 40 }
+        width: 260
+        height: 76
+        fill: [Theme.saffron]
+        radius: 20
+
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 20
+            text: qsTrId("housead.badge")
+            size: 36
+            color: Theme.ink
+        }
+    }
+    Button {
+        objectName: "HouseAd.close"
+        anchors { right: parent.right; top: parent.top; margins: 40 }
+        width: 110
+        height: 110
+        visible: houseAd.closeShown
+        tone: Theme.grey
+        icon: "icons/close"
+        onClicked: houseAd.ClickCloseAd()
+    }
+}

@@ -1,0 +1,575 @@
+#include "monetisation/ads/ad_mob_controller.h"
+
+#include <cmath>
+
+#include "monetisation/ads/ad_timer_script.h"
+#include "platform/ads/consent.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "shell/services/ad_revenue_tracker.h"
+
+namespace zidu {
+
+// One full-screen format that the controller loads itself.
+struct AdMobController::Slot {
+    AdType type;
+    ads::AdFormat format;
+    std::vector<KeyValuePlacement> AdUnitConfig::*units;
+    bool AdMobSettings::*forceFail;
+    // What a load that brought neither an ad nor an error reports.
+    std::string_view noAdText;
+    // Whether a show calls back on the reward, or else on the close.
+    bool rewards;
+
+    std::shared_ptr<ads::Ad> ad;
+    int retryAttempt = 0;
+};
+
+namespace {
+
+constexpr std::string_view kAdNetwork = "ADMOB";
+// A longest wait of 2^6 seconds between preloads.
+constexpr int kLongestRetryExponent = 6;
+
+}  // namespace
+
+AdMobController::AdMobController(AdMobSettings options)
+    : settings(options),
+      config_(AdUnitConfig::Load()),
+      slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
+          Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
+               &AdUnitConfig::interstitialAdUnitIdsAndroid,
+               &AdMobSettings::ForceFailInterstisialLoad, "Interstitial ad failed to load.", false},
+          Slot{AdType::Rewarded, ads::AdFormat::Rewarded, &AdUnitConfig::rewardedAdUnitIdsAndroid,
+               &AdMobSettings::ForceFailLoadRewarded, "Rewarded ad failed to load", true},
+          Slot{AdType::RewardedIntersitisal, ads::AdFormat::RewardedInterstitial,
+               &AdUnitConfig::rewardedinterstitialAdUnitIdsAndroid,
+               &AdMobSettings::ForceFailInterstisialLoadRewarded,
+               "Rewarded Interstitial ad load failed", true},
+      })) {
+    if (!settings.isAdEnable) {
+        return;
+    }
+    // Consent and initialisation answer in later frames, when the rest of the game exists.
+    if (ads::ConsentInformation::instance().CanRequestAds()) {
+        Initilize();
+    }
+    InitializeAdsConsent();
+}
+
+AdMobController::~AdMobController() = default;
+
+AdMobController::Slot& AdMobController::SlotOf(AdType type) {
+    for (Slot& slot : *slots_) {
+        if (slot.type == type) {
+            return slot;
+        }
+    }
+    throw std::logic_error("the app-open and banner ads have holders of their own");
+}
+
+const AdMobController::Slot& AdMobController::SlotOf(AdType type) const {
+    return const_cast<AdMobController&>(*this).SlotOf(type);
+}
+
+int AdMobController::retryAttempt(AdType type) const { return SlotOf(type).retryAttempt; }
+
+std::string AdMobController::GetAppOpenAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::AppOpen))
+                             : UnitOf(config_.appOpenAdUnitIdsAndroid, placement);
+}
+
+std::string AdMobController::GetBannerUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Banner))
+                             : UnitOf(config_.bannerAdUnitIdsAndroid, placement);
+}
+
+std::string AdMobController::GetInterstitialAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Interstitial))
+                             : UnitOf(config_.interstitialAdUnitIdsAndroid, placement);
+}
+
+std::string AdMobController::GetRewardedAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Rewarded))
+                             : UnitOf(config_.rewardedAdUnitIdsAndroid, placement);
+}
+
+std::string AdMobController::GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::RewardedInterstitial))
+                             : UnitOf(config_.rewardedinterstitialAdUnitIdsAndroid, placement);
+}
+
+ads::AdRequest AdMobController::Request() const {
+    ads::AdRequest request;
+    if (settings.testMode) {
+        request.keywords.emplace_back("Test Sample");
+    }
+    return request;
+}
+
+void AdMobController::InitializeAdsConsent() {
+    auto& consent = ads::ConsentInformation::instance();
+    const auto completed = [this](const std::optional<std::string>& error) {
+        auto& consent = ads::ConsentInformation::instance();
+        if (error) {
+            Log::Warning("Consent: {}", *error);
+        } else {
+            Log::Info("Consent status: {}", consent.CanRequestAds() ? "may request ads" : "none");
+        }
+        if (consent.CanRequestAds()) {
+            Initilize();
+        }
+    };
+    consent.Update({.resetAnswer = settings.isTestingConsent},
+                   [completed](const std::optional<std::string>& error) {
+                       auto& consent = ads::ConsentInformation::instance();
+                       if (error || consent.CanRequestAds()) {
+                           completed(error);
+                           return;
+                       }
+                       consent.LoadAndShowConsentFormIfRequired(completed);
+                   });
+}
+
+void AdMobController::Initilize() {
+    // Consent that was given in an earlier run starts it at once, and the gathering again: the
+    // second call must not start a second time.
+    if (initialised_ || initialising_) {
+        return;
+    }
+    initialising_ = true;
+    ads::MobileAds::instance().Initialize(
+        *this, [this](const std::vector<ads::AdapterStatus>* status) {
+            initialising_ = false;
+            if (status == nullptr) {
+                Log::Warning("The ads network failed to initialise");
+                initialised_ = false;
+                return;
+            }
+            for (const auto& adapter : *status) {
+                Log::Info("Adapter {} is {}", adapter.name, adapter.state);
+            }
+            initialised_ = true;
+            appOpen_.Start();
+            if (OnInit) {
+                OnInit();
+            }
+            if (settings.isPreloading) {
+                PreloadInterstitialAd();
+                PreloadRewardedAd();
+                PreloadRewardedInterstisialAd();
+            }
+        });
+}
+
+bool AdMobController::Ready(const Slot& slot) const { return slot.ad && slot.ad->CanShowAd(); }
+
+void AdMobController::Load(Slot& slot, adPlacementEnum placement, AdCallback loaded,
+                           AdTextCallback failed) {
+    if (settings.*slot.forceFail) {
+        if (failed) {
+            failed("test fail");
+        }
+        return;
+    }
+    if (Ready(slot)) {
+        if (loaded) {
+            loaded();
+        }
+        return;
+    }
+    const std::string unit = UnitOf(config_.*slot.units, placement);
+    ads::MobileAds::instance().Load(
+        *this, slot.format, settings.testMode ? std::string(ads::TestUnitId(slot.format)) : unit,
+        Request(),
+        [this, &slot, loaded = std::move(loaded), failed = std::move(failed)](
+            std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (error) {
+                if (failed) {
+                    failed(*error);
+                }
+                return;
+            }
+            if (!ad) {
+                if (failed) {
+                    failed(std::string(slot.noAdText));
+                }
+                return;
+            }
+            slot.ad = std::move(ad);
+            slot.ad->onClosed.Subscribe(*this, [this, &slot] {
+                if (settings.isPreloading) {
+                    Preload(slot);
+                }
+            });
+            if (loaded) {
+                loaded();
+            }
+        });
+}
+
+void AdMobController::Preload(Slot& slot) {
+    Load(
+        slot, adPlacementEnum::defaultAd,
+        [this, &slot] {
+            slot.retryAttempt = 0;
+            if (settings.isDebug) {
+                Log::Info("Preloaded ad type {}", static_cast<int>(slot.type));
+            }
+        },
+        [this, &slot](const std::string& error) {
+            ++slot.retryAttempt;
+            const Seconds wait(std::exp2(std::min(kLongestRetryExponent, slot.retryAttempt)));
+            if (settings.isDebug) {
+                Log::Info("Preloading ad type {} failed ({}), next in {} s",
+                          static_cast<int>(slot.type), error, wait.count());
+            }
+            After(wait, [this, &slot] { Preload(slot); });
+        });
+}
+
+void AdMobController::Show(Slot& slot, AdCallback callback) {
+    if (!Ready(slot)) {
+        return;
+    }
+    const auto ad = slot.ad;
+    const std::string unit = UnitOf(config_.*slot.units, adPlacementEnum::defaultAd);
+    ad->onPaid.Subscribe(*this, [this, unit, type = slot.type](const ads::AdValue& value) {
+        TrackRevenue(value, unit, type);
+    });
+    if (callback) {
+        if (slot.rewards) {
+            ad->onUserEarnedReward.Subscribe(*this, [callback](const ads::Reward&) { callback(); });
+        } else {
+            ad->onClosed.Subscribe(*this, callback);
+        }
+    }
+    ad->Show();
+}
+
+void AdMobController::TrackRevenue(const ads::AdValue& value, const std::string& unit,
+                                   AdType type) {
+    auto* tracker = DovrekApp::Services().Get<IAdRevenueTracker>();
+    if (!settings.isSendTrackRevenue || tracker == nullptr) {
+        return;
+    }
+    tracker->TrackAdRevenue({.value = static_cast<double>(value.value),
+                             .adNetwork = std::string(kAdNetwork),
+                             .adUnit = unit,
+                             .adSource = std::string(ads::Ad::kAdapterClassName),
+                             .adType = static_cast<int>(type),
+                             .currency = value.currencyCode,
+                             .precision = std::string(ads::NameOf(value.precision))});
+}
+
+void AdMobController::RequestAndLoadApOpenAdAd(adPlacementEnum, AdCallback loaded,
+                                               AdTextCallback failed) {
+    appOpen_.RequestAndLoad(std::move(loaded), std::move(failed));
+}
+
+void AdMobController::ShowAppOpenAd(AdCallback closed) {
+    appOpen_.ShowAdIfAvailable(std::move(closed));
+}
+
+void AdMobController::RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                                   AdTextCallback failed) {
+    Load(SlotOf(AdType::Interstisial), placement, std::move(loaded), std::move(failed));
+}
+
+void AdMobController::ShowInterstitialAd(AdCallback closed) {
+    Show(SlotOf(AdType::Interstisial), std::move(closed));
+}
+
+void AdMobController::RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+                                               AdTextCallback failed) {
+    Load(SlotOf(AdType::Rewarded), placement, std::move(loaded), std::move(failed));
+}
+
+void AdMobController::ShowRewardedAd(AdCallback rewarded) {
+    Show(SlotOf(AdType::Rewarded), std::move(rewarded));
+}
+
+void AdMobController::RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement,
+                                                           AdCallback loaded,
+                                                           AdTextCallback failed) {
+    Load(SlotOf(AdType::RewardedIntersitisal), placement, std::move(loaded), std::move(failed));
+}
+
+void AdMobController::ShowRewardedInterstitialAd(AdCallback rewarded) {
+    Show(SlotOf(AdType::RewardedIntersitisal), std::move(rewarded));
+}
+
+void AdMobController::PreloadRewardedInterstisialAd() {
+    Preload(SlotOf(AdType::RewardedIntersitisal));
+}
+bool AdMobController::isRewardedInterstisialAdReady() {
+    return Ready(SlotOf(AdType::RewardedIntersitisal));
+}
+void AdMobController::PreloadRewardedAd() { Preload(SlotOf(AdType::Rewarded)); }
+bool AdMobController::isRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
+void AdMobController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstisial)); }
+bool AdMobController::isInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
+
+bool AdMobController::isInterstisialChainReady() {
+    return isInterstitialAdReady() || appOpen_.IsAdAvailable();
+}
+
+void AdMobController::ShowInterstisialChain(AdCallback onAdClosed) {
+    if (isInterstitialAdReady()) {
+        ShowInterstitialAd(std::move(onAdClosed));
+    } else if (appOpen_.IsAdAvailable()) {
+        appOpen_.ShowAdIfAvailable(std::move(onAdClosed));
+    }
+}
+
+bool AdMobController::isRewardedChainReady() {
+    return isRewardedAdReady() || isRewardedInterstisialAdReady() || isInterstisialChainReady();
+}
+
+void AdMobController::ShowRewardedChain(AdCallback onReward) {
+    if (isRewardedAdReady()) {
+        ShowRewardedAd(std::move(onReward));
+    } else if (isRewardedInterstisialAdReady()) {
+        ShowRewardedInterstitialAd(std::move(onReward));
+    } else {
+        ShowInterstisialChain(std::move(onReward));
+    }
+}
+
+void AdMobController::RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
+    AdCallback success, AdTextCallback failure, bool withSplash) {
+    OnUserEarnedReward_ = std::move(success);
+    FailedToLoadAnyAd_ = std::move(failure);
+    showWithSplash_ = withSplash;
+    RequestAndLoadRewardedAd(
+        adPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowRewardedAd(OnUserEarnedReward_); }); },
+        [this](const std::string& error) { VideoFailedToLoad(error); });
+}
+
+void AdMobController::VideoFailedToLoad(const std::string&) {
+    RequestAndLoadRewardedInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_,
+                         [this] { ShowRewardedInterstitialAd(OnUserEarnedReward_); });
+        },
+        [this](const std::string& error) { RewardedInterstisialFailedToLoad(error); });
+}
+
+void AdMobController::RewardedInterstisialFailedToLoad(const std::string&) {
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(OnUserEarnedReward_); });
+        },
+        [this](const std::string& error) { InterstisialFailedToLoad(error); });
+}
+
+void AdMobController::InterstisialFailedToLoad(const std::string&) {
+    RequestAndLoadApOpenAdAd(
+        adPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(OnUserEarnedReward_); }); },
+        [this](const std::string& error) { AppOpenFailedToLoad(error); });
+}
+
+void AdMobController::AppOpenFailedToLoad(const std::string& error) {
+    if (FailedToLoadAnyAd_) {
+        FailedToLoadAnyAd_(error);
+    }
+    if (addHouseAdToChainRewarded_ && houseAdService_ != nullptr) {
+        PlayAdResult(showWithSplash_, [this] { houseAdService_->ShowAd(OnUserEarnedReward_); });
+    }
+}
+
+void AdMobController::RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+                                                   bool withSplash) {
+    onInterstisialChainAdShowed_ = std::move(success);
+    onInterstisialChainAdFailed_ = std::move(failure);
+    showWithSplash_ = withSplash;
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_,
+                         [this] { ShowInterstitialAd(onInterstisialChainAdShowed_); });
+        },
+        [this](const std::string&) {
+            RequestAndLoadApOpenAdAd(
+                adPlacementEnum::defaultAd,
+                [this] {
+                    PlayAdResult(showWithSplash_,
+                                 [this] { ShowAppOpenAd(onInterstisialChainAdShowed_); });
+                },
+                [this](const std::string& error) {
+                    if (onInterstisialChainAdFailed_) {
+                        onInterstisialChainAdFailed_(error);
+                    }
+                    if (addHouseAdToChainInterstisial_ && houseAdService_ != nullptr) {
+                        PlayAdResult(showWithSplash_, [this] {
+                            houseAdService_->ShowAd(onInterstisialChainAdShowed_);
+                        });
+                    }
+                });
+        });
+}
+
+void AdMobController::AddHouseAdToFailOfRewarded(IHouseAdService* service) {
+    if (service != nullptr) {
+        houseAdService_ = service;
+        addHouseAdToChainRewarded_ = true;
+    }
+}
+
+void AdMobController::AddHouseAdToFailOfInterstisial(IHouseAdService* service) {
+    if (service != nullptr) {
+        houseAdService_ = service;
+        addHouseAdToChainInterstisial_ = true;
+    }
+}
+
+void AdMobController::PlayAdResult(bool withSplash, AdCallback action) {
+    if (withSplash) {
+        Run(Splash(std::move(action)));
+    } else {
+        action();
+    }
+}
+
+Task AdMobController::Splash(AdCallback action) {
+    if (auto* timer = AdTimerScript::TryInstance()) {
+        timer->Show();
+        for (Seconds waited{}; waited < AdTimerScript::kLength;) {
+            co_await NextFrame();
+            const Seconds delta = Engine::Current().clock.Delta();
+            timer->Tick(delta);
+            waited += delta;
+        }
+    }
+    splashShowing_ = true;
+    co_await Delay(1s);
+    splashShowing_ = false;
+    action();
+}
+
+int AdMobController::BannerHeight() {
+    // A full-width anchored banner on a portrait phone: 50 density-free pixels up to 400 wide,
+    // then an eighth of the width, capped at 90.
+    constexpr int kPortraitWidth = 1080 / 3;
+    return std::clamp(kPortraitWidth / 8, 50, 90);
+}
+
+void AppOpenAdController::Start() {
+    LoadAd();
+    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool paused) {
+        if (!paused) {
+            OnForeground();
+        }
+    });
+}
+
+void AppOpenAdController::LoadAd() {
+    if (_appOpenAd) {
+        _appOpenAd->Destroy();
+        _appOpenAd = nullptr;
+    }
+    ads::MobileAds::instance().Load(
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (ad && !error) {
+                Keep(std::move(ad));
+            }
+        });
+}
+
+void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback failed) {
+    if (controller_.settings.ForceFailAppOpenLoad) {
+        if (failed) {
+            failed("test fail");
+        }
+        return;
+    }
+    if (IsAdAvailable()) {
+        if (loaded) {
+            loaded();
+        }
+        return;
+    }
+    if (_appOpenAd) {
+        _appOpenAd->Destroy();
+        _appOpenAd = nullptr;
+    }
+    ads::MobileAds::instance().Load(
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        [this, loaded = std::move(loaded), failed = std::move(failed)](
+            std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (error) {
+                if (failed) {
+                    failed(*error);
+                }
+            } else if (ad) {
+                Keep(std::move(ad));
+                if (loaded) {
+                    loaded();
+                }
+            } else if (failed) {
+                failed("Unexpected error");
+            }
+        });
+}
+
+void AppOpenAdController::Keep(std::shared_ptr<ads::Ad> ad) {
+    _appOpenAd = std::move(ad);
+    _expireTime = Engine::Current().clock.LocalNow() + TIMEOUT;
+    _appOpenAd->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
+        controller_.TrackRevenue(value, std::string(kUnitId), AdType::AppOpen);
+    });
+    _appOpenAd->onClosed.Subscribe(*this, [this] { LoadAd(); });
+}
+
+bool AppOpenAdController::IsAdAvailable() const {
+    return _appOpenAd && _appOpenAd->CanShowAd() &&
+           Engine::Current().clock.LocalNow() < _expireTime;
+}
+
+void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
+    if (!IsAdAvailable()) {
+        return;
+    }
+    if (closed) {
+        _appOpenAd->onClosed.Subscribe(*this, std::move(closed));
+    }
+    _appOpenAd->Show();
+}
+
+void AppOpenAdController::OnForeground() {
+    if (!controller_.isAdRemoved() && _isAppOpenAdEnable) {
+        ShowAdIfAvailable(nullptr);
+    }
+}
+
+void BannerViewController::ShowBanner() {
+    if (!controller_.settings.enableBanner) {
+        return;
+    }
+    if (!banner_) {
+        ads::MobileAds::instance().Load(
+            *this, ads::AdFormat::Banner, std::string(kUnitId), {},
+            [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>&) {
+                if (ad) {
+                    banner_ = std::move(ad);
+                    banner_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
+                        controller_.TrackRevenue(value, std::string(kUnitId), AdType::Banner);
+                    });
+                }
+            });
+    }
+}
+
+void BannerViewController::HideBanner() {
+    if (banner_) {
+        banner_->Destroy();
+        banner_ = nullptr;
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,163 @@
+#include "monetisation/ads/house_ad_service.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "shell/config/package_config.h"
+
+namespace zidu {
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketLink, market, url)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameData, gameName, marketLinks)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdServerData, isEnable, isPlayForRewardedToo,
+                                                prioritys, closebtnDelay)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdDataPrefab, name, picture, title)
+
+namespace {
+
+// The build's store, whose page a tap on a house ad opens.
+constexpr std::string_view kMarket = "MYKETT";
+
+struct ShippedHouseAds {
+    HouseAdServerData serverData;
+    std::vector<HouseAdDataPrefab> houseAdDataPrefabs;
+};
+void from_json(const nlohmann::json& json, ShippedHouseAds& shipped) {
+    json.at("serverData").get_to(shipped.serverData);
+    json.at("houseAdDataPrefabs").get_to(shipped.houseAdDataPrefabs);
+}
+
+}  // namespace
+
+std::string GameData::GetMarketUrl(std::string_view market) const {
+    for (const auto& link : marketLinks) {
+        if (link.market == market) {
+            return link.url;
+        }
+    }
+    return marketLinks.empty() ? std::string() : marketLinks.front().url;
+}
+
+HouseAdService::Options HouseAdService::Shipped() {
+    auto shipped = PackageConfigSO::Load<ShippedHouseAds>("HouseAds");
+    return {std::move(shipped.serverData), std::move(shipped.houseAdDataPrefabs)};
+}
+
+HouseAdService::HouseAdService(Options options, std::shared_ptr<UrlOpener> urlOpener)
+    : serverData_(std::move(options.serverData)),
+      shipped_(std::move(options.houseAdDataPrefabs)),
+      urlOpener_(std::move(urlOpener)) {
+    auto& preferences = Engine::Current().preferences;
+    if (preferences.HasKey(playfabKey)) {
+        SetConfig(preferences.GetString(playfabKey));
+    } else {
+        SetConfig();
+    }
+}
+
+void HouseAdService::SetConfig(std::string_view json) {
+    try {
+        serverData_ = nlohmann::json::parse(json).get<HouseAdServerData>();
+    } catch (const std::exception& error) {
+        Log::Warning("The house ads' configuration does not parse: {}", error.what());
+    }
+    SetConfig();
+}
+
+void HouseAdService::SetConfig() {
+    SetPriority();
+    SetHouseAdToAdNetwork();
+}
+
+void HouseAdService::OnAnyPlayfabTitleData(const std::map<std::string, std::string>& titleData) {
+    const auto found = titleData.find(std::string(playfabKey.text()));
+    if (found == titleData.end()) {
+        return;
+    }
+    Engine::Current().preferences.SetString(playfabKey, found->second);
+    SetConfig(found->second);
+}
+
+void HouseAdService::GenerateRuleforPlayefab() const {
+    Log::Info("{}: {}", playfabKey.text(), nlohmann::json(serverData_).dump());
+}
+
+void HouseAdService::SetPriority() {
+    const auto& games = serverData_.prioritys;
+    const auto rank = [&](const HouseAdDataPrefab& prefab) {
+        return std::find_if(games.begin(), games.end(),
+                            [&](const GameData& game) { return game.gameName == prefab.name; }) -
+               games.begin();
+    };
+    const auto count = static_cast<std::ptrdiff_t>(games.size());
+    prefabs_ = shipped_;
+    std::erase_if(prefabs_, [&](const HouseAdDataPrefab& prefab) { return rank(prefab) == count; });
+    std::stable_sort(prefabs_.begin(), prefabs_.end(),
+                     [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
+    if (currentAdIndex_ >= static_cast<int>(prefabs_.size())) {
+        currentAdIndex_ = 0;
+    }
+}
+
+void HouseAdService::SetHouseAdToAdNetwork() {
+    auto& ads = Service<IAdController>();
+    if (serverData_.isEnable) {
+        ads.AddHouseAdToFailOfInterstisial(this);
+        ads.AddHouseAdToFailOfRewarded(serverData_.isPlayForRewardedToo ? this : nullptr);
+    } else {
+        ads.AddHouseAdToFailOfInterstisial(nullptr);
+    }
+}
+
+void HouseAdService::ShowAd(AdCallback onClosed) {
+    // The chain that ends here waits for a close.
+    if (prefabs_.empty()) {
+        Log::Warning("No house ad to show");
+        if (onClosed) {
+            onClosed();
+        }
+        return;
+    }
+    const HouseAdDataPrefab& prefab = prefabs_.at(currentAdIndex_);
+    // The game of the template's own name: a configured game without a template shifts no other
+    // game's link onto it.
+    const GameData& game =
+        *std::find_if(serverData_.prioritys.begin(), serverData_.prioritys.end(),
+                      [&](const GameData& each) { return each.gameName == prefab.name; });
+    Log::Info("Cross-Promotion-Impression gameName={}", prefab.name);
+    const auto delay = std::chrono::round<UtcTime::duration>(Seconds(serverData_.closebtnDelay));
+    shown_ = std::make_unique<ShownHouseAd>(
+        ShownHouseAd{game, prefab, Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
+    onShownChanged.Raise();
+}
+
+bool HouseAdService::CloseButtonShown() const {
+    return shown_ && Engine::Current().clock.UtcNow() >= shown_->closeButtonAt;
+}
+
+void HouseAdService::ClickCloseAd() {
+    if (!CloseButtonShown()) {
+        return;
+    }
+    const auto closed = std::move(shown_);
+    currentAdIndex_ = (currentAdIndex_ + 1) % static_cast<int>(prefabs_.size());
+    onShownChanged.Raise();
+    if (closed->onAdPlayed) {
+        closed->onAdPlayed();
+    }
+}
+
+void HouseAdService::OpenUrl() {
+    if (!shown_) {
+        return;
+    }
+    Log::Info("Cross-Promotion-Click gameName={}", shown_->game.gameName);
+    const std::string url = shown_->game.GetMarketUrl(kMarket);
+    if (!url.empty() && !urlOpener_->Open(url)) {
+        Log::Warning("Nothing opened the house ad's link");
+    }
+}
+
+}  // namespace zidu
