@@ -71,6 +71,16 @@ Item {
                 text: pack.payout
                 size: 48
             }
+            Label {
+                objectName: "Shop." + pack.transactionKey + ".price"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 334
+                width: 290
+                visible: pack.rialPrice !== ""
+                text: qsTrId("store.price.rial").arg(pack.rialPrice)
+                size: 32
+                color: Theme.saffron
+            }
             Button {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }
                 width: 272
