@@ -135,6 +135,8 @@ Feature AllFeature() {
     all.Add(StatisticsFeature());
 
     all.Add(SetPlayerPrefsFeature());
+    all.Add(FireBaseEventsFeature());
+    all.Add(FireBaseUserPropertiesFeature());
 
     all.Add(ConnectionLostFeature());
 

@@ -12,6 +12,7 @@
 #include "economy/save/gf_save_service.h"
 #include "economy/timers/gf_time_service.h"
 #include "economy/transactions/gf_transaction_service.h"
+#include "monetisation/analytics/analytic_services.h"
 #include "monetisation/store/purchase_manager.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
@@ -85,6 +86,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
     services.Create<PurchaseManager>(backend, options.storePublicKey);
+    services.Create<DovrekAnalycticService>(*backend.Client);
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
