@@ -5,6 +5,7 @@
 #include "shell/components/profile.h"
 #include "shell/components/purchases.h"
 #include "shell/components/transactions.h"
+#include "shell/services/analytics_service.h"
 #include "shell/services/gf_service.h"
 #include "shell/systems.h"
 
@@ -56,6 +57,23 @@ struct CreateBuyScuccesfulScript : ReactiveSystem<Added<OnIAPTransactionPurchase
     }
 };
 
+// The transaction id that goes to analytics is the order id: the purchase token is a credential,
+// and the analytics file lies in the player's folder in the clear.
+struct SendGFInAppPurchaseAnalyticsEventSystem
+    : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
+    void Execute(Entity outcome) {
+        auto* manager = PurchaseManager::TryInstance();
+        auto* analytics = DovrekApp::Services().Get<IAnalyticService>();
+        if (manager == nullptr || analytics == nullptr) {
+            return;
+        }
+        const std::string& productId = outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key;
+        const productDesc* row = FindPrice(manager->LoadChacheProduct(), productId);
+        analytics->SendPurchaseEvent(productId, "", row != nullptr ? row->price : 1000, 0,
+                                     manager->adapter().TakeOrderId(productId).value_or(""), "IRR");
+    }
+};
+
 struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
     void Execute(Batch purchases) {
         // One for each purchase, also of several in one frame.
@@ -86,7 +104,8 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
 
 Feature StorePurchaseFeature() {
     return Feature::Of<InitializeStorePurchasingSystem, RecoverStorePurchasesSystem,
-                       CreateBuyScuccesfulScript, InAppPurchaseSuccessSystem>();
+                       CreateBuyScuccesfulScript, SendGFInAppPurchaseAnalyticsEventSystem,
+                       InAppPurchaseSuccessSystem>();
 }
 
 }  // namespace zidu

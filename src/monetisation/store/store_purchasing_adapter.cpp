@@ -51,6 +51,17 @@ std::optional<std::string> StorePurchasingAdapter::NextRecovered() const {
     return unprocessed_.front();
 }
 
+std::optional<std::string> StorePurchasingAdapter::TakeOrderId(const std::string& productId) {
+    const auto found =
+        std::ranges::find(completed_, productId, &std::pair<std::string, std::string>::first);
+    if (found == completed_.end()) {
+        return std::nullopt;
+    }
+    std::string orderId = found->second;
+    completed_.erase(found);
+    return orderId;
+}
+
 void StorePurchasingAdapter::DropRecovered(const std::string& productId) {
     if (const auto found = std::ranges::find(unprocessed_, productId);
         found != unprocessed_.end()) {
@@ -62,6 +73,7 @@ void StorePurchasingAdapter::OnPurchaseSucceeded(const std::string& productId,
                                                  const std::string& receipt,
                                                  const std::string& transactionId) {
     store_.FinishTransaction(productId, transactionId);
+    completed_.emplace_back(productId, receipt);
     if (waiting_ && waiting_->productId == productId) {
         const Finish finish = std::move(waiting_->finish);
         waiting_.reset();

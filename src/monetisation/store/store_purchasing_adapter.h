@@ -30,6 +30,8 @@ public:
     // BeginPurchase of it completes at once.
     std::optional<std::string> NextRecovered() const;
     bool PurchaseWaiting() const { return waiting_.has_value(); }
+    // The order id of the oldest completed purchase of a product not yet taken, for its analytics.
+    std::optional<std::string> TakeOrderId(const std::string& productId);
     // Forgets one recovered purchase of a product that nothing sells.
     void DropRecovered(const std::string& productId);
 
@@ -52,7 +54,8 @@ private:
     std::function<void()> onSuccess_;
     std::function<void(std::string)> onFailure_;
     std::optional<Waiting> waiting_;
-    std::deque<std::string> unprocessed_;  // product ids, oldest first
+    std::deque<std::string> unprocessed_;                        // product ids, oldest first
+    std::deque<std::pair<std::string, std::string>> completed_;  // product and order ids
 };
 
 }  // namespace zidu

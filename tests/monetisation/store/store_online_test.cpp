@@ -114,6 +114,11 @@ TEST_F(StoreOnlineTest, ACoinPackBoughtOnTheSheetPaysOnceAndCountsOnce) {
     EXPECT_EQ(core().Get<PurchaseCount>().value, 1);
     EXPECT_FLOAT_EQ(core().Get<TotalPurchaseAmount>().value, 0.5F);
     EXPECT_EQ(Owned(), 0u);
+    // The purchase's analytics, in the file of the second sink: the price as it is, unscaled.
+    const std::string analytics = player.engine().dataFolder.Read("analytics.jsonl").value_or("");
+    EXPECT_THAT(analytics,
+                testing::HasSubstr(R"({"revenue":{"price":250000,"currency":"IRR",)"
+                                   R"("productId":"coin1","receipt":{"transactionId":)"));
 }
 
 TEST_F(StoreOnlineTest, APurchaseRecordedBeforeTheGameWasKilledPaysOnceAtTheNextStart) {
