@@ -198,9 +198,10 @@ void ServerAgainstRelay(benchmark::State& state) {
                     (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
                 state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
 
-                // Faster by a quarter until p99 passes its goal, then once halfway back.
+                // From a quarter of the rate, faster by a quarter until p99 passes its goal, then
+                // once halfway back.
                 double passed = 0;
-                double rate = perSecond;
+                double rate = perSecond / 4.0;
                 const auto holds = [&](double writesPerSecond) {
                     const auto perStep = static_cast<int>(writesPerSecond);
                     return p99(Drive(clients, perStep, perStep * kStepSeconds, program.copies,
@@ -253,6 +254,30 @@ void Matchmaking(benchmark::State& state) {
     }
 }
 BENCHMARK(Matchmaking)->ArgName("started_rooms")->Arg(10)->Arg(1'000)->Arg(15'000);
+
+// The room logic's share of a write of 300 bytes to a room of four in the middle of a match, from
+// the message's text to the texts for the four members.
+void RoomWrite(benchmark::State& state) {
+    server::RoomService service({}, server::SecureBits);
+    std::array<DeafLink, kRoomSize> links;
+    const wire::Create room = StartedRoom(0);
+    for (DeafLink& link : links) {
+        service.Open(link, {});
+        service.Receive(link,
+                        fmt::format("[{},{}]", wire::Encode(wire::Hello{}),
+                                    wire::Encode(&link == links.data() ? wire::Request(room)
+                                                                       : wire::Join{room.name})),
+                        {});
+    }
+    const std::string write = fmt::format(
+        "[{}]", wire::Encode(wire::SetRoom{
+                    {{"25", "3"}, {"27", "2"}, {"26", "1234"}, {"28", std::string(224, 'x')}}}));
+    server::Time now{};
+    for ([[maybe_unused]] auto _ : state) {
+        service.Receive(links[0], write, now += 20ms);  // within the rate limits
+    }
+}
+BENCHMARK(RoomWrite);
 
 }  // namespace
 }  // namespace zidu

@@ -9,6 +9,7 @@ import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
+import Zidu.Social
 import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
@@ -79,6 +80,13 @@ Item {
             text: qsTrId("menu.home")
             selected: mainMenu.shown
             onChosen: Signals.Send(Signals.ShowMainMenu)
+        }
+        MenuTab {
+            objectName: "TabBar.leaderboard"
+            icon: "icons/podium"
+            text: qsTrId("menu.leaderboard")
+            selected: boards.shown
+            onChosen: Signals.Send(Signals.LeaderboardTab)
         }
         MenuTab {
             objectName: "TabBar.profile"
@@ -199,6 +207,11 @@ Item {
             onClicked: userId.Copy()
         }
     }
+
+    // The boards.
+    Leaderboard { id: boards }
+    LeaderboardReportPopup {}
+    LeaderboardRewardPopup {}
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

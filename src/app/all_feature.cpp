@@ -13,6 +13,7 @@
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
 #include "services/services_features.h"
+#include "social/social_features.h"
 
 namespace zidu {
 namespace {
@@ -106,6 +107,7 @@ Feature AllFeature() {
     Feature all;
     all.Add(NakamaFeature());
     all.Add(ZiduNakamaFeature());
+    all.Add(LeaderboardFeature());
 
     all.Add(GameFoundationFeature());
 

@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "backend/dovrek_nakama_service.h"
+#include "backend/legacy/playfab_service.h"
 #include "backend/profiles/profile_backend_manager.h"
 #include "backend/save_copy/nakama_es3_persistence.h"
 #include "backend/update/force_optional_update_views.h"
@@ -22,7 +23,6 @@
 #include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/levels/level_up_service.h"
 #include "progression/rewards/gf_igf_reward_view_service.h"
-#include "progression/trophies/leaderboard_service.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
 #include "rooms/seats/fake_online_service.h"
@@ -37,6 +37,8 @@
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
+#include "social/boards/leaderboard_service.h"
+#include "social/boards/leaderboard_views.h"
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
 #include "table/chat/chat_service.h"
@@ -58,7 +60,9 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<TransactionService>();
     services.Create<GfTimeService>();
     services.Create<LevelUpService>();
+    // Before the board views, which register with it.
     services.Create<LeaderboardService>();
+    services.Create<ZiduLeaderboardAvatarService>();
     services.Create<CardGameDailyGiftService>();
 
     services.Create<ProfileService>();
@@ -81,6 +85,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<NotificationCenter>(options.notifier);
     services.Create<NotifcationService>();
     services.Create<NotificationCallbackService>();
+    services.Create<legacy::PlayfabService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);

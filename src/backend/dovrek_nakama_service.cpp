@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <random>
+#include <utility>
 
 #include "platform/engine/engine.h"
 #include "shell/components/backend.h"
@@ -52,8 +53,11 @@ template <class Value>
 std::map<std::string, Value> ReadMap(const nlohmann::json& object) {
     std::map<std::string, Value> values;
     for (const auto& [key, value] : object.items()) {
-        const bool fits =
-            std::is_same_v<Value, int> ? value.is_number_integer() : value.is_string();
+        bool fits = value.is_string();
+        if constexpr (std::is_same_v<Value, int>) {
+            fits =
+                value.is_number_integer() && std::in_range<int>(value.template get<std::int64_t>());
+        }
         if (!fits) {
             throw BackendFailure(
                 BackendError{fmt::format("The server function's \"{}\" is of another kind", key)});
@@ -159,10 +163,7 @@ Task DovrekNakamaService::AutoAuthenticate() {
         if (!simulateNewUser && !SpeceficUser && restored &&
             restored->LastsUntil(now, kSessionReuseMarginSeconds)) {
             Client->SetSession(std::move(restored));
-            co_await GetTitleData();
-            co_await GetUserData();
-            co_await GetUserStat();
-            co_await CreateSocket();
+            co_await AfterSignIn(/*prefixedDeviceId=*/{});
         } else {
             co_await AuthenticateToNakama();
         }
@@ -195,7 +196,11 @@ Task DovrekNakamaService::AuthenticateToNakama() {
         },
         signedIn);
     credentials_.SetString(BackendCredentials::kSession, Session()->token);
+    co_await AfterSignIn(prefixedDeviceId);
+}
 
+Task DovrekNakamaService::AfterSignIn(std::string prefixedDeviceId) {
+    const bool fresh = !prefixedDeviceId.empty();
     if (nakamaConfig.getTitleDataOnAuthenticate) {
         co_await GetTitleData();
     }
@@ -205,10 +210,10 @@ Task DovrekNakamaService::AuthenticateToNakama() {
     if (nakamaConfig.getUserStatOnAuthenticate) {
         co_await GetUserStat();
     }
-    if (isDebug) {
+    if (fresh && isDebug) {
         Log::Info("Authenticated with Device ID");
     }
-    if (!simulateNewUser && !SpeceficUser) {
+    if (fresh && !simulateNewUser && !SpeceficUser) {
         co_await Await([this](BackendDone done) { Client->GetAccount(std::move(done)); }, account);
         co_await LinkDeviceIfNotLinked(account, prefixedDeviceId);
     }
@@ -372,11 +377,11 @@ Task DovrekNakamaService::GetUserStat(std::function<void(const UserStat&)> onUse
 }
 
 Task DovrekNakamaService::UpdatePlayerStatistics(
-    StatisticUpdate StatisticUpdate, std::function<void(const UserStat&)> onUpdateSuccss,
+    StatisticUpdate statistics, std::function<void(const UserStat&)> onUpdateSuccss,
     std::function<void(const BackendError&)> onError) {
     nlohmann::ordered_json updates = nlohmann::ordered_json::object();
     UserStat written;
-    for (const auto& [name, value] : StatisticUpdate) {
+    for (const auto& [name, value] : statistics) {
         const std::string board = PrefixGameId(name);
         try {
             nlohmann::json record;

@@ -13,6 +13,7 @@
 #include "backend/backend_credentials.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_socket.h"
+#include "platform/backend/board_record.h"
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "platform/engine/task.h"
@@ -131,6 +132,22 @@ public:
         std::vector<std::string> userIds,
         std::function<void(const std::map<std::string, std::optional<std::string>>&)> result);
 
+    // The boards, named without the game prefix. A failure, or one thrown by `onSuccess`, goes
+    // to `onError`; nothing is retried.
+    using OnBoardRecords = std::function<void(const BoardRecordList&)>;
+    using OnBoardError = std::function<void(const BackendError&)>;
+    // Up to `limit` records around the session's user, the user's among them; with limit 1 the
+    // user's own, or none.
+    Task ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardName, int limit,
+                                                OnBoardRecords onSuccess, OnBoardError onError);
+    // The top `limit` records of the current period, and those of `ownerId` apart.
+    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::vector<std::string> ownerId,
+                                     int limit, OnBoardRecords onSuccess, OnBoardError onError);
+    // The same for the period that ends at `leaderboardExpiry`, in Unix seconds.
+    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::int64_t leaderboardExpiry,
+                                     std::vector<std::string> ownerId, int limit,
+                                     OnBoardRecords onSuccess, OnBoardError onError);
+
     const std::optional<BackendSession>& Session() const;
 
     NakamaScriptableConfig nakamaConfig;
@@ -153,8 +170,12 @@ public:
 private:
     const NakamaSettingSchema& ActiveSetting() const;
     void Receive(const std::string& kind, const nlohmann::json& body);
+    // The steps after any sign-in; with the device id after a fresh one, which also reads the
+    // account and links the device.
+    Task AfterSignIn(std::string prefixedDeviceId);
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
+    Task ListBoard(std::string path, OnBoardRecords onSuccess, OnBoardError onError);
 
     WorldAccess worlds_;
     BackendCredentials credentials_;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "backend/backend_credentials.h"
+#include "platform/engine/engine.h"
+
 namespace zidu {
 namespace {
 
@@ -56,6 +59,24 @@ UpdateTypeEnum PlayfabExtension::GetupdateTypeEnumValue(std::string_view name) {
         return UpdateTypeEnum::ForceUpdate;
     }
     return SameName(name, "OptionalUpdate") ? UpdateTypeEnum::OptionalUpdate : UpdateTypeEnum::None;
+}
+
+RoomProtocol PlayfabExtension::GetProtocolEnum(const PhotonSettingSchema& schema) {
+    std::string name = schema.protocol;
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char letter) { return std::tolower(letter); });
+    if (name == "tcp") {
+        return RoomProtocol::Tcp;
+    }
+    if (name == "udp") {
+        return RoomProtocol::Udp;
+    }
+    return name == "websocket" ? RoomProtocol::WebSocket : RoomProtocol::SecureWebSocket;
+}
+
+std::string PlayfabExtension::GetDeviceIdentifier() {
+    return BackendCredentials(Engine::Current().dataFolder)
+        .GetString(BackendCredentials::kDeviceId);
 }
 
 }  // namespace zidu

@@ -28,13 +28,23 @@ std::vector<Report> DecodeReports(std::string_view message);
 // Gathers encoded elements into the message that carries them together.
 class Batch {
 public:
+    // A message of one element, the usual, takes one allocation.
     void Add(std::string_view element) {
+        if (text_.empty()) {
+            text_.reserve(element.size() + 2);
+        }
         text_ += text_.empty() ? '[' : ',';
         text_ += element;
     }
     size_t size() const { return text_.size(); }
     bool empty() const { return text_.empty(); }
-    std::string Take() { return empty() ? "[]" : std::exchange(text_, {}) + ']'; }
+    std::string Take() {
+        if (empty()) {
+            return "[]";
+        }
+        text_ += ']';
+        return std::exchange(text_, {});
+    }
 
 private:
     std::string text_;

@@ -21,7 +21,7 @@ public:
 
     const PropertyValue* Find(std::string_view key) const {
         for (const auto& [name, value] : entries_) {
-            if (name == key) {
+            if (IsKey(name, key)) {
                 return &value;
             }
         }
@@ -35,7 +35,7 @@ public:
 
     void Set(std::string_view key, PropertyValue value) {
         for (auto& [name, old] : entries_) {
-            if (name == key) {
+            if (IsKey(name, key)) {
                 old = std::move(value);
                 return;
             }
@@ -56,6 +56,13 @@ public:
     bool operator==(const PropertyTable&) const = default;
 
 private:
+    // Keys are short and many differ in their last letter ("25", "26"), which is cheaper to look
+    // at than a call to compare the whole.
+    static bool IsKey(const std::string& name, std::string_view key) {
+        return name.size() == key.size() && (key.empty() || name.back() == key.back()) &&
+               std::string_view(name) == key;
+    }
+
     std::vector<Entry> entries_;
 };
 

@@ -84,6 +84,8 @@ void PrintHelp() {
         "  --database URL          postgresql://... to share one PostgreSQL database among\n"
         "                          several servers; SQLite in the data folder by default\n"
         "  --title-data FILE       the title data, a JSON object (default: the one built in)\n"
+        "  --session-key-file F    the key that signs sessions, made if missing; every server on\n"
+        "                          one database must read the same (default: in the data folder)\n"
         "  --server-key KEY        what the game must show to sign in (default \"{}\")\n"
         "  --token-lifetime-s N    how long a session lasts, in seconds (default {})\n"
         "  --clock-offset-file F   milliseconds to add to the wall clock, read at each use;\n"
@@ -165,6 +167,8 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
                 !settings.backend.database.starts_with("postgres://")) {
                 throw std::invalid_argument("--database takes a postgresql:// address");
             }
+        } else if (name == "--session-key-file") {
+            settings.backend.sessionKeyFile = value();
         } else if (name == "--title-data") {
             settings.backend.titleDataFile = value();
         } else if (name == "--server-key") {

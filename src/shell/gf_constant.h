@@ -25,6 +25,15 @@ inline constexpr auto useXpBooster = "useXpBooster";
 inline constexpr auto useTrophyBooster = "useTrophyBooster";
 inline constexpr auto tr_Fuel = "tr_Fuel";
 inline constexpr auto comdovrektilepass_supervip = "comdovrektilepass_supervip";
+// The prizes of the boards' periods, by place.
+inline constexpr auto leaderboardWeeklyReward1 = "leaderboardWeeklyReward1";
+inline constexpr auto leaderboardWeeklyReward2 = "leaderboardWeeklyReward2";
+inline constexpr auto leaderboardWeeklyReward3 = "leaderboardWeeklyReward3";
+inline constexpr auto leaderboardWeeklyRewardRest = "leaderboardWeeklyRewardRest";
+inline constexpr auto leaderboardMonthlyReward1 = "leaderboardMonthlyReward1";
+inline constexpr auto leaderboardMonthlyReward2 = "leaderboardMonthlyReward2";
+inline constexpr auto leaderboardMonthlyReward3 = "leaderboardMonthlyReward3";
+inline constexpr auto leaderboardMonthlyRewardRest = "leaderboardMonthlyRewardRest";
 }  // namespace Transactions
 
 namespace Stores {
@@ -69,6 +78,9 @@ inline constexpr auto TilePass = "TilePass";
 inline constexpr auto Free = "Free";
 inline constexpr auto Vip = "Vip";
 inline constexpr auto Fuel = "Fuel";
+inline constexpr auto LeaderboardReward = "LeaderboardReward";
+inline constexpr auto Weekly = "Weekly";
+inline constexpr auto Monthly = "Monthly";
 }  // namespace Tag
 
 // "Icon" is a shop tile's picture, "icon" a reward's.
@@ -93,6 +105,8 @@ inline constexpr auto Emote_Spine_Prefab = "Emote_Spine_Prefab";
 inline constexpr auto LocalizationKey = "LocalizationKey";
 inline constexpr auto Rarity = "Rarity";
 inline constexpr auto index = "index";
+// The picture of a payout on the boards' prizes.
+inline constexpr auto LeaderboardIcon = "LeaderboardIcon";
 }  // namespace StaticProperties
 
 namespace MutableProperties {

@@ -62,6 +62,11 @@ public:
         ShowPackNotBought,
         ShowStorePurchase,
         HideStorePurchase,
+        // The boards.
+        LeaderboardTab,
+        ShowLeaderboardReward,
+        ShowLeaderboardReport,
+        HideLeaderboardReport,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
         ShowReward,

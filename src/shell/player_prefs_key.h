@@ -60,6 +60,16 @@ inline constexpr SaveKey Total_Game_FakeOnline{"48"};
 
 }  // namespace PlayerPrefsKey
 
+namespace PlayerPrefsKeys {
+
+// A JSON object of board name to the end of the period last seen in a listing, Unix seconds as a
+// JSON string.
+inline constexpr SaveKey LeaderboardExpiryData{"LBExpiry"};
+// A JSON object of board name to the period ends, Unix seconds as text, whose prizes were paid.
+inline constexpr SaveKey LeaderboardPaidPrizes{"LBPaid"};
+
+}  // namespace PlayerPrefsKeys
+
 namespace PrefsLangKey {
 
 inline constexpr PreferenceKey langKey{"selected-locale"};

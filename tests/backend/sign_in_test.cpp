@@ -140,9 +140,12 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     const std::string userId = Backend(player).UserId();
 
     MoveClock(kTokenLifetimeHours - 25);
+    player.options.backend.nakamaConfig.getUserStatOnAuthenticate = false;
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
     EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
+    EXPECT_TRUE(Backend(player).titleData);
+    EXPECT_FALSE(Backend(player).userStat) << "the switches hold for a reused session too";
 
     MoveClock(2);
     SignIn(player);
@@ -200,6 +203,21 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     EXPECT_FALSE(backend.userStat);
     EXPECT_FALSE(backend.Socket);
     EXPECT_EQ(Credentials(player), credentials);
+
+    // A sign-in that is itself refused leaves no session at all.
+    Client& stranger = simulation.AddClient();
+    Plug(stranger);
+    stranger.options.backend.autoAuthenticated = false;
+    stranger.options.backend.nakamaConfig.ProductionNakamaSetting.serverKey = "not-the-key";
+    stranger.Launch();
+    ended = false;
+    RunToEnd(stranger, ended, [&] { return Backend(stranger).AutoAuthenticate(); });
+    ASSERT_TRUE(RunOnline([&] { return ended; }));
+    EXPECT_EQ(Backend(stranger).Session(), std::nullopt);
+    EXPECT_FALSE(Backend(stranger).titleData);
+    EXPECT_FALSE(Backend(stranger).Socket);
+    EXPECT_FALSE(Credentials(stranger).contains("nakama.session"));
+    EXPECT_TRUE(Credentials(stranger).contains("deviceId"));
 }
 
 TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
@@ -276,23 +294,31 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 
-TEST_F(SignInTest, StatisticsGoToTheServerEvenWhenNoBoardTookThemAndFailuresReachTheCallback) {
+TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndTheCallback) {
     Client& offline = simulation.AddClient();
     SignIn(player);
     std::optional<DovrekNakamaService::UserStat> reported;
-    bool ended = false;
-    RunToEnd(player, ended, [&] {
-        // Boards that the server does not have.
-        return Backend(player).UpdatePlayerStatistics(
-            {{"daily", -3}, {"yearly", 4}}, [&](const auto& updates) { reported = updates; },
-            [](const BackendError& error) { ADD_FAILURE() << error.message; });
-    });
-    ASSERT_TRUE(RunOnline([&] { return ended; }));
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_daily'"), 1);
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_yearly'"), 1);
-    EXPECT_EQ(reported, DovrekNakamaService::UserStat{});
-    EXPECT_EQ(Backend(player).userStat, DovrekNakamaService::UserStat{});
+    const auto update = [&](DovrekNakamaService::StatisticUpdate statistics) {
+        bool ended = false;
+        RunToEnd(player, ended, [&] {
+            return Backend(player).UpdatePlayerStatistics(
+                statistics, [&](const auto& updates) { reported = updates; },
+                [](const BackendError& error) { ADD_FAILURE() << error.message; });
+        });
+        ASSERT_TRUE(RunOnline([&] { return ended; }));
+    };
+    update({{"weekly", -3}, {"global", 4}});
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", -3}}));
 
+    // The boards add; the server's statistics take the boards' totals. A board that does not
+    // exist is left out.
+    update({{"weekly", 5}, {"nosuch", 1}});
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_nosuch'"), 1);
+    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"weekly", 2}}));
+    EXPECT_EQ(Backend(player).userStat,
+              (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", 2}}));
+
+    bool ended = false;
     offline.Launch();
     std::optional<BackendError> failed;
     ended = false;

@@ -1,9 +1,9 @@
 #include "shell/components/levels.h"
 
 #include "progression/levels/level_up_service.h"
-#include "progression/trophies/leaderboard_service.h"
 #include "shell/components/maps.h"
 #include "shell/services/gf_service.h"
+#include "social/boards/leaderboard_service.h"
 #include "support/game_test.h"
 
 namespace zidu {

@@ -148,6 +148,13 @@ TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
     EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
 }
 
+#if __has_feature(address_sanitizer)
+// The sanitizer keeps freed blocks in quarantine, up to 256 MB of them.
+constexpr double kReconnectingMemory = 300e6;
+#else
+constexpr double kReconnectingMemory = 16e6;
+#endif
+
 TEST_F(ZiduServerTest, AClientReconnectingInALoopHoldsAFewRoomsAndLittleMemory) {
     Start();
     const double before = server->ResidentBytes();
@@ -167,7 +174,7 @@ TEST_F(ZiduServerTest, AClientReconnectingInALoopHoldsAFewRoomsAndLittleMemory) 
         }
     }
     EXPECT_EQ(created, 256);
-    EXPECT_LT(server->ResidentBytes() - before, 16e6);
+    EXPECT_LT(server->ResidentBytes() - before, kReconnectingMemory);
 
     ExpectServed(Enter(wire::Create{"mine", {4}}, "127.0.0.2"));
 }

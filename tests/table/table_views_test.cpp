@@ -3,13 +3,13 @@
 #include <set>
 
 #include "progression/levels/level_up_service.h"
-#include "progression/trophies/leaderboard_service.h"
 #include "shell/components/boosters.h"
 #include "shell/components/catalog.h"
 #include "shell/components/maps.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
 #include "shell/services/gf_service.h"
+#include "social/boards/leaderboard_service.h"
 #include "table/table_test.h"
 
 namespace zidu {

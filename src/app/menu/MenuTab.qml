@@ -12,7 +12,7 @@ Item {
 
     signal chosen
 
-    width: 336
+    width: 270
     height: Theme.tabBarHeight
 
     Panel {

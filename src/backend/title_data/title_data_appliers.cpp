@@ -1,8 +1,6 @@
 #include "backend/title_data/title_data_appliers.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "backend/playfab_extension.h"
 #include "platform/engine/log.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/title_data.h"
@@ -34,18 +32,6 @@ auto Read(const TitleDataMap& values, std::string_view key, Parse parse)
 
 CoreContext& Core() { return Contexts::sharedInstance().core; }
 
-RoomProtocol ProtocolNamed(std::string name) {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char letter) { return std::tolower(letter); });
-    if (name == "tcp") {
-        return RoomProtocol::Tcp;
-    }
-    if (name == "udp") {
-        return RoomProtocol::Udp;
-    }
-    return name == "websocket" ? RoomProtocol::WebSocket : RoomProtocol::SecureWebSocket;
-}
-
 }  // namespace
 
 void UpdatePhotonSetting(const TitleDataMap& values) {
@@ -63,7 +49,7 @@ void UpdatePhotonSetting(const TitleDataMap& values) {
         settings.server = schema->serverAddress;
         settings.port = schema->port;
     }
-    settings.protocol = ProtocolNamed(schema->protocol);
+    settings.protocol = PlayfabExtension::GetProtocolEnum(*schema);
     if (!settings.useNameServer && !settings.Redirection()) {
         Log::Warning("The rooms stay where they were: \"{}\" on {} is not a WebSocket server",
                      schema->serverAddress, schema->protocol);

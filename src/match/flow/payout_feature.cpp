@@ -7,6 +7,7 @@
 #include "shell/components/players.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
+#include "social/boards/leaderboard_service.h"
 
 namespace zidu {
 namespace {
@@ -24,12 +25,22 @@ struct GiveTheWinnerMapPriceSystem : ReactiveSystem<Added<EndMatch>> {
         const CoreEntity map = SelectedMapEntity();
         const int mapId = map.Get<Map>().value;
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
-        if (end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value) {
+        const bool won = end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value;
+        if (won) {
             GFService::TransactionService().PurchaseTransaction(keys.RewardKey);
             levels.IncreaseXpWithId(mapId, core.Has<XpBoosterSelected>() ? 2.0F : 1.0F);
         } else {
             levels.IncreaseXpWithIdWhenLoss(mapId);
             GFService::TransactionService().PurchaseTransaction(keys.LoseKey);
+        }
+        // The trophy booster spares a defeat's trophies.
+        if (won || !core.Has<TrophyBoosterSelected>()) {
+            LeaderboardService& boards = LeaderboardService::instance();
+            const int delta = boards.GetTrophyDelta(std::to_string(mapId), won);
+            for (const LeaderboardNames board :
+                 {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
+                boards.UpdateLeaderboard(board, delta);
+            }
         }
     }
 };

@@ -46,11 +46,13 @@ bool MayNameTrump(GameEntity hakem) {
     if (!hakem) {
         return false;
     }
-    if (!hakem.Has<Self>() || IsPlayedByBot(hakem)) {
+    if (hakem.Has<TimeOut>() || !hakem.Has<Self>() || IsPlayedByBot(hakem)) {
         return ActsAsMaster() && (IsPlayedByBot(hakem) || hakem.Has<TimeOut>());
     }
+    // Offline nobody else names it, and no clock runs.
     const double limit = GameConfigService::instance().config.MaxPlayersTimeForPlay;
-    return hakem.Has<TimeOut>() || !hakem.Has<Timer>() || hakem.Get<Timer>().Value <= limit;
+    return Contexts::sharedInstance().core.Has<OfflineGame>() ||
+           (hakem.Has<Timer>() && hakem.Get<Timer>().Value <= limit);
 }
 
 // Only while the room awaits the trump: after the hakem's five cards, and before any other trump of

@@ -12,6 +12,7 @@
 #include <future>
 #include <latch>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,22 +23,33 @@ namespace zidu {
 namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
-// A large picture is painted in bands of rows at once on the pool's threads, as the menu's ground
+// A large picture is painted in bands of rows at once on several threads, as the menu's ground
 // alone took 130 ms on one. Each band repeats the painting's set-up, which small ones would not
 // repay.
 constexpr qsizetype kPixelsPerBand = 128 * 128;
 constexpr qsizetype kMostBands = 8;
+constexpr int kPainterIdleMs = 1000;
 
 QCache<QByteArray, QImage>& Paintings() {
     static QCache<QByteArray, QImage> cache(kCacheBytes);
     return cache;
 }
 
-// Paintings under way on the pool's threads. They are touched on the GUI thread only, which moves
+// Paintings under way on Painters(). They are touched on the GUI thread only, which moves
 // each into Paintings() once it is done.
 std::unordered_map<QByteArray, std::shared_future<QImage>>& PaintingsAhead() {
     static std::unordered_map<QByteArray, std::shared_future<QImage>> ahead;
     return ahead;
+}
+
+// The threads that paint. Each keeps caches of its own, which leave only with the thread: on Qt's
+// shared pool, whose threads stay, they held 3 MB more at the table.
+QThreadPool& Painters() {
+    struct Pool : QThreadPool {
+        Pool() { setExpiryTimeout(kPainterIdleMs); }
+    };
+    static Pool painters;
+    return painters;
 }
 
 void Keep(const QByteArray& look, const QImage& image) {
@@ -123,7 +135,9 @@ QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     if (awaitsShowing_ || size().isEmpty()) {
         return nullptr;
     }
-    const auto [pixels, area] = Extent();
+    QSize pixels;
+    QRectF area;
+    std::tie(pixels, area) = Extent();
     const QImage image =
         Guard(Stage::Of(*this).engine(), *this, [&] { return Bake(pixels, area); });
     if (image.isNull()) {
@@ -158,7 +172,7 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
         return *known;
     }
     if (const auto ahead = PaintingsAhead().find(look); ahead != PaintingsAhead().end()) {
-        const QImage image = ahead->second.get();
+        QImage image = ahead->second.get();
         PaintingsAhead().erase(ahead);
         if (!image.isNull()) {
             Keep(look, image);
@@ -181,7 +195,7 @@ void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& a
     }
     auto painted = std::make_shared<std::promise<QImage>>();
     PaintingsAhead().emplace(look, painted->get_future().share());
-    QThreadPool::globalInstance()->start([painted, pixels, area, paint = std::move(paint)] {
+    Painters().start([painted, pixels, area, paint = std::move(paint)] {
         QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         try {
@@ -220,7 +234,7 @@ void BakedItem::PaintInBands(QImage& image, const QRectF& area, const Painting& 
     std::vector<std::exception_ptr> failures(bands);
     std::latch done(bands - 1);
     for (int band = 1; band < bands; ++band) {
-        QThreadPool::globalInstance()->start([&, band] {
+        Painters().start([&, band] {
             try {
                 paintRows(edge(band), edge(band + 1));
             } catch (...) {

@@ -47,7 +47,7 @@ protected:
     // `name` read as `value` when it is given.
     QByteArray Look(QSize pixels, const QRectF& area, const char* name = nullptr,
                     const QVariant& value = {}) const;
-    // Paints a look ahead on the pool's threads, unless it is known or under way, so that showing
+    // Paints a look ahead on other threads, unless it is known or under way, so that showing
     // it later costs that frame nothing.
     static void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
                            Painting paint);
@@ -57,7 +57,7 @@ private:
     template <class Visit>
     void ForEachLookProperty(Visit visit) const;
     QImage Bake(QSize pixels, const QRectF& area) const;
-    // In bands of rows; with `parallel`, the bands but one on the pool's threads, while the caller
+    // In bands of rows; with `parallel`, the bands but one on other threads, while the caller
     // waits, so `paint` may read the item.
     static void PaintInBands(QImage& image, const QRectF& area, const Painting& paint,
                              bool parallel);

@@ -21,6 +21,9 @@ struct BackendLimits {
 struct BackendSettings {
     std::string database;    // empty for SQLite in the data folder
     std::string dataFolder;  // also where the session key lives
+    // Every process that shares a database must sign with one key: empty for "session-key" in
+    // the data folder.
+    std::string sessionKeyFile;
     std::string titleDataFile;
     std::string serverKey = "defaultkey";  // the game's copy is its setting of the same name
     int tokenLifetimeSeconds = 14 * 24 * 3600;

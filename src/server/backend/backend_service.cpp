@@ -25,13 +25,21 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       toWorkers_(std::move(toWorkers)),
       toNetwork_(std::move(toNetwork)),
       tokens_(Tokens::FromKeyFile(
-          (std::filesystem::path(settings.dataFolder) / "session-key").string())),
+          settings.sessionKeyFile.empty()
+              ? (std::filesystem::path(settings.dataFolder) / "session-key").string()
+              : settings.sessionKeyFile)),
       receipts_(Receipts::FromKeyFile(
           (std::filesystem::path(settings.dataFolder) / "receipt-key").string())),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_, receipts_} {
+      cluster_(
+          store_->engine() == Store::Engine::kPostgres
+              ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_, toNetwork_)
+              : nullptr),
+      backend_{*store_,    tokens_,   settings_,
+               titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
+               boards_,    receipts_} {
     // The game's `publicKey` setting must hold this to accept the store's receipts. A game on
     // the same computer reads it from the file.
     Log(fmt::format("Store receipts are signed by the public key {}", receipts_.publicKey()));
@@ -46,6 +54,12 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                 Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
             Dispatch(name, handle, call, std::move(reply));
         });
+    }
+}
+
+void BackendService::Stop() {
+    if (cluster_) {
+        cluster_->Stop();
     }
 }
 

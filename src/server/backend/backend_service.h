@@ -10,6 +10,7 @@
 #include "server/backend/call.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/purchases/receipts.h"
+#include "server/backend/realtime/cluster_fanout.h"
 #include "server/backend/realtime/realtime.h"
 #include "server/backend/router.h"
 #include "server/store/store.h"
@@ -30,6 +31,8 @@ public:
 
     // Network thread. `reply` is called once, on the network thread.
     void Handle(HttpRequest request, std::function<void(HttpResponse)> reply, Time now);
+    // Before the network thread's context goes: nothing is posted to it afterwards.
+    void Stop();
     // Checks the database now and then, away from this thread. Network thread.
     void Tick(Time now);
     // As of the last check.
@@ -65,6 +68,8 @@ private:
     const TitleData titleData_;
     Boards boards_;
     Realtime realtime_;
+    // With PostgreSQL, other processes may hold the sockets that a push is for.
+    std::unique_ptr<ClusterFanout> cluster_;
     Backend backend_;
     std::unordered_map<std::string, Allowance> allowances_;  // by address
     std::atomic<bool> databaseAnswers_ = true;               // it did when it was opened

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
+
 namespace zidu::server {
 
 namespace {
@@ -120,6 +122,24 @@ bool BoolField(const Json& object, std::string_view name, bool fallback) {
                        fmt::format("\"{}\" must be true or false", name));
     }
     return found->get<bool>();
+}
+
+std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
+                         std::int64_t least, std::int64_t most) {
+    const auto found = call.request.query.find(name);
+    if (found == call.request.query.end()) {
+        return fallback;
+    }
+    const std::string& text = found->second;
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || end != text.data() + text.size() || number < least ||
+        number > most) {
+        throw ApiError(
+            api::Code::kInvalidArgument,
+            fmt::format("\"{}\" must be a whole number from {} to {}", name, least, most));
+    }
+    return number;
 }
 
 }  // namespace zidu::server

@@ -81,5 +81,8 @@ std::string TextField(const Json& object, std::string_view name, size_t maxBytes
 std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
                       std::int64_t most);
 bool BoolField(const Json& object, std::string_view name, bool fallback);
+// A whole number of the query, from `least` to `most`, or `fallback` when it is not given.
+std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
+                         std::int64_t least, std::int64_t most);
 
 }  // namespace zidu::server

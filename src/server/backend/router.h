@@ -11,6 +11,7 @@ class Store;
 class Tokens;
 class TitleData;
 class Realtime;
+class Fanout;
 class Boards;
 class Receipts;
 struct BackendSettings;
@@ -21,7 +22,8 @@ struct Backend {
     const Tokens& tokens;
     const BackendSettings& settings;
     const TitleData& titleData;
-    Realtime& realtime;
+    Realtime& realtime;  // the sockets of this process
+    Fanout& fanout;      // the sockets of every process
     Boards& boards;
     const Receipts& receipts;
 };

@@ -77,6 +77,7 @@ public:
         Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();
+        hub_.backend->Stop();
         workers_.join();
         Log("stopped");
     }

@@ -18,16 +18,18 @@ std::ptrdiff_t BytesOf(const PropertyValue& value) {
 // Whether the table stays within `count` entries and `bytes` once it has taken the changes.
 bool Fits(const PropertyTable& table, const PropertyTable& changes, std::ptrdiff_t count,
           std::ptrdiff_t bytes, const Limits& limits) {
-    count = std::min<std::ptrdiff_t>(count, wire::kMaxTableEntries);
+    count = std::min<std::ptrdiff_t>(count, wire::kMaxTableEntries) - std::ssize(table);
     for (const auto& [key, value] : table) {
-        if (changes.Find(key) == nullptr) {
-            --count;
-            bytes -= std::ssize(key) + BytesOf(value);
-        }
+        bytes -= std::ssize(key) + BytesOf(value);
     }
     for (const auto& [key, value] : changes) {
         if (std::ssize(key) > limits.keyBytes || BytesOf(value) > limits.valueBytes) {
             return false;
+        }
+        // A change of a key that is there takes no more than the difference.
+        if (const PropertyValue* old = table.Find(key)) {
+            ++count;
+            bytes += std::ssize(key) + BytesOf(*old);
         }
         --count;
         bytes -= std::ssize(key) + BytesOf(value);

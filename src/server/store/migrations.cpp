@@ -152,6 +152,26 @@ CREATE TABLE analytics_events (
 );
 CREATE INDEX analytics_events_by_user ON analytics_events (user_id, seq);
 )sql"},
+    // Pushes on their way to the processes that hold the sockets; kept a minute.
+    {7, R"sql(
+CREATE TABLE pushes (
+    seq INTEGER PRIMARY KEY,
+    kind TEXT NOT NULL,
+    target TEXT NOT NULL,
+    message TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+)sql",
+     R"sql(
+CREATE TABLE pushes (
+    seq BIGSERIAL PRIMARY KEY,
+    kind TEXT NOT NULL,
+    target TEXT NOT NULL,
+    message TEXT NOT NULL,
+    create_ms BIGINT NOT NULL
+);
+CREATE INDEX pushes_by_time ON pushes (create_ms);
+)sql"},
 };
 
 // Each step is recorded as applied, so that steps that came in out of order still run once each.

@@ -129,7 +129,45 @@ private:
     Pool<pqxx::connection> pool_;
 };
 
+class Receiver final : public pqxx::notification_receiver {
+public:
+    Receiver(pqxx::connection& connection, const std::string& channel)
+        : pqxx::notification_receiver(connection, channel) {}
+    void operator()(const std::string& /*payload*/, int /*backend*/) override { heard = true; }
+    bool heard = false;
+};
+
+class PostgresNotifications final : public Notifications {
+public:
+    PostgresNotifications(std::string address, std::string channel)
+        : address_(std::move(address)), channel_(std::move(channel)) {}
+
+    bool Wait(std::chrono::milliseconds timeout) override {
+        return Translated([&] {
+            if (!connection_ || !connection_->is_open()) {
+                receiver_.reset();
+                connection_ = std::make_unique<pqxx::connection>(address_);
+                receiver_ = std::make_unique<Receiver>(*connection_, channel_);
+            }
+            receiver_->heard = false;
+            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
+            connection_->await_notification(micros.count() / 1'000'000, micros.count() % 1'000'000);
+            return receiver_->heard;
+        });
+    }
+
+private:
+    const std::string address_;
+    const std::string channel_;
+    std::unique_ptr<pqxx::connection> connection_;
+    std::unique_ptr<Receiver> receiver_;
+};
+
 }  // namespace
+
+std::unique_ptr<Notifications> ListenPostgres(const std::string& address, std::string channel) {
+    return std::make_unique<PostgresNotifications>(address, std::move(channel));
+}
 
 std::unique_ptr<Store> OpenPostgres(const std::string& address, int connections) {
     return std::make_unique<PostgresStore>(address, connections);

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "server/store/migrations.h"
@@ -47,8 +50,16 @@ std::optional<Row> Transaction::QueryOne(std::string_view sql,
 std::unique_ptr<Store> OpenStore(const std::string& database, const std::string& dataFolder,
                                  int connections) {
     std::unique_ptr<Store> store;
-    // It also holds the session key, whichever the engine.
-    std::filesystem::create_directories(dataFolder);
+    // It also holds the session key, whichever the engine. Each missing folder is made
+    // owner-only from the start, whatever the umask.
+    std::filesystem::path made;
+    for (const auto& part : std::filesystem::path(dataFolder)) {
+        made /= part;
+        if (::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            throw std::runtime_error(
+                fmt::format("Cannot make {}: {}", made.string(), std::strerror(errno)));
+        }
+    }
     std::filesystem::permissions(dataFolder, std::filesystem::perms::owner_all);
     if (database.empty()) {
         const std::string file = (std::filesystem::path(dataFolder) / "zidu.db").string();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -77,6 +78,18 @@ public:
 // to date before it returns. Throws when it cannot.
 std::unique_ptr<Store> OpenStore(const std::string& database, const std::string& dataFolder,
                                  int connections);
+
+// Wakes a process when another that shares its PostgreSQL database has written what it must
+// read. A notification carries nothing: the reader reads the rows.
+class Notifications {
+public:
+    virtual ~Notifications() = default;
+    // True when one came within `timeout`. Throws Unavailable when the connection is lost; the
+    // next call connects again.
+    virtual bool Wait(std::chrono::milliseconds timeout) = 0;
+};
+
+std::unique_ptr<Notifications> ListenPostgres(const std::string& address, std::string channel);
 
 std::unique_ptr<Store> OpenSqlite(const std::string& file, int connections);
 std::unique_ptr<Store> OpenPostgres(const std::string& address, int connections);

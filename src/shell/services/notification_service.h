@@ -47,6 +47,8 @@ public:
     virtual bool isInitialized() const = 0;
 
     Event<const Notification&> LocalNotificationOpened;
+    // The device's token for remote pushes, when the platform gives one.
+    Event<const std::string&> PushTokenReceived;
 };
 
 }  // namespace zidu

@@ -29,7 +29,8 @@ CardViewScript {
 
     Side {
         key: card.showsFace ? card.cardSprite : card.cardBack
-        upcoming: card.showsFace ? "" : card.cardSprite
+        // Other players' cards show their faces only when played, one at a time.
+        upcoming: card.revealed && !card.showsFace ? card.cardSprite : ""
     }
     Side {
         visible: card.formerBackOpacity > 0 && !card.showsFace

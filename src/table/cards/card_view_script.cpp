@@ -49,10 +49,10 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
     set_cardBack(ItemPicture(views.Spots.front()->BakCard, kCardBacks));
 
     const auto reveal = [this](bool revealed) {
-        revealed_ = revealed;
+        set_revealed(revealed);
         Refresh();
     };
-    entity.On<HandState>(*this, [this, reveal] { reveal(revealed_ || IsOwnCard(entity_)); });
+    entity.On<HandState>(*this, [this, reveal] { reveal(revealed() || IsOwnCard(entity_)); });
     entity.On<DeckState>(*this, [reveal] { reveal(false); });
     entity.On<GroundPileState>(*this, [reveal] { reveal(true); });
     entity.On<OutStatePile>(*this, [this] { Refresh(); });
@@ -148,7 +148,7 @@ void CardViewScript::RefreshWith() {
 }
 
 void CardViewScript::Refresh() {
-    const bool faceUp = revealed_ && !faceDown_;
+    const bool faceUp = revealed() && !faceDown_;
     const auto* click = entity_.Find<CardClickState>();
     const bool played = entity_.Has<GroundPileState>() || entity_.Has<OutStatePile>();
     setVisible(!gone_ && (slot_ || faceUp) && (!buried_ || IsMoving()));

@@ -35,6 +35,8 @@ class CardViewScript : public CardObject {
     ZIDU_PROPERTY(bool, highlight)
     // One more tap plays it.
     ZIDU_PROPERTY(bool, picked)
+    // The local player may see its face, though its pile may hide it all the same.
+    ZIDU_PROPERTY(bool, revealed)
 
 public:
     // A new card on the deck's place, in no pile yet.
@@ -84,8 +86,7 @@ private:
     QString holderBack_;
     Tween backChange_;
     double slotZ_ = 0;
-    bool revealed_ = false;  // the local player may see its face
-    bool faceDown_ = true;   // its pile hides the face all the same
+    bool faceDown_ = true;  // its pile hides the face all the same
     bool buried_ = false;
     bool gone_ = false;  // the match is over
     bool lifted_ = false;

@@ -1,7 +1,6 @@
 #include "table/score/final_game_score_and_result_view.h"
 
 #include "progression/levels/level_up_service.h"
-#include "progression/trophies/leaderboard_service.h"
 #include "shell/components/boosters.h"
 #include "shell/components/levels.h"
 #include "shell/components/maps.h"
@@ -9,6 +8,7 @@
 #include "shell/components/scores.h"
 #include "shell/services/audio.h"
 #include "shell/ui_signals.h"
+#include "social/boards/leaderboard_service.h"
 #include "table/seats/spot.h"
 
 namespace zidu {

@@ -1,5 +1,6 @@
 #include "rooms/photon_service.h"
 #include "shell/components/connection.h"
+#include "shell/components/deal.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/scores.h"
@@ -80,6 +81,14 @@ TEST_F(RoomStateReaderTest, ALateCopyOfAnEarlierWriteUndoesNothing) {
     simulation.Wait(0.5s);
     EXPECT_EQ(PictureOf(player), before);
     EXPECT_TRUE(game().Holder<Turn>().Has<Self>());
+}
+
+// Two clients may name one before either hears of the other's.
+TEST_F(RoomStateReaderTest, ASecondTrumpInAHandLeavesTheFirst) {
+    const ZiduType named = game().Get<Zidu>().value;
+    const auto other = static_cast<ZiduType>((static_cast<int>(named) + 1) % 4);
+    PeerWrites({{"6", std::to_string(static_cast<int>(other))}});
+    EXPECT_EQ(game().Get<Zidu>().value, named);
 }
 
 TEST_F(RoomStateReaderTest, ASecondDealOrderIsClearedAndLeavesTheHands) {

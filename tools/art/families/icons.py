@@ -111,6 +111,13 @@ def stats():
     return columns + path(star(-29, -26, 18, 5, 0.52), GILT, INK, 3)
 
 
+def podium():
+    # The winner's step in the middle, its star above; the sides step down.
+    steps = ((-48, 6, TURQUOISE), (-16, -16, SAFFRON), (16, 14, CORAL))
+    blocks = "".join(rect(x, top, 32, 44 - top, 4, fill, INK, 4) for x, top, fill in steps)
+    return blocks + path(star(0, -34, 15, 5, 0.52), GILT, INK, 3) + rect(-4, -6, 8, 20, 3, IVORY)
+
+
 def five_point_star():
     return path(star(0, 4, 50, 5, 0.54), GILT, BRONZE, 4) + path(star(0, 3, 27, 5, 0.54), PALE)
 
@@ -125,7 +132,7 @@ def ad():
 
 
 def pictures():
-    for draw in (coin, gem, xp, trophy, fuel, crown, gift, shop, home, stats, ad):
+    for draw in (coin, gem, xp, trophy, fuel, crown, gift, shop, home, stats, podium, ad):
         yield f"icons/{draw.__name__}", document(draw(), (-52, -52, 104, 104))
     yield "icons/star", document(five_point_star(), (-52, -52, 104, 104))
     for name in SUITS:

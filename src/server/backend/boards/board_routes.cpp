@@ -18,25 +18,6 @@ const BoardDefinition& RequireBoard(const Backend& backend, const Call& call) {
     return *board;
 }
 
-// A query's number, or `fallback` when it is not given.
-std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
-                         std::int64_t least, std::int64_t most) {
-    const auto found = call.request.query.find(name);
-    if (found == call.request.query.end()) {
-        return fallback;
-    }
-    const std::string& text = found->second;
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < least ||
-        number > most) {
-        throw ApiError(
-            api::Code::kInvalidArgument,
-            fmt::format("\"{}\" must be a whole number from {} to {}", name, least, most));
-    }
-    return number;
-}
-
 std::int64_t Limit(const Call& call) {
     return QueryNumber(call, "limit", 10, 1, api::kMaxBoardRecordsPerRead);
 }

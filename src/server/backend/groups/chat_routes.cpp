@@ -33,11 +33,13 @@ Json JoinChannel(Backend& backend, Call& call) {
     if (IntField(body, "type", 3, 3) != 3) {
         throw ApiError(api::Code::kInvalidArgument, "Only clan channels exist");
     }
+    std::int64_t position = 0;
     backend.store.Transact([&](Transaction& transaction) {
         MemberGroupOf(transaction, ChannelOf(groupId), call.userId);
+        position = backend.fanout.Position(transaction);
     });
-    call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId] {
-        realtime.Listen(socket, ChannelOf(groupId));
+    call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId, position] {
+        realtime.Listen(socket, ChannelOf(groupId), position);
     });
     return ChannelJson(groupId);
 }
@@ -65,8 +67,8 @@ Json SendMessage(Backend& backend, Call& call) {
     backend.store.Transact([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
         message = PostMessage(transaction, groupId, call.userId, 0, content, call.nowMs);
+        Broadcast(transaction, call, backend.fanout, message);
     });
-    Broadcast(call, backend.realtime, message);
     return {{"channel_id", channelId},
             {"message_id", message["message_id"]},
             {"code", 0},
@@ -102,10 +104,7 @@ Json RemoveMessage(Backend& backend, Call& call) {
 // The newest first, events included.
 Json ListMessages(Backend& backend, Call& call) {
     const std::string channelId = call.captures.at(0);
-    std::int64_t limit = 25;
-    if (const auto found = call.request.query.find("limit"); found != call.request.query.end()) {
-        limit = std::clamp<std::int64_t>(std::atoll(found->second.c_str()), 1, kMaxHistory);
-    }
+    const std::int64_t limit = QueryNumber(call, "limit", 25, 1, kMaxHistory);
     Json messages = Json::array();
     backend.store.Transact([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <charconv>
-
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/groups/groups.h"
@@ -22,19 +20,7 @@ constexpr std::int64_t kListLimit = 10;
 constexpr std::int64_t kMaxListLimit = 100;
 
 std::int64_t Limit(const Call& call, std::int64_t fallback) {
-    const auto found = call.request.query.find("limit");
-    if (found == call.request.query.end()) {
-        return fallback;
-    }
-    std::int64_t limit = 0;
-    const auto [end, error] =
-        std::from_chars(found->second.data(), found->second.data() + found->second.size(), limit);
-    if (error != std::errc{} || end != found->second.data() + found->second.size() || limit < 1 ||
-        limit > kMaxListLimit) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"limit\" must be from 1 to {}", kMaxListLimit));
-    }
-    return limit;
+    return QueryNumber(call, "limit", fallback, 1, kMaxListLimit);
 }
 
 // The one user that an admin's call names.
@@ -91,7 +77,7 @@ Json Post(Backend& backend, Call& call, Transaction& transaction, const std::str
           const std::string& senderId, EventCode code) {
     const Json message =
         PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs);
-    Broadcast(call, backend.realtime, message);
+    Broadcast(transaction, call, backend.fanout, message);
     return message;
 }
 
@@ -226,7 +212,7 @@ Json JoinGroup(Backend& backend, Call& call) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
             Broadcast(
-                call, backend.realtime,
+                transaction, call, backend.fanout,
                 PostMessage(transaction, groupId, call.userId, 0, R"({"type":10})", call.nowMs));
         }
     });
@@ -271,11 +257,9 @@ Json KickUser(Backend& backend, Call& call) {
                             {groupId, target});
         if (state == GroupState::kMember) {
             Post(backend, call, transaction, groupId, target, EventCode::kKicked);
-            call.then.push_back([&realtime = backend.realtime, target, groupId, now = call.nowMs] {
-                realtime.Evict(target, ChannelOf(groupId));
-                realtime.Notify(target, kKickedNotification, "kicked", {{"group_id", groupId}},
-                                now);
-            });
+            backend.fanout.Evict(transaction, call, target, ChannelOf(groupId));
+            backend.fanout.Notify(transaction, call, target, kKickedNotification, "kicked",
+                                  {{"group_id", groupId}});
         }
     });
     return Json::object();
@@ -350,9 +334,7 @@ Json LeaveGroup(Backend& backend, Call& call) {
         } else {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kLeft);
         }
-        call.then.push_back([&realtime = backend.realtime, user = call.userId, groupId] {
-            realtime.Evict(user, ChannelOf(groupId));
-        });
+        backend.fanout.Evict(transaction, call, call.userId, ChannelOf(groupId));
     });
     return Json::object();
 }

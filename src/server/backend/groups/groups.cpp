@@ -78,10 +78,9 @@ Json PostedMessage(const std::string& groupId, const Row& row) {
             {"persistent", true}};
 }
 
-void Broadcast(Call& call, Fanout& fanout, const Json& message) {
-    call.then.push_back(
-        [&fanout, channel = message["channel_id"].get<std::string>(),
-         text = Json{{"channel_message", message}}.dump()] { fanout.ToChannel(channel, text); });
+void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message) {
+    fanout.ToChannel(transaction, call, message["channel_id"].get<std::string>(),
+                     Json{{"channel_message", message}}.dump());
 }
 
 }  // namespace zidu::server

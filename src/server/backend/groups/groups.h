@@ -53,6 +53,6 @@ Json PostMessage(Transaction& transaction, const std::string& groupId, const std
 // content, create_ms.
 Json PostedMessage(const std::string& groupId, const Row& row);
 // The push of a message to the channel's listeners, once the transaction has committed.
-void Broadcast(Call& call, Fanout& fanout, const Json& message);
+void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message);
 
 }  // namespace zidu::server

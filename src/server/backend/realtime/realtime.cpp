@@ -129,13 +129,13 @@ void Realtime::CloseAll(std::string_view reason) {
     }
 }
 
-bool Realtime::Listen(SocketRef ref, const std::string& channelId) {
+bool Realtime::Listen(SocketRef ref, const std::string& channelId, std::int64_t position) {
     Socket* socket = Find(ref);
     if (!socket) {
         return false;
     }
     socket->channels.insert(channelId);
-    listeners_[channelId].insert(ref.link);
+    listeners_[channelId].try_emplace(ref.link, position);
     return true;
 }
 
@@ -159,10 +159,13 @@ void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::strin
     }
 }
 
-void Realtime::ToChannel(const std::string& channelId, const std::string& message) {
+void Realtime::ToChannel(const std::string& channelId, const std::string& message,
+                         std::int64_t position) {
     if (const auto listening = listeners_.find(channelId); listening != listeners_.end()) {
-        for (const Link* link : listening->second) {
-            sockets_.at(link).link->Send(message);
+        for (const auto& [link, after] : listening->second) {
+            if (position > after) {
+                sockets_.at(link).link->Send(message);
+            }
         }
     }
 }
@@ -173,12 +176,29 @@ void Realtime::Evict(const std::string& userId, const std::string& channelId) {
     }
 }
 
-void Realtime::Notify(const std::string& userId, int code, const std::string& subject,
-                      const Json& content, std::int64_t nowMs) {
-    const Json notification = {
-        {"id", NewUuid()}, {"subject", subject},      {"content", content.dump()}, {"code", code},
-        {"sender_id", ""}, {"create_time_ms", nowMs}, {"persistent", false}};
-    ToUsers({userId}, Json{{"notifications", {{"notifications", {notification}}}}}.dump());
+void Realtime::ToUsers(Transaction&, Call& call, const std::vector<std::string>& userIds,
+                       const std::string& message) {
+    call.then.push_back([this, userIds, message] { ToUsers(userIds, message); });
+}
+
+void Realtime::ToChannel(Transaction&, Call& call, const std::string& channelId,
+                         const std::string& message) {
+    call.then.push_back([this, channelId, message] { ToChannel(channelId, message); });
+}
+
+void Realtime::Evict(Transaction&, Call& call, const std::string& userId,
+                     const std::string& channelId) {
+    call.then.push_back([this, userId, channelId] { Evict(userId, channelId); });
+}
+
+void Fanout::Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
+                    const std::string& subject, const Json& content) {
+    const Json notification = {{"id", NewUuid()},           {"subject", subject},
+                               {"content", content.dump()}, {"code", code},
+                               {"sender_id", ""},           {"create_time_ms", call.nowMs},
+                               {"persistent", false}};
+    ToUsers(transaction, call, {userId},
+            Json{{"notifications", {{"notifications", {notification}}}}}.dump());
 }
 
 bool Realtime::IsOnline(const std::string& userId) const {

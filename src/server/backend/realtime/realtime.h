@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <set>
@@ -13,19 +14,30 @@
 #include "server/backend/call.h"
 #include "server/net/allowance.h"
 #include "server/net/link.h"
+#include "server/store/store.h"
 
 namespace zidu::server {
 
-// Where pushes go: the sockets of users or of a channel's listeners, on whichever process holds
-// them. One process delivers them itself; several share them through the database. Network
-// thread only. Each socket gets the messages in the order of the calls.
+// Where the pushes of a call go: the sockets of users, or of a channel's listeners, on whichever
+// process holds them. Each is given in the transaction of the call that makes it, and goes out once
+// that has committed; each socket gets them in the order in which they committed.
 class Fanout {
 public:
     virtual ~Fanout() = default;
-    virtual void ToUsers(const std::vector<std::string>& userIds, const std::string& message) = 0;
-    virtual void ToChannel(const std::string& channelId, const std::string& message) = 0;
+    virtual void ToUsers(Transaction& transaction, Call& call,
+                         const std::vector<std::string>& userIds, const std::string& message) = 0;
+    virtual void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                           const std::string& message) = 0;
     // The user's sockets stop hearing the channel: they left the group, or were removed.
-    virtual void Evict(const std::string& userId, const std::string& channelId) = 0;
+    virtual void Evict(Transaction& transaction, Call& call, const std::string& userId,
+                       const std::string& channelId) = 0;
+    // Where the pushes stand now: a socket that starts to listen hears only the channel's pushes
+    // after it. Always 0 for pushes that are delivered at once.
+    virtual std::int64_t Position(Transaction& transaction) = 0;
+
+    // A live notification, which is not kept.
+    void Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
+                const std::string& subject, const Json& content);
 };
 
 // The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
@@ -50,16 +62,25 @@ public:
     void Lose(Link& link);
     void CloseAll(std::string_view reason);
 
-    // False when the socket has gone since.
-    bool Listen(SocketRef socket, const std::string& channelId);
+    // False when the socket has gone since. It hears the pushes after `position`.
+    bool Listen(SocketRef socket, const std::string& channelId, std::int64_t position = 0);
     void Unlisten(SocketRef socket, const std::string& channelId);
 
-    void ToUsers(const std::vector<std::string>& userIds, const std::string& message) override;
-    void ToChannel(const std::string& channelId, const std::string& message) override;
-    void Evict(const std::string& userId, const std::string& channelId) override;
-    // Sends a live notification, which is not kept.
-    void Notify(const std::string& userId, int code, const std::string& subject,
-                const Json& content, std::int64_t nowMs);
+    // Delivery now, on the network thread.
+    void ToUsers(const std::vector<std::string>& userIds, const std::string& message);
+    // To the listeners that started before `position`.
+    void ToChannel(const std::string& channelId, const std::string& message,
+                   std::int64_t position = std::numeric_limits<std::int64_t>::max());
+    void Evict(const std::string& userId, const std::string& channelId);
+
+    // As the fanout of one process: delivery once the call has committed.
+    void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
+                 const std::string& message) override;
+    void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                   const std::string& message) override;
+    void Evict(Transaction& transaction, Call& call, const std::string& userId,
+               const std::string& channelId) override;
+    std::int64_t Position(Transaction&) override { return 0; }
 
     bool IsOnline(const std::string& userId) const;
     size_t SocketCount() const { return sockets_.size(); }
@@ -85,7 +106,8 @@ private:
     std::uint64_t lastSerial_ = 0;
     std::unordered_map<const Link*, Socket> sockets_;
     std::unordered_multimap<std::string, Link*> byUser_;
-    std::unordered_map<std::string, std::unordered_set<const Link*>> listeners_;  // by channel
+    // By channel: each listener, with the position after which it hears.
+    std::unordered_map<std::string, std::unordered_map<const Link*, std::int64_t>> listeners_;
     mutable std::mutex onlineMutex_;
     std::unordered_map<std::string, int> online_;  // sockets a user holds
 };

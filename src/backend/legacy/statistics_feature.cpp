@@ -1,0 +1,138 @@
+#include "backend/legacy/legacy_access.h"
+#include "backend/legacy/legacy_features.h"
+#include "shell/components/destroyed.h"
+
+namespace zidu::legacy {
+namespace {
+
+// One fetch a frame, whatever asked.
+struct RequestPlayerStatisticsSystem : ReactiveSystem<Added<GetPlayerStatistics>> {
+    bool Filter(GameEntity entity) { return entity.Has<GetPlayerStatistics>() && IsSignedIn(core); }
+    void Execute(Batch) {
+        Client().GetPlayerStatistics(
+            [game = &game](const GetPlayerStatisticsResult& result) {
+                game->Create<GetPlayerStatisticsResultComponent>(result.Statistics);
+            },
+            {});
+    }
+};
+
+struct CreatePlaterStatisticsSystem : ReactiveSystem<Added<GetPlayerStatisticsResultComponent>> {
+    bool Filter(GameEntity entity) { return entity.Has<GetPlayerStatisticsResultComponent>(); }
+    void Execute(GameEntity result) {
+        Account(core).Replace<PlayerStatistics>(
+            result.Get<GetPlayerStatisticsResultComponent>().value);
+    }
+};
+
+// Shows every pending update afresh, to whatever watches them.
+void RepeatPendingUpdates(CoreContext& core) {
+    std::vector<CoreEntity> pending;
+    for (const CoreEntity entity : core.With<PendingPlayerStatisticsUpdate>()) {
+        if (!entity.Has<CorePlayfabDestroyed>()) {
+            pending.push_back(entity);
+        }
+    }
+    for (const CoreEntity entity : pending) {
+        const PendingPlayerStatisticsUpdate update = entity.Get<PendingPlayerStatisticsUpdate>();
+        entity.Replace<PendingPlayerStatisticsUpdate>(update.stastisticsName, update.value);
+    }
+}
+
+struct TriggersPendingRequests_PlayfabId_System : ReactiveSystem<Added<PlayfabId>> {
+    void Execute(Batch) { RepeatPendingUpdates(core); }
+};
+
+struct TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System
+    : ReactiveSystem<Removed<UpdatingPlayfabStatistics>> {
+    void Execute(Batch) { RepeatPendingUpdates(core); }
+};
+
+// Values that the server already holds are not sent; they stay pending.
+struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
+    : ReactiveSystem<Added<StatisticsUpdatePass>> {
+    bool Filter(CoreEntity entity) {
+        const CoreEntity account = Account(core);
+        return entity.Has<StatisticsUpdatePass, PendingPlayerStatisticsUpdate>() && account &&
+               account.Has<PlayfabId>();
+    }
+    void Execute(Batch passed) {
+        std::map<std::string, std::int32_t> known;
+        if (const auto* statistics = Account(core).Find<PlayerStatistics>()) {
+            for (const StatisticValue& statistic : statistics->value) {
+                known.emplace(statistic.StatisticName, statistic.Value);
+            }
+        }
+        UpdatePlayerStatisticsRequest request;
+        for (const CoreEntity entity : passed) {
+            const auto& update = entity.Get<PendingPlayerStatisticsUpdate>();
+            const auto found = known.find(update.stastisticsName);
+            if (found != known.end() && found->second == update.value) {
+                continue;
+            }
+            request.Statistics.push_back({update.stastisticsName, update.value});
+            entity.Raise<CorePlayfabDestroyed>();
+        }
+        if (!request.Statistics.empty()) {
+            core.Create<RequestUpdatePlayerStatistics>(std::move(request))
+                .Raise<InstantUpdatePlayerStatistics>();
+        }
+    }
+};
+
+// One batch in flight at a time. A batch that comes while another flies waits for its end.
+struct InstantUpdatePlayerStatisticsSystem
+    : ReactiveSystem<Added<RequestUpdatePlayerStatistics>, Removed<UpdatingPlayfabStatistics>> {
+    void Execute(Batch) {
+        const CoreEntity next = NextWaiting();
+        if (!next) {
+            return;
+        }
+        const std::vector<StatisticUpdate> sent =
+            next.Get<RequestUpdatePlayerStatistics>().value.Statistics;
+        core.Raise<UpdatingPlayfabStatistics>();
+        Client().UpdatePlayerStatistics(
+            next.Get<RequestUpdatePlayerStatistics>().value,
+            [core = &core, sent](bool) {
+                for (const StatisticUpdate& update : sent) {
+                    Log::Info("Statistics Updated: {}", update.StatisticName);
+                    core->Create<InstantUpdatePlayerStatisticsSuccss>(update.StatisticName,
+                                                                      update.Value);
+                }
+                core->Clear<UpdatingPlayfabStatistics>();
+            },
+            [core = &core, sent](const PlayfabError&) {
+                for (const StatisticUpdate& update : sent) {
+                    Log::Warning("Statistics update Failed: {}", update.StatisticName);
+                }
+                core->Clear<UpdatingPlayfabStatistics>();
+            });
+        next.Raise<CorePlayfabDestroyed>();
+    }
+
+    // The oldest batch not yet sent, while none is in flight.
+    CoreEntity NextWaiting() {
+        if (core.Has<UpdatingPlayfabStatistics>()) {
+            return {};
+        }
+        for (const CoreEntity entity : core.With<RequestUpdatePlayerStatistics>()) {
+            if (entity.Has<InstantUpdatePlayerStatistics>() &&
+                !entity.Has<CorePlayfabDestroyed>()) {
+                return entity;
+            }
+        }
+        return {};
+    }
+};
+
+}  // namespace
+
+Feature PlayfabStatisticsFeature() {
+    return Feature::Of<RequestPlayerStatisticsSystem, CreatePlaterStatisticsSystem,
+                       TriggersPendingRequests_PlayfabId_System,
+                       TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System,
+                       ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System,
+                       InstantUpdatePlayerStatisticsSystem>();
+}
+
+}  // namespace zidu::legacy

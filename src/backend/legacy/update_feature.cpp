@@ -1,0 +1,54 @@
+#include "backend/legacy/legacy_access.h"
+#include "backend/legacy/legacy_features.h"
+#include "backend/update/current_game_version.h"
+
+namespace zidu::legacy {
+namespace {
+
+namespace PlayfabStatisticsKey {
+inline constexpr std::string_view AppVersion = "AppVersion";
+}
+
+// The title data of the sign-in brings the rules.
+struct LoadRemoteGameVersionWithPlayfabSystem : ReactiveSystem<Added<PlayfabTitleData>> {
+    bool Filter(CoreEntity entity) { return entity.Has<PlayfabTitleData>(); }
+    void Execute(Batch) { ApplyServerUpdateRules(Account(core).Get<PlayfabTitleData>().value); }
+};
+
+// Tells the server the build number once a run, unless it knows it already.
+struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<PlayfabAuthenticate>> {
+    bool isAppVersionStatisticUpdate = false;
+
+    bool Filter(CoreEntity entity) {
+        return entity.Has<PlayfabAuthenticate, PlayerStatistics>() && !isAppVersionStatisticUpdate;
+    }
+    void Execute(Batch) {
+        const CurrentGameVersion* build = core.Find<CurrentGameVersion>();
+        if (build == nullptr) {
+            return;
+        }
+        const auto& statistics = Account(core).Get<PlayerStatistics>().value;
+        const auto known =
+            std::find_if(statistics.begin(), statistics.end(), [](const auto& value) {
+                return value.StatisticName == PlayfabStatisticsKey::AppVersion;
+            });
+        if (known != statistics.end() && known->Value == build->buildId) {
+            return;
+        }
+        UpdatePlayerStatisticsRequest request;
+        request.Statistics.push_back(
+            {std::string(PlayfabStatisticsKey::AppVersion), build->buildId});
+        core.Create<RequestUpdatePlayerStatistics>(std::move(request))
+            .Raise<InstantUpdatePlayerStatistics>();
+        isAppVersionStatisticUpdate = true;
+    }
+};
+
+}  // namespace
+
+Feature ForceOptionalUpdateFeature() {
+    return Feature::Of<CreateCurrentGameVersionSystem, LoadLastRemoteGameVersionPrefsSystem,
+                       LoadRemoteGameVersionWithPlayfabSystem, SendAppVersionStatisticsSystem>();
+}
+
+}  // namespace zidu::legacy

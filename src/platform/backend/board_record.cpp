@@ -1,0 +1,28 @@
+#include "platform/backend/board_record.h"
+
+namespace zidu {
+namespace {
+
+std::vector<BoardRecordRef> ReadList(const nlohmann::json& list) {
+    std::vector<BoardRecordRef> records;
+    for (const nlohmann::json& record : list) {
+        records.push_back(std::make_shared<const BoardRecord>(BoardRecord{
+            .leaderboardId = record.at("leaderboard_id").get<std::string>(),
+            .ownerId = record.at("owner_id").get<std::string>(),
+            .score = record.at("score").get<std::string>(),
+            .subscore = record.value("subscore", "0"),
+            .rank = record.at("rank").get<std::string>(),
+            .expiryTime = record.at("expiry_time").get<std::string>(),
+        }));
+    }
+    return records;
+}
+
+}  // namespace
+
+BoardRecordList ReadBoardRecords(const nlohmann::json& answer) {
+    return {ReadList(answer.at("records")),
+            ReadList(answer.value("owner_records", nlohmann::json::array()))};
+}
+
+}  // namespace zidu

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace zidu {
+
+// One player's record on one board, as the server gives it. Score and rank are decimal text; the
+// expiry is the end of the record's period as a date-time with its offset, "" on a board without
+// periods. Records are shared, and told apart by identity: two reads of one record are two.
+struct BoardRecord {
+    std::string leaderboardId;
+    std::string ownerId;
+    std::string score;
+    std::string subscore;
+    std::string rank;
+    std::string expiryTime;
+};
+using BoardRecordRef = std::shared_ptr<const BoardRecord>;
+
+struct BoardRecordList {
+    std::vector<BoardRecordRef> records;
+    std::vector<BoardRecordRef> ownerRecords;  // of the owners asked for, wherever they rank
+};
+
+// Throws nlohmann's errors when the answer is not a list of records.
+BoardRecordList ReadBoardRecords(const nlohmann::json& answer);
+
+}  // namespace zidu

@@ -1,0 +1,113 @@
+#include "server/backend/realtime/cluster_fanout.h"
+
+#include <fmt/core.h>
+
+#include "server/net/server_log.h"
+#include "server/store/store.h"
+
+namespace zidu::server {
+namespace {
+
+constexpr std::string_view kChannel = "zidu_pushes";
+// Pushes are live: a row older than this has been read by every process that was up.
+constexpr std::int64_t kKeptMs = 60'000;
+constexpr std::chrono::milliseconds kPoll{500};
+// Calls that push take their turns between taking this lock and committing, so that rows commit
+// in the order of their numbers and a reader never passes one that is still to commit.
+constexpr std::int64_t kWriterLock = 7414;
+
+}  // namespace
+
+ClusterFanout::ClusterFanout(Store& store, const std::string& address, Realtime& local,
+                             Runner toNetwork)
+    : store_(store), local_(local), toNetwork_(std::move(toNetwork)) {
+    // Before the server takes its first call: every push of a call is after this.
+    std::int64_t last = 0;
+    store_.Transact([&](Transaction& transaction) { last = Position(transaction); });
+    reader_ =
+        std::jthread([this, address, last](std::stop_token stop) { Read(stop, address, last); });
+}
+
+ClusterFanout::~ClusterFanout() { Stop(); }
+
+void ClusterFanout::Stop() {
+    reader_.request_stop();
+    if (reader_.joinable()) {
+        reader_.join();
+    }
+}
+
+void ClusterFanout::Write(Transaction& transaction, const Call& call, std::string_view kind,
+                          const std::string& target, const std::string& message) {
+    transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
+    transaction.Execute("INSERT INTO pushes (kind, target, message, create_ms) VALUES (?, ?, ?, ?)",
+                        {std::string(kind), target, message, call.nowMs});
+    transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
+}
+
+void ClusterFanout::ToUsers(Transaction& transaction, Call& call,
+                            const std::vector<std::string>& userIds, const std::string& message) {
+    for (const std::string& userId : userIds) {
+        Write(transaction, call, "users", userId, message);
+    }
+}
+
+void ClusterFanout::ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                              const std::string& message) {
+    Write(transaction, call, "channel", channelId, message);
+}
+
+void ClusterFanout::Evict(Transaction& transaction, Call& call, const std::string& userId,
+                          const std::string& channelId) {
+    Write(transaction, call, "evict", userId, channelId);
+}
+
+std::int64_t ClusterFanout::Position(Transaction& transaction) {
+    return transaction.QueryOne("SELECT COALESCE(MAX(seq), 0) FROM pushes")->Int(0);
+}
+
+void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::int64_t last) {
+    const auto listening = ListenPostgres(address, std::string(kChannel));
+    std::int64_t prunedAt = 0;
+    while (!stop.stop_requested()) {
+        try {
+            // A notification that came before the listening began is made up for by the poll.
+            listening->Wait(kPoll);
+            std::vector<Push> pushes;
+            store_.Transact([&](Transaction& transaction) {
+                for (const Row& row :
+                     transaction.Query("SELECT seq, kind, target, message, create_ms FROM pushes "
+                                       "WHERE seq > ? ORDER BY seq",
+                                       {last})) {
+                    last = row.Int(0);
+                    pushes.push_back({last, row.Text(1), row.Text(2), row.Text(3)});
+                    prunedAt = std::max(prunedAt, row.Int(4));
+                }
+                // Whichever process reads first prunes: the clock is the newest push's.
+                transaction.Execute("DELETE FROM pushes WHERE create_ms < ?", {prunedAt - kKeptMs});
+            });
+            if (!pushes.empty()) {
+                toNetwork_([this, pushes = std::move(pushes)] {
+                    for (const Push& push : pushes) {
+                        Deliver(push);
+                    }
+                });
+            }
+        } catch (const std::exception& error) {
+            Log(fmt::format("waiting for pushes: {}", error.what()));
+            std::this_thread::sleep_for(kPoll);
+        }
+    }
+}
+
+void ClusterFanout::Deliver(const Push& push) {
+    if (push.kind == "users") {
+        local_.ToUsers({push.target}, push.message);
+    } else if (push.kind == "channel") {
+        local_.ToChannel(push.target, push.message, push.seq);
+    } else if (push.kind == "evict") {
+        local_.Evict(push.target, push.message);
+    }
+}
+
+}  // namespace zidu::server

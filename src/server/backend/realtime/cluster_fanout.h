@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <stop_token>
+#include <string>
+#include <thread>
+
+#include "server/backend/realtime/realtime.h"
+
+namespace zidu::server {
+
+// The pushes of several processes that share one PostgreSQL database. A call's pushes become rows
+// of `pushes` in its own transaction, with a notification at its commit; every process, this one
+// too, reads the rows in their order and hands each to the sockets that it holds, so each socket
+// hears them in the order of their commits. A process that lost the database catches up from the
+// rows when it is back.
+class ClusterFanout final : public Fanout {
+public:
+    using Runner = std::function<void(std::function<void()>)>;
+
+    // `toNetwork` brings a delivery to the thread that owns `local`.
+    ClusterFanout(Store& store, const std::string& address, Realtime& local, Runner toNetwork);
+    ~ClusterFanout() override;
+    // Ends its thread; nothing is delivered after it returns.
+    void Stop();
+
+    void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
+                 const std::string& message) override;
+    void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
+                   const std::string& message) override;
+    void Evict(Transaction& transaction, Call& call, const std::string& userId,
+               const std::string& channelId) override;
+    std::int64_t Position(Transaction& transaction) override;
+
+private:
+    struct Push {
+        std::int64_t seq;
+        std::string kind;  // "users", "channel" or "evict"
+        std::string target;
+        std::string message;
+    };
+
+    static void Write(Transaction& transaction, const Call& call, std::string_view kind,
+                      const std::string& target, const std::string& message);
+    void Read(std::stop_token stop, const std::string& address, std::int64_t last);
+    void Deliver(const Push& push);
+
+    Store& store_;
+    Realtime& local_;
+    const Runner toNetwork_;
+    std::jthread reader_;
+};
+
+}  // namespace zidu::server

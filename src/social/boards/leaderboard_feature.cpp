@@ -1,0 +1,342 @@
+#include <QDateTime>
+#include <charconv>
+
+#include "backend/dovrek_nakama_service.h"
+#include "economy/timers/gf_timer_builder.h"
+#include "platform/ui/navigation.h"
+#include "shell/components/leaderboards.h"
+#include "shell/navigation_signals.h"
+#include "shell/player_prefs_key.h"
+#include "shell/services/gf_service.h"
+#include "shell/systems.h"
+#include "social/boards/leaderboard_service.h"
+#include "social/boards/leaderboard_views.h"
+#include "social/social_features.h"
+
+namespace zidu {
+namespace {
+
+// The remembered period ends: board name to Unix seconds, as JSON strings.
+nlohmann::json RememberedExpiries() {
+    const std::string text =
+        GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+    nlohmann::json expiries =
+        text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
+    return expiries.is_object() ? expiries : nlohmann::json::object();
+}
+
+void Remember(const nlohmann::json& expiries) {
+    GFService::PlayerPrefs().SetString(PlayerPrefsKeys::LeaderboardExpiryData, expiries.dump());
+}
+
+std::optional<std::int64_t> ParseLong(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
+               ? std::optional(value)
+               : std::nullopt;
+}
+
+// Points the board's countdown views at its period timer, which each listing makes anew.
+void AttachTimerViews(std::string_view boardName) {
+    for (LeaderboardTimerView* view : LeaderboardService::instance().leaderboardTimerViews) {
+        if (view->selectedLeaderboardLowerCase() == boardName) {
+            GFService::TimerService()
+                .GetTimer(LeaderboardService::GetLeaderboardTimerName(boardName), 0, false)
+                .AddView(view);
+        }
+    }
+}
+
+void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {
+    std::vector<std::string> ids;
+    for (const BoardRecordRef& record : records) {
+        ids.push_back(record->ownerId);
+    }
+    Engine::Current().detached.Run([](CoreEntity board, std::vector<std::string> ids) -> Task {
+        try {
+            co_await DovrekNakamaService::instance().GetAvatarUrlAsync(
+                std::move(ids), [board](const auto& urls) mutable {
+                    if (board) {
+                        board.Replace<LeaderboardMembersAvatarURL>(urls);
+                    }
+                });
+        } catch (const std::exception& error) {
+            Log::Warning("The profiles of a board could not be read: {}", error.what());
+        }
+    }(board, std::move(ids)));
+}
+
+void OnListing(CoreEntity board, const std::string& name, const BoardRecordList& list) {
+    if (!board) {
+        return;
+    }
+    CoreContext& core = Contexts::sharedInstance().core;
+    Engine& engine = Engine::Current();
+    board.Replace<LeaderboardEntries>(list.records);
+    const auto expiry = list.records.empty() ? std::nullopt : ExpiryUnixText(*list.records.front());
+    if (expiry) {
+        const CoreEntity current =
+            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+        (current ? current : core.Create()).Replace<CurrentLeaderboardExpiryTime>(name, *expiry);
+        LeaderboardService::instance().CheckLeaderboardExpiryTime(name);
+
+        const double remaining =
+            static_cast<double>(*ParseLong(*expiry)) -
+            std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
+        const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
+        if (GFService::TimerService().HasTimer(timer)) {
+            GFService::TimerService().DestroyTimer(timer);
+        }
+        GFService::TimerService().GetTimer(timer, remaining, true);
+        AttachTimerViews(name);
+    }
+    for (const BoardRecordRef& record : list.records) {
+        core.Create<LeaderboardRecord>(record);
+    }
+    ReadMembersProfiles(board, list.records);
+}
+
+// Lists the top of each requested board; a board asked for again is a refresh.
+struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
+    void Execute(Entity request) {
+        const LeaderboardConfigInstance& config = request.Get<RequestLeaderboard>().value;
+        const std::string name = config.StatisticsName;
+        CoreEntity board = core.EntityWith<&Leaderboard::value>(name);
+        if (board) {
+            board.Add<DeleteLeaderboardEntries>();
+        } else {
+            board = core.Create<Leaderboard>(name);
+        }
+        engine.detached.Run(DovrekNakamaService::instance().ListLeaderboardRecordsAsync(
+            name, {}, config.MaxResultCount,
+            [board, name](const BoardRecordList& list) { OnListing(board, name, list); },
+            [name](const BackendError& error) {
+                Log::Warning("The board {} could not be listed: {}", name, error.message);
+            }));
+    }
+};
+
+template <class Derived>
+struct OnProfilesOfABoard : ReactiveSystem<Added<LeaderboardMembersAvatarURL>> {
+    bool Filter(Entity board) {
+        return board.Has<LeaderboardEntries>() && board.Has<Leaderboard>();
+    }
+};
+
+// The podium: the first three positions of the listing, whatever their ranks say.
+struct CreateTop3LeaderboardsEntitiesSystem
+    : OnProfilesOfABoard<CreateTop3LeaderboardsEntitiesSystem> {
+    void Execute(Entity board) {
+        const auto& records = board.Get<LeaderboardEntries>().values;
+        if (records.size() < 3) {
+            return;
+        }
+        for (size_t place = 0; place < 3; ++place) {
+            core.Create<TopLeaderBoardPlayerEntry>(board.Get<Leaderboard>().value, records[place]);
+        }
+    }
+};
+
+// The rows from rank 4 on.
+struct CreateRestLeaderboardEntriesSystem : OnProfilesOfABoard<CreateRestLeaderboardEntriesSystem> {
+    std::vector<BoardRecordRef> kept;
+
+    void Execute(Entity board) {
+        kept.clear();
+        const auto& records = board.Get<LeaderboardEntries>().values;
+        if (records.size() < 3) {
+            return;
+        }
+        for (const BoardRecordRef& record : records) {
+            if (const auto rank = ParseLong(record->rank); rank && *rank >= 4) {
+                kept.push_back(record);
+            }
+        }
+        if (!kept.empty()) {
+            core.Create<InstantiateLeaderboardEntries>(kept, board.Get<Leaderboard>().value);
+        }
+    }
+};
+
+// The player's own record of each requested board, kept on one entity per board.
+struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
+    static void OnOwnRecord(const std::string& name, const BoardRecordList& list) {
+        if (list.records.empty()) {
+            Log::Info("No own record yet{}", name);
+            return;
+        }
+        CoreContext& core = Contexts::sharedInstance().core;
+        CoreEntity own = core.EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+            LeaderboardEnumValue(name));
+        (own ? own : own = core.Create())
+            .Replace<SelfPlayerLeaderboardEntry>(name, list.records.front());
+        Engine::Current().detached.Run(DovrekNakamaService::instance().GetAvatarUrlAsync(
+            list.records.front()->ownerId,
+            [own, name](const std::optional<std::string>& url) mutable {
+                if (own) {
+                    own.Replace<SelfAvatarURL>(name, url.value_or(""));
+                }
+            }));
+    }
+
+    void Execute(Entity request) {
+        const std::string name = request.Get<RequestLeaderboard>().value.StatisticsName;
+        engine.detached.Run(DovrekNakamaService::instance().ListLeaderboardRecordsAroundOwnerAsync(
+            name, 1, [name](const BoardRecordList& list) { OnOwnRecord(name, list); },
+            [name](const BackendError& error) { Log::Warning("{}{}", error.message, name); }));
+    }
+};
+
+// Once a board's container is linked, its tab's countdown follows the period timer.
+struct AddsLeaderboardTimerView_LeaderboardTabInstantiated_System
+    : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
+    void Execute(Entity linked) {
+        const std::string& name = linked.Get<LeaderboardOnInstantiated>().leaderboardName;
+        const LeaderboardConfigInstance* config = LeaderboardService::instance().ConfigOf(name);
+        if (config && config->HasFrequency) {
+            AttachTimerViews(name);
+        }
+    }
+};
+
+// The listing path: a period end other than the remembered one names an ended period.
+struct ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System
+    : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
+    void Execute(Entity check) {
+        const std::string name = check.Get<CheckLeaderboardExpiry>().LeaderboardName;
+        const std::string current = check.Get<CheckLeaderboardExpiry>().ExpiryTime;
+        LeaderboardService& service = LeaderboardService::instance();
+        const nlohmann::json remembered = RememberedExpiries();
+        const auto member = remembered.find(name);
+        if (member == remembered.end() || !member->is_string()) {
+            service.SaveLeaderboardExpiryOnPrefs(name, current);
+            return;
+        }
+        const auto ended = ParseLong(member->get<std::string>());
+        if (member->get<std::string>() == current) {
+            return;
+        }
+        if (!ended) {
+            service.SaveLeaderboardExpiryOnPrefs(name, current);
+            return;
+        }
+        DovrekNakamaService& backend = DovrekNakamaService::instance();
+        engine.detached.Run(backend.ListLeaderboardRecordsAsync(
+            name, *ended, {backend.UserId()}, 1,
+            [name, current](const BoardRecordList& list) {
+                LeaderboardService& service = LeaderboardService::instance();
+                for (const BoardRecordRef& own : list.ownerRecords) {
+                    service.GrantAndShowLeaderboardReward(own, name);
+                }
+                service.SaveLeaderboardExpiryOnPrefs(name, current);
+            },
+            [](const BackendError&) {}));
+    }
+};
+
+struct SavesLeaderboardExpiryTimeOnPrefs_SaveLeaderboardExpiryOnPrefs_System
+    : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
+    void Execute(Entity request) {
+        nlohmann::json expiries = RememberedExpiries();
+        expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().LeaderboardName] =
+            request.Get<SaveLeaderboardExpiryOnPrefs>().ExpiryTime;
+        Remember(expiries);
+    }
+};
+
+struct DeletesLeaderboardExpiryTimeFromPrefs_DeleteLeaderboardExpiryFromPrefs_System
+    : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
+    void Execute(Entity request) {
+        const auto& forget = request.Get<DeleteLeaderboardExpiryFromPrefs>();
+        nlohmann::json expiries = RememberedExpiries();
+        const auto member = expiries.find(forget.leaderboardName);
+        if (member != expiries.end() &&
+            (forget.onlyExpiry.empty() || *member == forget.onlyExpiry)) {
+            expiries.erase(member);
+        }
+        Remember(expiries);
+    }
+};
+
+// A board entity is shown by the container of its name.
+struct LinksLeaderboardEntityToLeaderboardContainerView_LeaderboardOnInstantiated_System
+    : ReactiveSystem<Added<Leaderboard>> {
+    void Execute(Entity board) {
+        const std::string& name = board.Get<Leaderboard>().value;
+        for (LeaderboardContainerView* container :
+             LeaderboardService::instance().leaderboardContainers) {
+            if (container->selectedLeaderboardText() == name) {
+                container->InitListener(board);
+                return;
+            }
+        }
+    }
+};
+
+// The start-up path: periods that ended while the game was closed queue their prizes.
+struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
+    : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
+    void Execute(Entity) {
+        const nlohmann::json remembered = RememberedExpiries();
+        if (remembered.empty()) {
+            return;
+        }
+        const auto now = std::chrono::floor<std::chrono::seconds>(engine.clock.UtcNow())
+                             .time_since_epoch()
+                             .count();
+        DovrekNakamaService& backend = DovrekNakamaService::instance();
+        for (const LeaderboardConfigInstance& config :
+             LeaderboardService::instance().LeaderboardConfig.configs) {
+            const auto member = remembered.find(config.StatisticsName);
+            if (!config.HasPublicView || member == remembered.end() || !member->is_string()) {
+                continue;
+            }
+            const auto ended = ParseLong(member->get<std::string>());
+            if (!ended || *ended > now) {
+                continue;
+            }
+            const std::string name = config.StatisticsName;
+            engine.detached.Run(backend.ListLeaderboardRecordsAsync(
+                name, *ended, {backend.UserId()}, 1,
+                [name](const BoardRecordList& list) {
+                    if (list.ownerRecords.empty()) {
+                        Log::Info("Found no records for {}", name);
+                    }
+                    for (const BoardRecordRef& own : list.ownerRecords) {
+                        LeaderboardService::instance().AddLeaderboardPopUpViewCache(own, name);
+                    }
+                },
+                [](const BackendError&) {}));
+        }
+    }
+};
+
+struct CallsLeaderboardRewardPopUp_LeaderboardRewardPopUpCache_System
+    : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
+    bool Filter(Entity cache) {
+        return cache.Has<LeaderboardRewardPopUpCache>() &&
+               !cache.Get<LeaderboardRewardPopUpCache>().value.empty();
+    }
+    void Execute(Batch) {
+        Log::Info("sending signal");
+        Navigation::instance().Send(Stream(Signals::ShowLeaderboardReward));
+    }
+};
+
+}  // namespace
+
+Feature LeaderboardFeature() {
+    return Feature::Of<
+        RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
+        CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
+        AddsLeaderboardTimerView_LeaderboardTabInstantiated_System,
+        ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System,
+        SavesLeaderboardExpiryTimeOnPrefs_SaveLeaderboardExpiryOnPrefs_System,
+        DeletesLeaderboardExpiryTimeFromPrefs_DeleteLeaderboardExpiryFromPrefs_System,
+        LinksLeaderboardEntityToLeaderboardContainerView_LeaderboardOnInstantiated_System,
+        ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System,
+        CallsLeaderboardRewardPopUp_LeaderboardRewardPopUpCache_System>();
+}
+
+}  // namespace zidu

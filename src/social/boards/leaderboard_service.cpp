@@ -1,0 +1,251 @@
+#include "social/boards/leaderboard_service.h"
+
+#include <QDateTime>
+#include <charconv>
+
+#include "backend/dovrek_nakama_service.h"
+#include "shell/components/leaderboards.h"
+#include "shell/config/package_config.h"
+#include "shell/gf_constant.h"
+#include "shell/player_prefs_key.h"
+#include "shell/services/gf_service.h"
+#include "shell/services/reward_view.h"
+
+namespace zidu {
+namespace {
+
+// How long after the service's creation the periods that ended while the game was closed are
+// looked at, in seconds of game time.
+constexpr Seconds kInitialExpiryCheckDelay{3};
+// The periods of a board whose paid prizes are remembered; older ones can no longer come back.
+constexpr size_t kPaidPeriodsKept = 12;
+
+std::optional<int> ParseInt(std::string_view text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+nlohmann::json ReadObject(SaveKey key) {
+    const std::string text = GFService::PlayerPrefs().GetString(key, "");
+    nlohmann::json object =
+        text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
+    return object.is_object() ? object : nlohmann::json::object();
+}
+
+}  // namespace
+
+std::optional<std::string> ExpiryUnixText(const BoardRecord& record) {
+    if (record.expiryTime.empty()) {
+        return std::nullopt;
+    }
+    const QDateTime expiry =
+        QDateTime::fromString(QString::fromStdString(record.expiryTime), Qt::ISODate);
+    if (!expiry.isValid()) {
+        return std::nullopt;
+    }
+    return std::to_string(expiry.toSecsSinceEpoch());
+}
+
+LeaderboardService::LeaderboardService(std::optional<::zidu::LeaderboardConfig> config)
+    : LeaderboardConfig(
+          config ? std::move(*config)
+                 : PackageConfigSO::Load<::zidu::LeaderboardConfig>("LeaderboardConfig")) {
+    leaderboardContainers.clear();
+    After(kInitialExpiryCheckDelay, [this] { CheckExpiryDateOnLoad(); });
+}
+
+const LeaderboardConfigInstance* LeaderboardService::ConfigOf(
+    std::string_view statisticsName) const {
+    const auto found = std::ranges::find(LeaderboardConfig.configs, statisticsName,
+                                         &LeaderboardConfigInstance::StatisticsName);
+    return found == LeaderboardConfig.configs.end() ? nullptr : &*found;
+}
+
+void LeaderboardService::RequestLeaderboards() {
+    if (!canRefresh) {
+        return;
+    }
+    for (const LeaderboardConfigInstance& board : LeaderboardConfig.configs) {
+        if (board.HasPublicView) {
+            core.Create<RequestLeaderboard>(board);
+        }
+    }
+    StartLeaderboardCooldown();
+}
+
+void LeaderboardService::StartLeaderboardCooldown() {
+    canRefresh = false;
+    After(Seconds(LeaderboardRefreshCooldown), [this] { RefreshLeaderboardCooldown(); });
+}
+
+void LeaderboardService::RefreshLeaderboardCooldown() { canRefresh = true; }
+
+void LeaderboardService::HideAllLeaderboardTooltips() {
+    core.Create<::zidu::HideAllLeaderboardTooltips>();
+}
+
+std::string LeaderboardService::GetLeaderboardTimerName(std::string_view leaderboardName) {
+    return fmt::format("leaderboard_{}", leaderboardName);
+}
+
+void LeaderboardService::CheckExpiryDateOnLoad() { core.Create<CheckInitialLeaderboardExpiry>(); }
+
+int LeaderboardService::GetTrophyDelta(std::string_view mapID, bool isWin) const {
+    for (const LeaderboardTrophyConfig& row : LeaderboardConfig.leaderboardTrophyConfig) {
+        if (row.mapID == mapID) {
+            return isWin ? row.win : row.lose;
+        }
+    }
+    return 0;
+}
+
+void LeaderboardService::UpdateLeaderboard(LeaderboardNames statisticsName, int value) {
+    if (const LeaderboardConfigInstance* board = ConfigOf(NameOf(statisticsName))) {
+        Run(Submit(*board, value));
+    }
+}
+
+Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
+    DovrekNakamaService& backend = DovrekNakamaService::instance();
+    int finalValue = value;
+    if (board.AggregationMethod != AggregationMethod::Set) {
+        // The floor holds for the change itself, not for the board's total.
+        if (board.HasMinimumValue) {
+            finalValue = std::max(value, board.minimumValue);
+        }
+    } else {
+        // A Set board keeps the total, which the client works out from the stored score.
+        bool failed = false;
+        co_await backend.ListLeaderboardRecordsAroundOwnerAsync(
+            board.StatisticsName, 1,
+            [&](const BoardRecordList& list) {
+                if (!list.records.empty()) {
+                    if (const auto score = ParseInt(list.records.front()->score)) {
+                        finalValue = *score + value;
+                    }
+                }
+            },
+            [&](const BackendError& error) {
+                Log::Warning(
+                    "The score of board {} could not be read, so the change is not sent: "
+                    "{}",
+                    board.StatisticsName, error.message);
+                failed = true;
+            });
+        // Sent alone, the change would replace the stored total.
+        if (failed) {
+            co_return;
+        }
+        if (board.HasMinimumValue) {
+            finalValue = std::max(finalValue, board.minimumValue);
+        }
+    }
+    co_await backend.UpdatePlayerStatistics({{board.StatisticsName, finalValue}});
+}
+
+void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName) {
+    After(Seconds::zero(), [this, name = std::move(leaderboardName)] {
+        const CoreEntity expiry =
+            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+        if (expiry) {
+            core.Create<CheckLeaderboardExpiry>(
+                name, expiry.Get<CurrentLeaderboardExpiryTime>().ExpiryTime);
+        }
+    });
+}
+
+std::optional<GFVirtualTransaction> LeaderboardService::GetTransactionFromRecord(
+    const BoardRecord& record, std::string_view leaderboardName) const {
+    const auto rank = ParseInt(record.rank);
+    const auto table = std::ranges::find(LeaderboardConfig.leaderboardRewardData, leaderboardName,
+                                         &LeaderboardRewardData::selectedLeaderboard);
+    if (!rank || table == LeaderboardConfig.leaderboardRewardData.end()) {
+        return std::nullopt;
+    }
+    for (const LeaderboardRewardDataEntry& row : table->RewardData) {
+        if (row.from <= *rank && *rank <= row.to) {
+            return row.transaction;
+        }
+    }
+    return std::nullopt;
+}
+
+bool LeaderboardService::IsPrizePaid(std::string_view leaderboardName,
+                                     std::string_view expiryUnix) const {
+    const nlohmann::json paid = ReadObject(PlayerPrefsKeys::LeaderboardPaidPrizes);
+    const auto board = paid.find(leaderboardName);
+    return board != paid.end() && board->is_array() &&
+           std::ranges::find(*board, nlohmann::json(expiryUnix)) != board->end();
+}
+
+void LeaderboardService::MarkPrizePaid(std::string_view leaderboardName,
+                                       std::string_view expiryUnix) {
+    nlohmann::json paid = ReadObject(PlayerPrefsKeys::LeaderboardPaidPrizes);
+    nlohmann::json& board = paid[std::string(leaderboardName)];
+    if (!board.is_array()) {
+        board = nlohmann::json::array();
+    }
+    board.push_back(expiryUnix);
+    while (board.size() > kPaidPeriodsKept) {
+        board.erase(board.begin());
+    }
+    GFService::PlayerPrefs().SetString(PlayerPrefsKeys::LeaderboardPaidPrizes, paid.dump());
+}
+
+void LeaderboardService::GrantAndShowLeaderboardReward(const BoardRecordRef& record,
+                                                       const std::string& leaderboardName) {
+    const auto prize = GetTransactionFromRecord(*record, leaderboardName);
+    if (!prize) {
+        Log::Info("couldn't find the transaction from record");
+        return;
+    }
+    const auto expiry = ExpiryUnixText(*record);
+    if (!expiry || IsPrizePaid(leaderboardName, *expiry)) {
+        return;
+    }
+    MarkPrizePaid(leaderboardName, *expiry);
+    GFService::TransactionService().PurchaseTransaction(*prize);
+    if (const auto* transaction = prize->Transaction()) {
+        Service<IGFRewardView>().ShowReward(*transaction,
+                                            GFConstant::StaticProperties::LeaderboardIcon,
+                                            ChestSpineType::None, nullptr);
+    }
+}
+
+void LeaderboardService::SaveLeaderboardExpiryOnPrefs(std::string leaderboardName,
+                                                      std::string expiryTimeUnix) {
+    core.Create<::zidu::SaveLeaderboardExpiryOnPrefs>(std::move(leaderboardName),
+                                                      std::move(expiryTimeUnix));
+}
+
+void LeaderboardService::DeleteLeaderboardExpiryFromPrefs(std::string leaderboardName,
+                                                          std::string onlyExpiry) {
+    core.Create<::zidu::DeleteLeaderboardExpiryFromPrefs>(std::move(leaderboardName),
+                                                          std::move(onlyExpiry));
+}
+
+void LeaderboardService::AddLeaderboardPopUpViewCache(const BoardRecordRef& record,
+                                                      std::string leaderboardName) {
+    // Nothing to claim: a rank without a prize, or a period paid already.
+    const auto expiry = ExpiryUnixText(*record);
+    if (!GetTransactionFromRecord(*record, leaderboardName) || !expiry ||
+        IsPrizePaid(leaderboardName, *expiry)) {
+        return;
+    }
+    auto queued = core.Has<LeaderboardRewardPopUpCache>()
+                      ? core.Get<LeaderboardRewardPopUpCache>().value
+                      : std::vector<std::pair<BoardRecordRef, std::string>>{};
+    const bool already = std::ranges::any_of(queued, [&](const auto& entry) {
+        return entry.second == leaderboardName && ExpiryUnixText(*entry.first) == expiry;
+    });
+    if (!already) {
+        queued.emplace_back(record, std::move(leaderboardName));
+    }
+    core.Replace<LeaderboardRewardPopUpCache>(std::move(queued));
+}
+
+}  // namespace zidu

@@ -1,0 +1,451 @@
+#include "social/boards/leaderboard_views.h"
+
+#include "backend/dovrek_nakama_service.h"
+#include "economy/catalog/catalog_items.h"
+#include "platform/ui/navigation.h"
+#include "shell/components/catalog.h"
+#include "shell/components/leaderboards.h"
+#include "shell/gf_constant.h"
+#include "shell/navigation_signals.h"
+#include "shell/profile_data.h"
+#include "shell/services/gf_service.h"
+#include "shell/services/reward_view.h"
+#include "shell/services/tooltip_service.h"
+#include "social/boards/leaderboard_service.h"
+
+namespace zidu {
+namespace {
+
+// How long the report's thanks stay up, in seconds of game time.
+constexpr Seconds kReportThanksSeconds{2};
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(text,
+                               [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+// The picture of the item, or of the fallback when the key is blank, unknown, or names an item
+// without a picture, such as an emote.
+QString PictureOf(std::string_view key, std::string_view fallback) {
+    for (const std::string_view tried : {IsBlank(key) ? fallback : key, fallback}) {
+        if (const CoreEntity item = CatalogEntity(tried)) {
+            const auto& properties = DefinitionOf(item).staticProperties;
+            if (properties.contains(GFConstant::StaticProperties::Image)) {
+                return QString::fromStdString(
+                    StaticText(item, GFConstant::StaticProperties::Image));
+            }
+        }
+    }
+    Log::Warning("The catalog has no picture for {} nor for {}", key, fallback);
+    return {};
+}
+
+LeaderboardService& Boards() { return LeaderboardService::instance(); }
+
+// The payout that a prize icon shows: the last one's amount and picture.
+std::pair<QString, QString> PrizeLabel(const GFVirtualTransaction& prize) {
+    std::pair<QString, QString> label;
+    if (const auto* transaction = prize.Transaction()) {
+        for (const economy::Exchange& payout : transaction->payout) {
+            label.first = QString::number(payout.amount);
+            label.second = QString::fromStdString(
+                payout.tradableDefinition
+                    ->GetStaticProperty(GFConstant::StaticProperties::LeaderboardIcon)
+                    .AsString());
+        }
+    }
+    return label;
+}
+
+}  // namespace
+
+void ZiduLeaderboardAvatarService::GetAvatar(std::string_view avatarKey, Result result) {
+    result(PictureOf(avatarKey, GFConstant::Items::avatar_1));
+}
+
+void ZiduLeaderboardAvatarService::GetFrame(std::string_view frameKey, Result result) {
+    result(PictureOf(frameKey, GFConstant::Items::frame_1));
+}
+
+// The tooltip.
+
+void LeaderboardEntryToolTipView::OnCreate() {
+    set_canViewProfile(Boards().LeaderboardConfig.isShowProfileEnableInTooltip);
+}
+
+bool LeaderboardEntryToolTipView::bound() const { return static_cast<bool>(entity_); }
+
+void LeaderboardEntryToolTipView::InitListener(CoreEntity entity) {
+    if (entity_) {
+        return;
+    }
+    entity_ = entity;
+    entity.On<::zidu::ClickedOnLeaderboardEntry>(binding_, [this] { ShowTooltip(); });
+    entity.OnRemoved<::zidu::ClickedOnLeaderboardEntry>(binding_, [this] { HideTooltip(); });
+    core().OnAny<HideAllLeaderboardTooltips>(binding_, [this] { HideTooltip(); });
+}
+
+void LeaderboardEntryToolTipView::Unbind() {
+    binding_.CancelAll();
+    HideTooltip();
+    // The entity may be shared with another view, which destroys it first.
+    if (entity_) {
+        entity_.Destroy();
+    }
+    entity_ = {};
+}
+
+void LeaderboardEntryToolTipView::DestroyEntryAndEntity() {
+    if (!entity_) {
+        Destroy();
+        return;
+    }
+    Unbind();
+    Destroy();
+}
+
+void LeaderboardEntryToolTipView::ClearEntryAndEntity() { Unbind(); }
+
+void LeaderboardEntryToolTipView::ClickedOnLeaderboardEntry() {
+    Guard([this] {
+        // Cleared on its entity: the world's own clearing would take the record entity with it.
+        for (CoreEntity selected : core().With<::zidu::ClickedOnLeaderboardEntry>()) {
+            selected.Clear<::zidu::ClickedOnLeaderboardEntry>();
+        }
+        if (entity_) {
+            entity_.Replace<::zidu::ClickedOnLeaderboardEntry>();
+        }
+    });
+}
+
+bool LeaderboardEntryToolTipView::HasSpaceBelow() const {
+    const QQuickItem* entry = parentItem();
+    if (viewport() == nullptr || entry == nullptr) {
+        return false;
+    }
+    // Screen y grows downwards: the room is from the entry's bottom to the viewport's.
+    const double entryBottom = entry->mapToScene(QPointF(0, entry->height())).y();
+    const double viewportBottom = viewport()->mapToScene(QPointF(0, viewport()->height())).y();
+    return viewportBottom - entryBottom >= offset();
+}
+
+void LeaderboardEntryToolTipView::ShowTooltip() {
+    HideTooltip();
+    if (HasSpaceBelow()) {
+        set_shownBelow(true);
+    } else {
+        set_shownAbove(true);
+    }
+}
+
+void LeaderboardEntryToolTipView::HideTooltip() {
+    set_shownBelow(false);
+    set_shownAbove(false);
+}
+
+void LeaderboardEntryToolTipView::ReportClicked() {
+    Guard([] {
+        Boards().HideAllLeaderboardTooltips();
+        Navigation::instance().Send(Stream(Signals::ShowLeaderboardReport));
+    });
+}
+
+void LeaderboardEntryToolTipView::ViewProfileClicked() {
+    Guard([] {
+        Boards().HideAllLeaderboardTooltips();
+        Log::Info("Leaderboard ViewProfileClicked");
+    });
+}
+
+// Rows.
+
+void LeaderboardEntryView::setValues(const std::string& avatarURL) {
+    const DovrekProfileData profile = DovrekProfileData::ParseDovrekProfileData(avatarURL);
+    auto& avatars = Service<ILeaderboardAvatarService>();
+    QPointer<LeaderboardEntryView> self(this);
+    avatars.GetAvatar(profile.AvatarItemKey.value_or(""), [self](const QString& picture) {
+        if (self) {
+            self->set_avatar(picture);
+        }
+    });
+    avatars.GetFrame(profile.borderItemKey.value_or(""), [self](const QString& picture) {
+        if (self) {
+            self->set_frame(picture);
+        }
+    });
+    set_username(QString::fromStdString(profile.DisplayName.value_or("")));
+}
+
+void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::string& boardName) {
+    std::string profile;
+    if (const CoreEntity board = core().EntityWith<&Leaderboard::value>(boardName)) {
+        if (const auto* urls = board.Find<LeaderboardMembersAvatarURL>()) {
+            if (const auto found = urls->Value.find(record->ownerId);
+                found != urls->Value.end() && found->second) {
+                profile = *found->second;
+            }
+        }
+    }
+    // Another player's broken profile gives the default one, and the row still fills.
+    setValues(profile);
+    set_score(QString::fromStdString(record->score));
+    set_rank(QString::fromStdString(record->rank));
+    set_isSelf(record->ownerId == DovrekNakamaService::instance().UserId());
+    const auto prize = Boards().GetTransactionFromRecord(*record, boardName);
+    set_hasReward(prize.has_value());
+    if (prize) {
+        const auto [amount, icon] = PrizeLabel(*prize);
+        set_rewardText(amount);
+        set_rewardIcon(icon);
+    }
+}
+
+void LeaderboardEntryView::Blank() {
+    set_rank({});
+    set_username({});
+    set_score({});
+    set_avatar({});
+    set_frame({});
+    set_hasReward(false);
+}
+
+void SelfLeaderboardEntryView::OnCreate() {
+    // Whichever of the own record and the board's profiles comes last fills the row.
+    core().OnAny<LeaderboardMembersAvatarURL>(*this, [this](CoreEntity board) {
+        if (containerView() && board.Has<Leaderboard>() &&
+            board.Get<Leaderboard>().value == containerView()->selectedLeaderboardText()) {
+            Refill();
+        }
+    });
+    core().OnAny<SelfPlayerLeaderboardEntry>(*this, [this](CoreEntity own) {
+        if (containerView() && own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEnumValue ==
+                                   containerView()->selectedLeaderboardText()) {
+            Refill();
+        }
+    });
+    core().OnAny<SelfAvatarURL>(*this, [this](const SelfAvatarURL& url) {
+        if (containerView() && url.leaderboardName == containerView()->selectedLeaderboardText()) {
+            setValues(url.value);
+        }
+    });
+    if (containerView()) {
+        containerView()->AddStaticEntryView(this);
+    }
+}
+
+void SelfLeaderboardEntryView::Refill() {
+    const std::string name = containerView()->selectedLeaderboardText();
+    const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+        LeaderboardEnumValue(name));
+    if (!own) {
+        return;
+    }
+    const BoardRecordRef record = own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEntry;
+    setValues(record, name);
+    if (const auto* url = own.Find<SelfAvatarURL>()) {
+        setValues(url->value);
+    }
+    set_hasRecord(true);
+    if (tooltip()) {
+        tooltip()->InitListener(own);
+    }
+}
+
+void Top3PlayerView::OnCreate() {
+    core().OnAny<TopLeaderBoardPlayerEntry>(*this, [this](const TopLeaderBoardPlayerEntry& entry) {
+        if (!containerView() ||
+            entry.LeaderboardEnumValue != containerView()->selectedLeaderboardText() ||
+            entry.LeaderboardEntry->rank != std::to_string(place())) {
+            return;
+        }
+        setValues(entry.LeaderboardEntry, entry.LeaderboardEnumValue);
+        set_rank({});
+        if (tooltip()) {
+            tooltip()->InitListener(
+                core().EntityWith<&LeaderboardRecord::value>(entry.LeaderboardEntry));
+        }
+    });
+    if (containerView()) {
+        containerView()->AddStaticEntryView(this);
+    }
+}
+
+// The container.
+
+void LeaderboardContainerView::OnCreate() {
+    core().OnAny<InstantiateLeaderboardEntries>(
+        *this, [this](const InstantiateLeaderboardEntries& rest) {
+            OnAnyInstantiateLeaderboardEntries(rest.LeaderboardEntries, rest.LeaderboardEnumValue);
+        });
+    LeaderboardService& service = Boards();
+    if (timerView()) {
+        registeredTimer_ = timerView();
+        service.leaderboardTimerViews.push_back(timerView());
+    }
+    service.leaderboardContainers.push_back(this);
+    registered_ = true;
+}
+
+LeaderboardContainerView::~LeaderboardContainerView() {
+    // The service holds the views by plain pointers, which must not outlive them.
+    if (!registered_) {
+        return;
+    }
+    if (auto* service = LeaderboardService::TryInstance(engine())) {
+        std::erase(service->leaderboardContainers, this);
+        std::erase(service->leaderboardTimerViews, registeredTimer_);
+    }
+}
+
+void LeaderboardContainerView::AddStaticEntryView(LeaderboardEntryView* view) {
+    staticEntryViews_.emplace_back(view);
+}
+
+void LeaderboardContainerView::InitListener(CoreEntity leaderboardEntity) {
+    leaderboardEntity_ = leaderboardEntity;
+    leaderboardEntity.On<DeleteLeaderboardEntries>(*this, [this] { OnDeleteLeaderboardEntries(); });
+    core().Create<LeaderboardOnInstantiated>(selectedLeaderboardText());
+}
+
+void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
+    const std::vector<BoardRecordRef>& records, const std::string& boardName) {
+    if (boardName != selectedLeaderboardText() || !entryPrefab() ||
+        !leaderboardEntryInstantiationTarget()) {
+        return;
+    }
+    leaderboardEntries_.clear();
+    const std::string userId = DovrekNakamaService::instance().UserId();
+    try {
+        for (const BoardRecordRef& record : records) {
+            const bool own = record->ownerId == userId;
+            QQmlComponent* prefab = own && selfEntryPrefab() ? selfEntryPrefab() : entryPrefab();
+            auto& row =
+                Instantiate<LeaderboardEntryView>(*prefab, *leaderboardEntryInstantiationTarget());
+            const CoreEntity entity = core().EntityWith<&LeaderboardRecord::value>(record);
+            row.setValues(record, boardName);
+            if (row.tooltip()) {
+                row.tooltip()->InitListener(entity);
+                leaderboardEntries_.emplace_back(row.tooltip());
+            }
+            if (own && staticSelfEntryView()) {
+                staticSelfEntryView()->setValues(record, boardName);
+                staticSelfEntryView()->set_hasRecord(true);
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The rows of board {} stopped: {}", boardName, error.what());
+    }
+    set_rows(static_cast<int>(leaderboardEntries_.size()));
+}
+
+void LeaderboardContainerView::OnDeleteLeaderboardEntries() {
+    for (const auto& row : leaderboardEntries_) {
+        // The row's object is the tooltip's parent.
+        if (row) {
+            row->DestroyEntryAndEntity();
+            if (auto* entry = qobject_cast<View*>(row->parentItem())) {
+                entry->Destroy();
+            }
+        }
+    }
+    leaderboardEntries_.clear();
+    set_rows(0);
+    // Fixed views keep nothing of the period that was shown.
+    for (const auto& view : staticEntryViews_) {
+        if (view) {
+            if (view->tooltip()) {
+                view->tooltip()->ClearEntryAndEntity();
+            }
+            view->Blank();
+            if (auto* self = qobject_cast<SelfLeaderboardEntryView*>(view.data())) {
+                self->set_hasRecord(false);
+            }
+        }
+    }
+}
+
+// The page.
+
+void LeaderboardHandler::requestLeaderboards() {
+    Guard([] { Boards().RequestLeaderboards(); });
+}
+
+void LeaderboardHandler::HideAllLeaderboardToolTip() {
+    Guard([] { Boards().HideAllLeaderboardTooltips(); });
+}
+
+void LeaderboardRewardView::ShowNextLeaderboardView() {
+    Guard([this] {
+        if (!core().Has<LeaderboardRewardPopUpCache>()) {
+            return;
+        }
+        // Taken off the queue without a new signal.
+        auto& queue =
+            const_cast<LeaderboardRewardPopUpCache&>(core().Get<LeaderboardRewardPopUpCache>())
+                .value;
+        if (queue.empty()) {
+            return;
+        }
+        auto [record, name] = queue.front();
+        queue.erase(queue.begin());
+        record_ = record;
+        LBName_ = name;
+        set_showing(true);
+        rewardTransaction_ = Boards().GetTransactionFromRecord(*record, name);
+        std::string title = "Leaderboard" + name;
+        title[11] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[11])));
+        set_leaderboardEvent(QString::fromStdString(title));
+        if (rewardTransaction_) {
+            const auto [amount, icon] = PrizeLabel(*rewardTransaction_);
+            set_rewardText(amount);
+            set_rewardIcon(icon);
+        }
+    });
+}
+
+void LeaderboardRewardView::GrantAndShowReward() {
+    Guard([this] {
+        if (!record_ || !rewardTransaction_) {
+            return;
+        }
+        const auto expiry = ExpiryUnixText(*record_);
+        LeaderboardService& service = Boards();
+        // Once per period, whichever of the listing and this popup comes first.
+        if (expiry && !service.IsPrizePaid(LBName_, *expiry)) {
+            service.MarkPrizePaid(LBName_, *expiry);
+            if (const auto* transaction = rewardTransaction_->Transaction()) {
+                GFService::TransactionService().PurchaseTransaction(*transaction);
+                Service<IGFRewardView>().ShowReward(*transaction,
+                                                    GFConstant::StaticProperties::LeaderboardIcon);
+            }
+        }
+        service.DeleteLeaderboardExpiryFromPrefs(LBName_, expiry.value_or(""));
+        set_showing(false);
+        record_.reset();
+        rewardTransaction_.reset();
+    });
+}
+
+void LeaderboardReportView::ShowThanks() {
+    Guard([this] {
+        set_thanksShown(true);
+        // Not cut short when the thanks are left: the popup still closes.
+        After(kReportThanksSeconds, [this] {
+            set_thanksShown(false);
+            Navigation::instance().Send(Stream(Signals::HideLeaderboardReport));
+        });
+    });
+}
+
+void LeaderboardRewardToolTipView::ShowLeaderboardView() {
+    Guard([this] {
+        const GFVirtualTransaction prize{transactionKey().toStdString(), {}, {}};
+        if (const auto* transaction = prize.Transaction()) {
+            Service<IGFTooltipService>().ShowRewardTooltip(
+                *transaction, GFConstant::StaticProperties::LeaderboardIcon, this,
+                GFTooltipType::RewardTopCenter);
+        }
+    });
+}
+
+}  // namespace zidu

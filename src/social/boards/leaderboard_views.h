@@ -1,0 +1,221 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <functional>
+#include <vector>
+
+#include "economy/timers/gf_timer_view.h"
+#include "platform/backend/board_record.h"
+#include "shell/config/leaderboard_config.h"
+#include "shell/dovrek_app.h"
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+class LeaderboardContainerView;
+
+// Turns a catalog item's key into its picture. Registered as ILeaderboardAvatarService.
+class ILeaderboardAvatarService {
+public:
+    using Result = std::function<void(const QString& picture)>;
+    virtual ~ILeaderboardAvatarService() = default;
+    // A blank key, a key that the catalog lacks and an item without a picture give "avatar_1".
+    virtual void GetAvatar(std::string_view avatarKey, Result result) = 0;
+    // The same, with "frame_1".
+    virtual void GetFrame(std::string_view frameKey, Result result) = 0;
+};
+
+class ZiduLeaderboardAvatarService : public Registered<ILeaderboardAvatarService> {
+public:
+    void GetAvatar(std::string_view avatarKey, Result result) override;
+    void GetFrame(std::string_view frameKey, Result result) override;
+};
+
+// The countdown of a board's period on its tab.
+class LeaderboardTimerView : public GFTextMeshProTimerView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, selectedLeaderboard)
+
+public:
+    std::string selectedLeaderboardLowerCase() const {
+        return selectedLeaderboard().toLower().toStdString();
+    }
+};
+
+// The tooltip of one entry, bound to the entity of the record that it shows: a tap selects the
+// entity and opens the tooltip, below the entry when there is room inside the list and above it
+// otherwise.
+class LeaderboardEntryToolTipView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    // The list whose bottom edge the tooltip below must clear; none outside a list.
+    ZIDU_PROPERTY(QQuickItem*, viewport, nullptr)
+    // World units needed below the entry for the lower tooltip.
+    ZIDU_PROPERTY(double, offset, 100.0)
+    ZIDU_PROPERTY(bool, shownBelow)
+    ZIDU_PROPERTY(bool, shownAbove)
+    ZIDU_PROPERTY(bool, canViewProfile, true)
+
+public:
+    // Keeps the first binding while bound.
+    void InitListener(CoreEntity entity);
+    // Unbinds, destroys the bound entity if it lives, and destroys the entry.
+    void DestroyEntryAndEntity();
+    // The same, keeping the entry.
+    void ClearEntryAndEntity();
+    bool bound() const;
+
+    Q_INVOKABLE void ClickedOnLeaderboardEntry();
+    Q_INVOKABLE void ShowTooltip();
+    Q_INVOKABLE void HideTooltip();
+    Q_INVOKABLE void ReportClicked();
+    Q_INVOKABLE void ViewProfileClicked();
+    bool HasSpaceBelow() const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Unbind();
+
+    CoreEntity entity_;
+    Owner binding_;
+};
+
+// One row: rank, avatar, name, score and the prize of its rank.
+class LeaderboardEntryView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, rank)
+    ZIDU_PROPERTY(QString, username)
+    ZIDU_PROPERTY(QString, score)
+    ZIDU_PROPERTY(QString, avatar)
+    ZIDU_PROPERTY(QString, frame)
+    ZIDU_PROPERTY(bool, hasReward)
+    ZIDU_PROPERTY(QString, rewardText)
+    ZIDU_PROPERTY(QString, rewardIcon)
+    ZIDU_PROPERTY(bool, isSelf)
+    ZIDU_PROPERTY(LeaderboardEntryToolTipView*, tooltip, nullptr)
+
+public:
+    // Fills the row from the record and the profile of its owner in the board's profile map.
+    void setValues(const BoardRecordRef& record, const std::string& boardName);
+    // Avatar, frame and name from a profile text.
+    void setValues(const std::string& avatarURL);
+    // Empties the row.
+    void Blank();
+};
+
+// The fixed row of the player's own record, under the list.
+class SelfLeaderboardEntryView : public LeaderboardEntryView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(LeaderboardContainerView*, containerView, nullptr)
+    ZIDU_PROPERTY(bool, hasRecord)
+
+public:
+    void Refill();
+
+protected:
+    void OnCreate() override;
+};
+
+// One place of the podium, 1 to 3.
+class Top3PlayerView : public LeaderboardEntryView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(int, place, 1)
+    ZIDU_PROPERTY(LeaderboardContainerView*, containerView, nullptr)
+
+protected:
+    void OnCreate() override;
+};
+
+// The list of one board.
+class LeaderboardContainerView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, selectedLeaderboard)
+    ZIDU_PROPERTY(QQmlComponent*, entryPrefab, nullptr)
+    ZIDU_PROPERTY(QQmlComponent*, selfEntryPrefab, nullptr)
+    ZIDU_PROPERTY(QQuickItem*, leaderboardEntryInstantiationTarget, nullptr)
+    ZIDU_PROPERTY(LeaderboardTimerView*, timerView, nullptr)
+    ZIDU_PROPERTY(SelfLeaderboardEntryView*, staticSelfEntryView, nullptr)
+    ZIDU_PROPERTY(int, rows)
+
+public:
+    const std::string selectedLeaderboardText() const {
+        return selectedLeaderboard().toStdString();
+    }
+    // The fixed views bound to record entities, which a refresh unbinds and blanks.
+    void AddStaticEntryView(LeaderboardEntryView* view);
+    void InitListener(CoreEntity leaderboardEntity);
+    ~LeaderboardContainerView() override;
+
+protected:
+    void OnCreate() override;
+
+private:
+    void OnAnyInstantiateLeaderboardEntries(const std::vector<BoardRecordRef>& records,
+                                            const std::string& boardName);
+    void OnDeleteLeaderboardEntries();
+
+    CoreEntity leaderboardEntity_;
+    LeaderboardTimerView* registeredTimer_ = nullptr;
+    bool registered_ = false;
+    std::vector<QPointer<LeaderboardEntryToolTipView>> leaderboardEntries_;
+    std::vector<QPointer<LeaderboardEntryView>> staticEntryViews_;
+};
+
+// The page's two actions.
+class LeaderboardHandler : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void requestLeaderboards();
+    Q_INVOKABLE void HideAllLeaderboardToolTip();
+};
+
+// The popup that pays the prize of a period that ended while the game was closed.
+class LeaderboardRewardView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, leaderboardEvent)  // the title's table entry, "LeaderboardWeekly"
+    ZIDU_PROPERTY(QString, rewardText)
+    ZIDU_PROPERTY(QString, rewardIcon)
+    ZIDU_PROPERTY(bool, showing)  // a prize is on show, to be claimed
+
+public:
+    Q_INVOKABLE void ShowNextLeaderboardView();
+    Q_INVOKABLE void GrantAndShowReward();
+
+private:
+    BoardRecordRef record_;
+    std::string LBName_;
+    std::optional<GFVirtualTransaction> rewardTransaction_;
+};
+
+// The report popup's thanks, which close the popup 2 seconds after they show; sends nothing.
+class LeaderboardReportView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, thanksShown)
+
+public:
+    Q_INVOKABLE void ShowThanks();
+};
+
+// A prize icon, which opens the prize's tooltip.
+class LeaderboardRewardToolTipView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, transactionKey)
+
+public:
+    Q_INVOKABLE void ShowLeaderboardView();
+};
+
+}  // namespace zidu

@@ -1,0 +1,395 @@
+#include <gmock/gmock.h>
+
+#include "app/composition.h"
+#include "backend/backend_credentials.h"
+#include "backend/legacy/in_memory_playfab_client.h"
+#include "backend/legacy/legacy_components.h"
+#include "backend/legacy/legacy_features.h"
+#include "backend/legacy/playfab_service.h"
+#include "backend/legacy/support_views.h"
+#include "backend/title_data_features.h"
+#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "platform/rooms/online/room_server_settings.h"
+#include "shell/components/destroyed.h"
+#include "shell/components/title_data.h"
+#include "shell/components/update_check.h"
+#include "shell/services/notification_service.h"
+#include "support/game_test.h"
+
+namespace zidu::legacy {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kBuild = 140;
+
+class LegacyAdapterTest : public GameTest {
+protected:
+    LegacyAdapterTest() {
+        player.OverrideAsset("config/BuildRuntimeInfoSettings.json",
+                             R"({"Version": "1.4.0", "BuildId": "140"})");
+        player.Launch();
+        BackendCredentials(player.engine().dataFolder)
+            .SetString(BackendCredentials::kDeviceId, "device-1");
+        const Engine::Scope scope(player.engine());
+        client.emplace();
+        Me().id = "PLAYER1";
+    }
+
+    // The adapter's root group and the groups that no group adds, over the in-memory backend, run
+    // at the start of every frame of the game.
+    void Run() {
+        const Engine::Scope scope(player.engine());
+        tree.emplace(PlayfabFeature());
+        tree->Add(PlayfabEconomyFeature());
+        tree->Add(PlayfabPurchaseFeature());
+        tree->Add(PlayfabSupportFeature());
+        tree->Add(CloudScriptFeature());
+        tree->Initialize();
+        simulation.onStep.Subscribe(running, [this] {
+            const Engine::Scope scope(player.engine());
+            tree->Execute();
+        });
+    }
+    void SignIn() {
+        Run();
+        simulation.Step(4);
+    }
+
+    CoreEntity Account() { return core().Holder<Playfab>(); }
+    InMemoryPlayfabClient::Player& Me() { return client->players["device-1"]; }
+
+    std::optional<InMemoryPlayfabClient> client;
+    std::optional<Feature> tree;
+    Owner running;
+};
+
+TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
+    simulation.Wait(2s);
+    EXPECT_FALSE(core().Has<Playfab>());
+    EXPECT_EQ(core().Count<PlayfabAuthenticate>() + core().Count<PlayfabTitleData>() +
+                  core().Count<PlayfabUserAccountInfo>(),
+              0);
+    {
+        const Engine::Scope scope(player.engine());
+        const std::vector<std::string_view> names = AllFeature().SystemNames();
+        for (const std::string_view legacy :
+             {"DeviceAuthenticatePlayfabSystem", "SendAppVersionStatisticsSystem",
+              "InstantUpdatePlayerStatisticsSystem", "UpdatePhotonSettingWithTitleDataSystem"}) {
+            EXPECT_THAT(names, Not(testing::Contains(HasSubstr(legacy))));
+        }
+        Service<IDovrekNotificationService>().PushTokenReceived.Raise("push-1");
+    }
+    EXPECT_EQ(PlayfabService::instance(player.engine()).PushNotificationToken, "push-1");
+    EXPECT_EQ(core().Count<PushNotificationToken>(), 0);
+
+    const CoreEntity gone = core().Create().Raise<CoreDestroyed>();
+    const GameEntity alsoGone = game().Create().Raise<GameDestroyed>();
+    const CoreEntity retired = core().Create().Raise<CorePlayfabDestroyed>();
+    const GameEntity alsoRetired = game().Create();
+    bool told = false;
+    alsoRetired.On<GamePlayfabDestroyed>(running, [&](GameEntity) { told = true; });
+    alsoRetired.Raise<GamePlayfabDestroyed>();
+    simulation.Step(1);
+    EXPECT_FALSE(gone);
+    EXPECT_FALSE(alsoGone);
+    EXPECT_FALSE(retired);
+    EXPECT_FALSE(alsoRetired);
+    EXPECT_TRUE(told);
+}
+
+TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck) {
+    Me().displayName = "Shirin";
+    Me().statistics = {{"AppVersion", kBuild - 1, 3}, {"Wins", 4, 0}};
+    Me().data = {{"theme", {.Value = "night"}}};
+    {
+        const Engine::Scope scope(player.engine());
+        Service<IDovrekNotificationService>().PushTokenReceived.Raise("push-1");
+    }
+    Run();
+    client->titleData = {
+        {"DollarExchangeRate", "600000"},
+        {"ForceOptionalUpdate", "AppVersion-LessThan-141-ForceUpdate"},
+        {"PhotonSetting",
+         R"({"serverAddress": "rooms.example", "port": 7413, "protocol": "WebSocket"})"},
+        {"MarketPurchaseFee", R"({"gem": 2})"},
+        {"WinnerCoinWeekly",
+         R"({"PrizeContent": [{"From": 1, "To": 1, "ItemName": "Coin5000"}]})"}};
+    client->stores["store"] = {{.ItemId = "gem_pack_small"}};
+    simulation.Step(4);
+
+    ASSERT_EQ(client->logins.size(), 1u);
+    const LoginWithAndroidDeviceIDRequest& login = client->logins[0];
+    EXPECT_EQ(login.AndroidDeviceId, "device-1");
+    EXPECT_TRUE(login.CreateAccount);
+    EXPECT_EQ(login.TitleId, "ZIDU");
+    EXPECT_TRUE(login.InfoRequestParameters.GetTitleData &&
+                login.InfoRequestParameters.GetUserInventory &&
+                login.InfoRequestParameters.GetUserAccountInfo);
+
+    const CoreEntity account = Account();
+    EXPECT_TRUE(account.Has<PlayfabAuthenticate>());
+    EXPECT_EQ(account.Get<PlayfabId>().value, Me().id);
+    EXPECT_FALSE(account.Get<PlayfabNewPlayer>().value);
+    EXPECT_EQ(account.Get<PlayfabUserDisplayName>().value, "Shirin");
+    EXPECT_EQ(account.Get<PlayfabUserData>().value.at("theme").Value, "night");
+    EXPECT_EQ(game().Count<PlayfabLoginResult>(), 0) << "a result with title data is retired";
+
+    EXPECT_EQ(core().Get<DollarExchangeRate>().value, 600000);
+    EXPECT_EQ(core().Get<MarketPurchaseFee>().values.at("gem"), 2);
+    EXPECT_EQ(RoomServerSettings::instance(player.engine()).Redirection(),
+              QUrl("ws://rooms.example:7413"));
+    EXPECT_EQ(core().Count<PrizeContent>(), 1);
+    EXPECT_EQ(core().Holder<CurrentGameVersion>().Get<UpdateType>().value,
+              UpdateTypeEnum::ForceUpdate);
+    EXPECT_EQ(player.engine().preferences.GetString(PrefsKeys::ForceOptionalUpdate),
+              "AppVersion-LessThan-141-ForceUpdate");
+
+    // The build number goes out once, as the server did not have it.
+    ASSERT_EQ(client->updates.size(), 1u);
+    EXPECT_THAT(client->updates[0].Statistics,
+                ElementsAre(AllOf(Field(&StatisticUpdate::StatisticName, "AppVersion"),
+                                  Field(&StatisticUpdate::Value, kBuild))));
+    EXPECT_EQ(client->pushTokens, std::vector<std::string>{"push-1"});
+
+    // The store's answer becomes a store entity.
+    ASSERT_EQ(core().Count<CorePlayfabStoreId>(), 1);
+    const CoreEntity store = core().With<CorePlayfabStoreId>().front();
+    EXPECT_EQ(store.Get<CorePlayfabStoreId>().value, "store");
+    EXPECT_EQ(store.Get<PlayfabStoreItems>().value.at(0).ItemId, "gem_pack_small");
+}
+
+TEST_F(LegacyAdapterTest, ABuildNumberThatTheServerKnowsIsNotSentAgain) {
+    Me().statistics = {{"AppVersion", kBuild, 3}};
+    SignIn();
+    EXPECT_TRUE(Account().Has<PlayfabAuthenticate>());
+    EXPECT_THAT(client->updates, IsEmpty());
+}
+
+TEST_F(LegacyAdapterTest, APushTokenAfterTheSignInIsRegisteredAndAnEmptyOneNever) {
+    SignIn();
+    EXPECT_THAT(client->pushTokens, IsEmpty());
+    PlayfabService& service = PlayfabService::instance(player.engine());
+    {
+        const Engine::Scope scope(player.engine());
+        service.OnPushTokenReceived("");
+    }
+    simulation.Step(2);
+    EXPECT_THAT(client->pushTokens, IsEmpty());
+    {
+        const Engine::Scope scope(player.engine());
+        service.OnPushTokenReceived("push-2");
+    }
+    simulation.Step(2);
+    EXPECT_EQ(Account().Get<PushNotificationToken>().value, "push-2");
+    EXPECT_EQ(client->pushTokens, std::vector<std::string>{"push-2"});
+}
+
+TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServerLacks) {
+    SignIn();
+    client->updates.clear();
+    Account().Replace<PlayerStatistics>(std::vector<StatisticValue>{{"Wins", 4, 0}});
+    const auto pend = [&](const std::string& name, int value) {
+        return core().Create<PendingPlayerStatisticsUpdate>(name, value);
+    };
+    const CoreEntity same = pend("Wins", 4);
+    const CoreEntity changed = pend("Wins", 5);
+    const CoreEntity fresh = pend("Losses", 1);
+    for (const CoreEntity entity : {same, changed, fresh}) {
+        entity.Raise<StatisticsUpdatePass>();
+    }
+    client->hold = true;
+    simulation.Step(1);
+    // A second batch while the first is in flight waits for it, where once it was lost.
+    core()
+        .Create<RequestUpdatePlayerStatistics>(UpdatePlayerStatisticsRequest{{{"Trophies", 20}}})
+        .Raise<InstantUpdatePlayerStatistics>();
+    simulation.Step(1);
+    ASSERT_EQ(client->updates.size(), 1u);
+    EXPECT_THAT(client->updates[0].Statistics,
+                ElementsAre(Field(&StatisticUpdate::StatisticName, "Wins"),
+                            Field(&StatisticUpdate::StatisticName, "Losses")));
+    EXPECT_TRUE(same) << "a value that the server holds stays pending";
+    EXPECT_FALSE(same.Has<CorePlayfabDestroyed>());
+    EXPECT_FALSE(changed);
+
+    simulation.Step(3);
+    EXPECT_EQ(client->updates.size(), 1u);
+    client->Release();
+    simulation.Step(3);
+    ASSERT_EQ(client->updates.size(), 2u);
+    EXPECT_EQ(client->updates[1].Statistics.at(0).StatisticName, "Trophies");
+    EXPECT_EQ(core().Count<InstantUpdatePlayerStatisticsSuccss>(), 0) << "each lasts a frame";
+
+    client->failing.insert("update");
+    core()
+        .Create<RequestUpdatePlayerStatistics>(UpdatePlayerStatisticsRequest{{{"Wins", 9}}})
+        .Raise<InstantUpdatePlayerStatistics>();
+    simulation.Step(3);
+    EXPECT_EQ(TakeLogged("Statistics update Failed: Wins"), 1);
+    EXPECT_FALSE(core().Has<UpdatingPlayfabStatistics>());
+}
+
+TEST_F(LegacyAdapterTest, TheEconomyMirrorsTheAccountAndMergesPurchases) {
+    Me().inventory = {{.ItemId = "avatar_2", .ItemInstanceId = "a1", .RemainingUses = 3}};
+    Me().balances = {{"GM", 100}};
+    Me().rechargeTimes = {{"FU", {.RechargeMax = 5, .SecondsToRecharge = 60}}};
+    Run();
+    client->catalog = {{.ItemId = "avatar_2"}};
+    simulation.Step(4);
+    const CoreEntity account = Account();
+    EXPECT_EQ(account.Get<PlayfabUserInventory>().value.size(), 1u);
+    EXPECT_EQ(account.Get<PlayfabVirtualCurrency>().value->at("GM"), 100);
+    EXPECT_EQ(account.Get<PlayfabVirtualCurrencyRechargeTime>().value.at("FU").RechargeMax, 5);
+
+    game().Create().Raise<GetUserInventory>();
+    game().Create().Raise<GetUserInventory>();
+    game().Create<PlayfabGetCatalogItemRequest>(std::optional<std::string>("main"));
+    simulation.Step(3);
+    EXPECT_EQ(client->inventoryRequests, 1);
+    EXPECT_EQ(game().Count<GetUserInventory>(), 0);
+    const CoreEntity catalog =
+        core().EntityWith<&PlayfabCatalogVersion::storeId>(std::string("main"));
+    ASSERT_TRUE(catalog);
+    EXPECT_EQ(catalog.Get<PlayfabCatalogItems>().value.at(0).ItemId, "avatar_2");
+
+    game().Create<PlayfabPurchaseRequest>(
+        PurchaseItemRequest{.ItemId = "frame_2", .Price = 30, .VirtualCurrency = "GM"});
+    game().Create<PlayfabConsumeItemRequest>(
+        ConsumeItemRequest{.ItemInstanceId = "a1", .ConsumeCount = 1});
+    std::vector<int> refusals;
+    game()
+        .Create<PlayfabPurchaseRequest>(
+            PurchaseItemRequest{.ItemId = "frame_3", .Price = 500, .VirtualCurrency = "GM"})
+        .Add<PlayfabErrorCallback>(
+            [&](const PlayfabError& error) { refusals.push_back(error.code); });
+    simulation.Step(3);
+    const auto& inventory = Account().Get<PlayfabUserInventory>().value;
+    ASSERT_EQ(inventory.size(), 2u);
+    EXPECT_EQ(inventory[0].ItemInstanceId, "a1");
+    EXPECT_EQ(inventory[1].ItemId, "frame_2");
+    EXPECT_EQ(game()
+                  .With<PlayfabConsumeItemResult>()
+                  .front()
+                  .Get<PlayfabConsumeItemResult>()
+                  .value.RemainingUses,
+              2);
+    EXPECT_EQ(refusals, std::vector<int>{1000});
+}
+
+TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans) {
+    const economy::Catalog& catalog = [&]() -> const economy::Catalog& {
+        const Engine::Scope scope(player.engine());
+        return EconomyLibrary().catalog;
+    }();
+    const std::string purchase = catalog.GetItems<economy::IAPTransaction>().front()->key;
+    const std::string item = catalog.GetItems<economy::InventoryItemDefinition>().front()->key;
+    const auto grant = [](std::string id, std::string instance,
+                          std::optional<std::map<std::string, std::string>> data = {}) {
+        return ItemInstance{.ItemId = std::move(id),
+                            .ItemInstanceId = std::move(instance),
+                            .Annotation = "Granted via Game Manager",
+                            .CustomData = std::move(data)};
+    };
+    Me().inventory = {
+        grant(purchase, "g1", {{{"q", "3"}}}),
+        grant(item, "g2", {{{"own", "1"}, {"q", "2"}}}),
+        grant(item, "g3", {{{"q", "7"}}}),
+        grant("nothing_known", "g4"),
+        grant(item, "g5", {{{"ItemSupport", "Claimed"}}}),
+        {.ItemId = item, .ItemInstanceId = "bought", .Annotation = "granted via game manager"}};
+    QQuickItem& menu = player.Item("MainMenu");
+    QQmlComponent layout(qmlEngine(&menu));
+    layout.setData(R"(import QtQuick; import Zidu.Backend
+        Item { id: box
+            MailBoxView { objectName: "mailbox" }
+            PlayfabSupportService {
+                supportMessageParent: box
+                supportMessagePrefab: Component { SupportMessageView {} }
+            }
+        })",
+                   {});
+    QQuickItem& box = *InstantiateItem(layout, menu, {});
+    SignIn();
+
+    const auto messages = [&] { return foundation().With<PlayfabSupportMessage>(); };
+    ASSERT_EQ(messages().size(), 4u);
+    const auto message = [&](const std::string& instance) {
+        for (const FoundationEntity entity : messages()) {
+            if (entity.Get<PlayfabItemInstanceGrantByAdmin>().value.ItemInstanceId == instance) {
+                return entity;
+            }
+        }
+        return FoundationEntity();
+    };
+    EXPECT_TRUE(message("g1").Has<SupportIAP>());
+    EXPECT_FALSE(message("g1").Has<SupportItemQuantity>());
+    EXPECT_TRUE((message("g2").Has<SupportItem, SupportItemOwn>()));
+    EXPECT_FALSE(message("g2").Has<SupportItemQuantity>());
+    EXPECT_EQ(message("g3").Get<SupportItemQuantity>().value, 7);
+    EXPECT_FALSE(message("g4").Has<SupportIAP>() || message("g4").Has<SupportItem>() ||
+                 message("g4").Has<SupportVirtualTransaction>());
+    EXPECT_TRUE(player.Item("mailbox").property("lit").toBool());
+
+    // Where every scan once added a message again.
+    game().Create().Raise<GetUserInventory>();
+    simulation.Step(3);
+    EXPECT_EQ(messages().size(), 4u);
+
+    std::vector<SupportMessageView*> views;
+    for (QQuickItem* child : box.childItems()) {
+        if (auto* view = qobject_cast<SupportMessageView*>(child)) {
+            views.push_back(view);
+        }
+    }
+    ASSERT_EQ(views.size(), 4u);
+    for (SupportMessageView* view : views) {
+        view->Claim();
+        view->Claim();
+    }
+    simulation.Step(3);
+    ASSERT_EQ(client->scripts.size(), 4u) << "one call for each message";
+    EXPECT_EQ(client->scripts[0].FunctionParameter.dump(),
+              R"({"PlayFabId":")" + Me().id +
+                  R"(","ItemInstance":"g1","NewValue":"Claimed","ToUpgrade":"ItemSupport"})");
+    EXPECT_FALSE(views[0]->claimable());
+    EXPECT_FALSE(player.Item("mailbox").property("lit").toBool());
+    EXPECT_EQ(Me().inventory[0].CustomData->at("ItemSupport"), "Claimed");
+}
+
+TEST_F(LegacyAdapterTest, AServerFunctionEditsTheSessionsPlayerWhateverThePayloadNames) {
+    client->players["device-2"].id = "OTHER";
+    client->players["device-2"].inventory = {{.ItemId = "x", .ItemInstanceId = "theirs"}};
+    SignIn();
+    std::vector<int> failures;
+    const auto call = [&](std::string instance) {
+        return game().Create<PlayfabExecuteCloudScriptRequest>(
+            ExecuteCloudScriptRequest{.FunctionName = "UpdateItemInstanceCustomData",
+                                      .FunctionParameter = {{"PlayFabId", "OTHER"},
+                                                            {"ItemInstance", std::move(instance)},
+                                                            {"NewValue", "Claimed"},
+                                                            {"ToUpgrade", "ItemSupport"}}});
+    };
+    call("theirs");
+    call("theirs").Add<PlayfabErrorCallback>(
+        [&](const PlayfabError& error) { failures.push_back(error.code); });
+    simulation.Step(3);
+    EXPECT_EQ(client->scripts.size(), 2u);
+    EXPECT_EQ(game().Count<PlayfabExecuteCloudScriptRequest>(), 0);
+    EXPECT_FALSE(client->players["device-2"].inventory[0].CustomData) << "not the session's item";
+    EXPECT_EQ(game().Count<PlayfabExecuteCloudScriptResult>(), 2);
+
+    client->failing.insert("script");
+    call("theirs");
+    call("theirs").Add<PlayfabErrorCallback>(
+        [&](const PlayfabError& error) { failures.push_back(error.code); });
+    simulation.Step(3);
+    EXPECT_EQ(failures, std::vector<int>{1000});
+}
+
+}  // namespace
+}  // namespace zidu::legacy

@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <thread>
+
+#include "backend/dovrek_nakama_service.h"
+#include "platform/ui/localization.h"
+#include "shell/components/leaderboards.h"
+#include "shell/components/profile.h"
+#include "shell/player_prefs_key.h"
+#include "shell/services/gf_service.h"
+#include "social/boards/leaderboard_service.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+#include "support/match_flow_test.h"
+
+namespace zidu {
+namespace {
+
+using nlohmann::json;
+
+// The game's boards against the real server, whose clock and the devices' move together.
+class BoardsGameTest : public MatchFlowTest {
+protected:
+    BoardsGameTest() {
+        simulation.wallClock->now =
+            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+        const json boards = {{"zidu_weekly", {{"operator", "incr"}, {"reset", "weekly"}}},
+                             {"zidu_monthly", {{"operator", "incr"}, {"reset", "monthly"}}},
+                             {"zidu_global", {{"operator", "set"}, {"reset", "never"}}}};
+        std::ofstream(folder.filePath("title.json").toStdString()) << json{
+            {"Leaderboards", boards.dump()},
+            {"OnlineGame", R"({"isEnable": true, "version": ""})"}}.dump();
+        server.emplace(QStringList{"--title-data", folder.filePath("title.json"),
+                                   "--token-lifetime-s", "315360000", "--clock-offset-file",
+                                   folder.filePath("offset")});
+    }
+
+    void MoveClock(int hours) {
+        offsetHours_ += hours;
+        std::ofstream(folder.filePath("offset").toStdString())
+            << std::int64_t{offsetHours_} * 3600 * 1000;
+        simulation.wallClock->Advance(std::chrono::hours(hours));
+    }
+
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+
+    void SignIn(Client& client) {
+        client.options.backend.autoAuthenticated = true;
+        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server->url().port(),
+                                                                       .serverKey = "defaultkey"};
+        client.IsRunning() ? client.Relaunch() : client.Launch();
+        ASSERT_TRUE(RunOnline([&] {
+            const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
+            return socket && socket->IsOpen();
+        })) << server->Log();
+        // As the server's board is.
+        Boards(client).LeaderboardConfig.configs.at(2).AggregationMethod = AggregationMethod::Set;
+    }
+
+    static LeaderboardService& Boards(Client& client) {
+        return LeaderboardService::instance(client.engine());
+    }
+
+    // Submits, as the end of a match does, and waits for the server to report these totals.
+    void Submit(Client& client, int delta, const DovrekNakamaService::UserStat& totals) {
+        const Engine::Scope scope(client.engine());
+        for (const auto board :
+             {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
+            Boards(client).UpdateLeaderboard(board, delta);
+        }
+        auto& backend = DovrekNakamaService::instance(client.engine());
+        backend.userStat.reset();
+        ASSERT_TRUE(RunOnline([&] { return backend.userStat == totals; }))
+            << testing::PrintToString(backend.userStat);
+    }
+
+    // (owner, rank, score) of each listed record, once the listing and the own record are in.
+    using Rows = std::vector<std::tuple<std::string, std::string, std::string>>;
+    Rows Listed(Client& client, const std::string& board) {
+        const Engine::Scope scope(client.engine());
+        CoreContext& core = client.contexts().core;
+        Rows rows;
+        const bool listed = RunOnline([&] {
+            const CoreEntity entity = core.EntityWith<&Leaderboard::value>(board);
+            return entity && entity.Has<LeaderboardMembersAvatarURL>() &&
+                   core.EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+                       LeaderboardEnumValue(board));
+        });
+        EXPECT_TRUE(listed) << board;
+        if (!listed) {
+            return rows;
+        }
+        for (const BoardRecordRef& record :
+             core.EntityWith<&Leaderboard::value>(board).Get<LeaderboardEntries>().values) {
+            rows.emplace_back(record->ownerId, record->rank, record->score);
+        }
+        return rows;
+    }
+
+    QTemporaryDir folder;
+    std::optional<ServerProcess> server;
+
+private:
+    int offsetHours_ = 0;
+};
+
+TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks) {
+    Client& other = simulation.AddClient();
+    SignIn(player);
+    SignIn(other);
+    const int win = Boards(player).GetTrophyDelta("7", true);
+    const int loss = Boards(player).GetTrophyDelta("7", false);
+    ASSERT_EQ(std::pair(win, loss), std::pair(30, -12));
+    Submit(player, win, {{"weekly", 30}, {"monthly", 30}, {"global", 30}});
+    Submit(other, loss, {{"weekly", -12}, {"monthly", -12}, {"global", -12}});
+    // The global board is Set: the client sends the new total, -24.
+    Submit(other, loss, {{"weekly", -24}, {"monthly", -24}, {"global", -24}});
+
+    const std::string ana = DovrekNakamaService::instance(player.engine()).UserId();
+    const std::string bob = DovrekNakamaService::instance(other.engine()).UserId();
+    for (Client* client : {&player, &other}) {
+        const Engine::Scope scope(client->engine());
+        Boards(*client).RequestLeaderboards();
+    }
+    for (const std::string board : {"weekly", "monthly", "global"}) {
+        const Rows seen = Listed(player, board);
+        EXPECT_EQ(seen, (Rows{{ana, "1", "30"}, {bob, "2", "-24"}})) << board;
+        EXPECT_EQ(Listed(other, board), seen) << board;
+    }
+    // A second request within the cooldown is dropped.
+    const Engine::Scope scope(player.engine());
+    Boards(player).RequestLeaderboards();
+    simulation.Step();
+    EXPECT_FALSE(core()
+                     .EntityWith<&Leaderboard::value>(std::string("weekly"))
+                     .Has<DeleteLeaderboardEntries>());
+}
+
+TEST_F(BoardsGameTest, ASetBoardWhoseScoreCannotBeReadIsSkippedNotOverwritten) {
+    SignIn(player);
+    server.reset();
+    const Engine::Scope scope(player.engine());
+    Boards(player).UpdateLeaderboard(LeaderboardNames::global, 5);
+    ASSERT_TRUE(RunOnline([] { return TakeLogged("could not be read") == 1; }));
+    simulation.Wait(1s);
+    EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 0) << "the bare change was sent";
+    EXPECT_EQ(TakeLogged("update_user_statistics"), 0);
+}
+
+TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
+    const auto remembered = [&] {
+        const Engine::Scope scope(player.engine());
+        const std::string text =
+            GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+        return text.empty() ? json::object() : json::parse(text);
+    };
+    SignIn(player);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 30);
+        auto& backend = DovrekNakamaService::instance(player.engine());
+        ASSERT_TRUE(
+            RunOnline([&] { return backend.userStat && backend.userStat->contains("weekly"); }));
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return remembered().contains("weekly"); }));
+    const json ended = remembered()["weekly"];
+    ASSERT_TRUE(ended.is_string());
+
+    MoveClock(24 * 8);
+    SignIn(player);  // the start-up path queues the prize for the popup
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("LeaderboardReward.claim"); }));
+    const std::int64_t before = Balance(player);
+
+    // Before the claim, a match of the new period and its listing find the ended period too, and
+    // pay it at once.
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 10);
+        auto& backend = DovrekNakamaService::instance(player.engine());
+        ASSERT_TRUE(
+            RunOnline([&] { return backend.userStat && backend.userStat->at("weekly") == 10; }));
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
+    ASSERT_TRUE(RunOnline([&] { return remembered()["weekly"] != ended; }));
+    const json running = remembered()["weekly"];
+
+    // The claim then pays nothing, and forgets only the period that it claimed.
+    simulation.Wait(1.5s);
+    player.Tap("Reward.claim");
+    simulation.Wait(2.5s);
+    player.Tap("LeaderboardReward.claim");
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(player), before + 5000);
+    EXPECT_EQ(remembered()["weekly"], running);
+
+    // Nor does a restart pay it, on either path.
+    SignIn(player);
+    simulation.Wait(5s);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] {
+        return player.contexts()
+            .core.EntityWith<&Leaderboard::value>(std::string("weekly"))
+            .Has<LeaderboardMembersAvatarURL>();
+    }));
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(player), before + 5000);
+}
+
+TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
+    std::vector<Client*> others;
+    for (int i = 0; i < 5; ++i) {
+        others.push_back(&simulation.AddClient());
+        SignIn(*others.back());
+        Submit(*others.back(), 10 * (i + 1),
+               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
+    }
+    SignIn(player);
+    Submit(player, 15, {{"weekly", 15}, {"monthly", 15}, {"global", 15}});
+
+    player.Tap("TabBar.leaderboard");
+    EXPECT_EQ(Listed(player, "weekly").size(), 6u);
+    ASSERT_TRUE(RunOnline(
+        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
+    simulation.Wait(1s);
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "5");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
+    EXPECT_THAT(
+        player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
+        testing::Not(testing::IsEmpty()));
+    Screenshot("leaderboard");
+    {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+        simulation.Wait(1s);
+        Screenshot("leaderboard_fa");
+        Localization::instance().Select("en");
+        simulation.Wait(1s);
+    }
+
+    // A tap on an entry opens its tooltip; Report opens the report popup.
+    player.Tap("Leaderboard.weekly.first");
+    ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
+    Screenshot("leaderboard_tooltip");
+    player.Tap("LeaderboardEntry.report");
+    EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
+    player.Tap("LeaderboardReport.send");
+    simulation.Wait(3s);
+    EXPECT_FALSE(player.Shows("LeaderboardReport.send"));
+}
+
+}  // namespace
+}  // namespace zidu

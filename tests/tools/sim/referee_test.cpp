@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "sim/referee/cards.h"
+#include "sim/referee/table.h"
+
+namespace zidu::sim::referee {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+std::string List(const std::vector<int>& cards) {
+    std::string text;
+    for (const int card : cards) {
+        text += (text.empty() ? "" : ",") + std::to_string(card);
+    }
+    return text;
+}
+
+std::vector<int> CardsFrom(int first, int count) {
+    std::vector<int> cards(count);
+    std::iota(cards.begin(), cards.end(), first);
+    return cards;
+}
+
+// A room's writes, frame by frame, up to the first trick of a hand in which seat 1 is hakem and
+// holds the hearts, seat 2 the spades, seat 3 the diamonds and seat 4 the clubs.
+class RefereeTest : public testing::Test {
+protected:
+    std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes) {
+        return table->Take(PropertyTable(writes));
+    }
+
+    void Start() {
+        ASSERT_EQ(
+            Write({{"1", "true"}, {"4", "1"}, {"30", "0"}, {"31", "0"}, {"32", "0"}, {"33", "0"}}),
+            std::nullopt);
+        ASSERT_EQ(Write({{"10", List(CardsFrom(1, kDeck))}}), std::nullopt);
+        ASSERT_EQ(Write({{"5", "1"}, {"7", "true"}}), std::nullopt);
+    }
+
+    void Draw() {
+        std::vector<int> rest = CardsFrom(6, kDeck - kHakemCards);
+        ASSERT_EQ(Write({{"11", List(CardsFrom(1, kHakemCards))},
+                         {"12", ""},
+                         {"13", ""},
+                         {"14", ""},
+                         {"10", List(rest)}}),
+                  std::nullopt);
+    }
+
+    void NameTrumpAndDeal(int trump = 0) {
+        ASSERT_EQ(Write({{"7", "false"}, {"6", std::to_string(trump)}, {"15", "true"}}),
+                  std::nullopt);
+        ASSERT_EQ(Write({{"11", List(CardsFrom(1, kRanks))},
+                         {"12", List(CardsFrom(14, kRanks))},
+                         {"13", List(CardsFrom(27, kRanks))},
+                         {"14", List(CardsFrom(40, kRanks))},
+                         {"10", ""}}),
+                  std::nullopt);
+    }
+
+    // To one hand point.
+    std::optional<Table> table{std::in_place, 1};
+};
+
+TEST_F(RefereeTest, TheTrumpWaitsForTheHakemsFiveAndComesOnce) {
+    Start();
+    EXPECT_THAT(Write({{"7", "false"}, {"6", "1"}}), Optional(HasSubstr("five cards")));
+
+    table.emplace(1);
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    EXPECT_THAT(Write({{"7", "false"}, {"6", "3"}}), Optional(HasSubstr("already named")));
+}
+
+TEST_F(RefereeTest, EachCardIsTheDueSeatsAndFollowsSuit) {
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    EXPECT_THAT(Write({{"17", "14"}}), Optional(HasSubstr("seat 1 was to play")));
+    EXPECT_EQ(Write({{"16", "1"}}), std::nullopt);
+    EXPECT_THAT(Write({{"17", "2"}}), Optional(HasSubstr("does not hold")));
+
+    table.emplace(1);
+    Start();
+    Draw();
+    // Seat 2 holds a heart beside its spades, and must play it on a heart.
+    ASSERT_EQ(Write({{"7", "false"}, {"6", "0"}}), std::nullopt);
+    ASSERT_EQ(Write({{"11", "1,2,3,4,5,7,8,9,10,11,12,13,14"},
+                     {"12", "6,15,16,17,18,19,20,21,22,23,24,25,26"},
+                     {"13", List(CardsFrom(27, kRanks))},
+                     {"14", List(CardsFrom(40, kRanks))},
+                     {"10", ""}}),
+              std::nullopt);
+    ASSERT_EQ(Write({{"16", "2"}}), std::nullopt);
+    EXPECT_THAT(Write({{"17", "15"}}), Optional(HasSubstr("led suit")));
+}
+
+// Trump 0 is spades, which seat 2 alone holds: it ruffs the lead of the ace of hearts.
+TEST_F(RefereeTest, TheTrickAndItsCountGoToTheRulesWinner) {
+    const auto playFirstTrick = [&] {
+        Start();
+        Draw();
+        NameTrumpAndDeal();
+        for (const auto& [slot, card] :
+             {std::pair{"16", "13"}, {"17", "14"}, {"18", "27"}, {"19", "40"}}) {
+            ASSERT_EQ(Write({{slot, card}}), std::nullopt);
+        }
+    };
+    playFirstTrick();
+    EXPECT_THAT(Write({{"16", ""}, {"17", ""}, {"18", ""}, {"19", ""}, {"20", "13,14,27,40"}}),
+                Optional(HasSubstr("seat 1 was given the trick that seat 2 took")));
+
+    table.emplace(1);
+    playFirstTrick();
+    EXPECT_EQ(Write({{"21", "13,14,27,40"}, {"31", "1"}}), std::nullopt);
+    EXPECT_THAT(Write({{"30", "1"}}), Optional(HasSubstr("team 1's tricks")));
+}
+
+TEST(RefereeCards, HandPointsAndTheTakerFollowTheRules) {
+    constexpr int kHeartAce = 13;
+    constexpr int kSpadesTwo = 14;
+    EXPECT_EQ(TakerOf({kHeartAce - 1, kHeartAce, kSpadesTwo, 40}, SuitOf(kSpadesTwo)), 2);
+    EXPECT_EQ(TakerOf({kHeartAce - 1, kHeartAce, kSpadesTwo, 40}, SuitOf(40)), 3);
+    EXPECT_EQ(TakerOf({kHeartAce - 1, kHeartAce, kSpadesTwo, 27}, SuitOf(40)), 1);
+    EXPECT_EQ(PointsAfterHand(0, 3, false), 1);
+    EXPECT_EQ(PointsAfterHand(0, 0, false), 2);
+    EXPECT_EQ(PointsAfterHand(5, 0, true), kMostPoints);
+}
+
+}  // namespace
+}  // namespace zidu::sim::referee
