@@ -146,10 +146,16 @@ void FirebaseAnalyticService::Queue(json entry) {
 }
 
 void FirebaseAnalyticService::Flush() {
+    constexpr size_t kMaxBatch = 100;  // what the server takes in one call
+    // A game that never reaches the server keeps only the latest, not all it ever reported.
+    constexpr size_t kMaxWaiting = 10 * kMaxBatch;
+    if (batch_.size() > kMaxWaiting) {
+        batch_.erase(batch_.begin(),
+                     batch_.begin() + static_cast<std::ptrdiff_t>(batch_.size() - kMaxWaiting));
+    }
     if (sending_ || batch_.empty() || !client_.session()) {
         return;
     }
-    constexpr size_t kMaxBatch = 100;  // what the server takes in one call
     json batch = json::array();
     const size_t count = std::min(batch_.size(), kMaxBatch);
     for (size_t i = 0; i < count; ++i) {
