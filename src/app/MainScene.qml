@@ -172,6 +172,7 @@ Item {
 
     // The shop and the profile.
     Shop { id: shop }
+    StorePurchasePopup {}
     BuyItemPopup {
         onBuyRequested: input.OnClickBuyItem()
     }

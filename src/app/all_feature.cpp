@@ -8,6 +8,7 @@
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "match/match_features.h"
+#include "monetisation/monetisation_features.h"
 #include "platform/ecs/generated_systems.h"
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
@@ -129,6 +130,7 @@ Feature AllFeature() {
 
     all.Add(LogicFeature());
     all.Add(ShopFeature());
+    all.Add(StorePurchaseFeature());
 
     all.Add(LevelUpFeature());
 
@@ -139,6 +141,8 @@ Feature AllFeature() {
     all.Add(StatisticsFeature());
 
     all.Add(SetPlayerPrefsFeature());
+    all.Add(FireBaseEventsFeature());
+    all.Add(FireBaseUserPropertiesFeature());
 
     all.Add(ConnectionLostFeature());
 

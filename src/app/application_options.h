@@ -32,6 +32,9 @@ struct ApplicationOptions {
     // Off unless `ads.isAdEnable`: no consent is asked and nothing is loaded.
     AdMobSettings ads;
     ads::MobileAdsSettings adNetwork;
+    // The store's public key for receipts, base64: the server logs it, serves it and writes it
+    // beside its key. Without it no receipt verifies, so the store stays closed.
+    std::string storePublicKey;
 };
 
 }  // namespace zidu

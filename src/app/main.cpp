@@ -53,6 +53,7 @@ void Play(int argc, char** argv) {
         .serverKey = line.serverKey};
     options.ads.isAdEnable = true;
     options.ads.isPreloading = true;
+    options.storePublicKey = line.storePublicKey;
     Application game(window, options);
 
     // Reminders fall due while the window is minimised, when no frames run.

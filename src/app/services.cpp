@@ -15,6 +15,8 @@
 #include "economy/transactions/gf_transaction_service.h"
 #include "monetisation/ads/house_ad_service.h"
 #include "platform/ads/consent.h"
+#include "monetisation/analytics/analytic_services.h"
+#include "monetisation/store/purchase_manager.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
 #include "platform/rooms/online/room_server_settings.h"
@@ -73,7 +75,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 
     services.Create<ProfileService>();
     services.Create<ClanService>();
-    services.Create<DovrekNakamaService>(options.backend);
+    auto& backend = services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
     services.Create<DovrekBadWordManager>();
@@ -98,6 +100,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
+    services.Create<PurchaseManager>(backend, options.storePublicKey);
+    services.Create<DovrekAnalycticService>(*backend.Client);
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);

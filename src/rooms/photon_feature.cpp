@@ -1,5 +1,6 @@
 #include "rooms/photon_service.h"
 #include "rooms/rooms_features.h"
+#include "shell/components/analytics.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
@@ -20,6 +21,7 @@ struct ConnectedToPhotonSystem : ReactiveSystem<Added<RequestConnectToFhoton>> {
             client.SetUserId(save.GetString(PlayerPrefsKey::UserId, ""));
         }
         client.Connect();
+        core.Create<MatchMakingClickEvent>();
     }
 };
 

@@ -60,6 +60,8 @@ public:
         ShowBuyItemView,
         ShowNotEnoughCurrencyView,
         ShowPackNotBought,
+        ShowStorePurchase,
+        HideStorePurchase,
         // The boards.
         LeaderboardTab,
         ShowLeaderboardReward,

@@ -13,6 +13,7 @@ class TitleData;
 class Realtime;
 class Fanout;
 class Boards;
+class Receipts;
 struct BackendSettings;
 
 // What a route may use. Each call runs on a worker thread: everything here is safe to share.
@@ -24,6 +25,7 @@ struct Backend {
     Realtime& realtime;  // the sockets of this process
     Fanout& fanout;      // the sockets of every process
     Boards& boards;
+    const Receipts& receipts;
 };
 
 // One call: its method, its path, whose "{}" segments are captured, and whether it needs a
@@ -50,6 +52,8 @@ std::span<const Route> FunctionRoutes();
 std::span<const Route> BoardRoutes();
 std::span<const Route> GroupRoutes();
 std::span<const Route> ChatRoutes();
+std::span<const Route> PurchaseRoutes();
+std::span<const Route> AnalyticsRoutes();
 std::span<const SocketRoute> ChatSocketRoutes();
 
 // All of them, for the service to register.

@@ -16,6 +16,10 @@ struct ReconnectSuccessful : CoreComponent<DestroyAtCleanup> {};
 struct ReconnectFailed : CoreComponent<DestroyAtCleanup> {
     std::string value;
 };
+// The client began connecting to the room service to find a match.
+struct MatchMakingClickEvent : CoreComponent<DestroyAtCleanup> {};
+// The match had a conflict between its clients. Nothing raises it yet.
+struct GameHadAConflict : CoreComponent<Unique> {};
 // The player left a running match.
 struct ResignEvent : CoreComponent<DestroyAtCleanup> {};
 

@@ -1,0 +1,325 @@
+#include "monetisation/analytics/analytic_services.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/backend/backend_client.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/task.h"
+#include "services/market/market_intent.h"
+
+namespace zidu {
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// The screen class of the one-name screen view: the game's one activity.
+constexpr std::string_view kMainActivity = "game.zidu.Zidu.MainActivity";
+
+std::int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               Engine::Current().clock.UtcNow().time_since_epoch())
+        .count();
+}
+
+json Typed(const std::string& key, const json& value, std::string_view kind) {
+    return {{"key", key}, {std::string(kind), value}};
+}
+
+}  // namespace
+
+FirebaseAnalyticService::FirebaseAnalyticService(BackendClient& client) : client_(client) {
+    // The check succeeds once the game has signed in; it never fails, it only waits.
+    Run([](FirebaseAnalyticService& service) -> Task {
+        co_await Until([&service] { return service.client_.session().has_value(); });
+        service.firebaseInitialized = true;
+        if (service.isDebug) {
+            Log::Info("resolve all Firebase dependencies Available");
+        }
+    }(*this));
+}
+
+void FirebaseAnalyticService::SendLoginEvent(const std::string& loginMethod) {
+    if (firebaseInitialized) {
+        Event("login", json::array({Typed("method", loginMethod, "string")}));
+    }
+}
+
+void FirebaseAnalyticService::SendAnalyticEvent(const std::string& eventName,
+                                                const AnalyticsValues& values) {
+    if (!firebaseInitialized) {
+        return;  // lost, not queued
+    }
+    json parameters = json::array();
+    for (const AnalyticsKeyValue* record : values) {
+        if (record == nullptr) {
+            continue;
+        }
+        if (const auto* text = std::get_if<std::string>(&record->value)) {
+            parameters.push_back(Typed(record->key, *text, "string"));
+        } else if (const auto* whole = std::get_if<std::int64_t>(&record->value)) {
+            parameters.push_back(Typed(record->key, *whole, "long"));
+        } else if (const auto* real = std::get_if<double>(&record->value)) {
+            parameters.push_back(Typed(record->key, *real, "double"));
+        }
+    }
+    Event(eventName, std::move(parameters));
+}
+
+void FirebaseAnalyticService::SendPurchaseEvent(const std::string& itemName,
+                                                const std::string& coupon, std::int64_t value,
+                                                std::int64_t tax, const std::string&,
+                                                const std::string& currency) {
+    if (!firebaseInitialized) {
+        return;
+    }
+    Event("add_to_cart", json::array({Typed("item_name", itemName, "string"),
+                                      Typed("currency", currency, "string")}));
+    Event("purchase",
+          json::array({Typed("coupon", coupon, "string"), Typed("currency", currency, "string"),
+                       Typed("value", value, "long"), Typed("tax", tax, "long")}));
+}
+
+void FirebaseAnalyticService::LogScreenView(const std::string& screenClass,
+                                            const std::string& screenName) {
+    const json parameters = json::array(
+        {Typed("screen_name", screenName, "string"), Typed("screen_class", screenClass, "string")});
+    Event("screen_view", parameters);
+    Event("ScreenViewChanged", parameters);
+}
+
+void FirebaseAnalyticService::LogScreenView(const std::string& screenName) {
+    LogScreenView(std::string(kMainActivity), screenName);
+}
+
+void FirebaseAnalyticService::LogButtonClickEvent(const std::string& value) {
+    Event("ButtonClick", json::array({Typed("name", value, "string")}));
+}
+
+void FirebaseAnalyticService::LogEvent(const std::string& value) { Event(value, json::array()); }
+
+void FirebaseAnalyticService::LogInstallSource() {
+    const json parameters = json::array(
+        {Typed("source", std::string(MarketIntentFactory::GetMarketAffilation()), "string"),
+         Typed("medium", "Market", "string"), Typed("campaign", "Publish", "string")});
+    Event("campaign_details", parameters);
+    Event("app_open", parameters);
+}
+
+void FirebaseAnalyticService::SetFirebaseUserProperty(const std::string& key,
+                                                      const std::string& value) {
+    Queue({{"kind", "property"}, {"name", key}, {"parameters", value}, {"time_ms", NowMs()}});
+}
+
+void FirebaseAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                             const std::string& adUnit, const std::string& adSource,
+                                             AdType adType, const std::string& currency,
+                                             const std::string& percision) {
+    Event("ad_impression",
+          json::array({Typed("ad_platform", adNetwork, "string"),
+                       Typed("ad_source", adSource, "string"),
+                       Typed("ad_unit_name", adUnit, "string"),
+                       Typed("ad_format", std::string(AdTypeName(adType)), "string"),
+                       Typed("value", value, "double"), Typed("currency", currency, "string"),
+                       Typed("ad_preciseType", percision, "string")}));
+}
+
+void FirebaseAnalyticService::Event(const std::string& name, json parameters) {
+    Queue({{"kind", "event"},
+           {"name", name},
+           {"parameters", std::move(parameters)},
+           {"time_ms", NowMs()}});
+}
+
+void FirebaseAnalyticService::Queue(json entry) {
+    batch_.push_back(std::move(entry));
+    if (!flushing_) {
+        flushing_ = true;
+        // What a frame reports goes as one batch.
+        After(Seconds::zero(), [this] {
+            flushing_ = false;
+            Flush();
+        });
+    }
+}
+
+void FirebaseAnalyticService::Flush() {
+    constexpr size_t kMaxBatch = 100;  // what the server takes in one call
+    // A game that never reaches the server keeps only the latest, not all it ever reported.
+    constexpr size_t kMaxWaiting = 10 * kMaxBatch;
+    if (batch_.size() > kMaxWaiting) {
+        batch_.erase(batch_.begin(),
+                     batch_.begin() + static_cast<std::ptrdiff_t>(batch_.size() - kMaxWaiting));
+    }
+    if (sending_ || batch_.empty() || !client_.session()) {
+        return;
+    }
+    json batch = json::array();
+    const size_t count = std::min(batch_.size(), kMaxBatch);
+    for (size_t i = 0; i < count; ++i) {
+        batch.push_back(std::move(batch_[i]));
+    }
+    batch_.erase(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(count));
+    sending_ = true;
+    client_.Send("POST", "/v1/analytics", {{"events", std::move(batch)}},
+                 [this](const BackendResult& result) {
+                     sending_ = false;
+                     if (!result && isDebug) {
+                         Log::Info("Analytics dropped: {}", result.error->message);
+                     }
+                     if (!batch_.empty() && !flushing_) {
+                         flushing_ = true;
+                         After(Seconds::zero(), [this] {
+                             flushing_ = false;
+                             Flush();
+                         });
+                     }
+                 });
+}
+
+void AppMetricaAnalyticService::SendAnalyticEvent(const std::string& eventName,
+                                                  const AnalyticsValues& values) {
+    ordered_json parameters = ordered_json::object();
+    for (const AnalyticsKeyValue* record : values) {
+        if (record == nullptr || record->key.empty()) {
+            continue;
+        }
+        // A repeated key keeps its first place and takes the last value.
+        std::visit(
+            [&](const auto& value) {
+                if constexpr (!std::is_same_v<std::decay_t<decltype(value)>, std::monostate>) {
+                    parameters[record->key] = value;
+                }
+            },
+            record->value);
+    }
+    Event(eventName, parameters);
+}
+
+void AppMetricaAnalyticService::SendPurchaseEvent(const std::string& itemName, const std::string&,
+                                                  std::int64_t value, std::int64_t,
+                                                  const std::string& transactionId,
+                                                  const std::string& currency) {
+    // The price goes as it came, unscaled.
+    Write({{"revenue",
+            {{"price", value},
+             {"currency", currency},
+             {"productId", itemName},
+             {"receipt", {{"transactionId", transactionId}}}}}});
+}
+
+void AppMetricaAnalyticService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                                                  const std::string& currency) {
+    Write({{"revenue", {{"price", value - tax}, {"currency", currency}}}});
+}
+
+void AppMetricaAnalyticService::LogScreenView(const std::string&, const std::string&) {
+    if (isDebug) {
+        Log::Info("AppMetrica Dosent have Screen View");
+    }
+}
+
+void AppMetricaAnalyticService::LogScreenView(const std::string&) { LogScreenView({}, {}); }
+
+void AppMetricaAnalyticService::SetFirebaseUserProperty(const std::string&, const std::string&) {
+    if (isDebug) {
+        Log::Info("AppMetrica Dosent have User Property");
+    }
+}
+
+void AppMetricaAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                               const std::string& adUnit,
+                                               const std::string& adSource, AdType adType,
+                                               const std::string& currency,
+                                               const std::string& percision) {
+    const bool rewarded = adType == AdType::Rewarded || adType == AdType::RewardedIntersitisal;
+    Write({{"adRevenue",
+            {{"revenue", value},
+             {"currency", currency},
+             {"adNetwork", adNetwork},
+             {"adUnitId", adUnit},
+             {"adPlacementName", adSource},
+             {"precision", percision},
+             {"adType", adType == AdType::Banner ? "banner"
+                        : rewarded               ? "rewarded"
+                                                 : "other"}}}});
+}
+
+void AppMetricaAnalyticService::Event(const std::string& name, const ordered_json& parameters) {
+    if (isDebug) {
+        Log::Info("SendAnalyticEvent:{}", parameters.dump());
+    }
+    Write({{"event", name}, {"parameters", parameters}});
+}
+
+void AppMetricaAnalyticService::Write(const ordered_json& line) {
+    std::ofstream file(Engine::Current().dataFolder.Path(kFileName), std::ios::app);
+    file << line.dump() << '\n';
+}
+
+DovrekAnalycticService::DovrekAnalycticService(BackendClient& client)
+    : firebase(client), services_{&firebase, &appMetrica} {}
+
+void DovrekAnalycticService::SendLoginEvent(const std::string& loginMethod) {
+    ForEach([&](IAnalyticService& service) { service.SendLoginEvent(loginMethod); });
+}
+void DovrekAnalycticService::SendShareEvent(const std::string& content) {
+    ForEach([&](IAnalyticService& service) { service.SendShareEvent(content); });
+}
+void DovrekAnalycticService::SendAnalyticEvent(const std::string& eventName,
+                                               const AnalyticsValues& values) {
+    ForEach([&](IAnalyticService& service) { service.SendAnalyticEvent(eventName, values); });
+    for (AnalyticsKeyValue* record : values) {
+        AnalyticsKeyValue::Release(record);
+    }
+}
+void DovrekAnalycticService::SendPurchaseEvent(const std::string& itemName,
+                                               const std::string& coupon, std::int64_t value,
+                                               std::int64_t tax, const std::string& transactionId,
+                                               const std::string& currency) {
+    ForEach([&](IAnalyticService& service) {
+        service.SendPurchaseEvent(itemName, coupon, value, tax, transactionId, currency);
+    });
+}
+void DovrekAnalycticService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                                               const std::string& currency) {
+    ForEach([&](IAnalyticService& service) { service.SendPurchaseEvent(value, tax, currency); });
+}
+void DovrekAnalycticService::LogScreenView(const std::string& screenClass,
+                                           const std::string& screenName) {
+    ForEach([&](IAnalyticService& service) { service.LogScreenView(screenClass, screenName); });
+}
+void DovrekAnalycticService::LogScreenView(const std::string& screenName) {
+    ForEach([&](IAnalyticService& service) { service.LogScreenView(screenName); });
+}
+void DovrekAnalycticService::LogButtonClickEvent(const std::string& value) {
+    ForEach([&](IAnalyticService& service) { service.LogButtonClickEvent(value); });
+}
+void DovrekAnalycticService::LogEvent(const std::string& value) {
+    ForEach([&](IAnalyticService& service) { service.LogEvent(value); });
+}
+void DovrekAnalycticService::LogInstallSource() {
+    ForEach([&](IAnalyticService& service) { service.LogInstallSource(); });
+}
+void DovrekAnalycticService::SetFirebaseUserProperty(const std::string& key,
+                                                     const std::string& value) {
+    ForEach([&](IAnalyticService& service) { service.SetFirebaseUserProperty(key, value); });
+}
+void DovrekAnalycticService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                            const std::string& adUnit, const std::string& adSource,
+                                            AdType adType, const std::string& currency,
+                                            const std::string& percision) {
+    ForEach([&](IAnalyticService& service) {
+        service.TrackAdRevenue(value, adNetwork, adUnit, adSource, adType, currency, percision);
+    });
+}
+void DovrekAnalycticService::TrackPurchaseRevenue(const AnalyticsValues& values) {
+    ForEach([&](IAnalyticService& service) { service.TrackPurchaseRevenue(values); });
+    for (AnalyticsKeyValue* record : values) {
+        AnalyticsKeyValue::Release(record);
+    }
+}
+
+}  // namespace zidu

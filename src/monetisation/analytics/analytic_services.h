@@ -1,0 +1,149 @@
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/engine/owner.h"
+#include "platform/engine/singleton.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/analytics_service.h"
+
+namespace zidu {
+
+class BackendClient;
+
+// Raised by the operations that a sink does not support.
+struct NotImplemented : std::logic_error {
+    using std::logic_error::logic_error;
+};
+
+// The first sink: our server's /v1/analytics, with typed and repeated parameters and user
+// properties. Until its check has found the server (a signed-in session), the login, custom-event
+// and purchase operations are dropped. What is sent goes in batches, one a frame at most while
+// none is on its way; a batch that the server does not take is dropped, not retried.
+class FirebaseAnalyticService final : public IAnalyticService, private Owner {
+public:
+    explicit FirebaseAnalyticService(BackendClient& client);
+
+    void SendLoginEvent(const std::string& loginMethod) override;
+    void SendShareEvent(const std::string&) override {}
+    void SendAnalyticEvent(const std::string& eventName, const AnalyticsValues& values) override;
+    void SendPurchaseEvent(const std::string& itemName, const std::string& coupon,
+                           std::int64_t value, std::int64_t tax, const std::string& transactionId,
+                           const std::string& currency) override;
+    void SendPurchaseEvent(std::int64_t, std::int64_t, const std::string&) override {
+        throw NotImplemented("SendPurchaseEvent without an item");
+    }
+    void LogScreenView(const std::string& screenClass, const std::string& screenName) override;
+    void LogScreenView(const std::string& screenName) override;
+    void LogButtonClickEvent(const std::string& value) override;
+    void LogEvent(const std::string& value) override;
+    void LogInstallSource() override;
+    void SetFirebaseUserProperty(const std::string& key, const std::string& value) override;
+    void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
+                        const std::string& adSource, AdType adType, const std::string& currency,
+                        const std::string& percision) override;
+    void TrackPurchaseRevenue(const AnalyticsValues&) override {
+        throw NotImplemented("TrackPurchaseRevenue");
+    }
+
+    bool firebaseInitialized = false;
+    bool isDebug = false;
+
+private:
+    // Parameters as [{"key", "string" | "long" | "double": value}], in order, repeats kept.
+    void Event(const std::string& name, nlohmann::json parameters);
+    void Queue(nlohmann::json entry);
+    void Flush();
+
+    BackendClient& client_;
+    nlohmann::json batch_ = nlohmann::json::array();
+    bool sending_ = false;
+    bool flushing_ = false;
+};
+
+// The second sink: a file in the player's folder, one JSON object a line. An event's parameters
+// are one JSON object in the order of their first appearance, a repeated key holding its last
+// value. It has no user properties.
+class AppMetricaAnalyticService final : public IAnalyticService {
+public:
+    static constexpr std::string_view kFileName = "analytics.jsonl";
+
+    void SendLoginEvent(const std::string&) override {
+        Event("login", nlohmann::ordered_json::object());
+    }
+    void SendShareEvent(const std::string&) override {
+        Event("share", nlohmann::ordered_json::object());
+    }
+    void SendAnalyticEvent(const std::string& eventName, const AnalyticsValues& values) override;
+    void SendPurchaseEvent(const std::string& itemName, const std::string& coupon,
+                           std::int64_t value, std::int64_t tax, const std::string& transactionId,
+                           const std::string& currency) override;
+    void SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                           const std::string& currency) override;
+    void LogScreenView(const std::string&, const std::string&) override;
+    void LogScreenView(const std::string&) override;
+    void LogButtonClickEvent(const std::string& value) override {
+        Event(value, nlohmann::ordered_json::object());
+    }
+    void LogEvent(const std::string& value) override {
+        Event(value, nlohmann::ordered_json::object());
+    }
+    void LogInstallSource() override {}
+    void SetFirebaseUserProperty(const std::string&, const std::string&) override;
+    void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
+                        const std::string& adSource, AdType adType, const std::string& currency,
+                        const std::string& percision) override;
+    void TrackPurchaseRevenue(const AnalyticsValues&) override {
+        throw NotImplemented("TrackPurchaseRevenue");
+    }
+
+    bool isDebug = false;
+
+private:
+    void Event(const std::string& name, const nlohmann::ordered_json& parameters);
+    void Write(const nlohmann::ordered_json& line);
+};
+
+// The analytics service that the game registers: every call goes to each sink in order, the
+// server's first; the parameters of an event go back to the pool once all have it.
+class DovrekAnalycticService final : public Registered<IAnalyticService>,
+                                     public Singleton<DovrekAnalycticService> {
+public:
+    explicit DovrekAnalycticService(BackendClient& client);
+
+    void SendLoginEvent(const std::string& loginMethod) override;
+    void SendShareEvent(const std::string& content) override;
+    void SendAnalyticEvent(const std::string& eventName, const AnalyticsValues& values) override;
+    void SendPurchaseEvent(const std::string& itemName, const std::string& coupon,
+                           std::int64_t value, std::int64_t tax, const std::string& transactionId,
+                           const std::string& currency) override;
+    void SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                           const std::string& currency) override;
+    void LogScreenView(const std::string& screenClass, const std::string& screenName) override;
+    void LogScreenView(const std::string& screenName) override;
+    void LogButtonClickEvent(const std::string& value) override;
+    void LogEvent(const std::string& value) override;
+    void LogInstallSource() override;
+    void SetFirebaseUserProperty(const std::string& key, const std::string& value) override;
+    void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
+                        const std::string& adSource, AdType adType, const std::string& currency,
+                        const std::string& percision) override;
+    void TrackPurchaseRevenue(const AnalyticsValues& values) override;
+
+    FirebaseAnalyticService firebase;
+    AppMetricaAnalyticService appMetrica;
+
+private:
+    template <class Call>
+    void ForEach(Call call) {
+        for (IAnalyticService* service : services_) {
+            call(*service);
+        }
+    }
+
+    std::vector<IAnalyticService*> services_;
+};
+
+}  // namespace zidu

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ecs/feature.h"
+
+namespace zidu {
+
+// Completed store purchases: the adapter's start, recovery, counting and rewards.
+ecs::Feature StorePurchaseFeature();
+// The analytics events, then the user properties: after the settings writers, whose counts the
+// events read.
+ecs::Feature FireBaseEventsFeature();
+ecs::Feature FireBaseUserPropertiesFeature();
+
+}  // namespace zidu

@@ -1,0 +1,59 @@
+#include "monetisation/analytics/analytic_services.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/backend/backend_client.h"
+#include "support/engine_test.h"
+
+namespace zidu {
+namespace {
+
+using nlohmann::json;
+
+// The file sink alone, and the pool of parameters.
+class AnalyticServicesTest : public EngineTest {
+protected:
+    std::vector<json> Lines() {
+        std::vector<json> lines;
+        std::istringstream stream(
+            engine.dataFolder.Read(AppMetricaAnalyticService::kFileName).value_or(""));
+        for (std::string line; std::getline(stream, line);) {
+            lines.push_back(json::parse(line));
+        }
+        return lines;
+    }
+
+    ServiceRegistry registry;
+    BackendClient client{BackendAddress{.server = QUrl("http://127.0.0.1:1")}};
+};
+
+TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServerWaitsForASession) {
+    DovrekAnalycticService analytics(client);
+    const size_t pooled = AnalyticsKeyValue::Pooled();
+    analytics.SendAnalyticEvent("Empty", {});
+    analytics.SendAnalyticEvent(
+        "Twice", {AnalyticsKeyValue::Get("a", std::int64_t{1}), AnalyticsKeyValue::Get("b", 2.5),
+                  AnalyticsKeyValue::Get("a", std::string("last"))});
+    analytics.SetFirebaseUserProperty("Coin", "5");
+    analytics.TrackAdRevenue(0.25, "house", "unit", "source",
+                             IAnalyticService::AdType::Interstisial, "USD", "estimated");
+    const std::vector<json> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], (json{{"event", "Empty"}, {"parameters", json::object()}}));
+    EXPECT_EQ(lines[1]["parameters"].dump(), R"({"a":"last","b":2.5})");
+    EXPECT_EQ(lines[2]["adRevenue"]["adType"], "other");
+
+    // The three records went back to the pool, and the next one taken is one of them.
+    EXPECT_EQ(AnalyticsKeyValue::Pooled(), pooled + 3);
+    AnalyticsKeyValue* again = AnalyticsKeyValue::Get("c", std::int64_t{3});
+    EXPECT_EQ(AnalyticsKeyValue::Pooled(), pooled + 2);
+    EXPECT_TRUE(again->isLong());
+    AnalyticsKeyValue::Release(again);
+
+    // Without a session the server's sink has not passed its check and drops custom events.
+    EXPECT_FALSE(analytics.firebase.firebaseInitialized);
+    EXPECT_THROW(analytics.SendPurchaseEvent(1, 0, "IRR"), NotImplemented);
+}
+
+}  // namespace
+}  // namespace zidu
