@@ -10,6 +10,7 @@
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
 #include "social/boards/leaderboard_service.h"
+#include "support/harness/backend_calls.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
@@ -31,9 +32,10 @@ protected:
         std::ofstream(folder.filePath("title.json").toStdString()) << json{
             {"Leaderboards", boards.dump()},
             {"OnlineGame", R"({"isEnable": true, "version": ""})"}}.dump();
-        server.emplace(QStringList{"--title-data", folder.filePath("title.json"),
-                                   "--token-lifetime-s", "315360000", "--clock-offset-file",
-                                   folder.filePath("offset")});
+        server.emplace(QStringList{
+            "--title-data", folder.filePath("title.json"), "--token-lifetime-s", "315360000",
+            // Every player here comes from loopback.
+            "--max-calls-per-second", "100000", "--clock-offset-file", folder.filePath("offset")});
     }
 
     void MoveClock(int hours) {
@@ -74,17 +76,34 @@ protected:
         return LeaderboardService::instance(client.engine());
     }
 
-    // Submits, as the end of a match does, and waits for the server to report these totals.
-    void Submit(Client& client, int delta, const DovrekNakamaService::UserStat& totals) {
-        const Engine::Scope scope(client.engine());
-        for (const auto board :
-             {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
-            Boards(client).UpdateLeaderboard(board, delta);
+    // What the server's boards hold of the client's player, by statistic; a board without a
+    // record of them is left out.
+    DovrekNakamaService::UserStat Kept(Client& client) {
+        const auto& backend = DovrekNakamaService::instance(client.engine());
+        const BackendCalls calls(server->url().port());
+        DovrekNakamaService::UserStat kept;
+        for (const std::string board : {"weekly", "monthly", "global"}) {
+            const HttpAnswer answer = calls.Call(
+                "GET", "/v1/leaderboard/zidu_" + board + "/owner/" + backend.UserId() + "?limit=1",
+                nullptr, backend.Session()->token);
+            if (answer.status == 200 && !answer.body["records"].empty()) {
+                kept[board] = std::stoi(answer.body["records"][0]["score"].get<std::string>());
+            }
         }
-        auto& backend = DovrekNakamaService::instance(client.engine());
-        backend.userStat.reset();
-        ASSERT_TRUE(RunOnline([&] { return backend.userStat == totals; }))
-            << testing::PrintToString(backend.userStat);
+        return kept;
+    }
+
+    // Submits, as the end of a match does, and waits for the server's boards to hold `totals`.
+    void Submit(Client& client, int delta, const DovrekNakamaService::UserStat& totals) {
+        {
+            const Engine::Scope scope(client.engine());
+            for (const auto board :
+                 {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
+                Boards(client).UpdateLeaderboard(board, delta);
+            }
+        }
+        ASSERT_TRUE(RunOnline([&] { return Kept(client) == totals; }))
+            << testing::PrintToString(Kept(client));
     }
 
     // (owner, rank, score) of each listed record, once the listing and the own record are in.
@@ -171,9 +190,7 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
     {
         const Engine::Scope scope(player.engine());
         Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 30);
-        auto& backend = DovrekNakamaService::instance(player.engine());
-        ASSERT_TRUE(
-            RunOnline([&] { return backend.userStat && backend.userStat->contains("weekly"); }));
+        ASSERT_TRUE(RunOnline([&] { return Kept(player).contains("weekly"); }));
         Boards(player).RequestLeaderboards();
     }
     ASSERT_TRUE(RunOnline([&] { return remembered().contains("weekly"); }));
@@ -190,9 +207,7 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
     {
         const Engine::Scope scope(player.engine());
         Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 10);
-        auto& backend = DovrekNakamaService::instance(player.engine());
-        ASSERT_TRUE(
-            RunOnline([&] { return backend.userStat && backend.userStat->at("weekly") == 10; }));
+        ASSERT_TRUE(RunOnline([&] { return Kept(player)["weekly"] == 10; }));
         Boards(player).RequestLeaderboards();
     }
     ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
@@ -224,6 +239,48 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
     simulation.Wait(1s);
     EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
     EXPECT_EQ(Balance(player), before + 5000);
+}
+
+TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
+    for (int i = 0; i < 3; ++i) {
+        Client& other = simulation.AddClient();
+        SignIn(other);
+        Submit(other, 10 * (i + 1),
+               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
+    }
+    SignIn(player);
+    Submit(player, 5, {{"weekly", 5}, {"monthly", 5}, {"global", 5}});
+    player.Tap("TabBar.leaderboard");
+    EXPECT_EQ(Listed(player, "weekly").size(), 4u);
+    ASSERT_TRUE(RunOnline(
+        [&] { return player.Item("Leaderboard.weekly.first").property("score") == "30"; }));
+
+    // A new period, in which only the player has played yet.
+    MoveClock(24 * 8);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 7);
+        ASSERT_TRUE(RunOnline([&] { return Kept(player)["weekly"] == 7; }));
+    }
+    simulation.Wait(61s);  // the cooldown
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] {
+        const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+            LeaderboardEnumValue("weekly"));
+        return own && own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEntry->score == "7";
+    }));
+    EXPECT_EQ(Listed(player, "weekly").size(), 1u);
+    simulation.Wait(1s);
+    EXPECT_EQ(core()
+                  .EntitiesWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+                      LeaderboardEnumValue("weekly"))
+                  .size(),
+              1);
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
 }
 
 TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
