@@ -13,8 +13,8 @@
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
 #include "services/services_features.h"
-#include "social/social_features.h"
 #include "social/clans/clan_features.h"
+#include "social/social_features.h"
 
 namespace zidu {
 namespace {

@@ -6,6 +6,8 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "shell/config/package_config.h"
+#include "shell/dovrek_app.h"
+#include "shell/services/analytics_service.h"
 
 namespace zidu {
 
@@ -19,6 +21,12 @@ namespace {
 
 // The build's store, whose page a tap on a house ad opens.
 constexpr std::string_view kMarket = "MYKETT";
+
+void Report(const std::string& event, const std::string& gameName) {
+    if (auto* analytics = DovrekApp::Services().Get<IAnalyticService>()) {
+        analytics->SendAnalyticEvent(event, {AnalyticsKeyValue::Get("gameName", gameName)});
+    }
+}
 
 struct ShippedHouseAds {
     HouseAdServerData serverData;
@@ -126,7 +134,7 @@ void HouseAdService::ShowAd(AdCallback onClosed) {
     const GameData& game =
         *std::find_if(serverData_.prioritys.begin(), serverData_.prioritys.end(),
                       [&](const GameData& each) { return each.gameName == prefab.name; });
-    Log::Info("Cross-Promotion-Impression gameName={}", prefab.name);
+    Report("Cross-Promotion-Impression", prefab.name);
     const auto delay = std::chrono::round<UtcTime::duration>(Seconds(serverData_.closebtnDelay));
     shown_ = std::make_unique<ShownHouseAd>(
         ShownHouseAd{game, prefab, Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
@@ -153,7 +161,7 @@ void HouseAdService::OpenUrl() {
     if (!shown_) {
         return;
     }
-    Log::Info("Cross-Promotion-Click gameName={}", shown_->game.gameName);
+    Report("Cross-Promotion-Click", shown_->game.gameName);
     const std::string url = shown_->game.GetMarketUrl(kMarket);
     if (!url.empty() && !urlOpener_->Open(url)) {
         Log::Warning("Nothing opened the house ad's link");

@@ -307,6 +307,11 @@ void DovrekAnalycticService::SetFirebaseUserProperty(const std::string& key,
                                                      const std::string& value) {
     ForEach([&](IAnalyticService& service) { service.SetFirebaseUserProperty(key, value); });
 }
+void DovrekAnalycticService::TrackAdRevenue(const AdRevenue& revenue) {
+    TrackAdRevenue(revenue.value, revenue.adNetwork, revenue.adUnit, revenue.adSource,
+                   static_cast<AdType>(revenue.adType), revenue.currency, revenue.precision);
+}
+
 void DovrekAnalycticService::TrackAdRevenue(double value, const std::string& adNetwork,
                                             const std::string& adUnit, const std::string& adSource,
                                             AdType adType, const std::string& currency,

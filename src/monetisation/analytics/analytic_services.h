@@ -7,6 +7,7 @@
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "shell/dovrek_app.h"
+#include "shell/services/ad_revenue_tracker.h"
 #include "shell/services/analytics_service.h"
 
 namespace zidu {
@@ -108,11 +109,14 @@ private:
 
 // The analytics service that the game registers: every call goes to each sink in order, the
 // server's first; the parameters of an event go back to the pool once all have it.
+// Also where the ads report their revenue.
 class DovrekAnalycticService final : public Registered<IAnalyticService>,
+                                     public Registered<IAdRevenueTracker>,
                                      public Singleton<DovrekAnalycticService> {
 public:
     explicit DovrekAnalycticService(BackendClient& client);
 
+    void TrackAdRevenue(const AdRevenue& revenue) override;
     void SendLoginEvent(const std::string& loginMethod) override;
     void SendShareEvent(const std::string& content) override;
     void SendAnalyticEvent(const std::string& eventName, const AnalyticsValues& values) override;
