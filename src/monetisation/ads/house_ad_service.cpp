@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "backend/legacy/legacy_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "shell/config/package_config.h"
@@ -57,6 +58,12 @@ HouseAdService::HouseAdService(Options options, std::shared_ptr<UrlOpener> urlOp
     : serverData_(std::move(options.serverData)),
       shipped_(std::move(options.houseAdDataPrefabs)),
       urlOpener_(std::move(urlOpener)) {
+    // The legacy adapter would bring the title data; the game never builds it, so this never runs.
+    if (Contexts* contexts = Contexts::TryInstance()) {
+        contexts->core.OnAny<legacy::PlayfabTitleData>(
+            *this,
+            [this](const legacy::PlayfabTitleData& data) { OnAnyPlayfabTitleData(data.value); });
+    }
     auto& preferences = Engine::Current().preferences;
     if (preferences.HasKey(playfabKey)) {
         SetConfig(preferences.GetString(playfabKey));

@@ -11,6 +11,7 @@
 #include "platform/engine/owner.h"
 #include "platform/engine/preferences.h"
 #include "platform/engine/singleton.h"
+#include "shell/contexts.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/ad_controller.h"
 

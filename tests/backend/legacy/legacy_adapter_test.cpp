@@ -9,6 +9,7 @@
 #include "backend/legacy/support_views.h"
 #include "backend/title_data_features.h"
 #include "economy/foundation/dovrek_game_foundation_init.h"
+#include "monetisation/ads/house_ad_service.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/destroyed.h"
 #include "shell/components/title_data.h"
@@ -100,6 +101,18 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
     EXPECT_FALSE(retired);
     EXPECT_FALSE(alsoRetired);
     EXPECT_TRUE(told);
+}
+
+TEST_F(LegacyAdapterTest, TheHouseAdsWouldTakeTheirConfigurationFromItsTitleData) {
+    const Engine::Scope scope(player.engine());
+    const HouseAdService& houseAds = HouseAdService::instance();
+    const size_t shipped = houseAds.serverData().prioritys.size();
+    core().Create().Add<PlayfabTitleData>(std::map<std::string, std::string>{
+        {"HouseAdData",
+         R"({"isEnable": true, "prioritys": [{"gameName": "x", "marketLinks": []}]})"}});
+    simulation.Step(1);
+    EXPECT_NE(shipped, 1U);
+    EXPECT_EQ(houseAds.serverData().prioritys.size(), 1U);
 }
 
 TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck) {
