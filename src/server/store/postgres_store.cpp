@@ -143,19 +143,36 @@ public:
         : address_(std::move(address)), channel_(std::move(channel)) {}
 
     bool Wait(std::chrono::milliseconds timeout) override {
-        return Translated([&] {
-            if (!connection_ || !connection_->is_open()) {
-                receiver_.reset();
-                connection_ = std::make_unique<pqxx::connection>(address_);
-                receiver_ = std::make_unique<Receiver>(*connection_, channel_);
-            }
-            receiver_->heard = false;
-            const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
-            connection_->await_notification(micros.count() / 1'000'000, micros.count() % 1'000'000);
-            return receiver_->heard;
-        });
+        try {
+            return Translated([&] {
+                if (!connection_) {
+                    connection_ = std::make_unique<pqxx::connection>(address_);
+                    receiver_ = std::make_unique<Receiver>(*connection_, channel_);
+                }
+                receiver_->heard = false;
+                const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
+                connection_->await_notification(micros.count() / 1'000'000,
+                                                micros.count() % 1'000'000);
+                return receiver_->heard;
+            });
+        } catch (...) {
+            // The next call connects afresh, whatever state this connection was left in.
+            Drop();
+            throw;
+        }
     }
 
+private:
+    void Drop() noexcept {
+        try {
+            receiver_.reset();
+        } catch (...) {
+            // Forgetting a receiver of a broken connection may fail to tell the server.
+        }
+        connection_.reset();
+    }
+
+public:
 private:
     const std::string address_;
     const std::string channel_;

@@ -73,6 +73,12 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
         try {
             // A notification that came before the listening began is made up for by the poll.
             listening->Wait(kPoll);
+        } catch (const std::exception& error) {
+            // Reading goes on without notifications, at the pace of the poll.
+            Log(fmt::format("listening for pushes: {}", error.what()));
+            std::this_thread::sleep_for(kPoll);
+        }
+        try {
             std::vector<Push> pushes;
             store_.Transact([&](Transaction& transaction) {
                 for (const Row& row :
@@ -94,7 +100,7 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
                 });
             }
         } catch (const std::exception& error) {
-            Log(fmt::format("waiting for pushes: {}", error.what()));
+            Log(fmt::format("reading pushes: {}", error.what()));
             std::this_thread::sleep_for(kPoll);
         }
     }
