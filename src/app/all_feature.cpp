@@ -119,6 +119,7 @@ Feature AllFeature() {
 
     all.Add(SetPlayerPropertiesFeature());
 
+    all.Add(ActiveTilePassFeature());
     all.Add(VididuSidePackagesFeature());
 
     all.Add(LogicFeature());
@@ -127,6 +128,8 @@ Feature AllFeature() {
     all.Add(LevelUpFeature());
 
     all.Add(CardGameDailyGiftFeature());
+
+    all.Add(TilePassFeature());
 
     all.Add(SetCustomRoomPropertiesFeature());
 
