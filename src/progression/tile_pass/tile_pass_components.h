@@ -14,7 +14,7 @@ struct TilePassActive : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 // Stays until a reset, so the level hook asks for one load between two resets.
 struct RequestLoadTilePass : CoreComponent<Unique> {};
 // Raised on a new entity by every accepted start; only its addition is read.
-struct RequestStartTilePass : CoreComponent<DestroyAtCleanup> {};
+struct RequestStartTilePass : CoreComponent<> {};
 struct TilePassTimer : CoreComponent<Unique> {};
 struct TilePassReverseTimer : CoreComponent<AnyAdded> {
     std::chrono::milliseconds value{};
@@ -44,7 +44,7 @@ struct TilePassPlane : CoreComponent<SelfAdded, AnyAdded, RemoveAtCleanup> {};
 // On a tile, once its landing is over; never cleared.
 struct PlaneAnimationEnd : CoreComponent<> {};
 struct TilePassRewardsInstantiated : CoreComponent<Unique, AnyAdded> {};
-// A step was bought and its landing is to come; cleared by the landing.
+// A step was bought or the plane is in the air; cleared by the landing.
 struct TilePassStepUnderWay : CoreComponent<Unique> {};
 
 // Tiles. The free and the paid tile of one row share the index.
@@ -79,17 +79,19 @@ struct TilePassClaiming : CoreComponent<> {};
 struct ShowTilePassFloatingReward : CoreComponent<SelfAdded, RemoveAtCleanup> {
     const economy::BaseTransaction* value = nullptr;
 };
-struct TilePassClickClaimIndex : CoreComponent<DestroyAtCleanup> {
+// Requests go with their handling, not at the end of the frame: a view makes them after the
+// frame's systems have run.
+struct TilePassClickClaimIndex : CoreComponent<> {
     int value = 0;
 };
 struct TilePassRewardVIP : CoreComponent<> {};
-struct TilePassClickClaimAll : CoreComponent<DestroyAtCleanup> {};
+struct TilePassClickClaimAll : CoreComponent<> {};
 
 // Paid passes.
 struct TilePassVIPActive : CoreComponent<Unique, AnyAdded> {};
 struct TilePassSuperVIPActive : CoreComponent<Unique, AnyAdded> {};
-struct TilePassBuyVIP : CoreComponent<DestroyAtCleanup> {};
-struct TilePassBuySuperVIP : CoreComponent<DestroyAtCleanup> {};
+struct TilePassBuyVIP : CoreComponent<> {};
+struct TilePassBuySuperVIP : CoreComponent<> {};
 
 // The badge.
 struct TilePassNotificationCount : CoreComponent<Unique, AnyAdded> {
@@ -105,7 +107,7 @@ struct TilePassNotificationFuelCount : CoreComponent<Unique> {
 struct TilePassNotificationNextRewardIndex : CoreComponent<Unique> {
     int value = 1;
 };
-struct TilePassFuelAnimationEnd : CoreComponent<DestroyAtCleanup> {};
+struct TilePassFuelAnimationEnd : CoreComponent<> {};
 
 // Coming back from a match; the first lasts a frame.
 struct TilePassCloseGame : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};

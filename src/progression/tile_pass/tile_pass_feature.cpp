@@ -114,7 +114,10 @@ struct UpdateTilepassDeltaTimeSystem : System {
 };
 
 struct TilePassClaimAllSystem : ReactiveSystem<Added<TilePassClickClaimAll>> {
-    void Execute(Batch) {
+    void Execute(Batch requests) {
+        for (const Entity request : requests) {
+            request.Destroy();
+        }
         for (const CoreEntity tile : core.With<TilePassGiveReward>()) {
             if (tile.Has<TilePassClaimed>() || tile.Has<TilePassClaiming>()) {
                 continue;
@@ -182,7 +185,10 @@ struct CreateTilePassNotificationFuelCountSystem : ReactiveSystem<Added<TilePass
 };
 
 struct TilePassStartSystem : ReactiveSystem<Added<RequestStartTilePass>> {
-    void Execute(Batch) {
+    void Execute(Batch requests) {
+        for (const Entity request : requests) {
+            request.Destroy();
+        }
         const TilePassDay today = Pass().Today();
         if (core.Has<TilePassActive>() ||
             today.dayInPeriod >= Pass().Config.calendar.TilePassCycleDays) {
@@ -250,12 +256,9 @@ struct CreateTilePassTransactionSystem : ReactiveSystem<Added<TilePassActive>> {
 
 struct CreateTilePassNotificationCountSystem : ReactiveSystem<Added<TilePassActive>> {
     void Execute(Batch) {
+        // Claimed ones too: their marks, loaded in this frame, come off with the decrease.
         if (!core.Has<TilePassNotificationCount>()) {
-            int waiting = 0;
-            for (const CoreEntity tile : core.With<TilePassGiveReward>()) {
-                waiting += tile.Has<TilePassClaimed>() ? 0 : 1;
-            }
-            core.Replace<TilePassNotificationCount>(waiting);
+            core.Replace<TilePassNotificationCount>(core.Count<TilePassGiveReward>());
         }
     }
 };
@@ -273,6 +276,7 @@ struct MyTilePassInitialRewardSystem : ReactiveSystem<Added<TilePassRewardsInsta
     void Execute(Batch) {
         if (Prefs().GetInt(Keys::TilePassLastGivenReward, -1) <= 0) {
             if (const CoreEntity tile = FreeTile(core, 0)) {
+                core.Raise<TilePassStepUnderWay>();
                 tile.Raise<TilePassPlane>();
                 core.Replace<TilePassNextRewardIndex>(1);
             }
@@ -290,13 +294,19 @@ struct CreateTilePassTimerSystem : ReactiveSystem<Added<TilePassActive>> {
 };
 
 struct TilePassVipTransactionSystem : ReactiveSystem<Added<TilePassBuyVIP>> {
-    void Execute(Batch) {
+    void Execute(Batch requests) {
+        for (const Entity request : requests) {
+            request.Destroy();
+        }
         GFService::TransactionService().PurchaseTransaction(Pass().TilePassVIPTransaction);
     }
 };
 
 struct TilePassSuperVipTransactionSystem : ReactiveSystem<Added<TilePassBuySuperVIP>> {
-    void Execute(Batch) {
+    void Execute(Batch requests) {
+        for (const Entity request : requests) {
+            request.Destroy();
+        }
         if (!core.Has<TilePassSuperVIPActive>()) {
             GFService::TransactionService().PurchaseTransaction(Pass().TilePassSuperVIPTransaction);
         }
@@ -379,6 +389,7 @@ struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaim
     void Execute(Entity request) {
         const int index = request.Get<TilePassClickClaimIndex>().value;
         const bool paid = request.Has<TilePassRewardVIP>();
+        request.Destroy();
         const CoreEntity tile = paid ? VipTile(core, index) : FreeTile(core, index);
         // Only a reached reward is paid, and once.
         if (!tile || !tile.Has<TilePassGiveReward>() || tile.Has<TilePassClaimed>() ||
@@ -461,20 +472,30 @@ int NextStepTile(CoreContext& core) {
     return lowest;
 }
 
+// The plane is put on tile 0 a frame after the rows exist, and lands there before it flies on.
+bool AwaitsFirstLanding(CoreContext& core) {
+    const CoreEntity first = FreeTile(core, 0);
+    return Prefs().GetInt(Keys::TilePassLastGivenReward, -1) <= 0 && first &&
+           !first.Has<PlaneAnimationEnd>();
+}
+
 struct CheckTilePassRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
         // Before the rows exist the plane cannot fly, and while it flies its step is paid.
         return view.Get<UiVisibleView>().viewName == kTilePassView &&
                core.Has<TilePassRewardReady>() && core.Has<TilePassRewardsInstantiated>() &&
-               !core.Has<TilePassStepUnderWay>() && core.Has<TilePassActive>();
+               !core.Has<TilePassStepUnderWay>() && core.Has<TilePassActive>() &&
+               !AwaitsFirstLanding(core);
     }
     void Execute(Batch) { BuyStep(core, NextStepTile(core)); }
 };
 
 struct ContinueTilePassPlaneAnimationSystem : ReactiveSystem<Added<PlaneAnimationEnd>> {
     void Execute(Entity tile) {
-        if (core.Has<TilePassRewardReady>() && !core.Has<TilePassStepUnderWay>()) {
-            BuyStep(core, tile.Get<TilePassTransactionFreeIndex>().value + 1);
+        const CoreEntity next = FreeTile(core, tile.Get<TilePassTransactionFreeIndex>().value + 1);
+        if (core.Has<TilePassRewardReady>() && !core.Has<TilePassStepUnderWay>() && next &&
+            !next.Has<TilePassGiveReward>()) {
+            BuyStep(core, next.Get<TilePassTransactionFreeIndex>().value);
         }
     }
 };
@@ -497,7 +518,10 @@ struct TilePassFuelTransactionSuccessSystem
 
 // The landing comes when the plane reaches the tile.
 struct TilePassPlaneFlightSystem : ReactiveSystem<Added<TilePassPlane>> {
-    void Execute(Entity tile) { engine.detached.Run(FlyAndLand(tile)); }
+    void Execute(Entity tile) {
+        core.Raise<TilePassStepUnderWay>();
+        engine.detached.Run(FlyAndLand(tile));
+    }
 };
 
 // The tiles that `fuel` more units reach, from the simulation's own position.
@@ -565,7 +589,12 @@ void AddPredicted(CoreContext& core) {
 
 struct IncreaseTilePassNotificationCountWhenFuelAnimationEndSystem
     : ReactiveSystem<Added<TilePassFuelAnimationEnd>> {
-    void Execute(Batch) { AddPredicted(core); }
+    void Execute(Batch ends) {
+        for (const Entity end : ends) {
+            end.Destroy();
+        }
+        AddPredicted(core);
+    }
 };
 
 struct IncreaseTilePassNotificationCountWhenInvisibleSystem
