@@ -1,6 +1,10 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context><name/>
+  <message id="tilePass.title"><source>Tile Pass</source><translation>پاس کاشی</translation></message>
+  <message id="tilePass.left"><source>%1d %2h left</source><translation>%1 روز و %2 ساعت مانده</translation></message>
+  <message id="tilePass.fuel"><source>%1 / %2</source><translation>%1 / %2</translation></message>
+  <message id="tilePass.done"><source>All reached!</source><translation>همه رسیدند!</translation></message>
   <message id="gift.title"><source>Daily gift</source><translation>هدیهٔ روزانه</translation></message>
   <message id="gift.day"><source>Day</source><translation>روز</translation></message>
   <message id="gift.shuffle"><source>Shuffle</source><translation>بُر بزن</translation></message>

@@ -36,6 +36,24 @@ Item {
         }
 
         MenuTile {
+            objectName: "MainMenu.tilePass"
+            share: 2
+            visible: tilePass.status.active
+            tone: Theme.purple
+            // The pass's own screen is still to come.
+            onClicked: Signals.Send(Signals.ShowComingSoon)
+
+            TilePassTile {
+                id: tilePass
+                anchors.fill: parent
+            }
+            Badge {
+                objectName: "MainMenu.tilePassBadge"
+                visible: tilePass.status.notif > 0
+                text: tilePass.status.notif
+            }
+        }
+        MenuTile {
             objectName: "MainMenu.statistics"
             icon: "icons/stats"
             text: qsTrId("statistics.title")

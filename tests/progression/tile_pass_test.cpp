@@ -276,6 +276,34 @@ TEST_F(TilePassTest, APassReportedWithNoSeasonIsKeptForItsSeason) {
     EXPECT_FALSE(core().Has<TilePassNotificationCount>());
 }
 
+TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeLeft) {
+    EXPECT_FALSE(player.Shows("MainMenu.tilePass"));
+    ReachStartLevel();
+    ASSERT_TRUE(player.Shows("MainMenu.tilePass"));
+    // A moment short of 20 days, 1 hour less, shown rounded down.
+    EXPECT_TRUE(player.ShowsText("19d 22h left"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
+
+    Win(3);
+    CloseToMenu();
+    EXPECT_TRUE(player.ShowsText("3 / 2"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "2");
+    Screenshot("tilepass-1-menu");
+    OpenPass();
+    AwaitLandings();
+    Pass().TilePassClickClaimAll();
+    CloseToMenu();
+    EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
+    EXPECT_TRUE(player.ShowsText("1 / 2"));
+
+    player.Tap("TopBar.settings");
+    player.Tap("Settings.persian");
+    player.PressBack();
+    simulation.Wait(0.5s);
+    EXPECT_TRUE(player.ShowsText("پاس کاشی"));
+    Screenshot("tilepass-2-menu-fa");
+}
+
 // Walks one save through two seasons and the pause between, with restarts in both.
 TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     ReachStartLevel();
