@@ -270,6 +270,13 @@ TEST_F(TilePassTest, APaidPassOpensThePaidLaneOfTheTilesReachedAndCountsThemOnce
     EXPECT_TRUE(core().Has<TilePassSuperVIPActive>());
 }
 
+TEST_F(TilePassTest, TheLastChanceOfferShowsWhatItPaid) {
+    StoreReports("comdovrektilepass_lastchance");
+    simulation.Wait(0.5s);
+    EXPECT_TRUE(player.Shows("RewardPanel"));
+    EXPECT_TRUE(player.Shows("Reward.claim"));
+}
+
 TEST_F(TilePassTest, APassReportedWithNoSeasonIsKeptForItsSeason) {
     StoreReports("comdovrektilepass_vip");
     EXPECT_EQ(Stored("TilePassVIPActive"), 1);

@@ -7,6 +7,7 @@
 #include "shell/components/ui.h"
 #include "shell/gf_constant.h"
 #include "shell/services/gf_service.h"
+#include "shell/services/reward_view.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -636,6 +637,18 @@ struct TilePassCloseGameOnMenuSystem : ReactiveSystem<Added<UiVisibleView>> {
     void Execute(Batch) { Pass().CloseGame(); }
 };
 
+// The offer's payout is the economy's; this shows it.
+struct ShowTilePassLastChanceSystem : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
+    bool Filter(Entity bought) {
+        return bought.Get<OnIAPTransactionPurchaseSuccess>().value->key ==
+               Pass().TilePassLastChanceTransaction;
+    }
+    void Execute(Entity bought) {
+        Service<IGFRewardView>().ShowReward(*bought.Get<OnIAPTransactionPurchaseSuccess>().value,
+                                            Pass().Config.PropertyItemKeyForLastChanceSprite);
+    }
+};
+
 struct ActiveTilePassSystem : ReactiveSystem<Added<LUM_Level>> {
     void Execute(Entity level) { Pass().RequestStartTilePass(level.Get<LUM_Level>().Value); }
 };
@@ -668,7 +681,7 @@ Feature TilePassFeature() {
         SaveTilePassEndRewardsSystem,
         SaveTilePassValueSystem<TilePassNextRewardIndex, Keys::TilePassNextRewardIndex>,
         SaveTilePassValueSystem<TilePassNotificationFuelCount, Keys::TilePassNotificationFuelCount>,
-        TilePassCloseGameOnMenuSystem, TilePassCloseGameSystem>();
+        ShowTilePassLastChanceSystem, TilePassCloseGameOnMenuSystem, TilePassCloseGameSystem>();
 }
 
 }  // namespace zidu
