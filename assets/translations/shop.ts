@@ -37,7 +37,7 @@
   <message id="shop.notEnough.text"><source>You don't have enough coins or gems for this.</source><translation>سکه یا الماس شما برای این کار کافی نیست.</translation></message>
   <message id="shop.notEnough.go"><source>Go to the shop</source><translation>رفتن به فروشگاه</translation></message>
   <message id="shop.packs.closed"><source>Packs cannot be bought on this device. Win matches to earn coins.</source><translation>خرید بسته روی این دستگاه ممکن نیست. با بردن بازی‌ها سکه به دست بیاورید.</translation></message>
-  <message id="shop.packs.toman"><source>Packs are paid for in tomans.</source><translation>بهای بسته‌ها به تومان پرداخت می‌شود.</translation></message>
+  <message id="shop.packs.toman"><source>Packs are priced and paid for in rials.</source><translation>بهای بسته‌ها به ریال است و به ریال پرداخت می‌شود.</translation></message>
   <message id="shop.packs.dollar"><source>Packs are paid for in US dollars.</source><translation>بهای بسته‌ها به دلار پرداخت می‌شود.</translation></message>
   <message id="shop.notBought.title"><source>Not bought</source><translation>خرید انجام نشد</translation></message>
   <message id="shop.notBought.text"><source>Payment is not available right now. You have not been charged.</source><translation>در حال حاضر پرداخت ممکن نیست. مبلغی از شما کم نشده است.</translation></message>

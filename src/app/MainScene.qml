@@ -4,6 +4,7 @@ import Zidu.Backend
 import Zidu.Economy
 import Zidu.Backend
 import Zidu.Match
+import Zidu.Monetisation
 import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
@@ -181,6 +182,7 @@ Item {
 
     // The shop and the profile.
     Shop { id: shop }
+    StorePurchasePopup {}
     BuyItemPopup {
         onBuyRequested: input.OnClickBuyItem()
     }

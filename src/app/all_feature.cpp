@@ -8,6 +8,7 @@
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "match/match_features.h"
+#include "monetisation/monetisation_features.h"
 #include "platform/ecs/generated_systems.h"
 #include "progression/progression_features.h"
 #include "rooms/rooms_features.h"
@@ -124,6 +125,7 @@ Feature AllFeature() {
 
     all.Add(LogicFeature());
     all.Add(ShopFeature());
+    all.Add(StorePurchaseFeature());
 
     all.Add(LevelUpFeature());
 

@@ -27,6 +27,9 @@ struct ApplicationOptions {
     LocalRoom::Observer localRoomObserver;
     // Without `autoAuthenticated` the game never signs in.
     DovrekNakamaService::Options backend;
+    // The store's public key for receipts, base64: the server logs it, serves it and writes it
+    // beside its key. Without it no receipt verifies, so the store stays closed.
+    std::string storePublicKey;
 };
 
 }  // namespace zidu

@@ -51,6 +51,7 @@ void Play(int argc, char** argv) {
         .serverAddress = line.server.host().toStdString(),
         .port = line.server.port(wire::kDefaultPort),
         .serverKey = line.serverKey};
+    options.storePublicKey = line.storePublicKey;
     Application game(window, options);
 
     // Reminders fall due while the window is minimised, when no frames run.

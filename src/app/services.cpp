@@ -12,6 +12,7 @@
 #include "economy/save/gf_save_service.h"
 #include "economy/timers/gf_time_service.h"
 #include "economy/transactions/gf_transaction_service.h"
+#include "monetisation/store/purchase_manager.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
 #include "platform/rooms/online/room_server_settings.h"
@@ -62,7 +63,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<TilePassService>();
 
     services.Create<ProfileService>();
-    services.Create<DovrekNakamaService>(options.backend);
+    auto& backend = services.Create<DovrekNakamaService>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
     services.Create<DisableGameObjectService>();
@@ -85,6 +86,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<DovrekRateUsScript>(options.urlOpener);
+    services.Create<PurchaseManager>(backend, options.storePublicKey);
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);

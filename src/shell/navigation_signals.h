@@ -60,6 +60,8 @@ public:
         ShowBuyItemView,
         ShowNotEnoughCurrencyView,
         ShowPackNotBought,
+        ShowStorePurchase,
+        HideStorePurchase,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
         ShowReward,

@@ -1,6 +1,7 @@
 #include "shell/components/title_data.h"
 
 #include "backend/dovrek_nakama_service.h"
+#include "monetisation/store/purchase_manager.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/backend.h"
 #include "shell/dovrek_app.h"
@@ -9,11 +10,6 @@
 
 namespace zidu {
 namespace {
-
-struct RecordingRates final : Registered<IExchangeRateService> {
-    void UpdateUSDToIRRExchangeRate(std::int32_t rate) override { rates.push_back(rate); }
-    std::vector<std::int32_t> rates;
-};
 
 class TitleDataTest : public GameTest {
 protected:
@@ -45,11 +41,10 @@ protected:
 
 TEST_F(TitleDataTest, EveryKnownKeyIsAppliedOnceTheClientHoldsTheTitleData) {
     player.MakeCurrent();
-    RecordingRates rates;
     simulation.Wait(2s);
     EXPECT_FALSE(core().Has<DollarExchangeRate>()) << "nothing before the title data arrives";
 
-    Arrive({{"DollarExchangeRate", "0"},
+    Arrive({{"DollarExchangeRate", "650000"},
             {"VerifyPurchaseWithServerAddress",
              R"({"isEnable": true, "serverAddress": "verify.example", "port": "8443"})"},
             {"MarketPurchaseFee", R"({"gem_pack_small": 5})"},
@@ -59,8 +54,8 @@ TEST_F(TitleDataTest, EveryKnownKeyIsAppliedOnceTheClientHoldsTheTitleData) {
                                                       {"From": 4, "To": 10, "ItemName": "Coin1000"}]})"},
             {"SomethingElse", "ignored"}});
     EXPECT_EQ(core().Get<NakamaTitleData>().values.size(), 6u);
-    EXPECT_EQ(core().Get<DollarExchangeRate>().value, 0);
-    EXPECT_EQ(rates.rates, std::vector<std::int32_t>{0});
+    EXPECT_EQ(core().Get<DollarExchangeRate>().value, 650'000);
+    EXPECT_EQ(PurchaseManager::instance().usdToIRRExchangeRate, 650'000);
     const auto& verify = core().Get<VerifyPurchaseWithServer>();
     EXPECT_TRUE(verify.isEnable);
     EXPECT_EQ(verify.server, "verify.example");
@@ -74,7 +69,6 @@ TEST_F(TitleDataTest, EveryKnownKeyIsAppliedOnceTheClientHoldsTheTitleData) {
                                              {"WinnerCoinWeekly", 4, 10, "Coin1000"}}));
 
     simulation.Wait(1s);
-    EXPECT_EQ(rates.rates.size(), 1u) << "once for each arrival";
     EXPECT_EQ(PrizeRows().size(), 3u);
 }
 

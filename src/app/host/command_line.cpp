@@ -40,6 +40,19 @@ QUrl WebUrl(const QString& text) {
     return url;
 }
 
+// A server started here with its default data folder writes its public key beside its private
+// one, which the game never reads.
+QString DefaultStorePublicKey() {
+    if (!qEnvironmentVariableIsEmpty("ZIDU_STORE_PUBLIC_KEY")) {
+        return qEnvironmentVariable("ZIDU_STORE_PUBLIC_KEY");
+    }
+    const QString data = qEnvironmentVariableIsEmpty("XDG_DATA_HOME")
+                             ? qEnvironmentVariable("HOME") + "/.local/share"
+                             : qEnvironmentVariable("XDG_DATA_HOME");
+    QFile file(data + "/zidu-server/receipt-key.pub");
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.read(128)).trimmed() : QString();
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(int argc, char** argv) {
@@ -62,13 +75,19 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     const QCommandLineOption serverKey(
         "server-key", "The backend's server key, as the server is set. Default: defaultkey", "KEY",
         "defaultkey");
+    const QCommandLineOption storeKey(
+        "store-public-key",
+        "The public key of the store's receipts, as the server prints it. Default: "
+        "$ZIDU_STORE_PUBLIC_KEY, else the key of a server on this computer with its default "
+        "data folder",
+        "KEY", DefaultStorePublicKey());
     const QCommandLineOption checkUrl(
         "check-url", "An address for the internet check; may be repeated. Default: the server.",
         "URL");
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
-    parser.addOptions({help, version, dataDir, assets, server, serverKey, checkUrl});
+    parser.addOptions({help, version, dataDir, assets, server, serverKey, storeKey, checkUrl});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -85,7 +104,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
     CommandLine line{.dataFolder = Folder(parser, dataDir),
                      .assetOverrides = Folder(parser, assets),
                      .server = ServerUrl(parser.value(server)),
-                     .serverKey = parser.value(serverKey).toStdString()};
+                     .serverKey = parser.value(serverKey).toStdString(),
+                     .storePublicKey = parser.value(storeKey).trimmed().toStdString()};
     if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
         Refuse("There is no folder '" + parser.value(assets) + "'.");
     }

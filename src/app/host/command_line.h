@@ -13,6 +13,7 @@ struct CommandLine {
     QUrl server;
     std::string serverKey;  // what the backend asks of a sign-in; the server's setting of that name
     std::vector<QUrl> internetChecks;  // none means the server
+    std::string storePublicKey;        // of the store's receipts
 };
 
 // Needs no display. Ends the process after --help and --version, and throws, with a message for

@@ -59,17 +59,27 @@ Item {
             TileArch { premium: tile.currency === "gem" }
             Art {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 56
-                width: 240
-                height: 220
+                y: 44
+                width: 220
+                height: 190
                 key: "shop/" + tile.currency + "s_" + tile.step
             }
             Heading {
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 270
+                y: 232
                 width: 270
                 text: pack.payout
                 size: 48
+            }
+            Label {
+                objectName: "Shop." + pack.transactionKey + ".price"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 296
+                width: 290
+                visible: pack.rialPrice !== ""
+                text: qsTrId("store.price.rial").arg(pack.rialPrice)
+                size: 32
+                color: Theme.saffron
             }
             Button {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 32 }

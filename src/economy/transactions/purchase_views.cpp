@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "shell/services/gf_service.h"
+#include "shell/services/purchase_manager.h"
 
 namespace zidu {
 
@@ -38,6 +39,17 @@ void ShopInAppPurchase::OnCreate() {
         QString::number(GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount);
     // One separator is enough: no pack pays a million.
     set_payout(amount.size() > 3 ? amount.insert(amount.size() - 3, ',') : amount);
+    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
+        for (const productDesc& row : store->LoadChacheProduct()) {
+            if (row.id == pack.transactionKey) {
+                QString digits = QString::number(row.price);
+                for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+                    digits.insert(at, ',');
+                }
+                set_rialPrice(digits);
+            }
+        }
+    }
 }
 
 }  // namespace zidu

@@ -29,11 +29,12 @@ class GFPurchaseIAPButton : public GFPurchaseButton {
     QML_ELEMENT
 };
 
-// A pack of the device's store, with the amount that it pays.
+// A pack of the device's store, with the amount that it pays and its price in rials.
 class ShopInAppPurchase : public GFPurchaseButton {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, payout)
+    ZIDU_PROPERTY(QString, rialPrice)  // empty when the store has no price for it
 
 public:
     Q_INVOKABLE void Purchase();

@@ -66,4 +66,15 @@ inline constexpr int kMaxBoardRecordsPerRead = 100;
 // Scores and subscores stay within this, either way, so that sums of many writes still fit.
 inline constexpr std::int64_t kMaxBoardScore = std::int64_t{1} << 53;
 
+// The store's purchases.
+inline constexpr int kMaxProductIdBytes = 128;
+inline constexpr int kMaxDeveloperPayloadBytes = 256;
+inline constexpr int kMaxPurchaseTokenBytes = 256;
+inline constexpr int kMaxPurchasesPerConsume = 32;
+// Analytics: a batch, one event, and a read back.
+inline constexpr int kMaxAnalyticsEventsPerCall = 100;
+inline constexpr int kMaxAnalyticsNameBytes = 100;
+inline constexpr int kMaxAnalyticsParametersBytes = 4 * 1024;
+inline constexpr int kMaxAnalyticsEventsPerRead = 1000;
+
 }  // namespace zidu::api

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "server/net/server_log.h"
 
@@ -25,10 +26,17 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       toNetwork_(std::move(toNetwork)),
       tokens_(Tokens::FromKeyFile(
           (std::filesystem::path(settings.dataFolder) / "session-key").string())),
+      receipts_(Receipts::FromKeyFile(
+          (std::filesystem::path(settings.dataFolder) / "receipt-key").string())),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),
-      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_} {
+      backend_{*store_, tokens_, settings_, titleData_, realtime_, boards_, receipts_} {
+    // The game's `publicKey` setting must hold this to accept the store's receipts. A game on
+    // the same computer reads it from the file.
+    Log(fmt::format("Store receipts are signed by the public key {}", receipts_.publicKey()));
+    std::ofstream(std::filesystem::path(settings.dataFolder) / "receipt-key.pub")
+        << receipts_.publicKey() << '\n';
     boards_.Load(*store_);
     for (const SocketRoute& route : SocketRoutes()) {
         realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](

@@ -9,6 +9,7 @@
 #include "server/backend/boards/boards.h"
 #include "server/backend/call.h"
 #include "server/backend/functions/title_data.h"
+#include "server/backend/purchases/receipts.h"
 #include "server/backend/realtime/realtime.h"
 #include "server/backend/router.h"
 #include "server/store/store.h"
@@ -60,6 +61,7 @@ private:
     const Runner toWorkers_;
     const Runner toNetwork_;
     const Tokens tokens_;
+    const Receipts receipts_;
     const TitleData titleData_;
     Boards boards_;
     Realtime realtime_;

@@ -34,8 +34,9 @@ bool Matches(std::string_view pattern, std::string_view path, std::vector<std::s
 const Route* FindRoute(std::string_view method, std::string_view path,
                        std::vector<std::string>& captures, bool& pathKnown) {
     pathKnown = false;
-    const std::array tables = {AccountRoutes(), StorageRoutes(), FunctionRoutes(),
-                               GroupRoutes(),   ChatRoutes(),    BoardRoutes()};
+    const std::array tables = {AccountRoutes(),  StorageRoutes(),  FunctionRoutes(),
+                               GroupRoutes(),    ChatRoutes(),     BoardRoutes(),
+                               PurchaseRoutes(), AnalyticsRoutes()};
     for (const auto& table : tables) {
         for (const Route& route : table) {
             if (Matches(route.pattern, path, captures)) {

@@ -12,6 +12,7 @@ class Tokens;
 class TitleData;
 class Realtime;
 class Boards;
+class Receipts;
 struct BackendSettings;
 
 // What a route may use. Each call runs on a worker thread: everything here is safe to share.
@@ -22,6 +23,7 @@ struct Backend {
     const TitleData& titleData;
     Realtime& realtime;
     Boards& boards;
+    const Receipts& receipts;
 };
 
 // One call: its method, its path, whose "{}" segments are captured, and whether it needs a
@@ -48,6 +50,8 @@ std::span<const Route> FunctionRoutes();
 std::span<const Route> BoardRoutes();
 std::span<const Route> GroupRoutes();
 std::span<const Route> ChatRoutes();
+std::span<const Route> PurchaseRoutes();
+std::span<const Route> AnalyticsRoutes();
 std::span<const SocketRoute> ChatSocketRoutes();
 
 // All of them, for the service to register.

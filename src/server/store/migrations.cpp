@@ -102,6 +102,56 @@ CREATE INDEX group_messages_by_group ON group_messages (group_id, seq);
 -- Name searches are prefix matches on the bytes, as on SQLite.
 CREATE INDEX groups_by_name_bytes ON groups ((name COLLATE "C"));
 )sql"},
+    // A purchase's state: 0 owned, 1 consumed. Its token is kept as a SHA-256 hash. Analytics
+    // events keep the order in which they arrived, by `seq`.
+    {5, R"sql(
+CREATE TABLE purchases (
+    order_id TEXT PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    product_id TEXT NOT NULL,
+    developer_payload TEXT NOT NULL,
+    price BIGINT NOT NULL,
+    purchase_ms BIGINT NOT NULL,
+    state BIGINT NOT NULL,
+    consume_ms BIGINT NOT NULL
+);
+CREATE INDEX purchases_by_user ON purchases (user_id, state, purchase_ms);
+CREATE TABLE analytics_events (
+    seq INTEGER PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    name TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    client_ms BIGINT NOT NULL,
+    receive_ms BIGINT NOT NULL
+);
+CREATE INDEX analytics_events_by_user ON analytics_events (user_id, seq);
+)sql",
+     R"sql(
+CREATE TABLE purchases (
+    order_id TEXT PRIMARY KEY,
+    token_hash TEXT NOT NULL UNIQUE,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    product_id TEXT NOT NULL,
+    developer_payload TEXT NOT NULL,
+    price BIGINT NOT NULL,
+    purchase_ms BIGINT NOT NULL,
+    state BIGINT NOT NULL,
+    consume_ms BIGINT NOT NULL
+);
+CREATE INDEX purchases_by_user ON purchases (user_id, state, purchase_ms);
+CREATE TABLE analytics_events (
+    seq BIGSERIAL PRIMARY KEY,
+    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
+    kind TEXT NOT NULL,
+    name TEXT NOT NULL,
+    parameters TEXT NOT NULL,
+    client_ms BIGINT NOT NULL,
+    receive_ms BIGINT NOT NULL
+);
+CREATE INDEX analytics_events_by_user ON analytics_events (user_id, seq);
+)sql"},
 };
 
 // Each step is recorded as applied, so that steps that came in out of order still run once each.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "shell/component.h"
 
 namespace zidu {
@@ -10,6 +12,11 @@ struct PurchaseCount : CoreComponent<Unique> {
 };
 struct TotalPurchaseAmount : CoreComponent<Unique> {
     float value = 0;
+};
+
+// One completed store purchase: the product id, which is also the key of its transaction.
+struct BuySuccessful : CoreComponent<DestroyAtCleanup> {
+    std::string value;
 };
 
 }  // namespace zidu

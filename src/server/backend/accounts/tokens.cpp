@@ -28,6 +28,8 @@ std::string RandomBytes(size_t count) {
     return bytes;
 }
 
+}  // namespace
+
 std::string Hex(std::string_view bytes) {
     std::string hex;
     for (const unsigned char byte : bytes) {
@@ -36,9 +38,9 @@ std::string Hex(std::string_view bytes) {
     return hex;
 }
 
-}  // namespace
+Tokens Tokens::FromKeyFile(const std::string& keyFile) { return Tokens(OwnerOnlyKey(keyFile)); }
 
-Tokens Tokens::FromKeyFile(const std::string& keyFile) {
+std::string OwnerOnlyKey(const std::string& keyFile) {
     // O_EXCL: whoever makes it first, another process or an earlier run, is the one kept.
     const int created = open(keyFile.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                              S_IRUSR | S_IWUSR);
@@ -68,7 +70,7 @@ Tokens Tokens::FromKeyFile(const std::string& keyFile) {
     if (read_bytes != std::ssize(key)) {
         throw std::runtime_error(fmt::format("{} holds no key", keyFile));
     }
-    return Tokens(key);
+    return key;
 }
 
 std::string Tokens::Sign(std::string_view text) const {

@@ -25,6 +25,12 @@ private:
     std::string key_;
 };
 
+// 32 random bytes in hexadecimal, kept in `keyFile`, which only its owner may read: made by the
+// first process that asks, and read by every later one. Throws when the file is missing and cannot
+// be made, is open to others, or holds no key.
+std::string OwnerOnlyKey(const std::string& keyFile);
+std::string Hex(std::string_view bytes);
+
 // SHA-256 in lower-case hexadecimal: how the server keeps device ids.
 std::string Sha256Hex(std::string_view text);
 // 16 random bytes in the 8-4-4-4-12 form.

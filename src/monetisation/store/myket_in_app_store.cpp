@@ -1,0 +1,149 @@
+#include "monetisation/store/myket_in_app_store.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "monetisation/store/receipt_signature.h"
+#include "platform/engine/log.h"
+
+namespace zidu {
+
+std::string StorePurchase::ToString() const {
+    return fmt::format("{{productId: {}, orderId: {}, developerPayload: {}}}", productId, orderId,
+                       developerPayload);
+}
+
+namespace {
+
+// Whether the receipt is the store's, and is this purchase's.
+bool Verifies(const std::string& publicKey, const StorePurchase& purchase) {
+    if (!ReceiptSignedBy(publicKey, purchase.receipt, purchase.signature)) {
+        return false;
+    }
+    const auto receipt = nlohmann::json::parse(purchase.receipt, nullptr, false);
+    return receipt.is_object() && receipt.value("order_id", "") == purchase.orderId &&
+           receipt.value("product_id", "") == purchase.productId;
+}
+
+}  // namespace
+
+MyKetInAppStore::MyKetInAppStore(Billing& billing, std::string publicKey, PriceTable prices)
+    : billing_(billing), publicKey_(std::move(publicKey)), prices_(std::move(prices)) {
+    Subscribe();
+}
+
+MyKetInAppStore::~MyKetInAppStore() { billing_.events = {}; }
+
+void MyKetInAppStore::Initialize(StoreCallback& callback) {
+    biller_ = &callback;
+    billing_.Initialize(publicKey_);
+}
+
+void MyKetInAppStore::RetrieveProducts() {
+    if (isDebug) {
+        Log::Info("RetrieveProducts myket");
+    }
+    std::vector<StoreCallback::Product> products;
+    for (const productDesc& row : prices_) {
+        products.push_back({row.id, GetIRRPriceMetadata(prices_, row.id)});
+        if (isDebug) {
+            Log::Info("p:{}{}", row.id, products.back().priceMetadata);
+        }
+    }
+    biller_->OnProductsRetrieved(products);
+}
+
+void MyKetInAppStore::Purchase(const std::string& productId) {
+    productId_ = productId;
+    billing_.Purchase(productId, payload);
+}
+
+void MyKetInAppStore::FinishTransaction(const std::string&, const std::string&) {
+    Log::Info("Finish Myket Transaction");
+}
+
+void MyKetInAppStore::OnConsumed(const StorePurchase& purchase) {
+    Log::Info("consumePurchaseSucceededEvent: {}", purchase.ToString());
+    if (!Verifies(publicKey_, purchase)) {
+        // Pays nothing; the waiting purchase, if it is this one, ends as a failure.
+        Log::Error("The receipt of {} does not verify", purchase.ToString());
+        if (biller_ != nullptr) {
+            biller_->OnPurchaseFailed(purchase.productId, "the receipt does not verify");
+        }
+        return;
+    }
+    if (biller_ != nullptr) {
+        biller_->OnPurchaseSucceeded(purchase.productId, purchase.orderId, purchase.purchaseToken);
+    }
+}
+
+void MyKetInAppStore::Subscribe() {
+    BillingEvents& on = billing_.events;
+    on.billingSupported = [this] {
+        Log::Info("billingSupportedEvent");
+        // The purchasing layer is ready once the store has its products, and the store may sell
+        // only once its billing is supported.
+        if (!productsRetrieved_) {
+            productsRetrieved_ = true;
+            RetrieveProducts();
+        }
+        billing_.QueryPurchases();
+    };
+    on.billingNotSupported = [](const std::string& error) {
+        Log::Info("billingNotSupportedEvent: {}", error);
+    };
+    on.queryInventorySucceeded = [](int purchases, int skus) {
+        Log::Info("queryInventorySucceededEvent. total purchases: {}, total skus: {}", purchases,
+                  skus);
+    };
+    on.queryInventoryFailed = [](const std::string& error) {
+        Log::Info("queryInventoryFailedEvent: {}", error);
+    };
+    on.querySkuDetailsSucceeded = [](int skus) {
+        Log::Info("querySkuDetailsSucceededEvent. total skus: {}", skus);
+    };
+    on.querySkuDetailsFailed = [](const std::string& error) {
+        Log::Info("querySkuDetailsFailedEvent: {}", error);
+    };
+    on.queryPurchasesSucceeded = [this](const std::vector<StorePurchase>& purchases) {
+        Log::Info("queryPurchasesSucceededEvent. total purchases: {}", purchases.size());
+        std::vector<std::string> productIds;
+        for (const StorePurchase& purchase : purchases) {
+            Log::Info("{}", purchase.ToString());
+            productIds.push_back(purchase.productId);
+        }
+        if (!productIds.empty()) {
+            billing_.ConsumeMultiple(productIds);
+        }
+    };
+    on.queryPurchasesFailed = [](const std::string& error) {
+        Log::Info("queryPurchasesFailedEvent: {}", error);
+    };
+    on.purchaseSucceeded = [this](const StorePurchase& purchase) {
+        Log::Info("purchaseSucceededEvent: {}", purchase.ToString());
+        if (purchase.developerPayload == payload) {
+            billing_.ConsumeMultiple({purchase.productId});
+        } else if (biller_ != nullptr) {
+            // Left owned, it is delivered by the next start's query; the purchase that waits ends
+            // now, so that it does not hold up later ones.
+            biller_->OnPurchaseFailed(productId_, "the purchase's payload is not ours");
+        }
+    };
+    on.purchaseFailed = [this](const std::string& error) {
+        Log::Info("purchaseFailedEvent: {}", error);
+        if (biller_ != nullptr) {
+            biller_->OnPurchaseFailed(productId_, error);
+        }
+    };
+    on.consumeSucceeded = [this](const StorePurchase& purchase) { OnConsumed(purchase); };
+    on.consumeFailed = [this](const std::string& error) {
+        Log::Info("consumePurchaseFailedEvent: {}", error);
+        // As with a payload that is not ours: owned until the next start, and no longer waited for.
+        if (biller_ != nullptr) {
+            biller_->OnPurchaseFailed(productId_, error);
+        }
+    };
+}
+
+}  // namespace zidu

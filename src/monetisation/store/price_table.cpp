@@ -1,0 +1,47 @@
+#include "monetisation/store/price_table.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "shell/config/package_config.h"
+
+namespace zidu {
+
+void from_json(const nlohmann::json& row, productDesc& product) {
+    product.id = row.at("id").get<std::string>();
+    product.googlePlayId = row.value("googlePlayId", "");
+    product.price = row.at("price").get<std::int64_t>();
+    product.priceString = row.value("priceString", "");
+    product.usdprice = row.value("usdprice", 0.0F);
+    product.desc = row.value("desc", "");
+}
+
+namespace {
+
+struct ProducPricePackages {
+    PriceTable ProductPrices;
+};
+
+void from_json(const nlohmann::json& asset, ProducPricePackages& packages) {
+    packages.ProductPrices = asset.at("ProductPrices").get<PriceTable>();
+}
+
+}  // namespace
+
+PriceTable LoadProducPricePackages() {
+    return PackageConfigSO::Load<ProducPricePackages>("ProducPricePackages").ProductPrices;
+}
+
+const productDesc* FindPrice(const PriceTable& table, std::string_view productId) {
+    const auto row = std::ranges::find(table, productId, &productDesc::id);
+    return row == table.end() ? nullptr : &*row;
+}
+
+std::string GetIRRPriceMetadata(const PriceTable& table, std::string_view productId) {
+    const productDesc* row = FindPrice(table, productId);
+    return fmt::format("{} IRR", row != nullptr ? row->price : 1000);
+}
+
+}  // namespace zidu

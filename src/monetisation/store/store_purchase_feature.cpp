@@ -1,0 +1,92 @@
+#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "monetisation/monetisation_features.h"
+#include "monetisation/store/purchase_manager.h"
+#include "shell/components/foundation.h"
+#include "shell/components/profile.h"
+#include "shell/components/purchases.h"
+#include "shell/components/transactions.h"
+#include "shell/services/gf_service.h"
+#include "shell/systems.h"
+
+namespace zidu {
+namespace {
+
+// Rial prices count in units of 500,000 in Iran, whatever the exchange rate.
+constexpr float kRialsPerAmountUnit = 500'000;
+
+struct InitializeStorePurchasingSystem : ReactiveSystem<Added<GameFoundationInitialized>> {
+    void Execute(Batch) {
+        auto* manager = PurchaseManager::TryInstance();
+        if (manager == nullptr) {
+            return;
+        }
+        EconomyLibrary().transactions.purchasingAdapter = &manager->adapter();
+        manager->adapter().Initialize(
+            [] { Log::Info("The store is ready"); },
+            [](const std::string& error) { Log::Warning("The store is not ready: {}", error); });
+    }
+};
+
+// A purchase that the store delivered with no purchase waiting (one recovered at start) is bought
+// as its transaction once the purchase count is loaded, so that it is paid and counted once.
+struct RecoverStorePurchasesSystem : System {
+    void Execute() {
+        auto* manager = PurchaseManager::TryInstance();
+        if (manager == nullptr || !core.Has<PurchaseCount>()) {
+            return;
+        }
+        StorePurchasingAdapter& adapter = manager->adapter();
+        const auto productId = adapter.NextRecovered();
+        if (!adapter.IsInitialized() || adapter.PurchaseWaiting() || !productId) {
+            return;
+        }
+        auto& transactions = GFService::TransactionService();
+        if (transactions.GetTransaction<economy::IAPTransaction>(*productId) == nullptr) {
+            Log::Error("The store delivered {}, which no store purchase sells", *productId);
+            adapter.DropRecovered(*productId);
+            return;
+        }
+        transactions.PurchaseTransaction(*productId);
+    }
+};
+
+struct CreateBuyScuccesfulScript : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
+    void Execute(Entity outcome) {
+        core.Create<BuySuccessful>(outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key);
+    }
+};
+
+struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
+    void Execute(Batch purchases) {
+        // One for each purchase, also of several in one frame.
+        core.Replace<PurchaseCount>(core.Get<PurchaseCount>().value +
+                                    static_cast<int>(purchases.size()));
+        const auto* prices = DovrekApp::Services().Get<IDovrekPurchaseManager>();
+        const auto* country = core.Find<Country>();
+        for (const Entity purchase : purchases) {
+            const std::string& productId = purchase.Get<BuySuccessful>().value;
+            const productDesc* row =
+                prices == nullptr ? nullptr : FindPrice(prices->LoadChacheProduct(), productId);
+            if (row != nullptr) {
+                const float amount = country != nullptr && country->value == "Iran"
+                                         ? static_cast<float>(row->price) / kRialsPerAmountUnit
+                                         : row->usdprice;
+                core.Replace<TotalPurchaseAmount>(core.Get<TotalPurchaseAmount>().value + amount);
+            }
+            // A store purchase has paid out already; running its key again would buy it again.
+            auto& transactions = GFService::TransactionService();
+            if (transactions.GetTransaction<economy::VirtualTransaction>(productId) != nullptr) {
+                transactions.PurchaseTransaction(productId);
+            }
+        }
+    }
+};
+
+}  // namespace
+
+Feature StorePurchaseFeature() {
+    return Feature::Of<InitializeStorePurchasingSystem, RecoverStorePurchasesSystem,
+                       CreateBuyScuccesfulScript, InAppPurchaseSuccessSystem>();
+}
+
+}  // namespace zidu

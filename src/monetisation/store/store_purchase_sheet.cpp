@@ -1,0 +1,54 @@
+#include "monetisation/store/store_purchase_sheet.h"
+
+#include "monetisation/store/purchase_manager.h"
+#include "platform/engine/assets.h"
+#include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+
+QString GroupedDigits(std::int64_t number) {
+    QString digits = QString::number(number < 0 ? -number : number);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
+        digits.insert(at, ',');
+    }
+    return number < 0 ? "-" + digits : digits;
+}
+
+void StorePurchaseSheet::OnCreate() {
+    if (auto* manager = PurchaseManager::TryInstance(engine())) {
+        manager->questionChanged.Subscribe(*this, [this] { Guard([this] { Show(); }); });
+    }
+}
+
+void StorePurchaseSheet::Show() {
+    const auto& question = PurchaseManager::instance(engine()).question();
+    if (!question) {
+        SendSignal(Signals::HideStorePurchase);
+        return;
+    }
+    const std::string& id = question->productId;
+    set_productId(QString::fromStdString(id));
+    const productDesc* row = FindPrice(PurchaseManager::instance(engine()).LoadChacheProduct(), id);
+    set_price(row != nullptr ? GroupedDigits(row->price) : QString());
+    set_currency(id.starts_with("gem") ? "gem" : "coin");
+    // The packs' art is numbered as their products are: "coin3" is "shop/coins_3".
+    const std::string step = id.substr(currency().size());
+    const std::string art = fmt::format("shop/{}s_{}", currency().toStdString(), step);
+    set_picture(Assets::HasPicture(art) ? QString::fromStdString(art) : QString());
+    auto& transactions = GFService::TransactionService();
+    const auto* pack = transactions.GetTransaction<economy::IAPTransaction>(id);
+    set_amount(pack != nullptr && !pack->payout.empty() ? GroupedDigits(pack->payout.front().amount)
+                                                        : QString());
+    SendSignal(Signals::ShowStorePurchase);
+}
+
+void StorePurchaseSheet::Confirm() {
+    Guard([this] { PurchaseManager::instance(engine()).Answer(true); });
+}
+
+void StorePurchaseSheet::Cancel() {
+    Guard([this] { PurchaseManager::instance(engine()).Answer(false); });
+}
+
+}  // namespace zidu

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/scene_view.h"
+
+namespace zidu {
+
+// The store's purchase sheet: the product and its price, marked as a test purchase, to confirm or
+// cancel. It opens when the store asks the player and closes on the answer.
+class StorePurchaseSheet : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QString, productId)
+    ZIDU_PROPERTY(QString, currency)  // "coin" or "gem"
+    ZIDU_PROPERTY(QString, amount)    // what the pack pays, with a thousands separator
+    ZIDU_PROPERTY(QString, price)     // in rials, with thousands separators
+    ZIDU_PROPERTY(QString, picture)   // the pack's art, once there is a pack
+
+public:
+    Q_INVOKABLE void Confirm();
+    Q_INVOKABLE void Cancel();
+
+protected:
+    void OnCreate() override;
+
+private:
+    void Show();
+};
+
+// "1,250,000": the digits of a price in groups of three.
+QString GroupedDigits(std::int64_t number);
+
+}  // namespace zidu

@@ -1,0 +1,84 @@
+#include "monetisation/store/store_purchasing_adapter.h"
+
+#include "platform/engine/log.h"
+#include "services/market/market_intent.h"
+
+namespace zidu {
+
+void StorePurchasingAdapter::Initialize(std::function<void()> onSuccess,
+                                        std::function<void(std::string)> onFailure) {
+    if (isInitialized_) {
+        if (onSuccess) {
+            onSuccess();
+        }
+        return;
+    }
+    onSuccess_ = std::move(onSuccess);
+    onFailure_ = std::move(onFailure);
+    if (initializing_) {
+        return;
+    }
+    initializing_ = true;
+    constexpr std::string_view market = MarketIntentFactory::GetMarketAffilation();
+    if (market == MarketsName::MYKETT) {
+        currentPurchasingPlatform = PurchasingPlatform::Myket;
+    }
+    store_.Initialize(*this);
+}
+
+void StorePurchasingAdapter::OnProductsRetrieved(const std::vector<Product>&) {
+    isInitialized_ = true;
+    if (onSuccess_) {
+        onSuccess_();
+    }
+}
+
+void StorePurchasingAdapter::BeginPurchase(const std::string& productId, Finish finish) {
+    if (const auto recovered = std::ranges::find(unprocessed_, productId);
+        recovered != unprocessed_.end()) {
+        unprocessed_.erase(recovered);
+        finish(std::nullopt);
+        return;
+    }
+    waiting_ = Waiting{productId, std::move(finish)};
+    store_.Purchase(productId);
+}
+
+std::optional<std::string> StorePurchasingAdapter::NextRecovered() const {
+    if (unprocessed_.empty()) {
+        return std::nullopt;
+    }
+    return unprocessed_.front();
+}
+
+void StorePurchasingAdapter::DropRecovered(const std::string& productId) {
+    if (const auto found = std::ranges::find(unprocessed_, productId);
+        found != unprocessed_.end()) {
+        unprocessed_.erase(found);
+    }
+}
+
+void StorePurchasingAdapter::OnPurchaseSucceeded(const std::string& productId,
+                                                 const std::string& receipt,
+                                                 const std::string& transactionId) {
+    store_.FinishTransaction(productId, transactionId);
+    if (waiting_ && waiting_->productId == productId) {
+        const Finish finish = std::move(waiting_->finish);
+        waiting_.reset();
+        finish(std::nullopt);
+        return;
+    }
+    Log::Info("A purchase of {} (order {}) arrived with no purchase waiting", productId, receipt);
+    unprocessed_.push_back(productId);
+}
+
+void StorePurchasingAdapter::OnPurchaseFailed(const std::string& productId,
+                                              const std::string& message) {
+    if (waiting_ && waiting_->productId == productId) {
+        const Finish finish = std::move(waiting_->finish);
+        waiting_.reset();
+        finish(message);
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "monetisation/store/myket_in_app_store.h"
+#include "platform/economy/transaction_manager.h"
+
+namespace zidu {
+
+// Which store the economy buys through.
+enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Myket, Bazaar, SibApp, Zarin };
+
+// The economy library's way to the store. A purchase that the store reports with none waiting for
+// it, such as one recovered at start, is held until the game takes it with TakeRecovered() and
+// buys its transaction, which this then completes at once: so it pays out exactly once, through
+// the same path as any other.
+class StorePurchasingAdapter : public economy::PurchasingAdapter, private StoreCallback {
+public:
+    explicit StorePurchasingAdapter(MyKetInAppStore& store) : store_(store) {}
+
+    // A second call after the first succeeded only reports success again.
+    void Initialize(std::function<void()> onSuccess, std::function<void(std::string)> onFailure);
+
+    bool IsInitialized() const override { return isInitialized_; }
+    void BeginPurchase(const std::string& productId, Finish finish) override;
+
+    // The product of the oldest purchase that no transaction waited for, if any. The next
+    // BeginPurchase of it completes at once.
+    std::optional<std::string> NextRecovered() const;
+    bool PurchaseWaiting() const { return waiting_.has_value(); }
+    // Forgets one recovered purchase of a product that nothing sells.
+    void DropRecovered(const std::string& productId);
+
+    PurchasingPlatform currentPurchasingPlatform = PurchasingPlatform::FakeStore;
+
+private:
+    struct Waiting {
+        std::string productId;
+        Finish finish;
+    };
+
+    void OnProductsRetrieved(const std::vector<Product>& products) override;
+    void OnPurchaseSucceeded(const std::string& productId, const std::string& receipt,
+                             const std::string& transactionId) override;
+    void OnPurchaseFailed(const std::string& productId, const std::string& message) override;
+
+    MyKetInAppStore& store_;
+    bool isInitialized_ = false;
+    bool initializing_ = false;
+    std::function<void()> onSuccess_;
+    std::function<void(std::string)> onFailure_;
+    std::optional<Waiting> waiting_;
+    std::deque<std::string> unprocessed_;  // product ids, oldest first
+};
+
+}  // namespace zidu

@@ -1,0 +1,88 @@
+#include <fmt/core.h>
+
+#include "server/backend/accounts/users.h"
+#include "server/backend/router.h"
+
+namespace zidu::server {
+namespace {
+
+// A batch of the game's analytics: {"events": [{"kind": "event" or "property", "name",
+// "parameters": any JSON, "time_ms"}]}, kept in the order given.
+Json Record(Backend& backend, Call& call) {
+    const Json body = call.Body();
+    const auto list = body.find("events");
+    if (list == body.end() || !list->is_array() || list->empty() ||
+        std::ssize(*list) > api::kMaxAnalyticsEventsPerCall) {
+        throw ApiError(
+            api::Code::kInvalidArgument,
+            fmt::format("\"events\" must list 1 to {} events", api::kMaxAnalyticsEventsPerCall));
+    }
+    struct Event {
+        std::string kind, name, parameters;
+        std::int64_t timeMs;
+    };
+    std::vector<Event> events;
+    for (const Json& event : *list) {
+        if (!event.is_object()) {
+            throw ApiError(api::Code::kInvalidArgument, "An event is a JSON object");
+        }
+        Event read{TextField(event, "kind", 16),
+                   TextField(event, "name", api::kMaxAnalyticsNameBytes),
+                   event.contains("parameters") ? event["parameters"].dump() : "null",
+                   IntField(event, "time_ms", 0, std::int64_t{1} << 53)};
+        if (read.kind != "event" && read.kind != "property") {
+            throw ApiError(api::Code::kInvalidArgument,
+                           "An event's kind is \"event\" or \"property\"");
+        }
+        if (std::ssize(read.parameters) > api::kMaxAnalyticsParametersBytes) {
+            throw ApiError(api::Code::kInvalidArgument,
+                           fmt::format("An event's parameters take at most {} bytes",
+                                       api::kMaxAnalyticsParametersBytes));
+        }
+        events.push_back(std::move(read));
+    }
+    backend.store.Transact([&](Transaction& transaction) {
+        RequireUser(transaction, call.userId);
+        for (const Event& event : events) {
+            transaction.Execute(
+                "INSERT INTO analytics_events (user_id, kind, name, parameters, client_ms, "
+                "receive_ms) VALUES (?, ?, ?, ?, ?, ?)",
+                {call.userId, event.kind, event.name, event.parameters, event.timeMs, call.nowMs});
+        }
+    });
+    return Json::object();
+}
+
+// The caller's own events after the sequence number "after", in the order they were recorded.
+Json Read(Backend& backend, Call& call) {
+    std::int64_t after = 0;
+    if (const auto found = call.request.query.find("after"); found != call.request.query.end()) {
+        after = IntField(Json{{"after", std::atoll(found->second.c_str())}}, "after", 0,
+                         std::numeric_limits<std::int64_t>::max());
+    }
+    Json events = Json::array();
+    backend.store.Transact([&](Transaction& transaction) {
+        for (const Row& row : transaction.Query(
+                 "SELECT seq, kind, name, parameters, client_ms FROM analytics_events "
+                 "WHERE user_id = ? AND seq > ? ORDER BY seq LIMIT ?",
+                 {call.userId, after, std::int64_t{api::kMaxAnalyticsEventsPerRead}})) {
+            events.push_back({{"seq", row.Int(0)},
+                              {"kind", row.Text(1)},
+                              {"name", row.Text(2)},
+                              {"parameters", Json::parse(row.Text(3), nullptr, false)},
+                              {"time_ms", row.Int(4)}});
+        }
+    });
+    return {{"events", events}};
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/v1/analytics", true, Record},
+    {"GET", "/v1/analytics", true, Read},
+};
+
+}  // namespace
+
+std::span<const Route> AnalyticsRoutes() { return kRoutes; }
+
+}  // namespace zidu::server

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include <QCoreApplication>
+#include <thread>
+
+#include "backend/dovrek_nakama_service.h"
+#include "monetisation/store/purchase_manager.h"
+#include "platform/ui/localization.h"
+#include "shell/components/purchases.h"
+#include "shell/services/gf_service.h"
+#include "support/game_test.h"
+#include "support/harness/backend_calls.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+namespace {
+
+// The game's store against the real server. The server answers in real time, so these run Qt's
+// event loop between frames.
+class StoreOnlineTest : public GameTest {
+protected:
+    StoreOnlineTest() : server(QStringList{}), calls(server.url().port()) {
+        publicKey = calls.Call("GET", "/v1/purchases/key").body.value("public_key", "");
+    }
+
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+
+    // Launches the game signed in, with its store open.
+    void Open(const std::string& key) {
+        player.options.backend.autoAuthenticated = true;
+        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server.url().port(),
+                                                                       .serverKey = "defaultkey"};
+        player.options.storePublicKey = key;
+        player.IsRunning() ? player.Relaunch() : player.Launch();
+        ASSERT_TRUE(RunOnline([&] {
+            const Engine::Scope scope(player.engine());
+            return PurchaseManager::instance().adapter().IsInitialized();
+        })) << server.Log();
+    }
+
+    std::int64_t Balance(std::string_view currency) {
+        const Engine::Scope scope(player.engine());
+        return GFService::CurrencyService().GetCurrencyBalance(currency);
+    }
+    std::string Token() {
+        const Engine::Scope scope(player.engine());
+        return DovrekNakamaService::instance().Session()->token;
+    }
+    // What the server still holds for the player to consume.
+    size_t Owned() {
+        return calls.Call("GET", "/v1/purchases", nullptr, Token()).body["purchases"].size();
+    }
+    // Lets whatever is still on its way arrive.
+    void Settle() {
+        for (int round = 0; round < 50; ++round) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            simulation.Step();
+        }
+    }
+
+    ServerProcess server;
+    BackendCalls calls;
+    std::string publicKey;
+};
+
+TEST_F(StoreOnlineTest, ACoinPackBoughtOnTheSheetPaysOnceAndCountsOnce) {
+    Open(publicKey);
+    const std::int64_t coins = Balance("coin");
+    player.Tap("TopBar.gems.add");
+    EXPECT_TRUE(player.ShowsText("250,000 rials"));
+    player.Tap("Shop.coin1");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    EXPECT_TRUE(player.ShowsText("TEST PURCHASE"));
+    Screenshot("store_sheet");
+
+    // Cancelled, it buys nothing and says so; so too in Persian.
+    player.Tap("StorePurchase.cancel");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("PackNotBought"); }));
+    player.Tap("PackNotBought.ok");
+    {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+    }
+    EXPECT_TRUE(player.ShowsText("250,000 ریال"));
+    Screenshot("store_tab_fa");
+    player.Tap("Shop.coin1");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    EXPECT_TRUE(player.ShowsText("خرید آزمایشی"));
+    Screenshot("store_sheet_fa");
+    player.Tap("StorePurchase.cancel");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("PackNotBought"); }));
+    player.Tap("PackNotBought.ok");
+
+    player.Tap("Shop.coin1");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    player.Tap("StorePurchase.confirm");
+    ASSERT_TRUE(RunOnline([&] { return Balance("coin") > coins; })) << server.Log();
+    Settle();
+    EXPECT_EQ(Balance("coin"), coins + 2000);
+    EXPECT_EQ(core().Get<PurchaseCount>().value, 1);
+    EXPECT_FLOAT_EQ(core().Get<TotalPurchaseAmount>().value, 0.5F);
+    EXPECT_EQ(Owned(), 0u);
+}
+
+TEST_F(StoreOnlineTest, APurchaseRecordedBeforeTheGameWasKilledPaysOnceAtTheNextStart) {
+    Open(publicKey);
+    const std::int64_t gems = Balance("gem");
+    // The server has recorded it; the game never heard back.
+    ASSERT_EQ(calls
+                  .Call("POST", "/v1/purchases",
+                        {{"product_id", "gem2"}, {"developer_payload", "a"}}, Token())
+                  .status,
+              200);
+    Open(publicKey);
+    ASSERT_TRUE(RunOnline([&] { return Balance("gem") > gems; })) << server.Log();
+    Settle();
+    EXPECT_EQ(Balance("gem"), gems + 110);
+    EXPECT_EQ(core().Get<PurchaseCount>().value, 1);
+    EXPECT_EQ(Owned(), 0u);
+
+    Open(publicKey);
+    Settle();
+    EXPECT_EQ(Balance("gem"), gems + 110);
+    EXPECT_EQ(core().Get<PurchaseCount>().value, 1);
+}
+
+TEST_F(StoreOnlineTest, AReceiptThatDoesNotVerifyPaysNothing) {
+    // The key of some other server.
+    std::string otherKey = publicKey;
+    otherKey[0] = otherKey[0] == 'A' ? 'B' : 'A';
+    Open(otherKey);
+    const std::int64_t coins = Balance("coin");
+    player.Tap("TopBar.gems.add");
+    player.Tap("Shop.coin1");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    player.Tap("StorePurchase.confirm");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("PackNotBought"); }));
+    Settle();
+    EXPECT_EQ(Balance("coin"), coins);
+    EXPECT_EQ(core().Get<PurchaseCount>().value, 0);
+    EXPECT_EQ(TakeLogged("does not verify"), 1);
+}
+
+}  // namespace
+}  // namespace zidu

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "monetisation/store/receipt_signature.h"
+#include "server/backend/backend_server.h"
+
+namespace zidu {
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+using testing::Not;
+using PurchasesTest = BackendServerTest;
+
+struct Buyer {
+    const BackendCalls& calls;
+    std::string token;
+
+    HttpAnswer Buy(const std::string& product) const {
+        return calls.Call("POST", "/v1/purchases",
+                          {{"product_id", product}, {"developer_payload", "a"}}, token);
+    }
+    HttpAnswer Consume(const std::vector<std::string>& tokens) const {
+        return calls.Call("POST", "/v1/purchases/consume", {{"purchase_tokens", tokens}}, token);
+    }
+    json Owned() const { return calls.Call("GET", "/v1/purchases", nullptr, token).body; }
+};
+
+TEST_P(PurchasesTest, APurchaseIsOwnedAcrossARestartUntilConsumedOnce) {
+    const Buyer ana{*calls, SignIn("device-ana-0001")};
+    const json products = calls->Call("GET", "/v1/purchases/products", nullptr, ana.token).body;
+    ASSERT_EQ(products["products"].size(), 12u);
+    EXPECT_EQ(products["products"][0],
+              (json{{"id", "coin1"}, {"price", 250000}, {"price_string", "250,000 IRR"}}));
+
+    const HttpAnswer bought = ana.Buy("coin2");
+    ASSERT_EQ(bought.status, 200) << bought.body;
+    const std::string purchaseToken = bought.body["purchase_token"];
+    const json receipt = json::parse(bought.body["receipt"].get<std::string>());
+    EXPECT_EQ(receipt["order_id"], bought.body["order_id"]);
+    EXPECT_EQ(receipt["product_id"], "coin2");
+    EXPECT_EQ(receipt["price"], 600000);
+    EXPECT_FALSE(receipt.contains("purchase_token"));
+
+    // The key that the server serves and logs verifies the receipt, and only that receipt.
+    const std::string publicKey =
+        calls->Call("GET", "/v1/purchases/key").body["public_key"].get<std::string>();
+    EXPECT_THAT(server->Log(), HasSubstr(publicKey));
+    EXPECT_TRUE(ReceiptSignedBy(publicKey, bought.body["receipt"].get<std::string>(),
+                                bought.body["signature"].get<std::string>()));
+    std::string forged = bought.body["receipt"];
+    forged.replace(forged.find("coin2"), 5, "coin6");
+    EXPECT_FALSE(ReceiptSignedBy(publicKey, forged, bought.body["signature"].get<std::string>()));
+
+    Start();  // the same database and keys
+    EXPECT_EQ(calls->Call("GET", "/v1/purchases/key").body["public_key"], publicKey);
+    const json owned = ana.Owned();
+    ASSERT_EQ(owned["purchases"].size(), 1u);
+    EXPECT_EQ(owned["purchases"][0]["purchase_token"], purchaseToken);
+    EXPECT_EQ(owned["purchases"][0]["signature"], bought.body["signature"]);
+
+    const HttpAnswer consumed = ana.Consume({purchaseToken});
+    ASSERT_EQ(consumed.status, 200) << consumed.body;
+    EXPECT_EQ(consumed.body["purchases"][0]["order_id"], bought.body["order_id"]);
+    EXPECT_TRUE(ana.Owned()["purchases"].empty());
+    EXPECT_THAT(server->Log(), Not(HasSubstr(purchaseToken)));
+}
+
+TEST_P(PurchasesTest, RefusesUnknownProductsOthersPurchasesAndReplayedTokens) {
+    const Buyer ana{*calls, SignIn("device-ana-0001")};
+    const Buyer bob{*calls, SignIn("device-bob-0001")};
+    const std::string anas = ana.Buy("gem1").body["purchase_token"];
+    const std::string bobs = bob.Buy("gem2").body["purchase_token"];
+    ASSERT_EQ(ana.Consume({anas}).status, 200);
+
+    struct Case {
+        std::string name;
+        HttpAnswer answer;
+        int status;
+    };
+    for (const Case& refused : {
+             Case{"unknown product", ana.Buy("diamond1"), 404},
+             Case{"another player's purchase", ana.Consume({bobs}), 404},
+             Case{"a replayed token", ana.Consume({anas}), 409},
+             Case{"a made-up token", ana.Consume({anas + "x"}), 404},
+             Case{"no tokens", ana.Consume({}), 400},
+         }) {
+        EXPECT_EQ(refused.answer.status, refused.status) << refused.name << refused.answer.body;
+    }
+    // A refused call consumes none of what it named.
+    EXPECT_EQ(bob.Consume({bobs, anas}).status, 404);
+    EXPECT_EQ(bob.Owned()["purchases"].size(), 1u);
+    EXPECT_EQ(bob.Consume({bobs}).status, 200);
+}
+
+using AnalyticsTest = BackendServerTest;
+
+TEST_P(AnalyticsTest, KeepsEachPlayersEventsInTheOrderTheyCame) {
+    const std::string ana = SignIn("device-ana-0001");
+    const std::string bob = SignIn("device-bob-0001");
+    const json first = {
+        {"events",
+         {{{"kind", "event"}, {"name", "Resign"}, {"parameters", json::array()}, {"time_ms", 5}},
+          {{"kind", "property"}, {"name", "Coin"}, {"parameters", "120"}, {"time_ms", 6}}}}};
+    const json second = {{"events",
+                          {{{"kind", "event"},
+                            {"name", "Match_Found"},
+                            {"parameters", {{{"key", "Time"}, {"double", 4.5}}}},
+                            {"time_ms", 7}}}}};
+    ASSERT_EQ(calls->Call("POST", "/v1/analytics", first, ana).status, 200);
+    ASSERT_EQ(calls->Call("POST", "/v1/analytics", second, bob).status, 200);
+    ASSERT_EQ(calls->Call("POST", "/v1/analytics", second, ana).status, 200);
+
+    const json events = calls->Call("GET", "/v1/analytics", nullptr, ana).body["events"];
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0]["name"], "Resign");
+    EXPECT_EQ(events[1]["parameters"], "120");
+    EXPECT_EQ(events[2]["parameters"][0]["double"], 4.5);
+    const auto after = events[1]["seq"].get<std::int64_t>();
+    EXPECT_EQ(calls->Call("GET", "/v1/analytics?after=" + std::to_string(after), nullptr, ana)
+                  .body["events"]
+                  .size(),
+              1u);
+
+    const json one = {{"kind", "event"}, {"name", "x"}, {"time_ms", 1}};
+    json otherKind = one;
+    otherKind["kind"] = "other";
+    for (const json& refused : {json{{"events", json::array()}}, json{{"events", {otherKind}}},
+                                json{{"events", std::vector<json>(101, one)}}}) {
+        EXPECT_EQ(calls->Call("POST", "/v1/analytics", refused, ana).status, 400) << refused;
+    }
+    EXPECT_EQ(calls->Call("POST", "/v1/analytics", first).status, 401);
+}
+
+ZIDU_ON_BOTH_ENGINES(PurchasesTest);
+ZIDU_ON_BOTH_ENGINES(AnalyticsTest);
+
+}  // namespace
+}  // namespace zidu
