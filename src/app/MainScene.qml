@@ -57,14 +57,15 @@ Item {
         MenuTile {
             objectName: "MainMenu.statistics"
             icon: "icons/stats"
-            text: qsTrId("statistics.title")
+            // Beside the tile pass's wide tile there is room for the pictures alone.
+            text: tilePass.status.active ? "" : qsTrId("statistics.title")
             onClicked: Signals.Send(Signals.ShowStatistics)
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
             icon: "icons/gift"
-            text: qsTrId("gift.title")
+            text: tilePass.status.active ? "" : qsTrId("gift.title")
             onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Badge {
