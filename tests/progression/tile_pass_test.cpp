@@ -165,6 +165,10 @@ TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile)
     OpenPass();
     EXPECT_TRUE(core().Has<TilePassOnBoardingMode>()) << "the first opening ever";
     Pass().TilePassClickOnboardingClaim();
+    // Shown again while the plane flies, the screen buys no step of its own.
+    simulation.Wait(1.5s);
+    CloseToMenu();
+    OpenPass();
     AwaitLandings();
     EXPECT_EQ(Stored("TilePassLastGivenReward"), 4);
     EXPECT_EQ(Next(), 5);
@@ -222,6 +226,25 @@ TEST_F(TilePassTest, EachRewardIsPaidOnceByItsTileOrByClaimAllAndAgainNeverAfter
     Pass().TilePassClickClaimAll();
     simulation.Wait(0.1s);
     EXPECT_EQ(Balance("coin"), coins + 150);
+}
+
+TEST_F(TilePassTest, AFinishedTrackStaysForTheRunAndIsClosedAtTheNextStart) {
+    ReachStartLevel();
+    // Ten steps of 2, ten of 4 and ten of 6 fuel, and some to spare.
+    Win(125);
+    OpenPass();
+    ASSERT_TRUE(simulation.RunUntil([this] { return core().Has<TilePassEndRewards>(); }, 60s));
+    AwaitLandings();
+    EXPECT_EQ(Stored("TilePassEndRewards"), 1);
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 30);
+    EXPECT_EQ(Next(), 31);
+    EXPECT_EQ(Balance("fuel"), 5);
+    EXPECT_TRUE(core().Has<TilePassActive>());
+
+    Restart();
+    EXPECT_FALSE(core().Has<TilePassActive>());
+    ReachStartLevel();
+    EXPECT_FALSE(core().Has<TilePassActive>()) << "until the season's period is over";
 }
 
 TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
