@@ -5,6 +5,9 @@
   <message id="tilePass.left"><source>%1d %2h left</source><translation>%1 روز و %2 ساعت مانده</translation></message>
   <message id="tilePass.fuel"><source>%1 / %2</source><translation>%1 / %2</translation></message>
   <message id="tilePass.done"><source>All reached!</source><translation>همه رسیدند!</translation></message>
+  <message id="tilePass.lastChance"><source>Last chance</source><translation>آخرین فرصت</translation></message>
+  <message id="tilePass.lastChanceText"><source>The season is over. One last offer before the next one:</source><translation>فصل تمام شد. یک پیشنهاد آخر تا فصل بعد:</translation></message>
+  <message id="tilePass.buy"><source>Buy</source><translation>خرید</translation></message>
   <message id="gift.title"><source>Daily gift</source><translation>هدیهٔ روزانه</translation></message>
   <message id="gift.day"><source>Day</source><translation>روز</translation></message>
   <message id="gift.shuffle"><source>Shuffle</source><translation>بُر بزن</translation></message>

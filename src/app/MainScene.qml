@@ -221,6 +221,7 @@ Item {
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
+    TilePassLastChancePopup {}
     StatisticsPopup {}
     RewardView { id: rewards }
     Item {

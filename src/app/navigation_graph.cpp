@@ -116,6 +116,9 @@ NavigationGraph MainNavigationGraph() {
 
         // Gifts, rewards and statistics.
         {.view = {"Popup", "CardDailyGift"}, .kind = Popup, .shownBy = {Stream(ShowCardDailyGift)}},
+        {.view = {"Popup", "TilePassLastChance"},
+         .kind = Popup,
+         .shownBy = {Stream(TilePassLastChance)}},
         {.view = {"Reward", "RewardViewView"},
          .kind = Popup,
          .shownBy = {Stream(ShowReward)},

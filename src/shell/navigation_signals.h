@@ -64,6 +64,8 @@ public:
         HideStorePurchase,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
+        // A second after a season of the tile pass has ended.
+        TilePassLastChance,
         ShowReward,
         HideReward,
         ShowStatistics,

@@ -352,6 +352,9 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     ASSERT_TRUE(core().Has<TilePassActive>());
     simulation.Wait(61s);
     EXPECT_FALSE(core().Has<TilePassActive>());
+    ASSERT_TRUE(player.Shows("TilePassLastChance.buy")) << "a second after the end";
+    Screenshot("tilepass-3-last-chance");
+    player.PressBack();
     const std::pair<const char*, int> reset[] = {
         {"TilePassCycle", -1},
         {"TilePassLastGivenReward", 0},
@@ -398,6 +401,8 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     // A season found stale at start-up is ended, and the level starts the one of the day.
     SetClock(At(2026y / 6 / 1, 12h));
     Restart();
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.Shows("TilePassLastChance.buy"));
     ASSERT_TRUE(core().Has<TilePassActive>());
     EXPECT_EQ(Stored("TilePassCycle"), 3);
     EXPECT_EQ(Stored("TilePassLastGivenReward"), 0);

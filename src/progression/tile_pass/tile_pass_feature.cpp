@@ -150,6 +150,7 @@ struct LoadTilePassActiveSystem : ReactiveSystem<Added<RequestLoadTilePass>> {
         }
         if (stored != today.cycle) {
             core.Clear<TilePassActive>();
+            Pass().ShowTilePassFinished();
             Pass().ResetTilePassStateToStart();
             return;
         }
@@ -383,7 +384,10 @@ struct FinishTilePassSystem : ReactiveSystem<Added<TilePassReverseTimer>> {
                timer.Get<TilePassReverseTimer>().value <= std::chrono::milliseconds::zero() &&
                core.Has<TilePassActive>();
     }
-    void Execute(Batch) { Pass().ResetTilePassStateToStart(); }
+    void Execute(Batch) {
+        Pass().ResetTilePassStateToStart();
+        Pass().ShowTilePassFinished();
+    }
 };
 
 struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaimIndex>> {

@@ -4,6 +4,7 @@
 #include "shell/config/package_config.h"
 #include "shell/gf_constant.h"
 #include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
 
 namespace zidu {
 
@@ -31,6 +32,11 @@ std::vector<std::string> Keys(std::string_view prefix, int first, int count) {
         keys.push_back(fmt::format("{}{}", prefix, n));
     }
     return keys;
+}
+
+Task waitAndFinishTilePass() {
+    co_await Delay(1s);
+    SendSignal(Signals::TilePassLastChance);
 }
 
 }  // namespace
@@ -102,6 +108,8 @@ void TilePassService::ResetTilePassStateToStart() {
         tile.Destroy();
     }
 }
+
+void TilePassService::ShowTilePassFinished() { engine.detached.Run(waitAndFinishTilePass()); }
 
 void TilePassService::TilePassWinGame() { core.Raise<TilePassWinGameToMainMenue>(); }
 

@@ -41,6 +41,8 @@ public:
     void RequestLoadStartTilePass();
     // Ends the season: every key, flag, tile and count of it goes back to a new player's.
     void ResetTilePassStateToStart();
+    // Offers the last chance a second later, unless the game closes first.
+    void ShowTilePassFinished();
     // The player comes back from a match, which was won if TilePassWinGame came first.
     void TilePassWinGame();
     void CloseGame();
