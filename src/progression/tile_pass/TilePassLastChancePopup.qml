@@ -25,6 +25,8 @@ Popup {
             model: offer.payouts
 
             Column {
+                id: payout
+
                 required property var modelData
 
                 spacing: 8
@@ -33,11 +35,11 @@ Popup {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: 140
                     height: 140
-                    key: modelData.icon
+                    key: payout.modelData.icon
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: modelData.amount
+                    text: payout.modelData.amount
                     size: 48
                 }
             }
