@@ -41,8 +41,7 @@ Item {
             share: 2
             visible: tilePass.status.active
             tone: Theme.purple
-            // The pass's own screen is still to come.
-            onClicked: Signals.Send(Signals.ShowComingSoon)
+            onClicked: Signals.Send(Signals.TilePassStart)
 
             TilePassTile {
                 id: tilePass
@@ -221,6 +220,9 @@ Item {
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
+    TilePassScreen {}
+    TilePassOnBoardingPopup {}
+    TilePassVIPShopPopup {}
     TilePassLastChancePopup {}
     StatisticsPopup {}
     RewardView { id: rewards }

@@ -64,6 +64,10 @@ public:
         HideStorePurchase,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
+        // The tile pass's screen, its first showing's help and its sale of the paid passes.
+        TilePassStart,
+        TilePassOnBoarding,
+        TilePassVIPShop,
         // A second after a season of the tile pass has ended.
         TilePassLastChance,
         ShowReward,

@@ -6,6 +6,7 @@
 #include "shell/components/ui.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/transaction_service.h"
+#include "shell/ui_signals.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -82,9 +83,15 @@ protected:
     }
     TilePassService& Pass() { return TilePassService::instance(player.engine()); }
 
+    // A season that starts opens the pass's screen, with its on-boarding; this goes back to the
+    // menu.
     void ReachStartLevel() {
         GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
-        simulation.Wait(0.1s);
+        simulation.Wait(0.3s);
+        if (player.Shows("TilePass")) {
+            AwaitLandings();
+            CloseToMenu();
+        }
     }
     // A won match: its fuel, then the way back to the menu.
     void Win(int fuel) {
@@ -94,13 +101,16 @@ protected:
         Pass().CloseGame();
         simulation.Wait(0.1s);
     }
+    // A season that starts on launch has opened it already.
     void OpenPass() {
-        ui().Replace<UiVisibleView>("Popup", "TilePass");
+        if (!player.Shows("TilePass")) {
+            player.Tap("MainMenu.tilePass");
+        }
         simulation.Wait(0.1s);
     }
     void CloseToMenu() {
-        ui().Replace<UiVisibleView>("Screen", "MainMenu");
-        simulation.Wait(0.1s);
+        SendSignal(Signals::ShowMainMenu);
+        simulation.Wait(0.3s);
     }
     // Until the plane has stopped.
     void AwaitLandings() {
@@ -148,7 +158,8 @@ TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile)
     ASSERT_TRUE(core().Has<TilePassActive>());
     EXPECT_EQ(Stored("TilePassCycle"), 1);
     EXPECT_EQ(Stored("ShowTilePassStart"), 1);
-    EXPECT_EQ(Stored("TilePassNextRewardIndex"), 0);
+    // The screen that the start opened has put the plane on tile 0.
+    EXPECT_EQ(Stored("TilePassNextRewardIndex"), 1);
     EXPECT_EQ(core().Get<TilePassFuelCount>().value, 0) << "a start shows 0 whatever the balance";
     EXPECT_EQ(Badge(), 1) << "free tile 0 is given from the start";
     // 2026-03-01 16:00 is day 10 of the season, which ends on 21 March at 15:00.
@@ -316,6 +327,7 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
 
     Win(3);
     CloseToMenu();
+    EXPECT_TRUE(player.Shows("MainMenu.tilePass"));
     EXPECT_TRUE(player.ShowsText("3 / 2"));
     EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "2");
     Screenshot("tilepass-1-menu");
@@ -406,7 +418,7 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     ASSERT_TRUE(core().Has<TilePassActive>());
     EXPECT_EQ(Stored("TilePassCycle"), 3);
     EXPECT_EQ(Stored("TilePassLastGivenReward"), 0);
-    EXPECT_EQ(Next(), 0);
+    EXPECT_EQ(Next(), 1) << "the screen that the start opened has put the plane on tile 0";
     EXPECT_EQ(Balance("fuel"), 0);
 }
 

@@ -201,7 +201,13 @@ struct TilePassStartSystem : ReactiveSystem<Added<RequestStartTilePass>> {
         Prefs().SetInt(Keys::TilePassCycle, today.cycle);
         core.Replace<TilePassFuelCount>(0);
         core.Replace<TilePassNextRewardIndex>(0);
+        SendSignal(Signals::TilePassStart);
     }
+};
+
+struct ShowOnboardingTilePassSystem : ReactiveSystem<Added<TilePassOnBoardingMode>> {
+    bool Filter(Entity) { return core.Has<TilePassOnBoardingMode>(); }
+    void Execute(Batch) { SendSignal(Signals::TilePassOnBoarding); }
 };
 
 struct CreateTilePassTransactionSystem : ReactiveSystem<Added<TilePassActive>> {
@@ -667,8 +673,8 @@ Feature TilePassFeature() {
         RequestLoadTilePassActiveAtStartSystem, LoadTilePassActiveSystem,
         CreateTilePassNotificationFuelCountSystem, TilePassStartSystem,
         CreateTilePassTransactionSystem, CreateTilePassNotificationCountSystem,
-        TilePassInitialRewardSystem, MyTilePassInitialRewardSystem, CreateTilePassTimerSystem,
-        TilePassVipTransactionSystem, TilePassSuperVipTransactionSystem,
+        TilePassInitialRewardSystem, ShowOnboardingTilePassSystem, MyTilePassInitialRewardSystem,
+        CreateTilePassTimerSystem, TilePassVipTransactionSystem, TilePassSuperVipTransactionSystem,
         TilePassVipTransactionSuccessSystem, TilePassSuperVipTransactionSuccessSystem,
         TilePassInstantiateRewardsSystem, UpdateTilePassReverseTimerSystem, FinishTilePassSystem,
         TilePassRewardTransactionSystem, TilePassFreeRewardTransactionSuccessSystem,
