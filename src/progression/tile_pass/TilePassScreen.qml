@@ -11,7 +11,10 @@ Page {
     category: "Landing"
     name: "TilePass"
 
-    TilePassView { id: pass }
+    TilePassView {
+        id: pass
+        track: true
+    }
 
     // The first showing makes the rows; the plane flies only once they exist.
     onShownChanged: if (shown) pass.MakeRows()
@@ -80,6 +83,25 @@ Page {
                 color: row.modelData.reached ? Theme.violet : Theme.lapis
                 border.color: row.modelData.index === pass.plane ? Theme.saffron : Theme.line
                 border.width: row.modelData.index === pass.plane ? 6 : 2
+            }
+            // The line that fills as the plane passes; its flight lasts as long as the view's.
+            Rectangle {
+                id: slider
+
+                property real fill: row.modelData.reached ? 1 : 0
+
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                width: 16
+                height: parent.height * fill
+                radius: 8
+                color: Theme.saffron
+
+                NumberAnimation on fill {
+                    running: pass.flight === row.modelData.index
+                    from: 0
+                    to: 1
+                    duration: 1000
+                }
             }
             TilePassReward {
                 objectName: "TilePass.free." + row.modelData.index

@@ -1,5 +1,6 @@
 #include "progression/progression_features.h"
 #include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/currencies.h"
 #include "shell/components/levels.h"
@@ -18,7 +19,6 @@ namespace Keys = TilePassPrefKeys;
 // The pass screen's view name.
 constexpr std::string_view kTilePassView = "TilePass";
 // The time the plane takes from one tile to the next.
-constexpr Seconds kFlight = 1s;
 
 TilePassService& Pass() { return TilePassService::instance(); }
 IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
@@ -99,13 +99,6 @@ void Land(CoreContext& core, CoreEntity tile) {
         core.Raise<TilePassRewardReady>();
     }
     tile.Raise<PlaneAnimationEnd>();
-}
-
-Task FlyAndLand(CoreEntity tile) {
-    co_await Delay(kFlight);
-    if (tile) {
-        Land(Contexts::sharedInstance().core, tile);
-    }
 }
 
 struct UpdateTilepassDeltaTimeSystem : System {
@@ -366,14 +359,6 @@ struct TilePassSuperVipTransactionSuccessSystem
     }
 };
 
-struct TilePassInstantiateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
-    bool Filter(Entity view) {
-        return view.Get<UiVisibleView>().viewName == kTilePassView && core.Has<TilePassActive>() &&
-               !core.Has<TilePassRewardsInstantiated>();
-    }
-    void Execute(Batch) { core.Raise<TilePassRewardsInstantiated>(); }
-};
-
 struct UpdateTilePassReverseTimerSystem : ReactiveSystem<Added<TilepassDeltaTime>> {
     void Execute(Batch) {
         const auto delta = std::chrono::round<std::chrono::milliseconds>(
@@ -527,12 +512,9 @@ struct TilePassFuelTransactionSuccessSystem
     }
 };
 
-// The landing comes when the plane reaches the tile.
+// The plane is in the air until the track's view lands it.
 struct TilePassPlaneFlightSystem : ReactiveSystem<Added<TilePassPlane>> {
-    void Execute(Entity tile) {
-        core.Raise<TilePassStepUnderWay>();
-        engine.detached.Run(FlyAndLand(tile));
-    }
+    void Execute(Batch) { core.Raise<TilePassStepUnderWay>(); }
 };
 
 // The tiles that `fuel` more units reach, from the simulation's own position.
@@ -665,6 +647,8 @@ struct ActiveTilePassSystem : ReactiveSystem<Added<LUM_Level>> {
 
 }  // namespace
 
+void LandTilePassPlane(CoreEntity tile) { Land(Contexts::sharedInstance().core, tile); }
+
 Feature ActiveTilePassFeature() { return Feature::Of<ActiveTilePassSystem>(); }
 
 Feature TilePassFeature() {
@@ -676,10 +660,10 @@ Feature TilePassFeature() {
         TilePassInitialRewardSystem, ShowOnboardingTilePassSystem, MyTilePassInitialRewardSystem,
         CreateTilePassTimerSystem, TilePassVipTransactionSystem, TilePassSuperVipTransactionSystem,
         TilePassVipTransactionSuccessSystem, TilePassSuperVipTransactionSuccessSystem,
-        TilePassInstantiateRewardsSystem, UpdateTilePassReverseTimerSystem, FinishTilePassSystem,
-        TilePassRewardTransactionSystem, TilePassFreeRewardTransactionSuccessSystem,
-        TilePassVIPRewardTransactionSuccessSystem, TilePassTransactionSuccessfulSystem,
-        TilePassTransactionSystem, TilePassCountReadinessSystem, CheckTilePassRewardsSystem,
+        UpdateTilePassReverseTimerSystem, FinishTilePassSystem, TilePassRewardTransactionSystem,
+        TilePassFreeRewardTransactionSuccessSystem, TilePassVIPRewardTransactionSuccessSystem,
+        TilePassTransactionSuccessfulSystem, TilePassTransactionSystem,
+        TilePassCountReadinessSystem, CheckTilePassRewardsSystem,
         ContinueTilePassPlaneAnimationSystem, TilePassFuelTransactionSuccessSystem,
         TilePassPlaneFlightSystem, UpdateTilePassNotificationFuelCountWhenAddTilePassSystem,
         UpdateTilePassNotificationFuelCountWhenSuperVipSystem,

@@ -1,6 +1,9 @@
 #include "progression/tile_pass/tile_pass_view.h"
 
+#include <QPointer>
+
 #include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/reward_view.h"
@@ -9,6 +12,18 @@ namespace zidu {
 namespace {
 
 constexpr const char* kIcon = "icon";
+// The plane's flight from one tile to the next, as the slider fills.
+constexpr Seconds kFlight = 1s;
+
+Task FlyAndLand(CoreEntity tile, QPointer<TilePassView> view) {
+    co_await Delay(kFlight);
+    if (view) {
+        view->set_flight(-1);
+    }
+    if (tile) {
+        LandTilePassPlane(tile);
+    }
+}
 
 QString IconOf(const economy::TradableDefinition* item) {
     if (item == nullptr || !item->HasStaticProperty(kIcon)) {
@@ -37,6 +52,7 @@ void ShowReward(CoreEntity tile, QVariantMap& row, const QString& lane) {
 }  // namespace
 
 void TilePassView::OnCreate() {
+    set_flight(-1);
     const auto refresh = [this] { Refresh(); };
     core().OnAny<TilePassActive>(*this, [this] {
         bound_ = false;
@@ -44,13 +60,22 @@ void TilePassView::OnCreate() {
     });
     core().OnAnyRemoved<TilePassActive>(*this, refresh);
     core().OnAny<TilePassRewardsInstantiated>(*this, refresh);
-    core().OnAny<TilePassPlane>(*this, refresh);
+    core().OnAny<TilePassPlane>(*this, [this](CoreEntity tile) { Fly(tile); });
     core().OnAny<TilePassNextRewardIndex>(*this, refresh);
     core().OnAny<TilePassVIPActive>(*this, refresh);
     core().OnAny<TilePassSuperVIPActive>(*this, refresh);
     core().OnAny<TilePassOnBoardingMode>(*this, refresh);
     core().OnAnyRemoved<TilePassOnBoardingMode>(*this, refresh);
     Refresh();
+}
+
+void TilePassView::Fly(CoreEntity tile) {
+    Refresh();
+    if (!track()) {
+        return;
+    }
+    set_flight(tile.Get<TilePassTransactionFreeIndex>().value);
+    engine().detached.Run(FlyAndLand(tile, this));
 }
 
 void TilePassView::MakeRows() {

@@ -20,6 +20,10 @@ class TilePassView : public SceneView {
     ZIDU_PROPERTY(bool, superVip)
     ZIDU_PROPERTY(bool, onBoarding)
     ZIDU_PROPERTY(bool, anyClaimable)
+    // Set on the track's own view only: it is the one that flies and lands the plane.
+    ZIDU_PROPERTY(bool, track)
+    // The tile the plane is flying onto, or -1.
+    ZIDU_PROPERTY(int, flight)
 
 public:
     Q_INVOKABLE void MakeRows();
@@ -35,6 +39,8 @@ protected:
 private:
     void Refresh();
     void BindTiles();
+
+    void Fly(CoreEntity tile);
 
     bool bound_ = false;
 };
