@@ -423,4 +423,32 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
 }
 
 }  // namespace
+TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
+    ReachStartLevel();
+    Win(6);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 3);
+    EXPECT_FALSE(player.Shows("TilePass.free.0.claim")) << "tile 0 is taken only with all";
+    Screenshot("tilepass-2-track");
+
+    player.Tap("TilePass.free.1.claim");
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(Tile(1).Has<TilePassClaimed>());
+    EXPECT_FALSE(Tile(2).Has<TilePassClaimed>());
+    EXPECT_FALSE(player.Shows("TilePass.free.1.claim"));
+
+    player.Tap("TilePass.claimAll");
+    simulation.Wait(0.3s);
+    for (int tile = 0; tile <= 3; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << tile;
+    }
+    EXPECT_FALSE(Tile(4).Has<TilePassClaimed>());
+    EXPECT_FALSE(player.Shows("TilePass.claimAll"));
+    Restart();
+    for (int tile = 0; tile <= 3; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << "kept across a restart: " << tile;
+    }
+}
+
 }  // namespace zidu
