@@ -122,6 +122,11 @@ void TilePass(Visit& visit) {
         const Engine::Scope scope(player.engine());
         GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     }
+    // The season's start opens the screen over the menu only, which a change of language leaves.
+    visit.Wait(0.5s);
+    if (!player.Shows("TilePass")) {
+        visit.Tap("MainMenu.tilePass");
+    }
     visit.Await("TilePassOnBoarding", 30s, 1.5s);
     visit.Shoot("tile_pass_onboarding");
     visit.Tap("TilePassOnBoarding.claim");

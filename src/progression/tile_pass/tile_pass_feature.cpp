@@ -194,7 +194,11 @@ struct TilePassStartSystem : ReactiveSystem<Added<RequestStartTilePass>> {
         Prefs().SetInt(Keys::TilePassCycle, today.cycle);
         core.Replace<TilePassFuelCount>(0);
         core.Replace<TilePassNextRewardIndex>(0);
-        SendSignal(Signals::TilePassStart);
+        // Opened over the menu only: a level reached on a match's result or in a popup would
+        // otherwise be taken from the player. The menu's entry shows the season meanwhile.
+        if (IsVisibleView("MainMenu")) {
+            SendSignal(Signals::TilePassStart);
+        }
     }
 };
 
