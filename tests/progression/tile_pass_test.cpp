@@ -14,6 +14,14 @@ namespace {
 
 using namespace std::chrono;
 
+int CountNamed(const QQuickItem& item, const QString& name) {
+    int count = item.objectName() == name ? 1 : 0;
+    for (const QQuickItem* child : item.childItems()) {
+        count += CountNamed(*child, name);
+    }
+    return count;
+}
+
 LocalTime At(year_month_day date, hours hour, minutes minute = 0min) {
     return LocalTime(local_days(date).time_since_epoch() + hour + minute);
 }
@@ -435,6 +443,8 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     player.Tap("TilePass.free.1.claim");
     simulation.Wait(0.3s);
     EXPECT_TRUE(Tile(1).Has<TilePassClaimed>());
+    // Every view of the pass hears the claim; only the track presents it.
+    EXPECT_EQ(CountNamed(*player.Item("TilePass").parentItem(), "FloatingReward"), 1);
     EXPECT_FALSE(Tile(2).Has<TilePassClaimed>());
     EXPECT_FALSE(player.Shows("TilePass.free.1.claim"));
 

@@ -95,7 +95,8 @@ void TilePassView::BindTiles() {
         tile.On<TilePassGiveReward>(*this, [this] { Refresh(); });
         tile.On<TilePassClaimed>(*this, [this] { Refresh(); });
         tile.On<ShowTilePassFloatingReward>(*this, [this](const ShowTilePassFloatingReward& shown) {
-            if (shown.value != nullptr) {
+            // Shown once, from the track, whichever views of the pass are alive.
+            if (track() && shown.value != nullptr) {
                 Service<IGFRewardView>().ShowFloatingReward(*shown.value, kIcon, *this);
             }
         });
