@@ -461,4 +461,26 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     }
 }
 
+TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThoseAlreadyPassed) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 2);
+    player.Tap("TilePass.vip.1");
+    EXPECT_TRUE(player.Shows("TilePassVIPShop.vip"));
+    player.PressBack();
+
+    StoreReports("comdovrektilepass_vip");
+    simulation.Wait(0.3s);
+    for (int tile = 0; tile <= 2; ++tile) {
+        EXPECT_TRUE(player.Shows(QString("TilePass.vip.%1.claim").arg(tile))) << tile;
+    }
+    EXPECT_FALSE(player.Shows("TilePass.vip.3.claim"));
+    player.Tap("TilePass.vip.0.claim");
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(Tile(0, true).Has<TilePassClaimed>());
+    EXPECT_FALSE(Tile(0).Has<TilePassClaimed>());
+}
+
 }  // namespace zidu
