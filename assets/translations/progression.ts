@@ -1,6 +1,21 @@
 <?xml version="1.0" encoding="utf-8"?>
 <TS version="2.1" language="fa" sourcelanguage="en">
 <context><name/>
+  <message id="tilePass.title"><source>Tile Pass</source><translation>پاس کاشی</translation></message>
+  <message id="tilePass.left"><source>%1d %2h left</source><translation>%1 روز و %2 ساعت مانده</translation></message>
+  <message id="tilePass.fuel"><source>%1 / %2</source><translation>%1 / %2</translation></message>
+  <message id="tilePass.done"><source>All reached!</source><translation>همه رسیدند!</translation></message>
+  <message id="tilePass.lastChance"><source>Last chance</source><translation>آخرین فرصت</translation></message>
+  <message id="tilePass.lastChanceText"><source>The season is over. One last offer before the next one:</source><translation>فصل تمام شد. یک پیشنهاد آخر تا فصل بعد:</translation></message>
+  <message id="tilePass.free"><source>Free</source><translation>رایگان</translation></message>
+  <message id="tilePass.vip"><source>VIP</source><translation>ویژه</translation></message>
+  <message id="tilePass.claim"><source>Claim</source><translation>دریافت</translation></message>
+  <message id="tilePass.claimAll"><source>Claim all</source><translation>دریافت همه</translation></message>
+  <message id="tilePass.onBoardingText"><source>Win matches to earn fuel. Fuel flies the plane from tile to tile, and every tile it reaches has a reward for you. Here is your first one!</source><translation>در بازی‌ها برنده شو تا سوخت بگیری. سوخت هواپیما را از خانه‌ای به خانهٔ بعد می‌برد و هر خانه‌ای که برسد جایزه‌ای برایت دارد. این اولین جایزه‌ات!</translation></message>
+  <message id="tilePass.vipText"><source>Open the VIP rewards of every tile, also those already passed.</source><translation>جایزه‌های ویژهٔ همهٔ خانه‌ها را باز کن، حتی آن‌هایی که رد شده‌اند.</translation></message>
+  <message id="tilePass.buyVip"><source>VIP pass</source><translation>بلیت ویژه</translation></message>
+  <message id="tilePass.buySuperVip"><source>Super VIP pass</source><translation>بلیت فوق‌ویژه</translation></message>
+  <message id="tilePass.buy"><source>Buy</source><translation>خرید</translation></message>
   <message id="gift.title"><source>Daily gift</source><translation>هدیهٔ روزانه</translation></message>
   <message id="gift.day"><source>Day</source><translation>روز</translation></message>
   <message id="gift.shuffle"><source>Shuffle</source><translation>بُر بزن</translation></message>

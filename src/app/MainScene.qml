@@ -38,16 +38,34 @@ Item {
         }
 
         MenuTile {
+            objectName: "MainMenu.tilePass"
+            share: 2
+            visible: tilePass.status.active
+            tone: Theme.purple
+            onClicked: Signals.Send(Signals.TilePassStart)
+
+            TilePassTile {
+                id: tilePass
+                anchors.fill: parent
+            }
+            Badge {
+                objectName: "MainMenu.tilePassBadge"
+                visible: tilePass.status.notif > 0
+                text: tilePass.status.notif
+            }
+        }
+        MenuTile {
             objectName: "MainMenu.statistics"
             icon: "icons/stats"
-            text: qsTrId("statistics.title")
+            // Beside the tile pass's wide tile there is room for the pictures alone.
+            text: tilePass.status.active ? "" : qsTrId("statistics.title")
             onClicked: Signals.Send(Signals.ShowStatistics)
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
             icon: "icons/gift"
-            text: qsTrId("gift.title")
+            text: tilePass.status.active ? "" : qsTrId("gift.title")
             onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Badge {
@@ -215,6 +233,10 @@ Item {
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
+    TilePassScreen {}
+    TilePassOnBoardingPopup {}
+    TilePassVIPShopPopup {}
+    TilePassLastChancePopup {}
     StatisticsPopup {}
     RewardView { id: rewards }
     Item {

@@ -126,6 +126,7 @@ Feature AllFeature() {
 
     all.Add(SetPlayerPropertiesFeature());
 
+    all.Add(ActiveTilePassFeature());
     all.Add(VididuSidePackagesFeature());
 
     all.Add(LogicFeature());
@@ -135,6 +136,8 @@ Feature AllFeature() {
     all.Add(LevelUpFeature());
 
     all.Add(CardGameDailyGiftFeature());
+
+    all.Add(TilePassFeature());
 
     all.Add(SetCustomRoomPropertiesFeature());
 

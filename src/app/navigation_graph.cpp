@@ -128,6 +128,17 @@ NavigationGraph MainNavigationGraph() {
 
         // Gifts, rewards and statistics.
         {.view = {"Popup", "CardDailyGift"}, .kind = Popup, .shownBy = {Stream(ShowCardDailyGift)}},
+        {.view = {"Landing", "TilePass"},
+         .shownBy = {Stream(TilePassStart)},
+         .bars = {kTopBar},
+         .parent = kMainMenu},
+        {.view = {"Popup", "TilePassOnBoarding"},
+         .kind = Popup,
+         .shownBy = {Stream(TilePassOnBoarding)}},
+        {.view = {"Popup", "TilePassVIPShop"}, .kind = Popup, .shownBy = {Stream(TilePassVIPShop)}},
+        {.view = {"Popup", "TilePassLastChance"},
+         .kind = Popup,
+         .shownBy = {Stream(TilePassLastChance)}},
         {.view = {"Reward", "RewardViewView"},
          .kind = Popup,
          .shownBy = {Stream(ShowReward)},

@@ -25,6 +25,7 @@
 #include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/levels/level_up_service.h"
 #include "progression/rewards/gf_igf_reward_view_service.h"
+#include "progression/tile_pass/tile_pass_service.h"
 #include "rooms/photon_callback_service.h"
 #include "rooms/photon_service.h"
 #include "rooms/seats/fake_online_service.h"
@@ -72,6 +73,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<LeaderboardService>();
     services.Create<ZiduLeaderboardAvatarService>();
     services.Create<CardGameDailyGiftService>();
+    services.Create<TilePassService>();
 
     services.Create<ProfileService>();
     services.Create<ClanService>();

@@ -9,5 +9,8 @@ Feature LevelUpFeature();
 // What follows the player's level, a frame later.
 Feature VididuSidePackagesFeature();
 Feature CardGameDailyGiftFeature();
+// The level hook of the tile pass, which runs before the daily gift's.
+Feature ActiveTilePassFeature();
+Feature TilePassFeature();
 
 }  // namespace zidu

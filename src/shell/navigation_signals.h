@@ -69,6 +69,12 @@ public:
         HideLeaderboardReport,
         // Gifts, rewards and statistics.
         ShowCardDailyGift,
+        // The tile pass's screen, its first showing's help and its sale of the paid passes.
+        TilePassStart,
+        TilePassOnBoarding,
+        TilePassVIPShop,
+        // A second after a season of the tile pass has ended.
+        TilePassLastChance,
         ShowReward,
         HideReward,
         ShowStatistics,

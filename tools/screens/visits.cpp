@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "backend/title_data_features.h"
+#include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/cards.h"
 #include "shell/components/players.h"
 #include "shell/components/statistics.h"
@@ -109,6 +110,38 @@ void DailyGift(Visit& visit) {
     visit.TapAndShoot("DailyGift.collect", "daily_gift_collected");
     visit.Wait(2s);
     visit.TapAndShoot("MainMenu.dailyGift", "daily_gift_taken", 0.5s);
+}
+
+void TilePass(Visit& visit) {
+    using namespace std::chrono;
+    Client& player = visit.player;
+    // 1 March at 16:00 falls inside a season, ten days after its start.
+    visit.simulation.wallClock->now = UtcTime(sys_days(2026y / 3 / 1).time_since_epoch() + 16h);
+    visit.Launch();
+    {
+        const Engine::Scope scope(player.engine());
+        GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    }
+    // The season's start opens the screen over the menu only, which a change of language leaves.
+    visit.Wait(0.5s);
+    if (!player.Shows("TilePass")) {
+        visit.Tap("MainMenu.tilePass");
+    }
+    visit.Await("TilePassOnBoarding", 30s, 1.5s);
+    visit.Shoot("tile_pass_onboarding");
+    visit.Tap("TilePassOnBoarding.claim");
+    visit.Wait(2s);
+    {
+        const Engine::Scope scope(player.engine());
+        TilePassService::instance(player.engine()).AddTilePass(6);
+    }
+    // Steps are bought while the screen shows, so it is opened afresh.
+    player.PressBack();
+    visit.Wait(0.5s);
+    visit.Tap("MainMenu.tilePass");
+    visit.Wait(5s);
+    visit.Shoot("tile_pass");
+    visit.TapAndShoot("TilePass.vipShop", "tile_pass_vip_shop", 0.6s);
 }
 
 void MapsAndOnline(Visit& visit) {
@@ -301,6 +334,7 @@ std::span<const VisitKind> Visits() {
          {"table_deal", "trump_choice", "trump_wait", "trump_announcement", "trick", "chat_picker",
           "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us", "rate_us_stars"},
          OfflineMatch},
+        {"pass", {"tile_pass_onboarding", "tile_pass", "tile_pass_vip_shop"}, TilePass},
         {"notices", {"reward", "damaged_save"}, Notices},
         {"updates", {"update_optional", "update_forced"}, Updates},
     };

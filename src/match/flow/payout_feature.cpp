@@ -1,6 +1,7 @@
 #include "match/flow/flow_features.h"
 #include "match/maps/maps.h"
 #include "progression/levels/level_up_service.h"
+#include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/boosters.h"
 #include "shell/components/levels.h"
 #include "shell/components/match.h"
@@ -29,6 +30,9 @@ struct GiveTheWinnerMapPriceSystem : ReactiveSystem<Added<EndMatch>> {
         if (won) {
             GFService::TransactionService().PurchaseTransaction(keys.RewardKey);
             levels.IncreaseXpWithId(mapId, core.Has<XpBoosterSelected>() ? 2.0F : 1.0F);
+            TilePassService& pass = TilePassService::instance();
+            pass.AddTilePass(map.Get<MapTilePassReward>().value);
+            pass.TilePassWinGame();
         } else {
             levels.IncreaseXpWithIdWhenLoss(mapId);
             GFService::TransactionService().PurchaseTransaction(keys.LoseKey);

@@ -28,7 +28,8 @@ struct Buyer {
 TEST_P(PurchasesTest, APurchaseIsOwnedAcrossARestartUntilConsumedOnce) {
     const Buyer ana{*calls, SignIn("device-ana-0001")};
     const json products = calls->Call("GET", "/v1/purchases/products", nullptr, ana.token).body;
-    ASSERT_EQ(products["products"].size(), 12u);
+    // Twelve packs and the three passes of the tile pass.
+    ASSERT_EQ(products["products"].size(), 15u);
     EXPECT_EQ(products["products"][0],
               (json{{"id", "coin1"}, {"price", 250000}, {"price_string", "250,000 IRR"}}));
 

@@ -31,6 +31,7 @@ QtObject {
     readonly property Tone teal: Tone { face: ["#6BF2E0", "#1FC2BC", "#0E9CA6"]; lip: "#075C6C"; label: "#043C4C" }
     readonly property Tone blue: Tone { face: ["#5585F2", "#3260D4", "#254BB8"]; lip: "#142A78"; label: "#FFF8E7" }
     readonly property Tone red: Tone { face: ["#FF7078", "#E23050", "#C01A40"]; lip: "#730E2C"; label: "#FFF8E7" }
+    readonly property Tone purple: Tone { face: ["#A27AF5", "#7446D8", "#5A30BC"]; lip: "#30157A"; label: "#FFF8E7" }
     readonly property Tone grey: Tone { face: ["#8E97B8", "#6E789E", "#5A638C"]; lip: "#343C60"; label: "#262D4D" }
 
     readonly property int margin: 36

@@ -1,0 +1,132 @@
+#include "progression/tile_pass/tile_pass_service.h"
+
+#include "progression/tile_pass/tile_pass_components.h"
+#include "shell/config/package_config.h"
+#include "shell/gf_constant.h"
+#include "shell/services/gf_service.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+
+static void from_json(const nlohmann::json& json, TilePassConfigSO& config) {
+    json.at("OffBattlePassNumberOfDays").get_to(config.calendar.OffBattlePassNumberOfDays);
+    json.at("TilePassCycleDays").get_to(config.calendar.TilePassCycleDays);
+    json.at("TilePassEndOfCycleHour").get_to(config.calendar.TilePassEndOfCycleHour);
+    json.at("TilePassStartLevel").get_to(config.TilePassStartLevel);
+    json.at("PropertyItemKeyForLastChanceSprite").get_to(config.PropertyItemKeyForLastChanceSprite);
+    const TilePassCalendar& calendar = config.calendar;
+    if (calendar.TilePassCycleDays < 1 || calendar.OffBattlePassNumberOfDays < 0 ||
+        calendar.TilePassEndOfCycleHour < 0 || calendar.TilePassEndOfCycleHour > 23) {
+        throw std::invalid_argument("the seasons have no calendar");
+    }
+}
+
+namespace {
+
+// Tiles of the track; the catalog holds a free and a paid reward for each, and a step between two.
+constexpr int kTiles = 31;
+
+std::vector<std::string> Keys(std::string_view prefix, int first, int count) {
+    std::vector<std::string> keys;
+    for (int n = first; n < first + count; ++n) {
+        keys.push_back(fmt::format("{}{}", prefix, n));
+    }
+    return keys;
+}
+
+Task waitAndFinishTilePass() {
+    co_await Delay(1s);
+    SendSignal(Signals::TilePassLastChance);
+}
+
+}  // namespace
+
+TilePassService::TilePassService()
+    : Config(PackageConfigSO::Load<TilePassConfigSO>("TilePassConfig")),
+      TilePassFreeRewardTransactions(Keys("tr_TilePass_", 0, kTiles)),
+      TilePassVIPRewardTransactions(Keys("tr_TilePass_", kTiles, kTiles)),
+      TilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),
+      TilePassTransaction(GFConstant::Transactions::tr_Fuel),
+      TilePassVIPTransaction("comdovrektilepass_vip"),
+      TilePassSuperVIPTransaction(GFConstant::Transactions::comdovrektilepass_supervip),
+      TilePassLastChanceTransaction("comdovrektilepass_lastchance") {}
+
+void TilePassService::AddTilePass(int fuel) { game.Create<zidu::AddTilePass>(fuel); }
+
+void TilePassService::RequestStartTilePass(int currentLevel) {
+    if (!core.Has<RequestLoadTilePass>()) {
+        RequestLoadStartTilePass();
+    }
+    if (currentLevel < Config.TilePassStartLevel || core.Has<TilePassActive>() ||
+        GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+        return;
+    }
+    // The start system decides by the calendar, and tells of a season only if one starts.
+    core.Create<zidu::RequestStartTilePass>();
+}
+
+void TilePassService::RequestLoadStartTilePass() {
+    if (core.Has<TilePassActive>() ||
+        GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+        return;
+    }
+    core.Raise<RequestLoadTilePass>();
+}
+
+void TilePassService::ResetTilePassStateToStart() {
+    IGFSaveService& prefs = GFService::PlayerPrefs();
+    for (const auto* list : {&TilePassFreeRewardTransactions, &TilePassVIPRewardTransactions}) {
+        for (const std::string& key : *list) {
+            if (prefs.HasKey(SaveKey(key))) {
+                prefs.SetInt(SaveKey(key), 0);
+            }
+        }
+    }
+    core.Clear<TilePassActive, RequestLoadTilePass, TilePassVIPActive, TilePassSuperVIPActive,
+               TilePassEndRewards, TilePassRewardReady, TilePassStepUnderWay,
+               TilePassRewardsInstantiated, TilePassNotificationCount, TilePassAddNotification>();
+    using namespace TilePassPrefKeys;
+    prefs.SetInt(TilePassLastGivenReward, 0);
+    prefs.SetInt(TilePassPrefKeys::TilePassVIPActive, 0);
+    prefs.SetInt(TilePassPrefKeys::TilePassSuperVIPActive, 0);
+    prefs.SetInt(TilePassCycle, -1);
+    prefs.SetInt(ShowTilePassStart, 0);
+    prefs.SetInt(TilePassPrefKeys::TilePassEndRewards, 0);
+    core.Replace<zidu::TilePassNextRewardIndex>(0);
+    // The next season predicts the badge from its own start.
+    core.Replace<zidu::TilePassNotificationNextRewardIndex>(1);
+    core.Replace<zidu::TilePassNotificationFuelCount>(0);
+    GFService::CurrencyService().SetCurrencyBalance(GFConstant::Currencies::fuel, 0);
+    if (const CoreEntity timer = core.Holder<TilePassTimer>()) {
+        timer.Raise<TilePassDestroy>();
+    }
+    // The next season makes its own tiles, which the primary indices would refuse beside these.
+    for (const CoreEntity tile : core.With<TilePassTransactionFreeIndex>()) {
+        tile.Destroy();
+    }
+    for (const CoreEntity tile : core.With<TilePassTransactionVIPIndex>()) {
+        tile.Destroy();
+    }
+}
+
+void TilePassService::ShowTilePassFinished() { engine.detached.Run(waitAndFinishTilePass()); }
+
+void TilePassService::TilePassWinGame() { core.Raise<TilePassWinGameToMainMenue>(); }
+
+void TilePassService::CloseGame() { core.Raise<TilePassCloseGame>(); }
+
+void TilePassService::TilePassClickClaimAll() { core.Create<zidu::TilePassClickClaimAll>(); }
+
+void TilePassService::TilePassClickOnboardingClaim() { core.Clear<TilePassOnBoardingMode>(); }
+
+void TilePassService::BuyVIP() { core.Create<TilePassBuyVIP>(); }
+
+void TilePassService::BuySuperVIP() { core.Create<TilePassBuySuperVIP>(); }
+
+LocalTime TilePassService::CurrentDateTime() const { return engine.clock.LocalNow(); }
+
+TilePassDay TilePassService::Today() const {
+    return TilePassDayAt(Config.calendar, CurrentDateTime());
+}
+
+}  // namespace zidu

@@ -1,0 +1,112 @@
+#include <QCoreApplication>
+#include <thread>
+
+#include "monetisation/store/purchase_manager.h"
+#include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_service.h"
+#include "shell/components/ui.h"
+#include "shell/services/gf_service.h"
+#include "support/game_test.h"
+#include "support/harness/backend_calls.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+namespace {
+
+// The paid passes, bought in the store's sandbox on the real server, which answers in real time.
+class TilePassOnlineTest : public GameTest {
+protected:
+    TilePassOnlineTest() : server(QStringList{}), calls(server.url().port()) {
+        const std::string key = calls.Call("GET", "/v1/purchases/key").body.value("public_key", "");
+        player.options.backend.autoAuthenticated = true;
+        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                       .serverAddress = "127.0.0.1",
+                                                                       .port = server.url().port(),
+                                                                       .serverKey = "defaultkey"};
+        player.options.storePublicKey = key;
+    }
+
+    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            simulation.Step();
+        }
+        return true;
+    }
+    void Launch() {
+        player.IsRunning() ? player.Relaunch() : player.Launch();
+        ASSERT_TRUE(RunOnline([&] {
+            const Engine::Scope scope(player.engine());
+            return PurchaseManager::instance().adapter().IsInitialized();
+        })) << server.Log();
+    }
+    TilePassService& Pass() { return TilePassService::instance(player.engine()); }
+    std::int64_t Balance(std::string_view currency) {
+        return GFService::CurrencyService().GetCurrencyBalance(currency);
+    }
+    CoreEntity PaidTile(int index) {
+        return core().EntityWith<&TilePassTransactionVIPIndex::value>(index);
+    }
+    void Buy(void (TilePassService::*request)()) {
+        (Pass().*request)();
+        ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+        player.Tap("StorePurchase.confirm");
+    }
+
+    ServerProcess server;
+    BackendCalls calls;
+};
+
+TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyPassedOnce) {
+    Launch();
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    // A won match, and the way back to the menu, where the badge learns of the fuel.
+    Pass().AddTilePass(4);
+    Pass().TilePassWinGame();
+    simulation.Wait(0.1s);
+    Pass().CloseGame();
+    simulation.Wait(0.1s);
+    ui().Replace<UiVisibleView>("Popup", "TilePass");
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(simulation.RunUntil([&] { return !core().Has<TilePassStepUnderWay>(); }));
+    ui().Replace<UiVisibleView>("Landing", "MainMenu");
+    ASSERT_EQ(core().Get<TilePassNextRewardIndex>().value, 3);
+    const int badge = core().Get<TilePassNotificationCount>().value;
+
+    Buy(&TilePassService::BuyVIP);
+    ASSERT_TRUE(RunOnline([&] { return core().Has<TilePassVIPActive>(); })) << server.Log();
+    EXPECT_EQ(core().Get<TilePassNotificationCount>().value, badge + 3);
+    for (int tile = 0; tile < 3; ++tile) {
+        EXPECT_TRUE(PaidTile(tile).Has<TilePassGiveReward>()) << tile;
+    }
+    EXPECT_FALSE(PaidTile(3).Has<TilePassGiveReward>());
+
+    const std::int64_t coins = Balance("coin");
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    // Three free rewards of 50 coins and three paid ones of 250.
+    EXPECT_EQ(Balance("coin"), coins + 3 * 50 + 3 * 250);
+    EXPECT_EQ(core().Get<TilePassNotificationCount>().value, 0);
+
+    // The super pass can still be bought; its fuel flies the plane on at the next showing.
+    Buy(&TilePassService::BuySuperVIP);
+    ASSERT_TRUE(RunOnline([&] { return core().Has<TilePassSuperVIPActive>(); })) << server.Log();
+    EXPECT_EQ(Balance("fuel"), 20);
+
+    simulation.Wait(6s);
+    Launch();
+    EXPECT_TRUE(core().Has<TilePassVIPActive>());
+    EXPECT_TRUE(core().Has<TilePassSuperVIPActive>());
+    EXPECT_EQ(Balance("fuel"), 20) << "a consumed pass pays out no more";
+    EXPECT_EQ(Balance("coin"), coins + 3 * 50 + 3 * 250);
+}
+
+}  // namespace
+}  // namespace zidu

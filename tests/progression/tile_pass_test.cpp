@@ -1,0 +1,486 @@
+#include "progression/tile_pass/tile_pass_calendar.h"
+#include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_service.h"
+#include "shell/components/levels.h"
+#include "shell/components/transactions.h"
+#include "shell/components/ui.h"
+#include "shell/services/gf_service.h"
+#include "shell/services/transaction_service.h"
+#include "shell/ui_signals.h"
+#include "support/game_test.h"
+
+namespace zidu {
+namespace {
+
+using namespace std::chrono;
+
+int CountNamed(const QQuickItem& item, const QString& name) {
+    int count = item.objectName() == name ? 1 : 0;
+    for (const QQuickItem* child : item.childItems()) {
+        count += CountNamed(*child, name);
+    }
+    return count;
+}
+
+LocalTime At(year_month_day date, hours hour, minutes minute = 0min) {
+    return LocalTime(local_days(date).time_since_epoch() + hour + minute);
+}
+
+struct CalendarCase {
+    const char* when;
+    LocalTime now;
+    int day, cycle, dayInPeriod;
+};
+
+TEST(TilePassCalendarTest, TheDayOfThePassBeginsAtTheHourAndTheCyclesAtNewYear) {
+    const TilePassCalendar calendar;
+    const CalendarCase cases[] = {
+        {"before the hour on 1 January", At(2026y / 1 / 1, 14h, 59min), 0, 0, 0},
+        {"at the hour on 1 January", At(2026y / 1 / 1, 15h), 1, 0, 1},
+        {"the last day a season may start", At(2026y / 1 / 30, 14h), 29, 0, 29},
+        {"the first day of the pause", At(2026y / 1 / 30, 15h), 30, 0, 30},
+        {"the second season begins", At(2026y / 2 / 19, 15h), 50, 1, 0},
+        {"the short eighth period", At(2026y / 12 / 31, 23h, 59min), 365, 7, 15},
+        {"a leap year's last day", At(2024y / 12 / 31, 23h), 366, 7, 16},
+    };
+    for (const CalendarCase& c : cases) {
+        const TilePassDay day = TilePassDayAt(calendar, c.now);
+        EXPECT_EQ(day.day, c.day) << c.when;
+        EXPECT_EQ(day.cycle, c.cycle) << c.when;
+        EXPECT_EQ(day.dayInPeriod, c.dayInPeriod) << c.when;
+    }
+}
+
+TEST(TilePassCalendarTest, EveryCountdownOfASeasonEndsAtTheHourOfItsLastDay) {
+    const TilePassCalendar calendar;
+    EXPECT_EQ(TilePassSeasonEnd(calendar, At(2026y / 1 / 1, 10h)), At(2026y / 1 / 30, 15h));
+    // Made at 15:00 and at 22:00 of one day of the pass, or the next morning: one end.
+    for (const LocalTime made :
+         {At(2026y / 3 / 1, 15h), At(2026y / 3 / 1, 22h), At(2026y / 3 / 2, 9h)}) {
+        EXPECT_EQ(TilePassSeasonEnd(calendar, made), At(2026y / 3 / 21, 15h));
+    }
+    // The eighth season of the year ends in the next one.
+    EXPECT_EQ(TilePassSeasonEnd(calendar, At(2026y / 12 / 20, 12h)), At(2027y / 1 / 15, 15h));
+}
+
+class TilePassTest : public GameTest {
+protected:
+    void SetUp() override {
+        SetClock(At(2026y / 3 / 1, 16h));
+        Launch();
+    }
+
+    void SetClock(LocalTime local) {
+        simulation.wallClock->now = UtcTime(local.time_since_epoch());
+    }
+    void Launch() {
+        player.Launch();
+        simulation.Wait(0.3s);
+    }
+    void Restart() {
+        player.Quit();
+        Launch();
+    }
+
+    static IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
+    static int Stored(std::string_view key, int absent = -99) {
+        return Prefs().GetInt(SaveKey(key), absent);
+    }
+    static std::int64_t Balance(std::string_view currency) {
+        return GFService::CurrencyService().GetCurrencyBalance(currency);
+    }
+    TilePassService& Pass() { return TilePassService::instance(player.engine()); }
+
+    // A season that starts opens the pass's screen, with its on-boarding; this goes back to the
+    // menu.
+    void ReachStartLevel() {
+        GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+        simulation.Wait(0.3s);
+        if (player.Shows("TilePass")) {
+            AwaitLandings();
+            CloseToMenu();
+        }
+    }
+    // A won match: its fuel, then the way back to the menu.
+    void Win(int fuel) {
+        Pass().AddTilePass(fuel);
+        Pass().TilePassWinGame();
+        simulation.Wait(0.1s);
+        Pass().CloseGame();
+        simulation.Wait(0.1s);
+    }
+    // A season that starts on launch has opened it already.
+    void OpenPass() {
+        if (!player.Shows("TilePass")) {
+            player.Tap("MainMenu.tilePass");
+        }
+        simulation.Wait(0.1s);
+    }
+    void CloseToMenu() {
+        SendSignal(Signals::ShowMainMenu);
+        simulation.Wait(0.3s);
+    }
+    // Until the plane has stopped.
+    void AwaitLandings() {
+        simulation.Wait(0.1s);
+        ASSERT_TRUE(simulation.RunUntil([this] { return !core().Has<TilePassStepUnderWay>(); }));
+        simulation.Wait(0.1s);
+    }
+    int Badge() { return core().Get<TilePassNotificationCount>().value; }
+    int Next() { return core().Get<TilePassNextRewardIndex>().value; }
+    CoreEntity Tile(int index, bool paid = false) {
+        return paid ? core().EntityWith<&TilePassTransactionVIPIndex::value>(index)
+                    : core().EntityWith<&TilePassTransactionFreeIndex::value>(index);
+    }
+    void Claim(int index, bool paid = false) {
+        const CoreEntity request = core().Create<TilePassClickClaimIndex>(index);
+        if (paid) {
+            request.Raise<TilePassRewardVIP>();
+        }
+        simulation.Wait(0.1s);
+    }
+    // What the store reports once a pass is paid for.
+    void StoreReports(std::string_view product) {
+        const auto* bought =
+            GFService::TransactionService().GetTransaction<economy::IAPTransaction>(product);
+        ASSERT_NE(bought, nullptr);
+        foundation()
+            .Create<OnIAPTransactionPurchaseSuccess>(bought)
+            .Replace<Payout>(bought->payout)
+            .Replace<Tags>(bought->tags);
+        for (const economy::Exchange& entry : bought->payout) {
+            GFService::CurrencyService().IncreaseCurrencyBalance(entry.tradableDefinition->key,
+                                                                 entry.amount);
+        }
+        simulation.Wait(0.1s);
+    }
+};
+
+TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile) {
+    EXPECT_FALSE(core().Has<TilePassActive>());
+    Win(4);
+    EXPECT_EQ(Balance("fuel"), 4) << "fuel is bought before a season, too";
+    EXPECT_EQ(Stored("TilePassCycle"), -99);
+
+    ReachStartLevel();
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Stored("TilePassCycle"), 1);
+    EXPECT_EQ(Stored("ShowTilePassStart"), 1);
+    // The screen that the start opened has put the plane on tile 0.
+    EXPECT_EQ(Stored("TilePassNextRewardIndex"), 1);
+    EXPECT_EQ(core().Get<TilePassFuelCount>().value, 0) << "a start shows 0 whatever the balance";
+    EXPECT_EQ(Badge(), 1) << "free tile 0 is given from the start";
+    // 2026-03-01 16:00 is day 10 of the season, which ends on 21 March at 15:00.
+    const auto left = core().Holder<TilePassTimer>().Get<TilePassReverseTimer>().value;
+    EXPECT_EQ(round<minutes>(left), 20 * 24h - 1h);
+
+    // Steps cost 2 fuel up to tile 10. The badge runs ahead of the plane.
+    Win(5);
+    EXPECT_EQ(core().Get<TilePassFuelCount>().value, 9);
+    EXPECT_EQ(Badge(), 1 + 2);
+    EXPECT_EQ(Stored("TilePassNotificationNextRewardIndex"), 3);
+    EXPECT_EQ(Stored("TilePassNotificationFuelCount"), 1);
+
+    OpenPass();
+    EXPECT_TRUE(core().Has<TilePassOnBoardingMode>()) << "the first opening ever";
+    Pass().TilePassClickOnboardingClaim();
+    // Shown again while the plane flies, the screen buys no step of its own.
+    simulation.Wait(1.5s);
+    CloseToMenu();
+    OpenPass();
+    AwaitLandings();
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 4);
+    EXPECT_EQ(Next(), 5);
+    EXPECT_EQ(Stored("TilePassNextRewardIndex"), 5);
+    EXPECT_EQ(Balance("fuel"), 1);
+    EXPECT_FALSE(core().Has<TilePassRewardReady>());
+    for (int tile = 0; tile <= 4; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassGiveReward>()) << tile;
+        EXPECT_FALSE(Tile(tile, true).Has<TilePassGiveReward>()) << tile;
+    }
+    EXPECT_FALSE(Tile(5).Has<TilePassGiveReward>());
+
+    // Showing the screen again while nothing is ready buys nothing.
+    CloseToMenu();
+    OpenPass();
+    simulation.Wait(1.5s);
+    EXPECT_EQ(Next(), 5);
+    EXPECT_EQ(Balance("fuel"), 1);
+}
+
+TEST_F(TilePassTest, EachRewardIsPaidOnceByItsTileOrByClaimAllAndAgainNeverAfterARestart) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 2);
+    const std::int64_t coins = Balance("coin");
+
+    Claim(1);
+    Claim(1);
+    Claim(7);
+    Claim(1, true);
+    EXPECT_EQ(Balance("coin"), coins + 50) << "one reached reward, once";
+    EXPECT_EQ(Stored("tr_TilePass_1"), 1);
+    EXPECT_EQ(Badge(), 2);
+
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150);
+    EXPECT_EQ(Badge(), 0);
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150);
+
+    // The save file follows the last write within 5 s.
+    simulation.Wait(6s);
+    player.Kill();
+    Launch();
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Balance("coin"), coins + 150);
+    for (int tile = 0; tile <= 2; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << tile;
+    }
+    EXPECT_EQ(Badge(), 0);
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150);
+}
+
+TEST_F(TilePassTest, AFinishedTrackStaysForTheRunAndIsClosedAtTheNextStart) {
+    ReachStartLevel();
+    // Ten steps of 2, ten of 4 and ten of 6 fuel, and some to spare.
+    Win(125);
+    OpenPass();
+    ASSERT_TRUE(simulation.RunUntil([this] { return core().Has<TilePassEndRewards>(); }, 60s));
+    AwaitLandings();
+    EXPECT_EQ(Stored("TilePassEndRewards"), 1);
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 30);
+    EXPECT_EQ(Next(), 31);
+    EXPECT_EQ(Balance("fuel"), 5);
+    EXPECT_TRUE(core().Has<TilePassActive>());
+
+    Restart();
+    EXPECT_FALSE(core().Has<TilePassActive>());
+    ReachStartLevel();
+    EXPECT_FALSE(core().Has<TilePassActive>()) << "until the season's period is over";
+}
+
+TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
+    ReachStartLevel();
+    Win(2);
+    OpenPass();
+    // The plane lands on tile 0, then flies to tile 1; the game dies in the flight.
+    ASSERT_TRUE(simulation.RunUntil([this] { return Next() == 2; }));
+    Prefs().PerformSave();
+    player.Kill();
+    Launch();
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 1);
+    EXPECT_TRUE(Tile(1).Has<TilePassGiveReward>());
+    EXPECT_EQ(Next(), 2);
+    EXPECT_EQ(Balance("fuel"), 0);
+}
+
+TEST_F(TilePassTest, APaidPassOpensThePaidLaneOfTheTilesReachedAndCountsThemOnce) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    CloseToMenu();
+    ASSERT_EQ(Next(), 3);
+    ASSERT_EQ(Badge(), 3);
+
+    StoreReports("comdovrektilepass_vip");
+    EXPECT_TRUE(core().Has<TilePassVIPActive>());
+    EXPECT_EQ(Stored("TilePassVIPActive"), 1);
+    EXPECT_EQ(Badge(), 6);
+    for (int tile = 0; tile <= 2; ++tile) {
+        EXPECT_TRUE(Tile(tile, true).Has<TilePassGiveReward>()) << tile;
+    }
+
+    // The super pass's fuel is predicted on the badge, twice for the two lanes, but its tiles
+    // already reached count no more.
+    StoreReports("comdovrektilepass_supervip");
+    EXPECT_TRUE(core().Has<TilePassSuperVIPActive>());
+    EXPECT_EQ(Stored("TilePassSuperVIPActive"), 1);
+    EXPECT_EQ(core().Get<TilePassFuelCount>().value, 20);
+    // From tile 3 on, 20 fuel reaches tile 11.
+    EXPECT_EQ(Badge(), 6 + 2 * 9);
+
+    Restart();
+    EXPECT_TRUE(core().Has<TilePassVIPActive>());
+    EXPECT_TRUE(core().Has<TilePassSuperVIPActive>());
+}
+
+TEST_F(TilePassTest, TheLastChanceOfferShowsWhatItPaid) {
+    StoreReports("comdovrektilepass_lastchance");
+    simulation.Wait(0.5s);
+    EXPECT_TRUE(player.Shows("RewardPanel"));
+    EXPECT_TRUE(player.Shows("Reward.claim"));
+}
+
+TEST_F(TilePassTest, APassReportedWithNoSeasonIsKeptForItsSeason) {
+    StoreReports("comdovrektilepass_vip");
+    EXPECT_EQ(Stored("TilePassVIPActive"), 1);
+    EXPECT_FALSE(core().Has<TilePassNotificationCount>());
+}
+
+TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeLeft) {
+    EXPECT_FALSE(player.Shows("MainMenu.tilePass"));
+    ReachStartLevel();
+    ASSERT_TRUE(player.Shows("MainMenu.tilePass"));
+    // A moment short of 20 days, 1 hour less, shown rounded down.
+    EXPECT_TRUE(player.ShowsText("19d 22h left"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
+
+    Win(3);
+    CloseToMenu();
+    EXPECT_TRUE(player.Shows("MainMenu.tilePass"));
+    EXPECT_TRUE(player.ShowsText("3 / 2"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "2");
+    Screenshot("tilepass-1-menu");
+    OpenPass();
+    AwaitLandings();
+    Pass().TilePassClickClaimAll();
+    CloseToMenu();
+    EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
+    EXPECT_TRUE(player.ShowsText("1 / 2"));
+
+    player.Tap("TopBar.settings");
+    player.Tap("Settings.persian");
+    player.PressBack();
+    simulation.Wait(0.5s);
+    EXPECT_TRUE(player.ShowsText("پاس کاشی"));
+    Screenshot("tilepass-2-menu-fa");
+}
+
+// Walks one save through two seasons and the pause between, with restarts in both.
+TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    StoreReports("comdovrektilepass_vip");
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    ASSERT_EQ(Stored("tr_TilePass_32"), 1);
+    Win(3);
+
+    // The season ends at the hour of its last day, whether the game runs or starts after it.
+    SetClock(At(2026y / 3 / 21, 14h, 59min));
+    Restart();
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    simulation.Wait(61s);
+    EXPECT_FALSE(core().Has<TilePassActive>());
+    ASSERT_TRUE(player.Shows("TilePassLastChance.buy")) << "a second after the end";
+    Screenshot("tilepass-3-last-chance");
+    player.PressBack();
+    const std::pair<const char*, int> reset[] = {
+        {"TilePassCycle", -1},
+        {"TilePassLastGivenReward", 0},
+        {"TilePassNextRewardIndex", 0},
+        {"TilePassVIPActive", 0},
+        {"TilePassSuperVIPActive", 0},
+        {"TilePassEndRewards", 0},
+        {"ShowTilePassStart", 0},
+        {"TilePassNotificationNextRewardIndex", 1},
+        {"TilePassNotificationFuelCount", 0},
+        {"tr_TilePass_0", 0},
+        {"tr_TilePass_32", 0},
+        {"tr_TilePass_5", -99},
+    };
+    for (const auto& [key, value] : reset) {
+        EXPECT_EQ(Stored(key), value) << key;
+    }
+    EXPECT_EQ(Balance("fuel"), 0);
+    EXPECT_FALSE(core().Has<TilePassVIPActive>());
+
+    // No season in the pause, also at the level hook.
+    SetClock(At(2026y / 4 / 5, 12h));
+    Restart();
+    ReachStartLevel();
+    EXPECT_FALSE(core().Has<TilePassActive>());
+    EXPECT_EQ(Stored("ShowTilePassStart"), 0);
+
+    // The next season, started in a run that saw the last one end, begins from nothing.
+    SetClock(At(2026y / 4 / 10, 15h));
+    simulation.Wait(1s);
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Stored("TilePassCycle"), 2);
+    EXPECT_FALSE(core().Has<TilePassVIPActive>());
+    EXPECT_EQ(Badge(), 1);
+    Win(2);
+    OpenPass();
+    AwaitLandings();
+    EXPECT_EQ(Next(), 2);
+    EXPECT_FALSE(Tile(0, true).Has<TilePassGiveReward>()) << "the pass was the last season's";
+    EXPECT_FALSE(Tile(0).Has<TilePassClaimed>());
+
+    // A season found stale at start-up is ended, and the level starts the one of the day.
+    SetClock(At(2026y / 6 / 1, 12h));
+    Restart();
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.Shows("TilePassLastChance.buy"));
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Stored("TilePassCycle"), 3);
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 0);
+    EXPECT_EQ(Next(), 1) << "the screen that the start opened has put the plane on tile 0";
+    EXPECT_EQ(Balance("fuel"), 0);
+}
+
+}  // namespace
+TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
+    ReachStartLevel();
+    Win(6);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 3);
+    EXPECT_FALSE(player.Shows("TilePass.free.0.claim")) << "tile 0 is taken only with all";
+    Screenshot("tilepass-2-track");
+
+    player.Tap("TilePass.free.1.claim");
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(Tile(1).Has<TilePassClaimed>());
+    // Every view of the pass hears the claim; only the track presents it.
+    EXPECT_EQ(CountNamed(*player.Item("TilePass").parentItem(), "FloatingReward"), 1);
+    EXPECT_FALSE(Tile(2).Has<TilePassClaimed>());
+    EXPECT_FALSE(player.Shows("TilePass.free.1.claim"));
+
+    player.Tap("TilePass.claimAll");
+    simulation.Wait(0.3s);
+    for (int tile = 0; tile <= 3; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << tile;
+    }
+    EXPECT_FALSE(Tile(4).Has<TilePassClaimed>());
+    EXPECT_FALSE(player.Shows("TilePass.claimAll"));
+    Restart();
+    for (int tile = 0; tile <= 3; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << "kept across a restart: " << tile;
+    }
+}
+
+TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThoseAlreadyPassed) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 2);
+    player.Tap("TilePass.vip.1");
+    EXPECT_TRUE(player.Shows("TilePassVIPShop.vip"));
+    player.PressBack();
+
+    StoreReports("comdovrektilepass_vip");
+    simulation.Wait(0.3s);
+    for (int tile = 0; tile <= 2; ++tile) {
+        EXPECT_TRUE(player.Shows(QString("TilePass.vip.%1.claim").arg(tile))) << tile;
+    }
+    EXPECT_FALSE(player.Shows("TilePass.vip.3.claim"));
+    player.Tap("TilePass.vip.0.claim");
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(Tile(0, true).Has<TilePassClaimed>());
+    EXPECT_FALSE(Tile(0).Has<TilePassClaimed>());
+}
+
+}  // namespace zidu
