@@ -76,7 +76,7 @@ CREATE TABLE leaderboard_records (
 )sql"},
     {4, R"sql(
 CREATE TABLE group_messages (
-    seq INTEGER PRIMARY KEY,
+    seq SERIAL_KEY,
     id TEXT NOT NULL UNIQUE,
     group_id TEXT NOT NULL REFERENCES groups (id) ON DELETE CASCADE,
     sender_id TEXT NOT NULL,
@@ -88,17 +88,6 @@ CREATE TABLE group_messages (
 CREATE INDEX group_messages_by_group ON group_messages (group_id, seq);
 )sql",
      R"sql(
-CREATE TABLE group_messages (
-    seq BIGSERIAL PRIMARY KEY,
-    id TEXT NOT NULL UNIQUE,
-    group_id TEXT NOT NULL REFERENCES groups (id) ON DELETE CASCADE,
-    sender_id TEXT NOT NULL,
-    username TEXT NOT NULL,
-    code INTEGER NOT NULL,
-    content TEXT NOT NULL,
-    create_ms BIGINT NOT NULL
-);
-CREATE INDEX group_messages_by_group ON group_messages (group_id, seq);
 -- Name searches are prefix matches on the bytes, as on SQLite.
 CREATE INDEX groups_by_name_bytes ON groups ((name COLLATE "C"));
 )sql"},
@@ -118,31 +107,7 @@ CREATE TABLE purchases (
 );
 CREATE INDEX purchases_by_user ON purchases (user_id, state, purchase_ms);
 CREATE TABLE analytics_events (
-    seq INTEGER PRIMARY KEY,
-    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
-    kind TEXT NOT NULL,
-    name TEXT NOT NULL,
-    parameters TEXT NOT NULL,
-    client_ms BIGINT NOT NULL,
-    receive_ms BIGINT NOT NULL
-);
-CREATE INDEX analytics_events_by_user ON analytics_events (user_id, seq);
-)sql",
-     R"sql(
-CREATE TABLE purchases (
-    order_id TEXT PRIMARY KEY,
-    token_hash TEXT NOT NULL UNIQUE,
-    user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
-    product_id TEXT NOT NULL,
-    developer_payload TEXT NOT NULL,
-    price BIGINT NOT NULL,
-    purchase_ms BIGINT NOT NULL,
-    state BIGINT NOT NULL,
-    consume_ms BIGINT NOT NULL
-);
-CREATE INDEX purchases_by_user ON purchases (user_id, state, purchase_ms);
-CREATE TABLE analytics_events (
-    seq BIGSERIAL PRIMARY KEY,
+    seq SERIAL_KEY,
     user_id TEXT NOT NULL REFERENCES users (id) ON DELETE CASCADE,
     kind TEXT NOT NULL,
     name TEXT NOT NULL,
@@ -155,16 +120,7 @@ CREATE INDEX analytics_events_by_user ON analytics_events (user_id, seq);
     // Pushes on their way to the processes that hold the sockets; kept a minute.
     {7, R"sql(
 CREATE TABLE pushes (
-    seq INTEGER PRIMARY KEY,
-    kind TEXT NOT NULL,
-    target TEXT NOT NULL,
-    message TEXT NOT NULL,
-    create_ms BIGINT NOT NULL
-);
-)sql",
-     R"sql(
-CREATE TABLE pushes (
-    seq BIGSERIAL PRIMARY KEY,
+    seq SERIAL_KEY,
     kind TEXT NOT NULL,
     target TEXT NOT NULL,
     message TEXT NOT NULL,
@@ -173,6 +129,17 @@ CREATE TABLE pushes (
 CREATE INDEX pushes_by_time ON pushes (create_ms);
 )sql"},
 };
+
+// `SERIAL_KEY` is a key of increasing numbers, which each engine spells its own way.
+std::string ForEngine(std::string_view sql, bool postgres) {
+    constexpr std::string_view kSerial = "SERIAL_KEY";
+    const std::string_view spelt = postgres ? "BIGSERIAL PRIMARY KEY" : "INTEGER PRIMARY KEY";
+    std::string text(sql);
+    for (size_t at = text.find(kSerial); at != std::string::npos; at = text.find(kSerial, at)) {
+        text.replace(at, kSerial.size(), spelt);
+    }
+    return text;
+}
 
 // Each step is recorded as applied, so that steps that came in out of order still run once each.
 bool Applied(Transaction& transaction, int version) {
@@ -203,9 +170,11 @@ int Migrate(Store& store, int last) {
             if (Applied(transaction, migration.version)) {
                 return;
             }
-            const bool own =
-                store.engine() == Store::Engine::kPostgres && !migration.postgres.empty();
-            transaction.Script(own ? migration.postgres : migration.sql);
+            const bool postgres = store.engine() == Store::Engine::kPostgres;
+            transaction.Script(ForEngine(migration.sql, postgres));
+            if (postgres && !migration.postgresOnly.empty()) {
+                transaction.Script(migration.postgresOnly);
+            }
             transaction.Execute("INSERT INTO schema_version (version) VALUES (?)",
                                 {std::int64_t{migration.version}});
         });

@@ -10,9 +10,10 @@ namespace zidu::server {
 // One step of the schema. Steps are never edited once released: a change is a new step.
 struct Migration {
     int version;
+    // For both engines; `SERIAL_KEY` stands for a key of increasing numbers.
     std::string_view sql;
-    // Where the engines differ; empty when `sql` serves both.
-    std::string_view postgres = {};
+    // What only PostgreSQL runs after it.
+    std::string_view postgresOnly = {};
 };
 
 std::span<const Migration> Migrations();
