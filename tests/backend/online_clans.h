@@ -40,18 +40,6 @@ protected:
         })) << server->Log();
     }
 
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
-
     // Runs a task on the client's engine to its end; false when it failed or never ended.
     template <class MakeTask>
     [[nodiscard]] bool Await(Client& client, MakeTask make) {

@@ -319,18 +319,6 @@ protected:
         client.options.internetProbes = {std::make_shared<PatientProbe>(server.url())};
     }
 
-    // The server answers in real time, so this runs Qt's event loop between frames.
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const QDeadlineTimer limit(kPatience); !done();) {
-            if (limit.hasExpired()) {
-                return false;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            simulation.Step();
-        }
-        return true;
-    }
-
     // No time passes until the sign-in has ended, so the start never waits in vain for a session.
     void Launch(Client& client) {
         Plug(client);

@@ -80,18 +80,6 @@ protected:
         simulation.wallClock->Advance(std::chrono::hours(hours));
     }
 
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
-
     void SignIn(Client& client) {
         Plug(client);
         client.IsRunning() ? client.Relaunch() : client.Launch();

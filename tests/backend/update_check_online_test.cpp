@@ -32,19 +32,6 @@ protected:
                                                                        .serverKey = "defaultkey"};
     }
 
-    // The server answers in real time, so this runs Qt's event loop between frames.
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
-
     QTemporaryDir folder;
     std::optional<ServerProcess> server;
 };

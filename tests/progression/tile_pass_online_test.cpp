@@ -27,17 +27,6 @@ protected:
         player.options.storePublicKey = key;
     }
 
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
     void Launch() {
         player.IsRunning() ? player.Relaunch() : player.Launch();
         ASSERT_TRUE(RunOnline([&] {

@@ -23,18 +23,6 @@ class AnalyticsOnlineTest : public GameTest {
 protected:
     AnalyticsOnlineTest() : server(QStringList{}), calls(server.url().port()) {}
 
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
-
     void SignIn() {
         player.options.backend.autoAuthenticated = true;
         player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",

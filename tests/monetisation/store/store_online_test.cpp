@@ -24,18 +24,6 @@ protected:
         publicKey = calls.Call("GET", "/v1/purchases/key").body.value("public_key", "");
     }
 
-    [[nodiscard]] bool RunOnline(const std::function<bool()>& done) {
-        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                return false;
-            }
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-            simulation.Step();
-        }
-        return true;
-    }
-
     // Launches the game signed in, with its store open.
     void Open(const std::string& key) {
         player.options.backend.autoAuthenticated = true;
