@@ -8,6 +8,7 @@ import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
+import Zidu.Social
 import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
@@ -88,6 +89,13 @@ Item {
             onChosen: Signals.Send(Signals.UserDetailsTab)
 
             UserProfileView { id: worn }
+        }
+        MenuTab {
+            objectName: "TabBar.clan"
+            icon: "icons/crown"
+            text: qsTrId("clan.title")
+            selected: clan.shown
+            onChosen: Signals.Send(Signals.ClanTab)
         }
     }
     SettingsPopup {
@@ -197,6 +205,9 @@ Item {
             onClicked: userId.Copy()
         }
     }
+
+    // The clans.
+    ClanPage { id: clan }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

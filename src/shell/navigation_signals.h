@@ -65,6 +65,9 @@ public:
         ShowReward,
         HideReward,
         ShowStatistics,
+        // The clans.
+        ShowClan,
+        ClanTab,
     };
     Q_ENUM(Signal)
 

@@ -12,7 +12,7 @@ Item {
 
     signal chosen
 
-    width: 336
+    width: 252 // four to the bar
     height: Theme.tabBarHeight
 
     Panel {

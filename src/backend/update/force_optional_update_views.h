@@ -1,7 +1,5 @@
 #pragma once
 
-#include "shell/navigation_signals.h"
-
 #include <QPointer>
 #include <string_view>
 
@@ -9,6 +7,7 @@
 #include "platform/engine/singleton.h"
 #include "shell/components/update_check.h"
 #include "shell/contexts.h"
+#include "shell/navigation_signals.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
