@@ -167,7 +167,8 @@ Page {
                 width: 200
                 height: input.height
                 text: qsTrId("clan.send")
-                onClicked: {
+                available: page.chatReady
+                onClicked: if (available) {
                     page.Send(input.text);
                     input.text = "";
                 }

@@ -39,7 +39,7 @@ Panel {
     }
     Button {
         id: join
-        objectName: "join"
+        objectName: root.objectName + ".join"
         anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
         width: 230
         height: 104

@@ -15,7 +15,7 @@ Item {
         visible: root.notice
         width: root.width
         anchors.verticalCenter: parent.verticalCenter
-        text: (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind)
+        text: root.notice ? (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind) : ""
         size: Theme.captionSize - 2
         color: Theme.mist
     }

@@ -79,6 +79,7 @@ void ClanPageView::Read() {
     CoreContext& world = core();
     const CoreEntity mine = world.Holder<MyClan>();
     set_hasClan(static_cast<bool>(mine));
+    set_chatReady(mine && world.Has<JoinedChatClan>());
     if (!mine) {
         QVariantList rows;
         const std::vector<std::string>* ids = nullptr;
@@ -132,8 +133,11 @@ void ClanPageView::Read() {
     set_members(members);
 
     QVariantList messages;
-    for (const CoreEntity message : world.With<ClanMessage, ClanMessageContent>()) {
-        if (message.Has<PlayfabDestroyed>()) {
+    for (const CoreEntity message :
+         world.With<ClanMessage, ClanMessageContent, ClanMessageDate>()) {
+        // The player's own message shows once the server has echoed it, with its id.
+        if (message.Has<PlayfabDestroyed>() || !message.Has<NakamaMessageId>() ||
+            message.Get<NakamaMessageId>().value.empty()) {
             continue;
         }
         const MessageContent& content = message.Get<ClanMessageContent>().value;
@@ -160,9 +164,14 @@ void ClanPageView::Read() {
                 {"sender", sender},
                 {"text", QString()},
                 {"mine", false},
+                {"date", Text(message.Get<ClanMessageDate>().value)},
                 {"kind", content.type}});
         }
     }
+    // Oldest first; the server's times share one format, so their texts sort as times.
+    std::ranges::stable_sort(messages, [](const QVariant& a, const QVariant& b) {
+        return a.toMap()["date"].toString() < b.toMap()["date"].toString();
+    });
     set_messages(messages);
     set_clans({});
 }
@@ -184,6 +193,9 @@ void ClanPageView::Join(const QString& clanId) {
 
 void ClanPageView::Send(const QString& text) {
     Guard([&] {
+        if (!chatReady()) {
+            return;
+        }
         const auto now = std::chrono::floor<std::chrono::seconds>(engine().clock.UtcNow());
         SendTextMessage(core(), text.toStdString(), fmt::format("{:%FT%TZ}", now));
     });

@@ -21,6 +21,8 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
     ZIDU_PROPERTY(bool, searching)
+    // Once the clan's channel is joined: the server takes no message before.
+    ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending}
     ZIDU_PROPERTY(QVariantList, clans)
     // {id, name, role, trophies, self}
