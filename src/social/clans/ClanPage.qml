@@ -85,8 +85,7 @@ Page {
             height: 200
             Art {
                 id: badge
-                x: 28
-                anchors.verticalCenter: parent.verticalCenter
+                anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
                 width: 140
                 height: 140
                 key: "icons/crown"

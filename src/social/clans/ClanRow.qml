@@ -15,8 +15,7 @@ Panel {
 
     Art {
         id: badge
-        x: 20
-        anchors.verticalCenter: parent.verticalCenter
+        anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
         width: 100
         height: 100
         key: "icons/crown"

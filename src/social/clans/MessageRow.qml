@@ -18,11 +18,13 @@ Item {
         text: root.notice ? (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind) : ""
         size: Theme.captionSize - 2
         color: Theme.mist
+        verbatim: true
     }
     Plate {
         id: bubble
         visible: !root.notice
-        x: root.message.mine ? root.width - width : 0
+        anchors.left: root.message.mine ? undefined : parent.left
+        anchors.right: root.message.mine ? parent.right : undefined
         width: root.width * 0.8
         height: words.implicitHeight + name.height + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel

@@ -2,6 +2,7 @@
 
 #include <fmt/chrono.h>
 
+#include <QDateTime>
 #include <chrono>
 
 #include "shell/components/clans.h"
@@ -44,6 +45,10 @@ QVariantMap ClanRow(const CoreEntity& clan) {
             {"capacity", clan.Has<ClanCapacity>() ? clan.Get<ClanCapacity>().value : 0},
             {"open", clan.Has<OpenClan>()},
             {"pending", clan.Has<NakamaPendingJoinClan>()}};
+}
+
+qulonglong Arrival(const CoreEntity& message) {
+    return message.Has<ClanMessageArrival>() ? message.Get<ClanMessageArrival>().value : 0;
 }
 
 }  // namespace
@@ -156,6 +161,8 @@ void ClanPageView::Read() {
                 {"sender", sender},
                 {"text", Text(*words)},
                 {"mine", own},
+                {"date", Text(message.Get<ClanMessageDate>().value)},
+                {"arrival", Arrival(message)},
                 {"kind", 0}});
         } else {
             messages.append(QVariantMap{
@@ -165,13 +172,18 @@ void ClanPageView::Read() {
                 {"text", QString()},
                 {"mine", false},
                 {"date", Text(message.Get<ClanMessageDate>().value)},
+                {"arrival", Arrival(message)},
                 {"kind", content.type}});
         }
     }
-    // Oldest first; the server's times share one format, so their texts sort as times.
-    std::ranges::stable_sort(messages, [](const QVariant& a, const QVariant& b) {
-        return a.toMap()["date"].toString() < b.toMap()["date"].toString();
-    });
+    // Oldest first; the server's times are whole seconds.
+    const auto order = [](const QVariant& message) {
+        const QVariantMap fields = message.toMap();
+        return std::pair(QDateTime::fromString(fields["date"].toString(), Qt::ISODateWithMs),
+                         fields["arrival"].toULongLong());
+    };
+    std::ranges::sort(messages,
+                      [&](const QVariant& a, const QVariant& b) { return order(a) < order(b); });
     set_messages(messages);
     set_clans({});
 }
