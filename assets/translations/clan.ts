@@ -5,5 +5,26 @@
   <message id="clan.role.admin"><source>Deputy</source><translation>معاون</translation></message>
   <message id="clan.role.member"><source>Member</source><translation>عضو</translation></message>
   <message id="clan.role.joinRequest"><source>Asks to join</source><translation>درخواست عضویت</translation></message>
+  <message id="clan.title"><source>Clan</source><translation>کلن</translation></message>
+  <message id="clan.searchHint"><source>Clan name</source><translation>نام کلن</translation></message>
+  <message id="clan.find"><source>Find</source><translation>جستجو</translation></message>
+  <message id="clan.suggested"><source>Suggested clans</source><translation>کلن‌های پیشنهادی</translation></message>
+  <message id="clan.found"><source>Clans found</source><translation>کلن‌های پیدا شده</translation></message>
+  <message id="clan.join"><source>Join</source><translation>عضویت</translation></message>
+  <message id="clan.pending"><source>Asked</source><translation>درخواست شد</translation></message>
+  <message id="clan.open"><source>Open</source><translation>باز</translation></message>
+  <message id="clan.closed"><source>Closed</source><translation>بسته</translation></message>
+  <message id="clan.chatHint"><source>Write to your clan</source><translation>به کلن بنویسید</translation></message>
+  <message id="clan.send"><source>Send</source><translation>ارسال</translation></message>
+  <message id="clan.notice.1"><source>edited a message</source><translation>پیامی را ویرایش کرد</translation></message>
+  <message id="clan.notice.2"><source>removed a message</source><translation>پیامی را حذف کرد</translation></message>
+  <message id="clan.notice.3"><source>joined the clan</source><translation>به کلن پیوست</translation></message>
+  <message id="clan.notice.4"><source>was accepted</source><translation>پذیرفته شد</translation></message>
+  <message id="clan.notice.5"><source>left the clan</source><translation>کلن را ترک کرد</translation></message>
+  <message id="clan.notice.6"><source>was removed</source><translation>از کلن اخراج شد</translation></message>
+  <message id="clan.notice.7"><source>was promoted</source><translation>ارتقا یافت</translation></message>
+  <message id="clan.notice.8"><source>was banned</source><translation>محروم شد</translation></message>
+  <message id="clan.notice.9"><source>was demoted</source><translation>تنزل یافت</translation></message>
+  <message id="clan.notice.10"><source>asks to join</source><translation>درخواست عضویت داد</translation></message>
 </context>
 </TS>

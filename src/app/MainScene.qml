@@ -107,6 +107,13 @@ Item {
             onChosen: Signals.Send(Signals.LeaderboardTab)
         }
         MenuTab {
+            objectName: "TabBar.clan"
+            icon: "icons/crown"
+            text: qsTrId("clan.title")
+            selected: clan.shown
+            onChosen: Signals.Send(Signals.ClanTab)
+        }
+        MenuTab {
             objectName: "TabBar.profile"
             icon: worn.avatar
             iconScale: 1.35
@@ -230,6 +237,8 @@ Item {
     Leaderboard { id: boards }
     LeaderboardReportPopup {}
     LeaderboardRewardPopup {}
+    // The clans.
+    ClanPage { id: clan }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

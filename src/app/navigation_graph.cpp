@@ -144,6 +144,14 @@ NavigationGraph MainNavigationGraph() {
          .shownBy = {Stream(ShowReward)},
          .hiddenBy = {Stream(HideReward)}},
         {.view = {"Popup", "Statistics"}, .kind = Popup, .shownBy = {Stream(ShowStatistics)}},
+
+        // The clans.
+        {.view = {"Landing", "Clan"},
+         .shownBy = {Stream(ShowClan), Stream(ClanTab)},
+         .bars = {kTopBar, kTabBar},
+         .parent = kMainMenu,
+         .tabs = {Stream(ClanTab)},
+         .alwaysClosesPopups = true},
     };
 }
 

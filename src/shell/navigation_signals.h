@@ -78,6 +78,9 @@ public:
         ShowReward,
         HideReward,
         ShowStatistics,
+        // The clans.
+        ShowClan,
+        ClanTab,
     };
     Q_ENUM(Signal)
 

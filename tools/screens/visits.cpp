@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <QCoreApplication>
 #include <algorithm>
+#include <thread>
 
+#include "backend/dovrek_nakama_service.h"
 #include "backend/title_data_features.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/cards.h"
@@ -13,6 +16,7 @@
 #include "shell/dovrek_app.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/reward_view.h"
+#include "support/harness/server_process.h"
 #include "support/harness/table_hands.h"
 
 namespace zidu::screens {
@@ -316,6 +320,107 @@ void Updates(Visit& visit) {
     relaunchWithRules("");
 }
 
+// The clans live on our real server, which answers in real time: Qt's event loop runs between the
+// frames until `done`.
+void RunOnline(Visit& visit, const std::function<bool()>& done, const char* what) {
+    for (const auto deadline = std::chrono::steady_clock::now() + 30s; !done();) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            throw std::runtime_error(what);
+        }
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+        visit.simulation.Step();
+    }
+}
+
+void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
+    client.options.backend.autoAuthenticated = true;
+    client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                   .serverAddress = "127.0.0.1",
+                                                                   .port = server.url().port(),
+                                                                   .serverKey = "defaultkey"};
+    client.Launch();
+    RunOnline(
+        visit,
+        [&] {
+            const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
+            return client.IsRunning() && socket && socket->IsOpen();
+        },
+        "A clan player could not sign in");
+}
+
+void Found(Visit& visit, Client& founder, const std::string& name, const std::string& about) {
+    auto made = std::make_shared<bool>(false);
+    {
+        const Engine::Scope scope(founder.engine());
+        founder.engine().detached.Run([](Client& founder, std::string name, std::string about,
+                                         std::shared_ptr<bool> made) -> Task {
+            co_await DovrekNakamaService::instance(founder.engine())
+                .CreateGroupAsync(name, about, true, 50, "05", "{}", "2",
+                                  [made](const std::string&) { *made = true; }, {});
+        }(founder, name, about, made));
+    }
+    RunOnline(
+        visit, [&] { return *made; }, "A clan was not founded");
+}
+
+void Clans(Visit& visit) {
+    Client& player = visit.player;
+    const ServerProcess server(QStringList{"--max-calls-per-second", "100000"});
+    visit.simulation.wallClock->now =
+        std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
+    const bool persian = visit.language == "fa";
+    Client& lions = visit.simulation.AddClient();
+    Client& tigers = visit.simulation.AddClient();
+    SignIn(visit, lions, server);
+    SignIn(visit, tigers, server);
+    Found(visit, lions, persian ? "شیرها" : "Lions",
+          persian ? "بازی هر شب" : "We play every night");
+    Found(visit, tigers, persian ? "ببرها" : "Tigers",
+          persian ? "فقط زیدو" : "Trump and nothing else");
+    tigers.Tap("TabBar.clan");
+    RunOnline(
+        visit, [&] { return tigers.Shows("Clan.send"); }, "The founder has no clan page");
+
+    SignIn(visit, player, server);
+    visit.ChooseLanguage();
+    visit.Tap("TabBar.clan");
+    RunOnline(
+        visit, [&] { return player.Shows("Clan.clan1"); }, "No clans were suggested");
+    visit.Wait(0.5s);
+    visit.Shoot("clan_suggested");
+
+    visit.Tap("Clan.search");
+    player.Type(persian ? "ببر" : "Tig");
+    visit.Tap("Clan.find");
+    RunOnline(
+        visit, [&] { return player.Shows("Clan.clan0") && !player.Shows("Clan.clan1"); },
+        "The search found nothing");
+    visit.Wait(0.5s);
+    visit.Shoot("clan_found");
+
+    visit.Tap("Clan.clan0.join");
+    RunOnline(
+        visit,
+        [&] {
+            return player.Shows("Clan.send") &&
+                   player.Item("Clan.send").property("available").toBool();
+        },
+        "The clan's chat did not open");
+    // The history, which holds the player's joining, before the player writes.
+    RunOnline(
+        visit, [&] { return player.Item("Clan.messages").property("count").toInt() > 0; },
+        "The clan's history did not come");
+    visit.Tap("Clan.chatInput");
+    player.Type(persian ? "سلام به همه" : "Hello everyone");
+    visit.Tap("Clan.send");
+    RunOnline(
+        visit, [&] { return player.ShowsText(persian ? "سلام به همه" : "Hello everyone"); },
+        "The message did not come back");
+    visit.Wait(0.5s);
+    visit.Shoot("clan_own");
+}
+
 }  // namespace
 
 std::span<const VisitKind> Visits() {
@@ -337,6 +442,7 @@ std::span<const VisitKind> Visits() {
         {"pass", {"tile_pass_onboarding", "tile_pass", "tile_pass_vip_shop"}, TilePass},
         {"notices", {"reward", "damaged_save"}, Notices},
         {"updates", {"update_optional", "update_forced"}, Updates},
+        {"clans", {"clan_suggested", "clan_found", "clan_own"}, Clans},
     };
     return kinds;
 }

@@ -12,7 +12,7 @@ Item {
 
     signal chosen
 
-    width: 270
+    width: 216 // five to the bar
     height: Theme.tabBarHeight
 
     Panel {

@@ -115,6 +115,10 @@ struct ClanTextMessage : CoreComponent<> {
     std::string value;
 };
 struct MyClanMessage : CoreComponent<> {};
+// Which came first among messages of one second, the server's finest time.
+struct ClanMessageArrival : CoreComponent<> {
+    std::uint64_t value = 0;
+};
 struct BadWord : CoreComponent<> {};
 // The message's view removes itself, and the entity goes at the end of the frame.
 struct PlayfabDestroyed : CoreComponent<DestroyAtCleanup> {};

@@ -20,8 +20,10 @@ std::string JoinedChannelId(CoreContext& core) {
 
 // One entity per message, listed or live; its sender's profile follows when the server gives it.
 void CreateMessage(CoreContext& core, const nlohmann::json& message) {
+    static std::uint64_t arrivals = 0;
     const ReceivedMessage read = ReadMessage(message);
     const CoreEntity entity = core.Create<ClanMessage>()
+                                  .Add<ClanMessageArrival>(++arrivals)
                                   .Add<NakamaSenderId>(read.senderId)
                                   .Add<ClanMessageDate>(read.createTime)
                                   .Add<NakamaMessageId>(read.messageId)
