@@ -128,8 +128,13 @@ Page {
             model: page.members
             delegate: MemberRow {
                 required property var modelData
+                required property int index
+                objectName: "Clan.member" + index
                 width: ListView.view.width
                 member: modelData
+                onPromoteRequested: page.Promote(modelData.id)
+                onDemoteRequested: page.Demote(modelData.id)
+                onRemoveRequested: page.Remove(modelData.id)
             }
         }
         Panel {

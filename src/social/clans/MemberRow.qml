@@ -7,17 +7,49 @@ Panel {
 
     property var member
 
+    signal promoteRequested
+    signal demoteRequested
+    signal removeRequested
+
     height: 88
     fill: member.self ? Theme.ownPanel : Theme.tile
     radius: 24
     shadow: 0
 
     Label {
-        anchors { left: parent.left; leftMargin: 28; right: role.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        anchors { left: parent.left; leftMargin: 28; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
         text: root.member.name
         size: Theme.captionSize + 4
         align: Text.AlignLeft
         verbatim: true
+    }
+    Row {
+        id: steps
+        anchors { right: role.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
+        spacing: 8
+        Button {
+            objectName: root.objectName + ".promote"
+            visible: root.member.promote
+            width: 72; height: 72
+            icon: "icons/plus"
+            onClicked: root.promoteRequested()
+        }
+        Button {
+            objectName: root.objectName + ".demote"
+            visible: root.member.demote
+            width: 72; height: 72
+            tone: Theme.blue
+            icon: "icons/back"
+            onClicked: root.demoteRequested()
+        }
+        Button {
+            objectName: root.objectName + ".remove"
+            visible: root.member.remove
+            width: 72; height: 72
+            tone: Theme.red
+            icon: "icons/close"
+            onClicked: root.removeRequested()
+        }
     }
     Label {
         id: role

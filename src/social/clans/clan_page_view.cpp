@@ -7,6 +7,8 @@
 
 #include "shell/components/clans.h"
 #include "social/clans/clan_chat_rules.h"
+#include "social/clans/clan_roles.h"
+#include "social/clans/clan_service.h"
 
 namespace zidu {
 namespace {
@@ -46,6 +48,8 @@ QVariantMap ClanRow(const CoreEntity& clan) {
             {"open", clan.Has<OpenClan>()},
             {"pending", clan.Has<NakamaPendingJoinClan>()}};
 }
+
+bool Offered(const ClanAction& action) { return action.shown && action.enabled; }
 
 qulonglong Arrival(const CoreEntity& message) {
     return message.Has<ClanMessageArrival>() ? message.Get<ClanMessageArrival>().value : 0;
@@ -112,11 +116,18 @@ void ClanPageView::Read() {
     set_memberCount(panel["members"].toInt());
     set_capacity(panel["capacity"].toInt());
 
+    const CoreEntity self = world.Holder<SelfClanMember>();
+    const RolesEnum own = self && self.Has<State>() ? self.Get<State>().value : RolesEnum::Member;
+    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const ClanActionSwitches switches{.isPromoteEnableInTooltip = config.isPromoteEnableInTooltip,
+                                      .isKickEnableInTooltip = config.isKickEnableInTooltip};
     QVariantList members;
     for (const CoreEntity member : world.With<ClanMember, MyClanMember>()) {
         const RolesEnum role = member.Has<State>() ? member.Get<State>().value : RolesEnum::Member;
         const nlohmann::json& user =
             member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json();
+        const ClanActions actions =
+            member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, role, switches);
         members.append(QVariantMap{
             {"id", Text(user.is_object() ? user.value("id", "") : "")},
             {"name", UserName(user)},
@@ -124,7 +135,10 @@ void ClanPageView::Read() {
             {"rank", static_cast<int>(role)},
             {"trophies",
              member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0},
-            {"self", member.Has<SelfClanMember>()}});
+            {"self", member.Has<SelfClanMember>()},
+            {"promote", Offered(actions.promote)},
+            {"demote", Offered(actions.demote)},
+            {"remove", Offered(actions.remove)}});
     }
     // Leaders first, then by trophies; the server's order is by neither.
     std::ranges::stable_sort(members, [](const QVariant& a, const QVariant& b) {
@@ -212,5 +226,23 @@ void ClanPageView::Send(const QString& text) {
         SendTextMessage(core(), text.toStdString(), fmt::format("{:%FT%TZ}", now));
     });
 }
+
+template <class Request>
+void ClanPageView::Ask(const QString& userId) {
+    Guard([&] {
+        for (const CoreEntity member : core().With<ClanMember, MyClanMember, NakamaUser>()) {
+            const nlohmann::json& user = member.Get<NakamaUser>().value;
+            if (user.is_object() && Text(user.value("id", "")) == userId) {
+                member.Raise<Request>();
+                return;
+            }
+        }
+        Log::Info("The member {} has gone from the clan", userId.toStdString());
+    });
+}
+
+void ClanPageView::Promote(const QString& userId) { Ask<RequestPromoteGroupUser>(userId); }
+void ClanPageView::Demote(const QString& userId) { Ask<RequestDemoteGroupUser>(userId); }
+void ClanPageView::Remove(const QString& userId) { Ask<RequestKickGroupUser>(userId); }
 
 }  // namespace zidu

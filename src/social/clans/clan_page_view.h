@@ -25,7 +25,8 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending}
     ZIDU_PROPERTY(QVariantList, clans)
-    // {id, name, role, trophies, self}
+    // {id, name, role, trophies, self, promote, demote, remove}: the last three are what the
+    // player's role allows on that member, the server deciding again
     ZIDU_PROPERTY(QVariantList, members)
     // {id, sender, text, mine, notice}
     ZIDU_PROPERTY(QVariantList, messages)
@@ -35,6 +36,9 @@ public:
     Q_INVOKABLE void ShowSuggestions();
     Q_INVOKABLE void Join(const QString& clanId);
     Q_INVOKABLE void Send(const QString& text);
+    Q_INVOKABLE void Promote(const QString& userId);
+    Q_INVOKABLE void Demote(const QString& userId);
+    Q_INVOKABLE void Remove(const QString& userId);
 
 protected:
     void OnCreate() override;
@@ -45,6 +49,8 @@ private:
     // them each frame while it shows; the writers skip values that did not change.
     Task Follow();
     void Read();
+    template <class Request>
+    void Ask(const QString& userId);
 };
 
 }  // namespace zidu

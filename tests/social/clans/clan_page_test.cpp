@@ -58,6 +58,15 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
 
     // The founder, on the page too, reads it.
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("<b>salam</b>"); }));
+
+    // The leader promotes the newcomer by the button on their row.
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.member1.promote"); }));
+    EXPECT_FALSE(player.Shows("Clan.member0.promote")) << "a member promotes nobody";
+    tigers.Tap("Clan.member1.promote");
+    ASSERT_TRUE(RunOnline([&] {
+        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
+        return rows.size() == 2 && rows[1].toMap()["role"] == "admin";
+    }));
 }
 
 }  // namespace
