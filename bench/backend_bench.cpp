@@ -5,6 +5,7 @@
 #include <optional>
 #include <thread>
 
+#include "backend_server.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/raw_client.h"
@@ -21,23 +22,6 @@ constexpr int kCallers = 32;  // players signing in at once
 constexpr int kWritesPerSecond = 500;
 constexpr int kWriteSeconds = 6;
 constexpr size_t kSaveBytes = 40 * 1024;
-
-// The backend on SQLite (0) or on the PostgreSQL server of scripts/with-postgres (1), with the
-// allowances of one address opened wide: every player here comes from loopback.
-struct Backend {
-    explicit Backend(bool postgres) {
-        QStringList arguments{
-            "--max-calls-per-second", "10000000", "--max-connections-per-address", "100000",
-            "--max-sockets",          "100000"};
-        if (postgres) {
-            database.emplace();
-            arguments << "--database" << QString::fromStdString(database->address());
-        }
-        server.emplace(arguments);
-    }
-    std::optional<PostgresDatabase> database;
-    std::optional<ServerProcess> server;
-};
 
 // Runs `work(index, calls, timings)` for indices 0..count-1 on `threads` threads, each with a
 // connection of its own that it keeps, as the game's client does, and gathers their timings.
@@ -73,7 +57,7 @@ void Expect(const HttpAnswer& answer) {
 // The whole sign-in of a player: authenticate, the three server functions, the socket. Each call is
 // one sample; the sockets stay open for the memory figure.
 void SignInBurst(benchmark::State& state) {
-    Backend backend(state.range(0) == 1);
+    BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
     std::vector<std::string> tokens(kPlayers);
     std::deque<std::optional<RawClient>> sockets(kPlayers);
@@ -112,7 +96,7 @@ void SignInBurst(benchmark::State& state) {
 
 // Saves of 40 KB at an even rate, from many players.
 void SaveWrites(benchmark::State& state) {
-    Backend backend(state.range(0) == 1);
+    BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
     const BackendCalls calls(port);
     constexpr int kWriters = 200;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <optional>
 
+#include "backend_server.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/raw_client.h"
@@ -16,22 +17,6 @@ using Steady = std::chrono::steady_clock;
 
 constexpr int kMembers = 50;  // a full clan
 constexpr int kMessages = 200;
-
-// The backend on SQLite (0) or on the PostgreSQL server of scripts/with-postgres (1).
-struct ClanBackend {
-    explicit ClanBackend(bool postgres) {
-        QStringList arguments{
-            "--max-calls-per-second", "10000000", "--max-connections-per-address", "100000",
-            "--max-sockets",          "100000"};
-        if (postgres) {
-            database.emplace();
-            arguments << "--database" << QString::fromStdString(database->address());
-        }
-        server.emplace(arguments);
-    }
-    std::optional<PostgresDatabase> database;
-    std::optional<ServerProcess> server;
-};
 
 HttpAnswer Expect(HttpAnswer answer) {
     if (answer.status != 200) {
@@ -56,7 +41,7 @@ nlohmann::json Next(RawClient& socket, const std::string& kind) {
 // One member writes, all 50 hear it, the writer included: each delivery is one sample, from the
 // write to its arrival at that member's socket.
 void ClanChatFanOut(benchmark::State& state) {
-    ClanBackend backend(state.range(0) == 1);
+    BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
     const BackendCalls calls(port, /*keepAlive=*/true);
     std::vector<std::string> tokens;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+
+#include "support/harness/postgres_database.h"
+#include "support/harness/server_process.h"
+
+namespace zidu {
+
+// The real server with its backend on SQLite, or on a fresh database of the PostgreSQL server of
+// scripts/with-postgres, with the allowances of one address opened wide: every player of a
+// benchmark comes from loopback.
+struct BenchBackend {
+    explicit BenchBackend(bool postgres) {
+        QStringList arguments{
+            "--max-calls-per-second", "10000000", "--max-connections-per-address", "100000",
+            "--max-sockets",          "100000"};
+        if (postgres) {
+            database.emplace();
+            arguments << "--database" << QString::fromStdString(database->address());
+        }
+        server.emplace(arguments);
+    }
+    std::optional<PostgresDatabase> database;
+    std::optional<ServerProcess> server;
+};
+
+}  // namespace zidu
