@@ -108,6 +108,13 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
+    if (route->usesStore && !route->usesStore(*call)) {
+        reply(Run(route->pattern, route->handle, *call));
+        for (auto& then : call->then) {
+            then();
+        }
+        return;
+    }
     Dispatch(route->pattern, route->handle, call, std::move(reply));
 }
 

@@ -88,15 +88,21 @@ Json UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
 struct NamedFunction {
     std::string_view id;
     Function run;
+    bool usesStore;
 };
 
 constexpr NamedFunction kFunctions[] = {
-    {"get_title_data", GetTitleData},
-    {"get_user_Data", GetUserData},
-    {"get_user_statistics", GetUserStatistics},
-    {"update_user_statistics", UpdateUserStatistics},
-    {"update_group_metadata", UpdateGroupMetadata},
+    {"get_title_data", GetTitleData, false},
+    {"get_user_Data", GetUserData, false},
+    {"get_user_statistics", GetUserStatistics, true},
+    {"update_user_statistics", UpdateUserStatistics, true},
+    {"update_group_metadata", UpdateGroupMetadata, true},
 };
+
+bool FunctionUsesStore(const Call& call) {
+    const auto* function = std::ranges::find(kFunctions, call.captures.at(0), &NamedFunction::id);
+    return function == std::end(kFunctions) || function->usesStore;
+}
 
 // The body is {"payload": text holding a JSON object}; the answer is {"payload": text}.
 Json CallFunction(Backend& backend, Call& call) {
@@ -114,7 +120,7 @@ Json CallFunction(Backend& backend, Call& call) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/rpc/{}", true, CallFunction},
+    {"POST", "/v1/rpc/{}", true, CallFunction, FunctionUsesStore},
 };
 
 }  // namespace
