@@ -128,18 +128,8 @@ void SaveWrites(benchmark::State& state) {
     state.counters["writes_per_s"] = writes / seconds;
 }
 
-BENCHMARK(SignInBurst)
-    ->ArgName("postgres")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveWrites)
-    ->ArgName("postgres")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SignInBurst)->Apply(OnBothEngines);
+BENCHMARK(SaveWrites)->Apply(OnBothEngines);
 
 }  // namespace
 }  // namespace zidu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <optional>
 
 #include "support/harness/postgres_database.h"
@@ -24,5 +26,10 @@ struct BenchBackend {
     std::optional<PostgresDatabase> database;
     std::optional<ServerProcess> server;
 };
+
+// A benchmark that runs once on SQLite (0) and once on PostgreSQL (1), timed in milliseconds.
+inline void OnBothEngines(benchmark::internal::Benchmark* run) {
+    run->ArgName("postgres")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+}
 
 }  // namespace zidu

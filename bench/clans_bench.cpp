@@ -100,12 +100,7 @@ void ClanChatFanOut(benchmark::State& state) {
         (backend.server->CpuSeconds() - cpuBefore) * 1e6 / deliveries;
 }
 
-BENCHMARK(ClanChatFanOut)
-    ->ArgName("postgres")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ClanChatFanOut)->Apply(OnBothEngines);
 
 }  // namespace
 }  // namespace zidu

@@ -10,17 +10,12 @@
 #include "platform/engine/singleton.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/ad_controller.h"
+#include "shell/services/analytics_service.h"
 
 namespace zidu {
 
-// The analytics' numbers of the ad formats.
-enum class AdType {
-    Banner = 0,
-    Rewarded = 1,
-    Interstisial = 2,
-    RewardedIntersitisal = 3,
-    AppOpen = 4
-};
+// The ad formats, numbered as the analytics number them.
+using AdType = IAnalyticService::AdType;
 
 // The scene's settings of the ad controller. Without `isAdEnable` nothing is asked or loaded, and
 // without `isPreloading` only the app-open ad is ever ready.
