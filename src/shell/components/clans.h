@@ -169,6 +169,14 @@ struct RequestLoadClanMembersStatistics : CoreComponent<DestroyAtCleanup> {
 };
 // On the player's clan: its member list changed on the server.
 struct RefreshClanMembers : CoreComponent<RemoveAtCleanup> {};
+// On the player's clan: its member loads, numbered as sent. Answers may come back in any order,
+// and one read before a leader's step would undo that step, so only the newest answer sent after
+// the last step is applied.
+struct ClanMemberLoads : CoreComponent<> {
+    std::uint32_t sent = 0;
+    std::uint32_t applied = 0;
+    std::uint32_t firstAfterStep = 0;
+};
 
 // A leader's steps, on a member (or, for accept and deny, on a join request's message).
 struct RequestPromoteGroupUser : CoreComponent<RemoveAtCleanup> {};

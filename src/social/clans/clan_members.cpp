@@ -26,6 +26,18 @@ bool FlagOf(const nlohmann::json& record, const char* key) {
 
 }  // namespace
 
+void MarkClanMembersStale(CoreContext& core) {
+    const CoreEntity mine = core.Holder<MyClan>();
+    if (!mine) {
+        return;
+    }
+    ClanMemberLoads loads =
+        mine.Has<ClanMemberLoads>() ? mine.Get<ClanMemberLoads>() : ClanMemberLoads{};
+    loads.firstAfterStep = loads.sent + 1;
+    mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
+    mine.Raise<RefreshClanMembers>();
+}
+
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId) {
     std::vector<CoreEntity> members;
     for (const CoreEntity member : core.With<ClanMember, ClanId, NakamaUser>()) {

@@ -16,6 +16,10 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
                                           const nlohmann::json& members, bool own,
                                           const std::string& selfUserId);
 
+// A leader's step on the player's clan has just succeeded: loads sent before it are stale, and a
+// fresh one is asked for.
+void MarkClanMembersStale(CoreContext& core);
+
 // The members of a clan, by user id order of the list.
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId);
 

@@ -18,13 +18,28 @@ using namespace clan;
 // next opening of the page tries again.
 Task LoadMembers(CoreContext* core, std::string clanId) {
     const std::string selfUserId = DovrekNakamaService::instance().UserId();
+    std::uint32_t ticket = 0;
+    if (const CoreEntity mine = core->Holder<MyClan>()) {
+        ClanMemberLoads loads =
+            mine.Has<ClanMemberLoads>() ? mine.Get<ClanMemberLoads>() : ClanMemberLoads{};
+        ticket = ++loads.sent;
+        mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
+    }
     try {
         co_await DovrekNakamaService::instance().LoadClanMembers(
-            clanId, [core, clanId, selfUserId](const nlohmann::json& members) {
+            clanId, [core, clanId, selfUserId, ticket](const nlohmann::json& members) {
                 const CoreEntity mine = core->Holder<MyClan>();
                 // The player may have left while the server answered.
                 if (!mine || mine.Get<Clan>().clanId != clanId) {
                     return;
+                }
+                if (mine.Has<ClanMemberLoads>()) {
+                    ClanMemberLoads loads = mine.Get<ClanMemberLoads>();
+                    if (ticket < loads.firstAfterStep || ticket <= loads.applied) {
+                        return;
+                    }
+                    loads.applied = ticket;
+                    mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
                 }
                 const auto listed =
                     ApplyClanMembers(*core, clanId, members, /*own=*/true, selfUserId);

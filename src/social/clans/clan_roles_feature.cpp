@@ -68,6 +68,7 @@ struct ChangeRoleSystem : ReactiveSystem<Added<Request>> {
                         member.Replace<State>(*next);
                     }
                 }
+                MarkClanMembersStale(*world);
             },
             {}));
     }
@@ -98,6 +99,7 @@ struct ResultKickMemberClanSystem : ReactiveSystem<Added<ResultKickMember>> {
         if (const CoreEntity member = MyMember(core, userId)) {
             member.Raise<PlayfabDestroyed>();
         }
+        MarkClanMembersStale(core);
     }
 };
 
@@ -121,6 +123,7 @@ struct ResultAddUserToGroupSystem : ReactiveSystem<Added<ResultAddUserToGroup>> 
         if (member && member.Get<State>().value == RolesEnum::JoinRequest) {
             member.Replace<State>(RolesEnum::Member);
         }
+        MarkClanMembersStale(core);
     }
 };
 
