@@ -239,6 +239,8 @@ Item {
     LeaderboardRewardPopup {}
     // The clans.
     ClanPage { id: clan }
+    CreateClanPage {}
+    ClanInfoPopup {}
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

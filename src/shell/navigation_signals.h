@@ -81,6 +81,8 @@ public:
         // The clans.
         ShowClan,
         ClanTab,
+        ShowClanCreate,
+        ShowClanInfo,
     };
     Q_ENUM(Signal)
 

@@ -10,6 +10,7 @@
 #include "backend/title_data_features.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/cards.h"
+#include "shell/components/clans.h"
 #include "shell/components/players.h"
 #include "shell/components/statistics.h"
 #include "shell/components/turns.h"
@@ -399,18 +400,69 @@ void Clans(Visit& visit) {
     visit.Wait(0.5s);
     visit.Shoot("clan_found");
 
-    visit.Tap("Clan.clan0.join");
+    visit.Tap("Clan.clan0.info");
+    RunOnline(
+        visit, [&] { return player.Shows("ClanInfo.member0"); },
+        "The clan's info showed no member");
+    visit.Wait(0.5s);
+    visit.Shoot("clan_info");
+    player.PressBack();
+    visit.Wait(0.5s);
+
+    // The player founds a closed clan by the form.
+    {
+        const Engine::Scope scope(player.engine());
+        GFService::CurrencyService().IncreaseCurrencyBalance("coin", 5000);
+    }
+    visit.Tap("Clan.create");
+    visit.Await("ClanCreate");
+    visit.Tap("ClanCreate.name");
+    player.Type(persian ? "عقاب‌ها" : "Eagles");
+    visit.Tap("ClanCreate.description");
+    player.Type(persian ? "هر شب یک دست زیدو، با هم." : "A hand of trump every night, together.");
+    visit.Tap("ClanCreate.type.next");
+    visit.Tap("ClanCreate.badge3");
+    visit.Wait(0.3s);
+    visit.Shoot("clan_create");
+    visit.TapAndShoot("ClanCreate.province", "clan_provinces", 0.3s);
+    visit.Tap("ClanCreate.province_23");
+    visit.Tap("ClanCreate.buy");
     RunOnline(
         visit,
         [&] {
             return player.Shows("Clan.send") &&
                    player.Item("Clan.send").property("available").toBool();
         },
-        "The clan's chat did not open");
-    // The history, which holds the player's joining, before the player writes.
+        "The founded clan's page did not open");
+
+    // Another player asks to join it, and the founder sees the request with its answers.
+    Client& asker = visit.simulation.AddClient();
+    SignIn(visit, asker, server);
+    std::string clanId;
+    {
+        const Engine::Scope scope(player.engine());
+        clanId = Contexts::instance(player.engine())
+                     .core.Holder<clan::MyClan>()
+                     .Get<clan::Clan>()
+                     .clanId;
+    }
+    {
+        const Engine::Scope scope(asker.engine());
+        asker.engine().detached.Run(
+            DovrekNakamaService::instance(asker.engine()).JoinGroup(clanId, [](const std::string&) {
+            }));
+    }
     RunOnline(
-        visit, [&] { return player.Item("Clan.messages").property("count").toInt() > 0; },
-        "The clan's history did not come");
+        visit,
+        [&] {
+            for (const QVariant& row : player.Item("Clan.messages").property("model").toList()) {
+                if (row.toMap()["kind"] == 10) {
+                    return true;
+                }
+            }
+            return false;
+        },
+        "The join request did not come");
     visit.Tap("Clan.chatInput");
     player.Type(persian ? "سلام به همه" : "Hello everyone");
     visit.Tap("Clan.send");
@@ -442,7 +494,9 @@ std::span<const VisitKind> Visits() {
         {"pass", {"tile_pass_onboarding", "tile_pass", "tile_pass_vip_shop"}, TilePass},
         {"notices", {"reward", "damaged_save"}, Notices},
         {"updates", {"update_optional", "update_forced"}, Updates},
-        {"clans", {"clan_suggested", "clan_found", "clan_own"}, Clans},
+        {"clans",
+         {"clan_suggested", "clan_found", "clan_info", "clan_create", "clan_provinces", "clan_own"},
+         Clans},
     };
     return kinds;
 }
