@@ -61,7 +61,7 @@ TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyP
     Pass().TilePassWinGame();
     simulation.Wait(0.1s);
     Pass().CloseGame();
-    simulation.Wait(0.1s);
+    simulation.Wait(1s);
     ui().Replace<UiVisibleView>("Popup", "TilePass");
     simulation.Wait(0.1s);
     ASSERT_TRUE(simulation.RunUntil([&] { return !core().Has<TilePassStepUnderWay>(); }));

@@ -101,13 +101,14 @@ protected:
             CloseToMenu();
         }
     }
-    // A won match: its fuel, then the way back to the menu.
+    // A won match: its fuel, then the way back to the menu, whose entry counts the fuel onto the
+    // badge once its effect has played.
     void Win(int fuel) {
         Pass().AddTilePass(fuel);
         Pass().TilePassWinGame();
         simulation.Wait(0.1s);
         Pass().CloseGame();
-        simulation.Wait(0.1s);
+        simulation.Wait(1s);
     }
     // A season that starts on launch has opened it already.
     void OpenPass() {
