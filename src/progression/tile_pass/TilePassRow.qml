@@ -203,6 +203,7 @@ Item {
             // Lifted above the on-boarding's dimmer on tile 0, so it keeps its own size.
             Item {
                 id: freeDisplay
+                objectName: "TilePass.free." + row.index + ".reward"
                 width: freeHolder.width
                 height: freeHolder.height
 
@@ -223,6 +224,7 @@ Item {
         }
         Art {
             id: freeCheckMark
+            objectName: "TilePass.free." + row.index + ".check"
             anchors { horizontalCenter: freeHolder.horizontalCenter; horizontalCenterOffset: 46 }
             y: 52
             width: 60
@@ -252,6 +254,7 @@ Item {
 
         Item {
             id: vipDisplay
+            objectName: "TilePass.vip." + row.index + ".reward"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
             width: 200
             height: 150
@@ -272,6 +275,7 @@ Item {
         }
         Art {
             id: lock
+            objectName: "TilePass.vip." + row.index + ".lock"
             anchors { horizontalCenter: vipDisplay.horizontalCenter; horizontalCenterOffset: 46 }
             y: 52
             width: 60
@@ -280,6 +284,7 @@ Item {
         }
         Art {
             id: vipCheckMark
+            objectName: "TilePass.vip." + row.index + ".check"
             anchors { horizontalCenter: vipDisplay.horizontalCenter; horizontalCenterOffset: 46 }
             y: 52
             width: 60

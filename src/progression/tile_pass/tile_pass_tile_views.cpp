@@ -83,9 +83,16 @@ const FoundationEntity PassTransaction(FoundationContext& foundation, std::strin
     return {};
 }
 
+// The layer shows with its popup only: a popup gone without its claim leaves the reward home.
 Task Follow(QPointer<QQuickItem> item, QPointer<QQuickItem> home, QPointer<QQuickItem> layer) {
     while (item && home && layer) {
-        item->setPosition(home->mapToItem(layer, QPointF(0, 0)));
+        if (layer->isVisible()) {
+            item->setParentItem(layer);
+            item->setPosition(home->mapToItem(layer, QPointF(0, 0)));
+        } else {
+            item->setParentItem(home);
+            item->setPosition({0, 0});
+        }
         co_await NextFrame();
     }
 }
@@ -454,7 +461,6 @@ void TilePassRewardView::Highlight() {
         return;
     }
     home_ = shown->parentItem();
-    shown->setParentItem(layer);
     const QPointer<QQuickItem> item = shown;
     const QPointer<QQuickItem> home = home_;
     following_ = Run(Follow(item, home, layer));
