@@ -48,11 +48,6 @@ Item {
                 id: tilePass
                 anchors.fill: parent
             }
-            Badge {
-                objectName: "MainMenu.tilePassBadge"
-                visible: tilePass.status.notif > 0
-                text: tilePass.status.notif
-            }
         }
         MenuTile {
             objectName: "MainMenu.statistics"
