@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <array>
+#include <thread>
 
 #include "support/harness/backend_calls.h"
+#include "support/harness/patience.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/raw_client.h"
 #include "support/harness/server_process.h"
@@ -24,6 +27,21 @@ protected:
         }
     }
     BackendCalls Calls(int server) const { return BackendCalls(servers[server]->url().port()); }
+
+    // The answer to /health once `wanted` holds of it, as it does within a beat or two.
+    template <class Wanted>
+    std::string HealthOnce(int server, Wanted wanted) const {
+        std::string health;
+        for (const QDeadlineTimer limit(kPatience); !limit.hasExpired();) {
+            health = Calls(server).Exchange("GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+            if (wanted(health)) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return health;
+    }
+    std::string Url(int server) const { return servers[server]->url().toString().toStdString(); }
 
     PostgresDatabase database;
     QTemporaryDir folder;
@@ -55,6 +73,20 @@ struct Player {
     RawClient socket;
     std::string token, id;
 };
+
+TEST_F(ClusterTest, HealthNamesTheProcessAndItsLivePeers) {
+    const auto names = [](const std::string& url) { return testing::HasSubstr(url + "\n"); };
+    const std::string health = HealthOnce(0, [&](const std::string& got) {
+        return testing::Value(got, testing::AllOf(names(Url(1)), names(Url(2))));
+    });
+    EXPECT_THAT(health, testing::HasSubstr("database answers\nprocess " + Url(0) + "\n"));
+    EXPECT_THAT(health, testing::AllOf(names("peer " + Url(1)), names("peer " + Url(2))));
+    // A process that stops leaves at once; one that dies is dropped when its beat has stopped.
+    ASSERT_TRUE(servers[1]->Stop());
+    EXPECT_THAT(
+        HealthOnce(0, [&](const std::string& got) { return !testing::Value(got, names(Url(1))); }),
+        testing::AllOf(names("peer " + Url(2)), testing::Not(names(Url(1)))));
+}
 
 TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
 #if __has_feature(address_sanitizer)
