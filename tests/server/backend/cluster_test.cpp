@@ -5,7 +5,7 @@
 
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
-#include "support/harness/raw_client.h"
+#include "support/harness/push_socket.h"
 #include "support/harness/server_process.h"
 
 namespace zidu {
@@ -33,35 +33,16 @@ protected:
 // A signed-in player's socket on one of the servers.
 struct Player {
     Player(const BackendCalls& calls, int port, const std::string& name)
-        : answer(calls.SignIn("device-of-" + name)), socket(port) {
-        token = answer.body["token"];
-        id = answer.body["user_id"];
-        socket.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
-    }
-    json Ask(const json& message) {
-        socket.Send(message.dump());
-        return Next([&](const json& got) { return got.contains("cid"); });
-    }
-    template <class Wanted>
-    json Next(Wanted wanted) {
-        for (;;) {
-            json got = json::parse(socket.Receive().value());
-            if (wanted(got)) {
-                return got;
-            }
-        }
-    }
+        : answer(calls.SignIn("device-of-" + name)),
+          token(answer.body["token"]),
+          id(answer.body["user_id"]),
+          socket(port, token) {}
     HttpAnswer answer;
-    RawClient socket;
     std::string token, id;
+    PushSocket socket;
 };
 
 TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers, one run of three servers waited in vain for a push, for a reason not
-    // yet found; until it is, this runs in the release build only.
-    GTEST_SKIP() << "a push once went missing here under the sanitizers";
-#endif
     std::vector<std::unique_ptr<Player>> players;
     for (int server = 0; server < 3; ++server) {
         players.push_back(std::make_unique<Player>(Calls(server), servers[server]->url().port(),
@@ -84,15 +65,16 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     }
     std::string channel;
     for (auto& player : players) {
-        channel =
-            player->Ask({{"cid", "1"},
-                         {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
+        channel = player->socket.Ask(
+            {{"cid", "1"},
+             {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
     }
-    players[1]->Ask({{"cid", "2"},
-                     {"channel_message_send",
-                      {{"channel_id", channel}, {"content", R"({"text":"from the middle"})"}}}});
+    players[1]->socket.Ask(
+        {{"cid", "2"},
+         {"channel_message_send",
+          {{"channel_id", channel}, {"content", R"({"text":"from the middle"})"}}}});
     for (auto& player : players) {
-        const json message = player->Next([](const json& got) {
+        const json message = player->socket.Next([](const json& got) {
             return got.contains("channel_message") && got["channel_message"]["code"] == 0;
         })["channel_message"];
         EXPECT_EQ(message["content"], R"({"text":"from the middle"})");
@@ -117,7 +99,7 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
                   .status,
               200);
     const json notice =
-        players[2]->Next([](const json& got) { return got.contains("notifications"); });
+        players[2]->socket.Next([](const json& got) { return got.contains("notifications"); });
     EXPECT_EQ(notice["notifications"]["notifications"][0]["code"], 1001);
 }
 
