@@ -1,7 +1,12 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <QTemporaryDir>
 #include <array>
+#include <fstream>
+#include <map>
+#include <numeric>
+#include <thread>
 
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
@@ -17,10 +22,16 @@ using nlohmann::json;
 class ClusterTest : public testing::Test {
 protected:
     void SetUp() override {
+        const QString titleData = folder.filePath("title.json");
+        std::ofstream(titleData.toStdString())
+            << json{{"Leaderboards",
+                     json{{"trophies", {{"operator", "incr"}, {"reset", "never"}}}}.dump()}}
+                   .dump();
         for (auto& server : servers) {
             server.emplace(QStringList{"--database", QString::fromStdString(database.address()),
                                        "--session-key-file", folder.filePath("session-key"),
-                                       "--max-calls-per-second", "100000"});
+                                       "--title-data", titleData, "--max-calls-per-second",
+                                       "100000"});
         }
     }
     BackendCalls Calls(int server) const { return BackendCalls(servers[server]->url().port()); }
@@ -101,6 +112,81 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     const json notice =
         players[2]->socket.Next([](const json& got) { return got.contains("notifications"); });
     EXPECT_EQ(notice["notifications"]["notifications"][0]["code"], 1001);
+}
+
+// Writes through every server, one after another and two at once, combine in one record each,
+// and right after a write every server ranks the board the same.
+TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
+    std::vector<HttpAnswer> players;
+    for (int server = 0; server < 3; ++server) {
+        players.push_back(Calls(server).SignIn("device-of-ranked" + std::to_string(server)));
+    }
+    const auto token = [&](int player) { return players[player].body["token"].get<std::string>(); };
+    const auto id = [&](int player) { return players[player].body["user_id"].get<std::string>(); };
+    const auto write = [&](const BackendCalls& calls, int player, std::int64_t score) {
+        return calls.Call("POST", "/v1/leaderboard/trophies", {{"score", score}}, token(player));
+    };
+    std::map<std::string, std::int64_t> totals;
+    // Every server's listing, checked against the totals; gives the first.
+    const auto expectSameEverywhere = [&](const std::string& after) {
+        std::vector<std::pair<std::int64_t, std::string>> order;
+        for (const auto& [owner, total] : totals) {
+            order.emplace_back(-total, owner);
+        }
+        std::ranges::sort(order);
+        const json first =
+            Calls(0).Call("GET", "/v1/leaderboard/trophies?limit=10", nullptr, token(0)).body;
+        ASSERT_EQ(first["records"].size(), order.size()) << after;
+        for (size_t rank = 0; rank < order.size(); ++rank) {
+            const json& record = first["records"][rank];
+            EXPECT_EQ(record["owner_id"], order[rank].second) << after;
+            EXPECT_EQ(record["score"], std::to_string(-order[rank].first)) << after;
+            EXPECT_EQ(record["rank"], std::to_string(rank + 1)) << after;
+        }
+        for (int server = 1; server < 3; ++server) {
+            EXPECT_EQ(Calls(server)
+                          .Call("GET", "/v1/leaderboard/trophies?limit=10", nullptr, token(server))
+                          .body["records"],
+                      first["records"])
+                << after << " on server " << server;
+        }
+    };
+    for (int round = 0; round < 5; ++round) {
+        for (int player = 0; player < 3; ++player) {
+            const int server = (player + round) % 3;
+            const std::int64_t score = (round * 7 + player * 5) % 11 - 4;
+            const HttpAnswer answer = write(Calls(server), player, score);
+            totals[id(player)] += score;
+            ASSERT_EQ(answer.status, 200) << answer.body;
+            EXPECT_EQ(answer.body["score"], std::to_string(totals[id(player)]));
+            expectSameEverywhere(
+                fmt::format("player {} wrote {} on server {}", player, score, server));
+        }
+    }
+
+    // Two servers at once on one record: no write is lost, and each answers its own total.
+    constexpr int kWrites = 25;
+    std::array<std::vector<std::int64_t>, 2> answered;
+    {
+        std::vector<std::jthread> writers;
+        for (int server = 0; server < 2; ++server) {
+            writers.emplace_back([&, server] {
+                const BackendCalls calls = Calls(server);
+                for (int count = 0; count < kWrites; ++count) {
+                    answered[server].push_back(
+                        std::stoll(write(calls, 2, 1).body.value("score", "0")));
+                }
+            });
+        }
+    }
+    std::vector<std::int64_t> all = answered[0];
+    all.insert(all.end(), answered[1].begin(), answered[1].end());
+    std::ranges::sort(all);
+    std::vector<std::int64_t> expected(2 * kWrites);
+    std::iota(expected.begin(), expected.end(), totals[id(2)] + 1);
+    EXPECT_EQ(all, expected);
+    totals[id(2)] += 2 * kWrites;
+    expectSameEverywhere("the writes at once");
 }
 
 }  // namespace
