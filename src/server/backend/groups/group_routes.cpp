@@ -144,7 +144,7 @@ Json ListGroups(Backend& backend, Call& call) {
     }
     parameters.push_back(limit);
     Json groups = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY g.name LIMIT ?",
                              kGroupColumns, condition),
@@ -159,7 +159,7 @@ Json UserGroups(Backend& backend, Call& call) {
     const std::string& userId = call.captures.at(0);
     const std::int64_t limit = Limit(call, kMaxListLimit);
     Json list = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT m.state, {} FROM group_members m JOIN groups g ON g.id = "
                              "m.group_id WHERE m.user_id = ? ORDER BY m.state, g.name LIMIT ?",
@@ -176,7 +176,7 @@ Json GroupUsers(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     const std::int64_t limit = Limit(call, kMaxListLimit);
     Json list = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         RequireGroup(transaction, groupId, call.userId);
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
