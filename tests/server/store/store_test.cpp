@@ -145,10 +145,10 @@ TEST_P(StoreTest, ConcurrentWritersKeepOrLoseOnlyTheirOwnWork) {
     }
     EXPECT_EQ(refusals, kThreads * mindChanged);
     EXPECT_EQ(conflicts, (kThreads - 1) * kept);
-    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"),
-              kThreads * kEach - conflicts - refusals);
-    EXPECT_EQ(Count(*store, "SELECT COUNT(DISTINCT username) FROM users WHERE username LIKE 'shared-%'"),
-              kept);
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), kThreads * kEach - conflicts - refusals);
+    EXPECT_EQ(
+        Count(*store, "SELECT COUNT(DISTINCT username) FROM users WHERE username LIKE 'shared-%'"),
+        kept);
 }
 
 TEST_P(StoreTest, ReadTransactionsSeeCommittedDataAndRefuseToWrite) {
