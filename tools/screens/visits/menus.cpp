@@ -40,21 +40,18 @@ VisitKind MenusVisit() {
              visit.Wait(6s);
              visit.Tap("TopBar.settings");
          }},
-        {"statistics",
-         [](Visit& visit) {
-             visit.player.PressBack();
-             visit.Tap("MainMenu.statistics");
-         }},
         {"profile",
          [](Visit& visit) {
              visit.player.PressBack();
-             visit.Tap("TabBar.profile");
+             visit.Tap("TopBar.profile");
              visit.Wait(0.3s);
          }},
+        TapTo("statistics", "UserDetails.statistics"),
     };
     for (size_t tab = 0; tab < kShopTabs.size(); ++tab) {
         shots.push_back({kShopTabs[tab], [tab](Visit& visit) {
                              if (tab == 0) {
+                                 visit.player.PressBack();
                                  visit.Tap("TabBar.shop");
                              }
                              visit.Tap(QString("Shop.tabs.%1").arg(tab));
@@ -91,7 +88,7 @@ VisitKind MenusVisit() {
             {"profile_refused",
              [](Visit& visit) {
                  visit.player.PressBack();
-                 visit.Tap("TabBar.profile");
+                 visit.Tap("TopBar.profile");
                  visit.Rename("ab");
              }},
             {"profile_saved",

@@ -27,7 +27,8 @@ VisitKind TilePassVisit() {
                      }
                      visit.Await("TilePassOnBoarding", 30s, 1.5s);
                  }},
-                {"tile_pass",
+                // The menu's entry, with rewards waiting on its badge.
+                {"main_menu_season",
                  [](Visit& visit) {
                      visit.Tap("TilePassOnBoarding.claim");
                      visit.Wait(2s);
@@ -35,9 +36,12 @@ VisitKind TilePassVisit() {
                          const Engine::Scope scope(visit.player.engine());
                          TilePassService::instance(visit.player.engine()).AddTilePass(6);
                      }
-                     // Steps are bought while the screen shows, so it is opened afresh.
                      visit.player.PressBack();
-                     visit.Wait(0.5s);
+                     visit.Wait(1s);
+                 }},
+                // Steps are bought while the screen shows, so it is opened afresh.
+                {"tile_pass",
+                 [](Visit& visit) {
                      visit.Tap("MainMenu.tilePass");
                      visit.Wait(5s);
                  }},
