@@ -2,7 +2,8 @@ import QtQuick
 import Zidu.Platform
 import Zidu.Progression
 
-// What the pass's entry on the main menu shows: the fuel towards the next tile and the time left.
+// What the pass's entry on the main menu shows: the time left, the fuel towards the next tile,
+// and that it leads on.
 Item {
     id: root
 
@@ -40,35 +41,65 @@ Item {
         onActiveChanged: if (active && root.parent) { root.parent.opacity = 1; root.parent.scale = 1; }
     }
 
-    Art {
-        id: icon
+    Plate {
+        id: emblem
         anchors { left: parent.left; leftMargin: 18; verticalCenter: parent.verticalCenter }
-        width: 76
-        height: 76
-        key: "icons/fuel"
+        width: 104
+        height: 104
+        radius: 26
+        fill: Theme.ownPanel
+        rim: [Theme.turquoise]
+        rimWidth: 5
+        shadow: 4
+
+        Art {
+            anchors.centerIn: parent
+            width: 72
+            height: 72
+            key: "icons/fuel"
+        }
+    }
+    Art {
+        id: onward
+        anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        width: 50
+        height: 50
+        // The arrow points back, which is left, or right when mirrored.
+        rotation: Ui.rightToLeft ? 0 : 180
+        key: "icons/back"
+        tint: Theme.pale
     }
     Column {
-        anchors { left: icon.right; right: parent.right; verticalCenter: parent.verticalCenter }
-        anchors { leftMargin: 14; rightMargin: 22 }
-        spacing: 2
+        anchors { left: emblem.right; right: onward.left; verticalCenter: parent.verticalCenter }
+        anchors { leftMargin: 16; rightMargin: 12 }
+        spacing: 8
 
-        Label {
+        Item {
             width: parent.width
-            align: Text.AlignLeft
-            text: qsTrId("tilePass.title")
-            size: 38
-        }
-        Label {
-            objectName: "TilePass.countdown"
-            width: parent.width
-            align: Text.AlignLeft
-            text: qsTrId("tilePass.left").arg(status.daysLeft).arg(status.hoursLeft)
-            size: 24
+            height: title.height
+
+            Label {
+                id: title
+                anchors.left: parent.left
+                width: Math.min(implicitWidth, parent.width * 0.55)
+                align: Text.AlignLeft
+                text: qsTrId("tilePass.title")
+                size: 40
+            }
+            Label {
+                objectName: "TilePass.countdown"
+                anchors { left: title.right; right: parent.right; leftMargin: 10 }
+                anchors.verticalCenter: title.verticalCenter
+                align: Text.AlignRight
+                text: qsTrId("tilePass.left").arg(status.daysLeft).arg(status.hoursLeft)
+                size: 27
+                color: Theme.pale
+            }
         }
         ProgressBar {
             id: bar
             width: parent.width
-            height: 38
+            height: 42
 
             value: status.cost > 0 ? status.fuel / status.cost : 1
 
@@ -77,7 +108,7 @@ Item {
                 anchors.centerIn: parent
                 text: status.cost > 0 ? qsTrId("tilePass.fuel").arg(status.fuel).arg(status.cost)
                                       : qsTrId("tilePass.done")
-                size: 24
+                size: 26
             }
         }
     }

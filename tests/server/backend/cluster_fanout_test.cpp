@@ -25,6 +25,7 @@ public:
             throw Unavailable("the connection was lost at the commit");
         }
     }
+    void Read(const std::function<void(Transaction&)>& work) override { Transact(work); }
     void FailCommits(int count) {
         const std::lock_guard lock(mutex_);
         failingCommits_ = count;
