@@ -346,6 +346,10 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     CloseToMenu();
     EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
     EXPECT_TRUE(player.ShowsText("1 / 2"));
+    // Won fuel opens the closed badge again, once the entry's effect has played.
+    Win(1);
+    ASSERT_TRUE(player.Shows("MainMenu.tilePassBadge"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
 
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
@@ -522,7 +526,7 @@ TEST_F(TilePassTest, ARewardTappedSaysWhetherItWasClaimedAndAnyTouchClosesIt) {
     const Case cases[] = {
         {"TilePass.free.1", "You have claimed this reward.", true},
         {"TilePass.free.0", "You have claimed this reward.", false},
-        {"TilePass.free.4", "Fly the plane to this tile and its reward is yours to claim.", true},
+        {"TilePass.free.4", "Fly the plane to this tile, then claim its reward.", true},
     };
     for (const Case& c : cases) {
         player.Tap(QString(c.lane) + ".reward");

@@ -12,10 +12,12 @@
 #include "shell/components/cards.h"
 #include "shell/components/players.h"
 #include "shell/components/statistics.h"
+#include "shell/components/transactions.h"
 #include "shell/components/turns.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/reward_view.h"
+#include "shell/services/transaction_service.h"
 #include "support/harness/server_process.h"
 #include "support/harness/table_hands.h"
 
@@ -116,9 +118,26 @@ void DailyGift(Visit& visit) {
     visit.TapAndShoot("MainMenu.dailyGift", "daily_gift_taken", 0.5s);
 }
 
+// What the store reports once the VIP pass is paid for.
+void VipBought(Client& player) {
+    const Engine::Scope scope(player.engine());
+    const auto* bought = GFService::TransactionService().GetTransaction<economy::IAPTransaction>(
+        TilePassService::instance(player.engine()).TilePassVIPTransaction);
+    if (bought == nullptr) {
+        throw std::runtime_error("The catalog has no VIP pass");
+    }
+    Contexts::instance(player.engine())
+        .foundation.Create<OnIAPTransactionPurchaseSuccess>(bought)
+        .Replace<Payout>(bought->payout)
+        .Replace<Tags>(bought->tags);
+}
+
 void TilePass(Visit& visit) {
     using namespace std::chrono;
     Client& player = visit.player;
+    const auto pass = [&player]() -> TilePassService& {
+        return TilePassService::instance(player.engine());
+    };
     // 1 March at 16:00 falls inside a season, ten days after its start.
     visit.simulation.wallClock->now = UtcTime(sys_days(2026y / 3 / 1).time_since_epoch() + 16h);
     visit.Launch();
@@ -135,17 +154,38 @@ void TilePass(Visit& visit) {
     visit.Shoot("tile_pass_onboarding");
     visit.Tap("TilePassOnBoarding.claim");
     visit.Wait(2s);
-    {
-        const Engine::Scope scope(player.engine());
-        TilePassService::instance(player.engine()).AddTilePass(6);
-    }
-    // Steps are bought while the screen shows, so it is opened afresh.
+
+    // A won match, and the way back to the menu, whose entry takes in the fuel.
     player.PressBack();
     visit.Wait(0.5s);
+    {
+        const Engine::Scope scope(player.engine());
+        pass().AddTilePass(6);
+        pass().TilePassWinGame();
+        pass().CloseGame();
+    }
+    visit.Wait(1.5s);
+    visit.Shoot("tile_pass_menu");
+    // Steps are bought while the screen shows.
     visit.Tap("MainMenu.tilePass");
     visit.Wait(5s);
     visit.Shoot("tile_pass");
+    visit.TapAndShoot("TilePass.free.2.reward", "tile_pass_reward_popup", 0.5s);
     visit.TapAndShoot("TilePass.vipShop", "tile_pass_vip_shop", 0.6s);
+    player.PressBack();
+    VipBought(player);
+    visit.Wait(1s);
+    visit.Tap("TilePass.free.1.claim");
+    visit.Tap("TilePass.vip.1.claim");
+    visit.Wait(1.5s);
+    visit.TapAndShoot("TilePass.vip.1.reward", "tile_pass_vip_popup", 0.5s);
+
+    // A later start finds the season over, and offers the last chance a second after.
+    player.Quit();
+    visit.simulation.wallClock->now = UtcTime(sys_days(2026y / 6 / 1).time_since_epoch() + 12h);
+    visit.Launch();
+    visit.Await("TilePassLastChance", 30s, 1s);
+    visit.Shoot("tile_pass_last_chance");
 }
 
 void MapsAndOnline(Visit& visit) {
@@ -439,7 +479,10 @@ std::span<const VisitKind> Visits() {
          {"table_deal", "trump_choice", "trump_wait", "trump_announcement", "trick", "chat_picker",
           "chat_bubble", "leave_game", "hand_result", "match_result", "rate_us", "rate_us_stars"},
          OfflineMatch},
-        {"pass", {"tile_pass_onboarding", "tile_pass", "tile_pass_vip_shop"}, TilePass},
+        {"pass",
+         {"tile_pass_onboarding", "tile_pass_menu", "tile_pass", "tile_pass_reward_popup",
+          "tile_pass_vip_shop", "tile_pass_vip_popup", "tile_pass_last_chance"},
+         TilePass},
         {"notices", {"reward", "damaged_save"}, Notices},
         {"updates", {"update_optional", "update_forced"}, Updates},
         {"clans", {"clan_suggested", "clan_found", "clan_own"}, Clans},

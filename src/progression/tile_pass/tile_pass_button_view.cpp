@@ -63,12 +63,9 @@ void TilePassButtonView::CloseGame() {
         return;
     }
     core().Clear<TilePassWinGameToMainMenue>();
-    Run(PlayAndThen(fuelAnimation(), [this] {
-        core().Create<TilePassFuelAnimationEnd>();
-        if (notif() == 0) {
-            Play(notifCloseAnimation());
-        }
-    }));
+    // The badge opens or closes by the count that follows; closing it here as well would hide
+    // the badge that the count is about to open.
+    Run(PlayAndThen(fuelAnimation(), [this] { core().Create<TilePassFuelAnimationEnd>(); }));
 }
 
 void TilePassButtonView::ShowFuel() {
