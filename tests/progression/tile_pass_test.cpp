@@ -342,6 +342,7 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     Screenshot("tilepass-1-menu");
     OpenPass();
     AwaitLandings();
+    EXPECT_EQ(player.Item("TilePass.fuelCount").property("text"), "1 / 2") << "the screen's own";
     Pass().TilePassClickClaimAll();
     CloseToMenu();
     EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
@@ -478,6 +479,8 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
 
     StoreReports("comdovrektilepass_vip");
     simulation.Wait(0.3s);
+    EXPECT_FALSE(player.Shows("TilePass.vipShop"));
+    EXPECT_TRUE(player.Shows("TilePass.superVipShop")) << "the super pass is still for sale";
     for (int tile = 0; tile <= 2; ++tile) {
         EXPECT_TRUE(player.Shows(QString("TilePass.vip.%1.claim").arg(tile))) << tile;
     }
