@@ -461,6 +461,7 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     }
     EXPECT_FALSE(Tile(4).Has<TilePassClaimed>());
     EXPECT_FALSE(player.Shows("TilePass.claimAll"));
+    EXPECT_TRUE(player.Shows("TilePass.play")) << "in its place, with nothing to claim";
     Restart();
     for (int tile = 0; tile <= 3; ++tile) {
         EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << "kept across a restart: " << tile;

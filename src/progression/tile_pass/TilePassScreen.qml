@@ -196,4 +196,13 @@ Page {
         text: qsTrId("tilePass.claimAll")
         onClicked: pass.ClaimAll()
     }
+    // With nothing to claim, the way to more fuel.
+    Button {
+        objectName: "TilePass.play"
+        anchors.fill: claimAll
+        visible: !pass.anyClaimable
+        tone: Theme.teal
+        text: qsTrId("tilePass.play")
+        onClicked: Signals.Send(Signals.ShowOfflineMaps)
+    }
 }
