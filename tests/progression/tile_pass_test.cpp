@@ -200,6 +200,11 @@ TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile)
         EXPECT_FALSE(Tile(tile, true).Has<TilePassGiveReward>()) << tile;
     }
     EXPECT_FALSE(Tile(5).Has<TilePassGiveReward>());
+    // The flights' own effects have moved the plane's mark and lit the tiles it passed.
+    for (int tile = 0; tile <= 6; ++tile) {
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.here").arg(tile)), tile == 4) << tile;
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.ahead").arg(tile)), tile >= 5) << tile;
+    }
 
     // Showing the screen again while nothing is ready buys nothing.
     CloseToMenu();

@@ -156,6 +156,7 @@ Item {
     }
     Rectangle {
         id: standing
+        objectName: "TilePass.tile." + row.index + ".here"
         anchors { fill: parent; margins: -2 }
         visible: false
         radius: 32
@@ -308,6 +309,7 @@ Item {
     // Tiles the plane has not reached yet lie in shadow.
     Rectangle {
         id: shade
+        objectName: "TilePass.tile." + row.index + ".ahead"
         anchors.fill: parent
         radius: 30
         color: Theme.ink
