@@ -195,6 +195,12 @@ Item {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: row.lane
 
+        Panel {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: 230
+            rise: 46
+            fill: Theme.tile
+        }
         Item {
             id: freeHolder
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
@@ -253,6 +259,12 @@ Item {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: row.lane
 
+        Panel {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: 230
+            rise: 46
+            fill: Theme.premiumPanel
+        }
         Item {
             id: vipDisplay
             objectName: "TilePass.vip." + row.index + ".reward"
