@@ -350,16 +350,17 @@ void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
         "A clan player could not sign in");
 }
 
-void Found(Visit& visit, Client& founder, const std::string& name, const std::string& about) {
+void Found(Visit& visit, Client& founder, const std::string& name, const std::string& about,
+           const std::string& badge) {
     auto made = std::make_shared<bool>(false);
     {
         const Engine::Scope scope(founder.engine());
         founder.engine().detached.Run([](Client& founder, std::string name, std::string about,
-                                         std::shared_ptr<bool> made) -> Task {
+                                         std::string badge, std::shared_ptr<bool> made) -> Task {
             co_await DovrekNakamaService::instance(founder.engine())
-                .CreateGroupAsync(name, about, true, 50, "05", "{}", "2",
+                .CreateGroupAsync(name, about, true, 50, "05", "{}", badge,
                                   [made](const std::string&) { *made = true; }, {});
-        }(founder, name, about, made));
+        }(founder, name, about, badge, made));
     }
     RunOnline(
         visit, [&] { return *made; }, "A clan was not founded");
@@ -375,10 +376,10 @@ void Clans(Visit& visit) {
     Client& tigers = visit.simulation.AddClient();
     SignIn(visit, lions, server);
     SignIn(visit, tigers, server);
-    Found(visit, lions, persian ? "شیرها" : "Lions",
-          persian ? "بازی هر شب" : "We play every night");
+    Found(visit, lions, persian ? "شیرها" : "Lions", persian ? "بازی هر شب" : "We play every night",
+          "5");
     Found(visit, tigers, persian ? "ببرها" : "Tigers",
-          persian ? "فقط زیدو" : "Trump and nothing else");
+          persian ? "فقط زیدو" : "Trump and nothing else", "2");
     tigers.Tap("TabBar.clan");
     RunOnline(
         visit, [&] { return tigers.Shows("Clan.send"); }, "The founder has no clan page");

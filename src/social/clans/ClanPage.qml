@@ -57,6 +57,16 @@ Page {
             size: Theme.bodySize
             color: Theme.pale
         }
+        Button {
+            objectName: "Clan.suggestions"
+            anchors { right: parent.right; verticalCenter: listTitle.verticalCenter }
+            visible: page.searching
+            width: 96
+            height: 80
+            tone: Theme.blue
+            icon: "icons/back"
+            onClicked: page.ShowSuggestions()
+        }
         ScrollList {
             objectName: "Clan.clans"
             anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: create.top; bottomMargin: Theme.gutter }
@@ -75,7 +85,8 @@ Page {
         Button {
             id: create
             objectName: "Clan.create"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            // Clear of the raised arch of the bar's chosen tab.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
             width: 640
             height: 130
             tone: Theme.teal

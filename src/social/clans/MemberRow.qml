@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Social
 
 // One member of the player's clan: name, role and trophies. The player's own row is lit.
 Panel {
@@ -16,8 +17,16 @@ Panel {
     radius: 24
     shadow: 0
 
+    Portrait {
+        id: portrait
+        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        width: 76
+        height: 76
+        avatar: root.member.avatar || ""
+        frame: root.member.frame || ""
+    }
     Label {
-        anchors { left: parent.left; leftMargin: 28; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        anchors { left: portrait.right; leftMargin: 14; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
         text: root.member.name
         size: Theme.captionSize + 4
         align: Text.AlignLeft

@@ -60,10 +60,18 @@ Item {
         radius: 24
 
         Label {
+            id: age
+            anchors { right: parent.right; rightMargin: 24 }
+            y: 10
+            text: root.message.age || ""
+            size: Theme.captionSize - 6
+            color: Theme.mist
+        }
+        Label {
             id: name
             x: 24
             y: 10
-            width: parent.width - 48
+            width: parent.width - 72 - age.implicitWidth
             text: root.message.sender
             size: Theme.captionSize - 4
             color: Theme.pale

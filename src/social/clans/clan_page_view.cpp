@@ -7,6 +7,7 @@
 
 #include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
+#include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
@@ -29,11 +30,15 @@ QString RoleKey(RolesEnum role) {
     }
 }
 
+// Another player's profile text: the default profile when empty, none when it is no profile.
+std::optional<DovrekProfileData> Profile(const std::string& profile) {
+    return profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
+                           : DovrekProfileData::FromJson(profile);
+}
+
 // The profile's display name, which the player chose; the account's own names are ids.
 QString ProfileName(const std::string& profile) {
-    const std::optional<DovrekProfileData> parsed =
-        profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
-                        : DovrekProfileData::FromJson(profile);
+    const std::optional<DovrekProfileData> parsed = Profile(profile);
     return parsed && parsed->DisplayName ? Text(*parsed->DisplayName) : QString();
 }
 
@@ -89,8 +94,20 @@ QVariantMap MemberRow(const CoreEntity& member) {
         name =
             UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
     }
+    const ClanService& clans = ClanService::instance();
+    const ClanConfigSO& config = clans.ClanConfig;
+    const std::optional<DovrekProfileData> profile = Profile(Value<NakamaAvatar>(member));
+    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
+                             const std::string& property) {
+        return wanted && profile && key ? clans.ItemPicture(*key, property).value_or(QString())
+                                        : QString();
+    };
     return {{"id", UserId(member)},
             {"name", name},
+            {"avatar", picture(config.isHaveAvatar, profile ? profile->AvatarItemKey : std::nullopt,
+                               config.avatarIconKey)},
+            {"frame", picture(config.isHaveBorder, profile ? profile->borderItemKey : std::nullopt,
+                              config.avatarBorderIconKey)},
             {"role", RoleKey(role)},
             {"rank", static_cast<int>(role)},
             {"trophies",
@@ -266,12 +283,41 @@ void ClanPageView::Read() {
     };
     std::ranges::sort(messages,
                       [&](const QVariant& a, const QVariant& b) { return order(a) < order(b); });
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine().clock.UtcNow().time_since_epoch())
+            .count();
+    for (QVariant& message : messages) {
+        QVariantMap fields = message.toMap();
+        if (fields["kind"].toInt() == 0) {
+            fields["age"] = Age(fields["id"].toString(), fields["date"].toString(), now);
+            message = fields;
+        }
+    }
     set_messages(messages);
     set_clans({});
 }
 
+QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t now) {
+    auto shown = ages_.find(id);
+    if (shown == ages_.end()) {
+        const QDateTime sent = QDateTime::fromString(date, Qt::ISODateWithMs);
+        if (!sent.isValid()) {
+            return {};
+        }
+        shown = ages_.emplace(id, std::pair(now, now - sent.toSecsSinceEpoch())).first;
+    }
+    // Redrawn once a minute from the first sight, as a clock on the wall would not be.
+    const auto [firstSeen, ageThen] = shown->second;
+    const std::int64_t age = ageThen + (now - firstSeen) / 60 * 60;
+    return QString::fromStdString(DovrekUtility::ConvertToBestFormat(
+        static_cast<int>(age), DovrekUtility::TypeWrite::Alphabet));
+}
+
 void ClanPageView::Search(const QString& text) {
     Guard([&] {
+        if (text.isEmpty()) {
+            return;
+        }
         set_searching(true);
         core().Create<RequestGetGroupsByName>(text.toStdString());
     });

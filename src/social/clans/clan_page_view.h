@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QVariantList>
+#include <cstdint>
+#include <map>
 
 #include "shell/scene_view.h"
 
@@ -61,6 +63,11 @@ private:
     void Ask(const QString& userId);
     template <class Request>
     void Answer(const QString& messageId);
+    // A text's age, by the server's time of sending and the clock now, in seconds.
+    QString Age(const QString& id, const QString& date, std::int64_t now);
+
+    // By message id: the clock when it was first shown and its age then.
+    std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
 };
 
 // Another clan's info panel, over the clans page: its values and members, and a join that asks a

@@ -130,7 +130,10 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap("ClanCreate.name");
     tigers.Type("Lions");
     tigers.Tap("ClanCreate.description");
-    tigers.Type("We fly at night");
+    tigers.Type("We fly at night and we play trump until the morning comes round");
+    EXPECT_EQ(Property(tigers, "ClanCreate.description", "text"),
+              "We fly at night and we play trump until the\nmorning comes round")
+        << "wrapped at 50 as typed, the caret kept at the end";
     tigers.Tap("ClanCreate.type.next");
     EXPECT_EQ(Property(tigers, "ClanCreate.type.chosen", "text"), "Closed");
     tigers.Tap("ClanCreate.badge5");
