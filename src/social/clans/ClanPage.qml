@@ -199,6 +199,7 @@ Page {
                     message: modelData
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
+                    onRemoveRequested: page.RemoveMessage(modelData.id)
                 }
             }
             TextField {

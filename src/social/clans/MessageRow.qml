@@ -13,6 +13,7 @@ Item {
 
     signal acceptRequested
     signal denyRequested
+    signal removeRequested
 
     height: request ? 96 : notice ? 56 : bubble.height
 
@@ -47,6 +48,16 @@ Item {
             icon: "icons/close"
             available: root.message.answerable === true
             onClicked: if (available) root.denyRequested()
+        }
+        // Once answered, the notice may go.
+        Button {
+            objectName: root.objectName + ".remove"
+            visible: root.message.answerable !== true
+            width: 84
+            height: 84
+            tone: Theme.blue
+            icon: "icons/leave"
+            onClicked: root.removeRequested()
         }
     }
     Plate {

@@ -375,6 +375,18 @@ void ClanPageView::Answer(const QString& messageId) {
 void ClanPageView::Accept(const QString& messageId) { Answer<RequestAddUserToGroup>(messageId); }
 void ClanPageView::Deny(const QString& messageId) { Answer<RequestKickGroupUser>(messageId); }
 
+void ClanPageView::RemoveMessage(const QString& messageId) {
+    Guard([&] {
+        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
+            if (Text(message.Get<NakamaMessageId>().value) == messageId &&
+                message.Has<NakamaChannelId>()) {
+                message.Raise<RequestRemoveClanMessage>();
+                return;
+            }
+        }
+    });
+}
+
 void ClanPageView::Send(const QString& text) {
     Guard([&] {
         if (!chatReady()) {

@@ -45,6 +45,8 @@ public:
     // A join request's answers, by its message id.
     Q_INVOKABLE void Accept(const QString& messageId);
     Q_INVOKABLE void Deny(const QString& messageId);
+    // Takes a join request's notice out of the chat, answered or not.
+    Q_INVOKABLE void RemoveMessage(const QString& messageId);
     Q_INVOKABLE void Send(const QString& text);
     Q_INVOKABLE void Promote(const QString& userId);
     Q_INVOKABLE void Demote(const QString& userId);

@@ -197,6 +197,9 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
         const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
         return rows.size() == 2 && rows[1].toMap()["role"] == "member";
     }));
+    // The answered notice may then go from the chat.
+    tigers.Tap(QString(accept).replace(".accept", ".remove"));
+    ASSERT_TRUE(RunOnline([&] { return JoinRequestRow(tigers) < 0; }));
 
     // The player's clan shows on the next visit of the tab, closed, as it is.
     player.PressBack();
