@@ -65,6 +65,8 @@ Page {
             height: 80
             tone: Theme.blue
             icon: "icons/back"
+            // Back points the way that Persian reads from.
+            transform: Scale { origin.x: 48; xScale: Ui.rightToLeft ? -1 : 1 }
             onClicked: page.ShowSuggestions()
         }
         ScrollList {
@@ -224,5 +226,10 @@ Page {
                 }
             }
         }
+    }
+
+    ClanLoading {
+        objectName: "Clan.loading"
+        shown: page.loading
     }
 }

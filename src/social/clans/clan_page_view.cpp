@@ -167,6 +167,7 @@ void ClanPageView::Read() {
     CoreContext& world = core();
     const CoreEntity mine = world.Holder<MyClan>();
     set_hasClan(static_cast<bool>(mine));
+    set_loading(world.Has<ClanLoadingShown>());
     set_chatReady(mine && world.Has<JoinedChatClan>());
     if (!mine) {
         QVariantList rows;
@@ -319,6 +320,7 @@ void ClanPageView::Search(const QString& text) {
             return;
         }
         set_searching(true);
+        ShowClanLoading(core());
         core().Create<RequestGetGroupsByName>(text.toStdString());
     });
 }

@@ -25,6 +25,8 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
     ZIDU_PROPERTY(bool, searching)
+    // The clans' loading view.
+    ZIDU_PROPERTY(bool, loading)
     // Once the clan's channel is joined: the server takes no message before.
     ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending, description, province, requiredLevel}

@@ -5,6 +5,7 @@
 #include "economy/catalog/catalog_items.h"
 #include "platform/engine/log.h"
 #include "platform/ui/localization.h"
+#include "shell/components/clans.h"
 #include "shell/config/package_config.h"
 
 namespace zidu {
@@ -74,6 +75,10 @@ std::string ClanService::GetProvinceNameByCode(std::string_view code) const {
     }
     return {};
 }
+
+void ShowClanLoading(CoreContext& core) { core.Raise<clan::ClanLoadingShown>(); }
+
+void HideClanLoading(CoreContext& core) { core.Clear<clan::ClanLoadingShown>(); }
 
 QString ShownProvinceName(std::string_view code) {
     const ClanService& clans = ClanService::instance();

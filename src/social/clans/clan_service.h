@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/singleton.h"
+#include "shell/contexts.h"
 #include "social/clans/clan_config.h"
 
 namespace zidu {
@@ -56,6 +57,10 @@ private:
     mutable std::set<int> reported_;
     mutable std::set<std::string, std::less<>> reportedPictures_;
 };
+
+// The clans' loading view; hiding it when it is not shown does nothing.
+void ShowClanLoading(CoreContext& core);
+void HideClanLoading(CoreContext& core);
 
 // A province's name in the language shown; "" for a code outside the table.
 QString ShownProvinceName(std::string_view code);
