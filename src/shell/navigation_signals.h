@@ -83,6 +83,8 @@ public:
         ClanTab,
         ShowClanCreate,
         ShowClanInfo,
+        ShowClanReport,
+        HideClanReport,
     };
     Q_ENUM(Signal)
 

@@ -407,6 +407,13 @@ void Clans(Visit& visit) {
         "The clan's info showed no member");
     visit.Wait(0.5s);
     visit.Shoot("clan_info");
+    visit.Tap("ClanInfo.member0.report");
+    visit.Await("ClanReport");
+    visit.Tap("ClanReport.reason0");
+    visit.Wait(0.3s);
+    visit.Shoot("clan_report");
+    player.PressBack();
+    visit.Wait(0.5s);
     player.PressBack();
     visit.Wait(0.5s);
 
@@ -496,7 +503,8 @@ std::span<const VisitKind> Visits() {
         {"notices", {"reward", "damaged_save"}, Notices},
         {"updates", {"update_optional", "update_forced"}, Updates},
         {"clans",
-         {"clan_suggested", "clan_found", "clan_info", "clan_create", "clan_provinces", "clan_own"},
+         {"clan_suggested", "clan_found", "clan_info", "clan_report", "clan_create",
+          "clan_provinces", "clan_own"},
          Clans},
     };
     return kinds;

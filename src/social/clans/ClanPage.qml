@@ -11,6 +11,9 @@ Page {
     category: "Landing"
     name: "Clan"
 
+    // A member or a writer to report, by the name shown.
+    signal reportRequested(string name)
+
     ClanPageView { id: page; active: root.shown }
 
     Art {
@@ -178,6 +181,7 @@ Page {
                 onPromoteRequested: page.Promote(modelData.id)
                 onDemoteRequested: page.Demote(modelData.id)
                 onRemoveRequested: page.Remove(modelData.id)
+                onReportRequested: root.reportRequested(modelData.name)
             }
         }
         Panel {
@@ -202,6 +206,7 @@ Page {
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
                     onRemoveRequested: page.RemoveMessage(modelData.id)
+                    onReportRequested: root.reportRequested(modelData.sender)
                 }
             }
             TextField {

@@ -11,12 +11,22 @@ Panel {
     signal promoteRequested
     signal demoteRequested
     signal removeRequested
+    signal reportRequested
 
     height: 88
     fill: member.self === true ? Theme.ownPanel : Theme.tile
     radius: 24
     shadow: 0
 
+    // Another player's picture and name report them.
+    Item {
+        objectName: root.objectName + ".report"
+        anchors { left: parent.left; right: steps.left; top: parent.top; bottom: parent.bottom }
+        TapArea {
+            enabled: root.member.self !== true
+            onTapped: root.reportRequested()
+        }
+    }
     Portrait {
         id: portrait
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }

@@ -14,6 +14,7 @@ Item {
     signal acceptRequested
     signal denyRequested
     signal removeRequested
+    signal reportRequested
 
     height: request ? 96 : notice ? 56 : bubble.height
 
@@ -69,6 +70,13 @@ Item {
         height: words.implicitHeight + name.height + (caught.visible ? caught.height : 0) + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24
+
+        // Another's words report their writer.
+        TapArea {
+            objectName: root.objectName + ".report"
+            enabled: !root.message.mine
+            onTapped: root.reportRequested()
+        }
 
         Label {
             id: age

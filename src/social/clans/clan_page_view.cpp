@@ -417,6 +417,38 @@ void ClanPageView::Promote(const QString& userId) { Ask<RequestPromoteGroupUser>
 void ClanPageView::Demote(const QString& userId) { Ask<RequestDemoteGroupUser>(userId); }
 void ClanPageView::Remove(const QString& userId) { Ask<RequestKickGroupUser>(userId); }
 
+// How long the report's thanks stay up, in seconds of game time.
+constexpr Seconds kReportThanksSeconds{2};
+
+void ReportPopupView::OnCreate() {
+    set_canViewProfile(ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+}
+
+void ReportPopupView::ShowReportPopup() {
+    Guard([this] {
+        HideThanks();
+        Navigation::instance().Send(Stream(Signals::ShowClanReport));
+    });
+}
+
+void ReportPopupView::ShowThanks() {
+    Guard([this] {
+        set_thanksShown(true);
+        After(kReportThanksSeconds, [this] {
+            set_thanksShown(false);
+            Navigation::instance().Send(Stream(Signals::HideClanReport));
+        });
+    });
+}
+
+void ReportPopupView::HideThanks() {
+    Guard([this] { set_thanksShown(false); });
+}
+
+void ReportPopupView::ViewProfileClicked() {
+    Guard([] { Log::Info("ViewProfileClicked"); });
+}
+
 void ClanInfoJoinView::OnCreate() {
     connect(this, &ClanInfoJoinView::activeChanged, this, [this] {
         Guard([this] {

@@ -74,6 +74,24 @@ private:
     std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
 };
 
+// The report popup of the clans, for a member or a message's writer. A report is sent nowhere:
+// the thanks show, and the popup closes by itself.
+class ReportPopupView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, thanksShown)
+    ZIDU_PROPERTY(bool, canViewProfile)
+
+public:
+    Q_INVOKABLE void ShowReportPopup();
+    Q_INVOKABLE void ShowThanks();
+    Q_INVOKABLE void HideThanks();
+    Q_INVOKABLE void ViewProfileClicked();
+
+protected:
+    void OnCreate() override;
+};
+
 // Another clan's info panel, over the clans page: its values and members, and a join that asks a
 // closed clan. Closing it lets the clan go from view.
 class ClanInfoJoinView : public SceneView {

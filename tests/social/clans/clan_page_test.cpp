@@ -140,13 +140,13 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap("ClanCreate.province");
     tigers.Tap("ClanCreate.province_23");
     tigers.Tap("ClanCreate.buy");
-    simulation.Step(2);
-    EXPECT_FALSE(tigers.Item("ClanCreate.buy").property("available").toBool());
     ASSERT_TRUE(RunOnline([&] {
-        return tigers.Item("ClanCreate.buy").property("available").toBool();
+        return !tigers.contexts().core.Has<ClanCreationUnderWay>() &&
+               tigers.Item("ClanCreate.buy").property("available").toBool();
     })) << "pressable again after the failed creation";
     simulation.Step(2);
     EXPECT_EQ(Coins(tigers), coins);
+    EXPECT_FALSE(tigers.contexts().core.Has<MyClan>());
 
     Retype(tigers, "ClanCreate.name", "Eagles");
     tigers.Tap("ClanCreate.buy");
@@ -197,6 +197,14 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
         const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
         return rows.size() == 2 && rows[1].toMap()["role"] == "member";
     }));
+    // A member's row reports them; nothing is sent, and the popup closes by itself.
+    tigers.Tap("Clan.member1.report");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanReport.send"); }));
+    EXPECT_FALSE(tigers.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
+    tigers.Tap("ClanReport.reason1");
+    tigers.Tap("ClanReport.send");
+    ASSERT_TRUE(RunOnline([&] { return !tigers.Shows("ClanReport.send"); }));
+
     // The answered notice may then go from the chat.
     tigers.Tap(QString(accept).replace(".accept", ".remove"));
     ASSERT_TRUE(RunOnline([&] { return JoinRequestRow(tigers) < 0; }));
