@@ -22,7 +22,7 @@ Item {
         visible: root.notice
         anchors { left: parent.left; right: root.request ? answers.left : parent.right; rightMargin: root.request ? 16 : 0 }
         anchors.verticalCenter: parent.verticalCenter
-        text: root.notice ? (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind) : ""
+        text: root.notice ? (root.message.sender ? root.message.sender + " " : "") + qsTrId("clan.notice." + root.message.kind) : ""
         size: Theme.captionSize - 2
         color: Theme.mist
         verbatim: true

@@ -99,6 +99,18 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     // The founder, on the page too, reads it.
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("<b>salam</b>"); }));
 
+    // A bad word: the writer sees their words with a notice, the others nothing of them.
+    player.Tap("Clan.chatInput");
+    player.Type("shit happens");
+    player.Tap("Clan.send");
+    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("shit happens"); }));
+    EXPECT_TRUE(player.ShowsText("Others will not see this message"));
+    player.Tap("Clan.chatInput");
+    player.Type("after");
+    player.Tap("Clan.send");
+    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("after"); }));
+    EXPECT_FALSE(tigers.ShowsText("shit happens"));
+
     // The leader promotes the newcomer by the button on their row.
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.member1.promote"); }));
     EXPECT_FALSE(player.Shows("Clan.member0.promote")) << "a member promotes nobody";
