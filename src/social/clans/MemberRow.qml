@@ -74,9 +74,10 @@ Panel {
         id: role
         anchors { right: trophies.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
         width: 260
-        text: qsTrId("clan.role." + root.member.role)
+        // The role's name from the clans' settings; leaders' in gold.
+        text: root.member.roleText ? qsTrId(root.member.roleText) : ""
         size: Theme.captionSize
-        color: Theme.pale
+        color: root.member.rank < 2 ? Theme.saffron : Theme.mist
     }
     Row {
         id: trophies

@@ -109,6 +109,7 @@ QVariantMap MemberRow(const CoreEntity& member) {
             {"frame", picture(config.isHaveBorder, profile ? profile->borderItemKey : std::nullopt,
                               config.avatarBorderIconKey)},
             {"role", RoleKey(role)},
+            {"roleText", Text(config.GetRoleString(role))},
             {"rank", static_cast<int>(role)},
             {"trophies",
              member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
