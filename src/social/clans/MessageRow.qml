@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Social
 
 // One chat message: a player's words with their name, or a notice of the clan's own. A join
 // request carries the leaders' answers until it is answered.
@@ -61,12 +62,26 @@ Item {
             onClicked: root.removeRequested()
         }
     }
-    Plate {
-        id: bubble
+    // The writer's avatar in its frame, on the bubble's own side.
+    Portrait {
+        id: portrait
         visible: !root.notice
         anchors.left: root.message.mine ? undefined : parent.left
         anchors.right: root.message.mine ? parent.right : undefined
-        width: root.width * 0.8
+        y: 2
+        width: 92
+        height: 92
+        avatar: root.message.avatar || ""
+        frame: root.message.frame || ""
+    }
+    Plate {
+        id: bubble
+        visible: !root.notice
+        anchors.left: root.message.mine ? undefined : portrait.right
+        anchors.right: root.message.mine ? portrait.left : undefined
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        width: root.width * 0.8 - 102
         height: words.implicitHeight + name.height + (caught.visible ? caught.height : 0) + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24

@@ -86,6 +86,22 @@ QString UserId(const CoreEntity& member) {
                     : std::string());
 }
 
+// The avatar and frame pictures of a profile text, as the clans' settings want them shown.
+std::pair<QString, QString> Pictures(const std::string& profileText) {
+    const ClanService& clans = ClanService::instance();
+    const ClanConfigSO& config = clans.ClanConfig;
+    const std::optional<DovrekProfileData> profile = Profile(profileText);
+    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
+                             const std::string& property) {
+        return wanted && key ? clans.ItemPicture(*key, property).value_or(QString()) : QString();
+    };
+    if (!profile) {
+        return {};
+    }
+    return {picture(config.isHaveAvatar, profile->AvatarItemKey, config.avatarIconKey),
+            picture(config.isHaveBorder, profile->borderItemKey, config.avatarBorderIconKey)};
+}
+
 QVariantMap MemberRow(const CoreEntity& member) {
     const RolesEnum role = RoleOf(member);
     QString name =
@@ -94,20 +110,12 @@ QVariantMap MemberRow(const CoreEntity& member) {
         name =
             UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
     }
-    const ClanService& clans = ClanService::instance();
-    const ClanConfigSO& config = clans.ClanConfig;
-    const std::optional<DovrekProfileData> profile = Profile(Value<NakamaAvatar>(member));
-    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
-                             const std::string& property) {
-        return wanted && profile && key ? clans.ItemPicture(*key, property).value_or(QString())
-                                        : QString();
-    };
+    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const auto [avatar, frame] = Pictures(Value<NakamaAvatar>(member));
     return {{"id", UserId(member)},
             {"name", name},
-            {"avatar", picture(config.isHaveAvatar, profile ? profile->AvatarItemKey : std::nullopt,
-                               config.avatarIconKey)},
-            {"frame", picture(config.isHaveBorder, profile ? profile->borderItemKey : std::nullopt,
-                              config.avatarBorderIconKey)},
+            {"avatar", avatar},
+            {"frame", frame},
             {"role", RoleKey(role)},
             {"roleText", Text(config.GetRoleString(role))},
             {"rank", static_cast<int>(role)},
@@ -239,6 +247,8 @@ void ClanPageView::Read() {
         }
         QVariantMap row{{"id", Text(Value<NakamaMessageId>(message))},
                         {"sender", sender},
+                        {"avatar", QString()},
+                        {"frame", QString()},
                         {"text", QString()},
                         {"mine", false},
                         {"badWord", false},
@@ -256,6 +266,12 @@ void ClanPageView::Read() {
                 }
                 row["text"] = Text(*words);
                 row["mine"] = ownMessage;
+                // The picture waits for the writer's profile, as the name does.
+                if (message.Has<NakamaAvatar>()) {
+                    const auto [avatar, frame] = Pictures(message.Get<NakamaAvatar>().value);
+                    row["avatar"] = avatar;
+                    row["frame"] = frame;
+                }
                 row["badWord"] = message.Has<BadWord>();
                 break;
             }
