@@ -140,7 +140,11 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap("Clan.create");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanCreate.buy"); }));
     tigers.Tap("ClanCreate.name");
-    tigers.Type("Lions");
+    tigers.Type("shit");
+    tigers.Tap("ClanCreate.buy");
+    EXPECT_TRUE(tigers.ShowsText("Invalid Name")) << "the filter's word, before any purchase";
+    EXPECT_EQ(Coins(tigers), coins);
+    Retype(tigers, "ClanCreate.name", "Lions");
     tigers.Tap("ClanCreate.description");
     tigers.Type("We fly at night and we play trump until the morning comes round");
     EXPECT_EQ(Property(tigers, "ClanCreate.description", "text"),
