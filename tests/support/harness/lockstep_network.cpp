@@ -27,7 +27,11 @@ public:
             answer(AwaitAnswer(probe_));
         }
         if (std::exchange(opening_, false)) {
-            socket_.Open();
+            if (movedTo()) {
+                socket_.OpenAt(*movedTo());
+            } else {
+                socket_.Open();
+            }
             const Arrival outcome = AwaitArrival(socket_);
             Arrive(outcome.kind, outcome.text);
         }
