@@ -78,18 +78,24 @@ private:
             return false;
         }
         wire::Batch reports;
+        bool caughtUp = false;
         for (wire::Report& report : wire::DecodeReports(arrival.text)) {
             if (auto* pong = std::get_if<wire::Pong>(&report)) {
+                // It comes with what it waited behind when a request waited for the rooms'
+                // shared directory.
                 if (pong->sent == kMarker) {
-                    return false;
+                    caughtUp = true;
+                    continue;
                 }
                 // Turn timers start from the shared clock, which must keep the frames' pace.
                 pong->time = Now().count();
             }
             reports.Add(wire::Encode(report));
         }
-        Arrive(arrival.kind, reports.Take());
-        return true;
+        if (!reports.empty()) {
+            Arrive(arrival.kind, reports.Take());
+        }
+        return !caughtUp;
     }
 
     const Simulation& simulation_;
@@ -106,8 +112,10 @@ LockstepNetwork::LockstepNetwork(Simulation& simulation, QUrl server)
     simulation.onStep.Subscribe(*this, [this] { Step(); });
 }
 
-void LockstepNetwork::Plug(Client& client) {
-    const auto& line = lines_.emplace_back(std::make_shared<Line>(simulation_, server_));
+void LockstepNetwork::Plug(Client& client) { Plug(client, server_); }
+
+void LockstepNetwork::Plug(Client& client, const QUrl& server) {
+    const auto& line = lines_.emplace_back(std::make_shared<Line>(simulation_, server));
     client.options.roomTransport = line;
     client.options.reachability = line;
 }

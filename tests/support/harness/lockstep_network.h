@@ -20,8 +20,10 @@ class LockstepNetwork : private Owner {
 public:
     LockstepNetwork(Simulation& simulation, QUrl server);
 
-    // Gives the client a line and a reachability probe, from its next start on.
+    // Gives the client a line and a reachability probe, from its next start on: to the network's
+    // server, or to another process that shares its rooms.
     void Plug(Client& client);
+    void Plug(Client& client, const QUrl& server);
 
 private:
     class Line;
