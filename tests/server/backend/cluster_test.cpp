@@ -9,6 +9,7 @@
 
 #include "support/harness/backend_calls.h"
 #include "support/harness/patience.h"
+#include "support/harness/postgres_cluster.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/raw_client.h"
 #include "support/harness/server_process.h"
@@ -17,6 +18,7 @@ namespace zidu {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 // Three servers on one PostgreSQL database, signing sessions with one key.
 class ClusterTest : public testing::Test {
@@ -304,6 +306,53 @@ TEST_F(ClusterTest, AServerThatDiesTakesOnlyItsOwnRoomsAlong) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     EXPECT_EQ(RoomGuest(Port(2)).Room(wire::Join{"survivor"}), "survivor");
+}
+
+// The answer once it is not `unwanted`, as it comes to be within the tests' patience.
+template <class Ask>
+auto Eventually(Ask ask, const decltype(ask())& unwanted) {
+    for (const QDeadlineTimer limit(kPatience);; std::this_thread::sleep_for(100ms)) {
+        auto answer = ask();
+        if (answer != unwanted || limit.hasExpired()) {
+            return answer;
+        }
+    }
+}
+
+TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {
+    PostgresCluster postgres;
+    QTemporaryDir folder;
+    ServerProcess server({"--database", QString::fromStdString(postgres.address()),
+                          "--session-key-file", folder.filePath("session-key")});
+    const int port = server.url().port();
+    const BackendCalls calls(port);
+    const std::string token = calls.SignIn("device-before-the-restart").body["token"];
+    const json saved{{"collection", "config"}, {"key", "kept"}, {"value", R"({"kept":1})"}};
+    ASSERT_EQ(calls.Call("PUT", "/v1/storage", {{"objects", {saved}}}, token).status, 200);
+    RoomGuest host(port);
+    ASSERT_EQ(host.Room(Table("before")), "before");
+
+    const auto read = [&] {
+        const HttpAnswer answer =
+            calls.Call("POST", "/v1/storage/read",
+                       {{"object_ids", {{{"collection", "config"}, {"key", "kept"}}}}}, token);
+        return answer.status == 200 ? answer.body["objects"][0]["value"].dump()
+                                    : std::to_string(answer.status);
+    };
+    const std::string unavailable = "refused: the room directory does not answer";
+    postgres.Stop();
+    EXPECT_EQ(read(), "503");
+    EXPECT_EQ(RoomGuest(port).Room(wire::JoinRandom{kOffer, 4}), unavailable);
+    EXPECT_EQ(RoomGuest(port).Room(Table("during")), unavailable);
+    // The room that lives here goes on without the database.
+    host.client().Send(wire::SetRoom{{{"during", 1}}});
+    EXPECT_EQ(host.client().Await<wire::RoomChanged>().properties, PropertyTable({{"during", 1}}));
+
+    postgres.Start();
+    EXPECT_EQ(Eventually(read, std::string("503")), json(R"({"kept":1})").dump());
+    EXPECT_EQ(Eventually([&] { return RoomGuest(port).Room(wire::Join{"before"}); }, unavailable),
+              "before");
+    EXPECT_EQ(RoomGuest(port).Room(Table("after")), "after");
 }
 
 }  // namespace
