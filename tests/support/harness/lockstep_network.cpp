@@ -13,8 +13,12 @@ namespace zidu {
 
 class LockstepNetwork::Line final : public RoomTransport, public ReachabilityProbe {
 public:
-    Line(const Simulation& simulation, const QUrl& server)
-        : simulation_(simulation), socket_(server), probe_(server, kPatience) {}
+    Line(const Simulation& simulation, const QUrl& server,
+         std::function<void(const wire::Report&)> observe)
+        : simulation_(simulation),
+          observe_(std::move(observe)),
+          socket_(server),
+          probe_(server, kPatience) {}
 
     std::string Address() const override { return socket_.Address(); }
     Seconds Now() const override { return simulation_.Elapsed(); }
@@ -90,6 +94,7 @@ private:
                 // Turn timers start from the shared clock, which must keep the frames' pace.
                 pong->time = Now().count();
             }
+            observe_(report);
             reports.Add(wire::Encode(report));
         }
         if (!reports.empty()) {
@@ -99,6 +104,7 @@ private:
     }
 
     const Simulation& simulation_;
+    const std::function<void(const wire::Report&)> observe_;
     WebSocketTransport socket_;
     HealthProbe probe_;
     std::vector<Answer> checks_;
@@ -115,7 +121,12 @@ LockstepNetwork::LockstepNetwork(Simulation& simulation, QUrl server)
 void LockstepNetwork::Plug(Client& client) { Plug(client, server_); }
 
 void LockstepNetwork::Plug(Client& client, const QUrl& server) {
-    const auto& line = lines_.emplace_back(std::make_shared<Line>(simulation_, server));
+    const auto& line = lines_.emplace_back(std::make_shared<Line>(
+        simulation_, server, [this, number = lines_.size()](const wire::Report& report) {
+            if (onReport) {
+                onReport(number, report);
+            }
+        }));
     client.options.roomTransport = line;
     client.options.reachability = line;
 }
