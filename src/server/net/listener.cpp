@@ -85,6 +85,8 @@ public:
         signals_.async_wait([this](error_code, int) { Stop(); });
         Accept();
         Tick();
+        // Not before: the backend is made with the hub, before the context that it posts to.
+        hub_.backend->Start();
         Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();

@@ -128,6 +128,14 @@ CREATE TABLE pushes (
 );
 CREATE INDEX pushes_by_time ON pushes (create_ms);
 )sql"},
+    // Each write of a record counts up its `version`, so that an index never takes an older state
+    // after a newer one, and notes the PostgreSQL transaction that made it in `xid` (0 on SQLite),
+    // so that other processes find what they have not read yet.
+    {9, R"sql(
+ALTER TABLE leaderboard_records ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE leaderboard_records ADD COLUMN xid BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX leaderboard_records_by_xid ON leaderboard_records (xid);
+)sql"},
     // The processes that share the database, each beating on the database's own clock, and the
     // rooms that live in their memory, so that matchmaking is global. A process whose beat has
     // stopped is dropped, and its rooms and seats with it. `offer` is what a random join must ask
