@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "shell/stored_text.h"
+#include "sim/kept_boards.h"
 
 namespace zidu::sim {
 namespace {
@@ -55,20 +56,31 @@ Options Options::Parse(const QStringList& arguments) {
          "Pause, resume and relaunch at seeded moments; online also jitter, idle players, silent "
          "drops and quits."},
         {"trace", "Write every room-property write to FILE, as JSON lines.", "FILE"},
+        {"backend",
+         "Sign every player in to a zidu-server whose backend keeps its data in STORE (sqlite, "
+         "or postgresql on the server that ZIDU_TEST_POSTGRES names), and check after each match "
+         "that their trophy boards hold what their results showed.",
+         "STORE"},
     });
     parser.process(arguments);
+    const QString backend = parser.value("backend");
+    if (!backend.isEmpty() && !KeptBoards::StoreNamed(backend.toStdString())) {
+        Refuse("backend", backend);
+    }
     return {.mode = ModeNamed(parser.value("mode")),
             .matches = NumberOf(parser, "matches", 1),
             .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
             .latencyMs = NumberOf(parser, "latency", 0),
             .faults = parser.isSet("faults"),
-            .traceFile = parser.value("trace").toStdString()};
+            .traceFile = parser.value("trace").toStdString(),
+            .backend = backend.toStdString()};
 }
 
 std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
-    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}", mode.name, matchCount,
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}", mode.name, matchCount,
                        otherSeed, latencyMs > 0 ? fmt::format(" --latency {}", latencyMs) : "",
-                       faults ? " --faults" : "");
+                       faults ? " --faults" : "",
+                       backend.empty() ? "" : fmt::format(" --backend {}", backend));
 }
 
 }  // namespace zidu::sim

@@ -26,6 +26,7 @@ struct Options {
     int latencyMs = 0;  // the round trip
     bool faults = false;
     std::string traceFile;
+    std::string backend;  // the server's store, or empty for none
 };
 
 }  // namespace zidu::sim

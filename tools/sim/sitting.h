@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "sim/faults.h"
+#include "sim/kept_boards.h"
 #include "sim/referee/referee.h"
 #include "sim/sim_options.h"
 #include "sim/trace.h"
@@ -45,6 +46,7 @@ private:
     Seconds lastWrite_{};
     Simulation simulation_;
     std::optional<VirtualNetwork> network_;
+    std::optional<KeptBoards> boards_;
     std::deque<Participant> participants_;
     std::deque<Faults> faults_;
 };
