@@ -56,7 +56,6 @@ public:
         ShowShop,
         ShopTab,
         ShowUserDetails,
-        UserDetailsTab,
         ShowBuyItemView,
         ShowNotEnoughCurrencyView,
         ShowPackNotBought,
@@ -81,6 +80,8 @@ public:
         // The clans.
         ShowClan,
         ClanTab,
+        ShowClanCreate,
+        ShowClanInfo,
     };
     Q_ENUM(Signal)
 
