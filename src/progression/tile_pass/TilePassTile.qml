@@ -53,6 +53,7 @@ Item {
         shadow: 4
 
         Art {
+            id: icon
             anchors.centerIn: parent
             width: 72
             height: 72
