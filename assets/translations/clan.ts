@@ -26,5 +26,21 @@
   <message id="clan.notice.8"><source>was banned</source><translation>محروم شد</translation></message>
   <message id="clan.notice.9"><source>was demoted</source><translation>تنزل یافت</translation></message>
   <message id="clan.notice.10"><source>asks to join</source><translation>درخواست عضویت داد</translation></message>
+  <message id="clan.create"><source>Found a clan</source><translation>ساخت قبیله</translation></message>
+  <message id="clan.createTitle"><source>A new clan</source><translation>قبیله‌ی تازه</translation></message>
+  <message id="clan.createName"><source>Clan name, 3 to 20 letters</source><translation>نام قبیله، ۳ تا ۲۰ حرف</translation></message>
+  <message id="clan.createDescription"><source>About the clan</source><translation>درباره‌ی قبیله</translation></message>
+  <message id="clan.createType"><source>Joining</source><translation>عضویت</translation></message>
+  <message id="clan.createLevel"><source>Required level</source><translation>سطح لازم</translation></message>
+  <message id="clan.createBadge"><source>Badge</source><translation>نشان</translation></message>
+  <message id="clan.createProvince"><source>Province</source><translation>استان</translation></message>
+  <message id="clan.createNoProvince"><source>Choose</source><translation>انتخاب کنید</translation></message>
+  <message id="clan.createBuy"><source>Found it</source><translation>بساز</translation></message>
+  <message id="clan.view"><source>View</source><translation>دیدن</translation></message>
+  <message id="clan.requestJoin"><source>Ask to join</source><translation>درخواست عضویت</translation></message>
+  <message id="clan.infoTitle"><source>Clan</source><translation>قبیله</translation></message>
+  <message id="clan.requiredLevel"><source>Required level: %1</source><translation>سطح لازم: %1</translation></message>
+  <message id="clan.leave"><source>Leave</source><translation>ترک</translation></message>
+  <message id="clan.badWordNotice"><source>Others will not see this message</source><translation>دیگران این پیام را نمی‌بینند</translation></message>
 </context>
 </TS>

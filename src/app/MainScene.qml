@@ -48,11 +48,6 @@ Item {
                 id: tilePass
                 anchors.fill: parent
             }
-            Badge {
-                objectName: "MainMenu.tilePassBadge"
-                visible: tilePass.status.notif > 0
-                text: tilePass.status.notif
-            }
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
@@ -249,6 +244,8 @@ Item {
     LeaderboardRewardPopup {}
     // The clans.
     ClanPage { id: clan }
+    CreateClanPage {}
+    ClanInfoPopup {}
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

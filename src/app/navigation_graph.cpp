@@ -153,6 +153,11 @@ NavigationGraph MainNavigationGraph() {
          .parent = kMainMenu,
          .tabs = {Stream(ClanTab)},
          .alwaysClosesPopups = true},
+        {.view = {"Landing", "ClanCreate"},
+         .shownBy = {Stream(ShowClanCreate)},
+         .bars = {kTopBar},
+         .parent = ViewId{"Landing", "Clan"}},
+        {.view = {"Popup", "ClanInfo"}, .kind = Popup, .shownBy = {Stream(ShowClanInfo)}},
     };
 }
 

@@ -80,6 +80,8 @@ public:
         // The clans.
         ShowClan,
         ClanTab,
+        ShowClanCreate,
+        ShowClanInfo,
     };
     Q_ENUM(Signal)
 

@@ -11,13 +11,21 @@ Page {
     category: "Landing"
     name: "TilePass"
 
-    TilePassView {
-        id: pass
-        track: true
-    }
+    TilePassView { id: pass }
 
     // The first showing makes the rows; the plane flies only once they exist.
     onShownChanged: if (shown) pass.MakeRows()
+
+    // Any touch closes the rewards' pop-ups, before it goes on to what it touched.
+    MouseArea {
+        anchors.fill: parent
+        z: 10
+        onPressed: mouse => {
+            for (let i = 0; i < tiles.count; ++i)
+                tiles.itemAt(i).closePopUps();
+            mouse.accepted = false;
+        }
+    }
 
     Button {
         objectName: "TilePass.back"
@@ -57,94 +65,45 @@ Page {
             onClicked: if (!pass.superVip) Signals.Send(Signals.TilePassVIPShop)
         }
     }
-    ScrollList {
-        id: track
+    ScrollArea {
+        id: trackArea
         objectName: "TilePass.track"
         anchors { left: parent.left; right: parent.right; top: lanes.bottom; bottom: claimAll.top }
-        anchors { margins: Theme.margin }
-        // The first tile at the bottom; the plane climbs.
-        verticalLayoutDirection: ListView.BottomToTop
-        model: pass.rows
-        currentIndex: pass.plane
-        highlightFollowsCurrentItem: false
-        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
+        anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 12; bottomMargin: 24 }
+        contentHeight: rows.height
 
-        delegate: Item {
-            id: row
+        // The first tile at the bottom, so that the plane climbs; room above the last one.
+        Item {
+            id: rows
 
-            required property var modelData
+            readonly property real pitch: 234
 
-            width: track.width
-            height: 200
+            width: trackArea.width
+            height: pass.tiles > 0 ? pass.tiles * pitch + 60 : 0
 
-            Rectangle {
-                anchors.fill: parent
-                radius: 28
-                color: row.modelData.reached ? Theme.violet : Theme.lapis
-                border.color: row.modelData.index === pass.plane ? Theme.saffron : Theme.line
-                border.width: row.modelData.index === pass.plane ? 6 : 2
-            }
-            // The line that fills as the plane passes; its flight lasts as long as the view's.
-            Rectangle {
-                id: slider
+            Repeater {
+                id: tiles
+                model: pass.tiles
 
-                property real fill: row.modelData.reached ? 1 : 0
-
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                width: 16
-                height: parent.height * fill
-                radius: 8
-                color: Theme.saffron
-
-                NumberAnimation on fill {
-                    running: pass.flight === row.modelData.index
-                    from: 0
-                    to: 1
-                    duration: 1000
+                TilePassRow {
+                    y: rows.height - (index + 1) * rows.pitch
+                    width: rows.width
+                    pitch: rows.pitch
+                    plane: planeArt
+                    track: trackArea
                 }
-            }
-            TilePassReward {
-                objectName: "TilePass.free." + row.modelData.index
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                width: (parent.width - 140) / 2
-                icon: row.modelData.freeIcon
-                amount: row.modelData.freeAmount
-                box: row.modelData.freeBox
-                claimable: row.modelData.freeClaimable
-                claimed: row.modelData.freeClaimed
-                onClaim: pass.Claim(row.modelData.index, false)
-            }
-            Column {
-                anchors.centerIn: parent
-                width: 140
-
-                Art {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 80
-                    height: 80
-                    visible: row.modelData.index === pass.plane
-                    key: "icons/fuel"
-                }
-                Label {
-                    width: parent.width
-                    text: row.modelData.index
-                    size: 48
-                }
-            }
-            TilePassReward {
-                objectName: "TilePass.vip." + row.modelData.index
-                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                width: (parent.width - 140) / 2
-                icon: row.modelData.vipIcon
-                amount: row.modelData.vipAmount
-                box: row.modelData.vipBox
-                locked: !pass.vip
-                claimable: row.modelData.vipClaimable
-                claimed: row.modelData.vipClaimed
-                onClaim: pass.Claim(row.modelData.index, true)
-                onLockedTapped: Signals.Send(Signals.TilePassVIPShop)
             }
         }
+    }
+    // Stands on the tile it was last put on.
+    Art {
+        id: planeArt
+        objectName: "TilePass.plane"
+        width: 112
+        height: 112
+        visible: pass.tiles > 0
+        key: "progression/plane"
+        antialiasing: true
     }
     Button {
         id: claimAll

@@ -5,9 +5,41 @@ import Zidu.Progression
 // What the pass's entry on the main menu shows: the time left, the fuel towards the next tile,
 // and that it leads on.
 Item {
+    id: root
+
     readonly property alias status: status
 
-    TilePassButtonView { id: status }
+    TilePassButtonView {
+        id: status
+
+        endRewardsAnimation: FeedbackPlayer {
+            objectName: "MMF_EndRewardsAnimation"
+            ScaleStep { target: icon; from: 1; to: 1.6; duration: 0.4; punch: true }
+            HoldStep {}
+            // The entry's own tile goes with what it shows.
+            ScaleStep { target: root.parent; to: 0.85; duration: 0.35; ease: TweenStep.InBack }
+            FadeStep { target: root.parent; to: 0; duration: 0.35 }
+        }
+        fuelAnimation: FeedbackPlayer {
+            objectName: "MMF_FuelAnimation"
+            ScaleStep { target: icon; from: 1; to: 1.7; duration: 0.5; punch: true; ease: TweenStep.OutBack }
+            RotateStep { target: icon; from: 0; to: 14; duration: 0.5; punch: true }
+            ScaleStep { target: bar; from: 1; to: 1.08; duration: 0.5; delay: 0.2; punch: true }
+        }
+        notifOpenAnimation: FeedbackPlayer {
+            objectName: "MMF_NotifOpenAnimation"
+            SwitchStep { target: badge }
+            ScaleStep { target: badge; to: 1; duration: 0.3; ease: TweenStep.OutBack }
+        }
+        notifCloseAnimation: FeedbackPlayer {
+            objectName: "MMF_NotifCloseAnimation"
+            ScaleStep { target: badge; to: 0; duration: 0.2; ease: TweenStep.InBack }
+            HoldStep {}
+            SwitchStep { target: badge; visible: false }
+        }
+        // A new season's entry comes back whole.
+        onActiveChanged: if (active && root.parent) { root.parent.opacity = 1; root.parent.scale = 1; }
+    }
 
     Plate {
         id: emblem
@@ -21,6 +53,7 @@ Item {
         shadow: 4
 
         Art {
+            id: icon
             anchors.centerIn: parent
             width: 72
             height: 72
@@ -65,6 +98,7 @@ Item {
             }
         }
         ProgressBar {
+            id: bar
             width: parent.width
             height: 42
 
@@ -78,5 +112,12 @@ Item {
                 size: 26
             }
         }
+    }
+    Badge {
+        id: badge
+        objectName: "MainMenu.tilePassBadge"
+        visible: false
+        scale: 0
+        text: status.notif
     }
 }

@@ -57,6 +57,12 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
     }
 }
 
+void BackendService::Start() {
+    if (cluster_) {
+        cluster_->Start();
+    }
+}
+
 void BackendService::Stop() {
     if (cluster_) {
         cluster_->Stop();

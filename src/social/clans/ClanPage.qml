@@ -1,6 +1,7 @@
 import QtQuick
 import Zidu.Platform
 import Zidu.Social
+import Zidu.Shell
 
 // The Clan tab: without a clan, suggested and searched clans to join; with one, its panel, its
 // members and its chat. Every name and message is a player's text, shown literally.
@@ -58,7 +59,7 @@ Page {
         }
         ScrollList {
             objectName: "Clan.clans"
-            anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: parent.bottom }
+            anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: create.top; bottomMargin: Theme.gutter }
             width: parent.width
             model: page.clans
             delegate: ClanRow {
@@ -68,7 +69,19 @@ Page {
                 width: ListView.view.width
                 clan: modelData
                 onJoinRequested: page.Join(modelData.id)
+                onInfoRequested: page.ShowInfo(modelData.id)
             }
+        }
+        Button {
+            id: create
+            objectName: "Clan.create"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            width: 640
+            height: 130
+            tone: Theme.teal
+            icon: "icons/plus"
+            text: qsTrId("clan.create")
+            onClicked: Signals.Send(Signals.ShowClanCreate)
         }
     }
 
@@ -82,18 +95,19 @@ Page {
         Panel {
             id: panel
             width: parent.width
-            height: 200
+            height: 236
             Art {
                 id: badge
-                anchors { left: parent.left; leftMargin: 28; verticalCenter: parent.verticalCenter }
-                width: 140
-                height: 140
-                key: "icons/crown"
+                objectName: "Clan.badge"
+                anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
+                width: 180
+                height: 180
+                key: page.clanBadge
             }
             Label {
                 objectName: "Clan.name"
-                anchors { left: badge.right; leftMargin: 28; right: count.left; rightMargin: 16 }
-                y: 28
+                anchors { left: badge.right; leftMargin: 24; right: leave.left; rightMargin: 16 }
+                y: 22
                 text: page.clanName
                 size: Theme.titleSize * 0.8
                 color: Theme.pale
@@ -101,21 +115,37 @@ Page {
                 verbatim: true
             }
             Label {
-                anchors { left: badge.right; leftMargin: 28; right: parent.right; rightMargin: 28 }
-                y: 120
+                id: count
+                objectName: "Clan.count"
+                anchors { left: badge.right; leftMargin: 24; right: leave.left; rightMargin: 16 }
+                y: 104
+                text: page.memberCount + "/" + page.capacity + "  ·  " + (page.clanOpen ? qsTrId("clan.open") : qsTrId("clan.closed"))
+                      + (page.clanProvince ? "  ·  " + page.clanProvince : "")
+                size: Theme.captionSize
+                color: Theme.ivory
+                align: Text.AlignLeft
+            }
+            Label {
+                anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: 28 }
+                y: 156
                 text: page.clanDescription
                 size: Theme.captionSize
                 color: Theme.mist
                 align: Text.AlignLeft
                 verbatim: true
             }
-            Label {
-                id: count
-                anchors { right: parent.right; rightMargin: 28 }
-                y: 28
-                text: page.memberCount + "/" + page.capacity + "  " + (page.clanOpen ? qsTrId("clan.open") : qsTrId("clan.closed"))
-                size: Theme.captionSize
-                color: Theme.ivory
+            Button {
+                id: leave
+                objectName: "Clan.leave"
+                anchors { right: parent.right; rightMargin: 24 }
+                y: 24
+                width: 200
+                height: 96
+                tone: Theme.red
+                icon: "icons/leave"
+                text: qsTrId("clan.leave")
+                textSize: 32
+                onClicked: page.Leave()
             }
         }
         ScrollList {
@@ -152,8 +182,12 @@ Page {
                 onCountChanged: positionViewAtEnd()
                 delegate: MessageRow {
                     required property var modelData
+                    required property int index
+                    objectName: "Clan.message" + index
                     width: ListView.view.width
                     message: modelData
+                    onAcceptRequested: page.Accept(modelData.id)
+                    onDenyRequested: page.Deny(modelData.id)
                 }
             }
             TextField {

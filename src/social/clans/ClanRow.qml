@@ -1,24 +1,29 @@
 import QtQuick
 import Zidu.Platform
 
-// One clan of a list: its badge, name, members and join.
+// One clan of a list: its badge, name, members and join. A tap elsewhere on it opens its info.
 Panel {
     id: root
 
     property var clan
 
     signal joinRequested
+    signal infoRequested
 
     height: 150
     fill: Theme.tile
     shadow: 0
 
+    TapArea {
+        objectName: root.objectName + ".info"
+        onTapped: root.infoRequested()
+    }
     Art {
         id: badge
         anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
-        width: 100
-        height: 100
-        key: "icons/crown"
+        width: 116
+        height: 116
+        key: root.clan.badge
     }
     Label {
         anchors { left: badge.right; leftMargin: 24; right: join.left; rightMargin: 16 }
@@ -42,9 +47,11 @@ Panel {
         anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
         width: 230
         height: 104
-        text: root.clan.pending ? qsTrId("clan.pending") : qsTrId("clan.join")
+        // A closed clan is asked from its info panel.
+        text: root.clan.pending ? qsTrId("clan.pending") : root.clan.open ? qsTrId("clan.join") : qsTrId("clan.view")
         textSize: 36
+        tone: root.clan.open ? Theme.gold : Theme.teal
         available: !root.clan.pending
-        onClicked: if (available) root.joinRequested()
+        onClicked: if (available) root.clan.open ? root.joinRequested() : root.infoRequested()
     }
 }

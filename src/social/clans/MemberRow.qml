@@ -12,7 +12,7 @@ Panel {
     signal removeRequested
 
     height: 88
-    fill: member.self ? Theme.ownPanel : Theme.tile
+    fill: member.self === true ? Theme.ownPanel : Theme.tile
     radius: 24
     shadow: 0
 
@@ -29,14 +29,14 @@ Panel {
         spacing: 8
         Button {
             objectName: root.objectName + ".promote"
-            visible: root.member.promote
+            visible: root.member.promote === true
             width: 72; height: 72
             icon: "icons/plus"
             onClicked: root.promoteRequested()
         }
         Button {
             objectName: root.objectName + ".demote"
-            visible: root.member.demote
+            visible: root.member.demote === true
             width: 72; height: 72
             tone: Theme.blue
             icon: "icons/back"
@@ -44,7 +44,7 @@ Panel {
         }
         Button {
             objectName: root.objectName + ".remove"
-            visible: root.member.remove
+            visible: root.member.remove === true
             width: 72; height: 72
             tone: Theme.red
             icon: "icons/close"

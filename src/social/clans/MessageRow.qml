@@ -1,24 +1,53 @@
 import QtQuick
 import Zidu.Platform
 
-// One chat message: a player's words with their name, or a notice of the clan's own.
+// One chat message: a player's words with their name, or a notice of the clan's own. A join
+// request carries the leaders' answers until it is answered.
 Item {
     id: root
 
     property var message
 
     readonly property bool notice: message.kind !== 0
+    readonly property bool request: message.kind === 10
 
-    height: notice ? 56 : bubble.height
+    signal acceptRequested
+    signal denyRequested
+
+    height: request ? 96 : notice ? 56 : bubble.height
 
     Label {
         visible: root.notice
-        width: root.width
+        anchors { left: parent.left; right: root.request ? answers.left : parent.right; rightMargin: root.request ? 16 : 0 }
         anchors.verticalCenter: parent.verticalCenter
         text: root.notice ? (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind) : ""
         size: Theme.captionSize - 2
         color: Theme.mist
         verbatim: true
+    }
+    Row {
+        id: answers
+        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+        visible: root.request
+        spacing: 12
+        Button {
+            objectName: root.objectName + ".accept"
+            width: 84
+            height: 84
+            tone: Theme.teal
+            icon: "icons/check"
+            available: root.message.answerable === true
+            onClicked: if (available) root.acceptRequested()
+        }
+        Button {
+            objectName: root.objectName + ".deny"
+            width: 84
+            height: 84
+            tone: Theme.red
+            icon: "icons/close"
+            available: root.message.answerable === true
+            onClicked: if (available) root.denyRequested()
+        }
     }
     Plate {
         id: bubble
@@ -26,7 +55,7 @@ Item {
         anchors.left: root.message.mine ? undefined : parent.left
         anchors.right: root.message.mine ? parent.right : undefined
         width: root.width * 0.8
-        height: words.implicitHeight + name.height + 36
+        height: words.implicitHeight + name.height + (caught.visible ? caught.height : 0) + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24
 
@@ -51,6 +80,18 @@ Item {
             lines: 4
             align: Text.AlignLeft
             verbatim: true
+        }
+        // The player's own words that others will not see.
+        Label {
+            id: caught
+            x: 24
+            anchors.top: words.bottom
+            visible: root.message.badWord === true
+            width: parent.width - 48
+            text: qsTrId("clan.badWordNotice")
+            size: Theme.captionSize - 6
+            color: Theme.saffron
+            align: Text.AlignLeft
         }
     }
 }

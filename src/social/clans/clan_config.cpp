@@ -12,6 +12,7 @@ void from_json(const nlohmann::json& json, ClanConfigSO& config) {
     json.at("isShowProfileEnableInTooltip").get_to(config.isShowProfileEnableInTooltip);
     json.at("isPromoteEnableInTooltip").get_to(config.isPromoteEnableInTooltip);
     config.isKickEnableInTooltip = json.value("isKickEnableInTooltip", true);
+    json.at("badgeSprites").get_to(config.badgeSprites);
     json.at("clanMemberStatisticsName").get_to(config.clanMemberStatisticsName);
     json.at("isHaveAvatar").get_to(config.isHaveAvatar);
     json.at("isHaveBorder").get_to(config.isHaveBorder);

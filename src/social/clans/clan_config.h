@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "shell/components/clans.h"
 
@@ -15,6 +16,8 @@ struct ClanConfigSO {
     bool isShowProfileEnableInTooltip = false;
     bool isPromoteEnableInTooltip = false;
     bool isKickEnableInTooltip = true;
+    // The badge pictures' art keys. A clan stores a position in this list: append only.
+    std::vector<std::string> badgeSprites;
     // The board, without the game's prefix, whose records are the members' scores.
     std::string clanMemberStatisticsName;
     bool isHaveAvatar = false;

@@ -5,7 +5,10 @@
 #include <QDateTime>
 #include <chrono>
 
+#include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
+#include "shell/navigation_signals.h"
+#include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_roles.h"
 #include "social/clans/clan_service.h"
@@ -26,6 +29,14 @@ QString RoleKey(RolesEnum role) {
     }
 }
 
+// The profile's display name, which the player chose; the account's own names are ids.
+QString ProfileName(const std::string& profile) {
+    const std::optional<DovrekProfileData> parsed =
+        profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
+                        : DovrekProfileData::FromJson(profile);
+    return parsed && parsed->DisplayName ? Text(*parsed->DisplayName) : QString();
+}
+
 QString UserName(const nlohmann::json& user) {
     if (!user.is_object()) {
         return {};
@@ -39,15 +50,66 @@ QString UserName(const nlohmann::json& user) {
     return Text(shown.empty() ? name("username") : shown);
 }
 
+template <class Component>
+std::string Value(const CoreEntity& entity) {
+    return entity.Has<Component>() ? entity.Get<Component>().value : std::string();
+}
+
 QVariantMap ClanRow(const CoreEntity& clan) {
+    const std::optional<QString> badge = ClanService::instance().ShownBadge(Value<ClanBadge>(clan));
     return {{"id", Text(clan.Get<Clan>().clanId)},
-            {"name", Text(clan.Has<ClanName>() ? clan.Get<ClanName>().value : "")},
-            {"badge", Text(clan.Has<ClanBadge>() ? clan.Get<ClanBadge>().value : "0")},
+            {"name", Text(Value<ClanName>(clan))},
+            {"description", Text(Value<ClanDescription>(clan))},
+            {"badge", badge.value_or(QString())},
             {"members", clan.Has<ClanMemberCount>() ? clan.Get<ClanMemberCount>().value : 0},
             {"capacity", clan.Has<ClanCapacity>() ? clan.Get<ClanCapacity>().value : 0},
             {"open", clan.Has<OpenClan>()},
-            {"pending", clan.Has<NakamaPendingJoinClan>()}};
+            {"pending", clan.Has<NakamaPendingJoinClan>()},
+            {"province", ShownProvinceName(Value<Province>(clan))},
+            {"requiredLevel", Text(Value<ClanRequiredLevel>(clan))}};
 }
+
+RolesEnum RoleOf(const CoreEntity& member) {
+    return member.Has<State>() ? member.Get<State>().value : RolesEnum::Member;
+}
+
+QString UserId(const CoreEntity& member) {
+    const nlohmann::json& user =
+        member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json();
+    return Text(user.is_object() && user.contains("id") && user["id"].is_string()
+                    ? user["id"].get<std::string>()
+                    : std::string());
+}
+
+QVariantMap MemberRow(const CoreEntity& member) {
+    const RolesEnum role = RoleOf(member);
+    QString name =
+        member.Has<NakamaAvatar>() ? ProfileName(member.Get<NakamaAvatar>().value) : QString();
+    if (name.isEmpty()) {
+        name =
+            UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
+    }
+    return {{"id", UserId(member)},
+            {"name", name},
+            {"role", RoleKey(role)},
+            {"rank", static_cast<int>(role)},
+            {"trophies",
+             member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
+}
+
+// Leaders first, then by trophies; the server's order is by neither.
+void SortMembers(QVariantList& members) {
+    std::ranges::stable_sort(members, [](const QVariant& a, const QVariant& b) {
+        const QVariantMap x = a.toMap();
+        const QVariantMap y = b.toMap();
+        if (x["rank"].toInt() != y["rank"].toInt()) {
+            return x["rank"].toInt() < y["rank"].toInt();
+        }
+        return x["trophies"].toInt() > y["trophies"].toInt();
+    });
+}
+
+bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == RolesEnum::Admin; }
 
 bool Offered(const ClanAction& action) { return action.shown && action.enabled; }
 
@@ -108,87 +170,93 @@ void ClanPageView::Read() {
         return;
     }
 
+    // Everything comes from the clan held now, so nothing of a former clan stays on the panel.
     const QVariantMap panel = ClanRow(mine);
     set_clanName(panel["name"].toString());
-    set_clanDescription(Text(mine.Has<ClanDescription>() ? mine.Get<ClanDescription>().value : ""));
+    set_clanDescription(panel["description"].toString());
     set_clanBadge(panel["badge"].toString());
+    set_clanProvince(panel["province"].toString());
     set_clanOpen(panel["open"].toBool());
     set_memberCount(panel["members"].toInt());
     set_capacity(panel["capacity"].toInt());
 
     const CoreEntity self = world.Holder<SelfClanMember>();
-    const RolesEnum own = self && self.Has<State>() ? self.Get<State>().value : RolesEnum::Member;
+    const RolesEnum own = self ? RoleOf(self) : RolesEnum::NoClan;
     const ClanConfigSO& config = ClanService::instance().ClanConfig;
     const ClanActionSwitches switches{.isPromoteEnableInTooltip = config.isPromoteEnableInTooltip,
                                       .isKickEnableInTooltip = config.isKickEnableInTooltip};
     QVariantList members;
     for (const CoreEntity member : world.With<ClanMember, MyClanMember>()) {
-        const RolesEnum role = member.Has<State>() ? member.Get<State>().value : RolesEnum::Member;
-        const nlohmann::json& user =
-            member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json();
-        const ClanActions actions =
-            member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, role, switches);
-        members.append(QVariantMap{
-            {"id", Text(user.is_object() ? user.value("id", "") : "")},
-            {"name", UserName(user)},
-            {"role", RoleKey(role)},
-            {"rank", static_cast<int>(role)},
-            {"trophies",
-             member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0},
-            {"self", member.Has<SelfClanMember>()},
-            {"promote", Offered(actions.promote)},
-            {"demote", Offered(actions.demote)},
-            {"remove", Offered(actions.remove)}});
-    }
-    // Leaders first, then by trophies; the server's order is by neither.
-    std::ranges::stable_sort(members, [](const QVariant& a, const QVariant& b) {
-        const QVariantMap x = a.toMap();
-        const QVariantMap y = b.toMap();
-        if (x["rank"].toInt() != y["rank"].toInt()) {
-            return x["rank"].toInt() < y["rank"].toInt();
+        if (member.Has<PlayfabDestroyed>()) {
+            continue;
         }
-        return x["trophies"].toInt() > y["trophies"].toInt();
-    });
+        const ClanActions actions =
+            member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, RoleOf(member), switches);
+        QVariantMap row = MemberRow(member);
+        row["self"] = member.Has<SelfClanMember>();
+        row["promote"] = Offered(actions.promote);
+        row["demote"] = Offered(actions.demote);
+        row["remove"] = Offered(actions.remove);
+        members.append(row);
+    }
+    SortMembers(members);
     set_members(members);
 
     QVariantList messages;
     for (const CoreEntity message :
          world.With<ClanMessage, ClanMessageContent, ClanMessageDate>()) {
         // The player's own message shows once the server has echoed it, with its id.
-        if (message.Has<PlayfabDestroyed>() || !message.Has<NakamaMessageId>() ||
-            message.Get<NakamaMessageId>().value.empty()) {
+        if (message.Has<PlayfabDestroyed>() || Value<NakamaMessageId>(message).empty()) {
             continue;
         }
         const MessageContent& content = message.Get<ClanMessageContent>().value;
-        const bool own = message.Has<MyClanMessage>();
-        const QString sender =
-            Text(message.Has<NakamaUsername>() ? message.Get<NakamaUsername>().value : "");
-        if (content.type == static_cast<int>(ClanMessageType::ChatMessage)) {
-            const std::optional<std::string> words = ChatText(content.message);
-            // Others' words that the filter caught are not shown.
-            if (!words || (!own && message.Has<BadWord>())) {
-                continue;
-            }
-            messages.append(QVariantMap{
-                {"id",
-                 Text(message.Has<NakamaMessageId>() ? message.Get<NakamaMessageId>().value : "")},
-                {"sender", sender},
-                {"text", Text(*words)},
-                {"mine", own},
-                {"date", Text(message.Get<ClanMessageDate>().value)},
-                {"arrival", Arrival(message)},
-                {"kind", 0}});
-        } else {
-            messages.append(QVariantMap{
-                {"id",
-                 Text(message.Has<NakamaMessageId>() ? message.Get<NakamaMessageId>().value : "")},
-                {"sender", sender},
-                {"text", QString()},
-                {"mine", false},
-                {"date", Text(message.Get<ClanMessageDate>().value)},
-                {"arrival", Arrival(message)},
-                {"kind", content.type}});
+        const bool ownMessage = message.Has<MyClanMessage>();
+        // The sender's profile comes after the message; until then, the account's name.
+        QString sender = message.Has<NakamaAvatar>()
+                             ? ProfileName(message.Get<NakamaAvatar>().value)
+                             : QString();
+        if (sender.isEmpty()) {
+            sender = Text(Value<NakamaUsername>(message));
         }
+        QVariantMap row{{"id", Text(Value<NakamaMessageId>(message))},
+                        {"sender", sender},
+                        {"text", QString()},
+                        {"mine", false},
+                        {"badWord", false},
+                        {"answerable", false},
+                        {"date", Text(message.Get<ClanMessageDate>().value)},
+                        {"arrival", Arrival(message)},
+                        {"kind", content.type}};
+        switch (static_cast<ClanMessageType>(content.type)) {
+            case ClanMessageType::ChatMessage: {
+                const std::optional<std::string> words = ChatText(content.message);
+                // Others' words that the filter caught are not shown; the player's own are,
+                // with a word that others do not see them.
+                if (!words || (!ownMessage && message.Has<BadWord>())) {
+                    continue;
+                }
+                row["text"] = Text(*words);
+                row["mine"] = ownMessage;
+                row["badWord"] = message.Has<BadWord>();
+                break;
+            }
+            case ClanMessageType::JoinedGroup:
+            case ClanMessageType::AddedtoGroup:
+            case ClanMessageType::LeftGroup:
+            case ClanMessageType::KickedfromGroup:
+            case ClanMessageType::PromotedinGroup:
+            case ClanMessageType::DemotedinGroup: break;
+            case ClanMessageType::RequestJoinClan:
+                // For the leaders: live while it waits, spent once answered here.
+                if (ShowsJoinRequest(world, message)) {
+                    row["answerable"] = true;
+                } else if (!(message.Has<JoinRequestResolved>() && Leads(own))) {
+                    continue;
+                }
+                break;
+            default: continue;
+        }
+        messages.append(row);
     }
     // Oldest first; the server's times are whole seconds.
     const auto order = [](const QVariant& message) {
@@ -214,8 +282,52 @@ void ClanPageView::ShowSuggestions() {
 }
 
 void ClanPageView::Join(const QString& clanId) {
-    Guard([&] { core().Create<RequestJoinGroup>(clanId.toStdString()); });
+    Guard([&] {
+        const CoreEntity clan = core().EntityWith<&Clan::clanId>(clanId.toStdString());
+        if (!clan || !clan.Has<OpenClan>()) {
+            Log::Info("You cannot join a private clan");
+            return;
+        }
+        core().Create<RequestJoinGroup>(clanId.toStdString());
+    });
 }
+
+void ClanPageView::ShowInfo(const QString& clanId) {
+    Guard([&] {
+        const CoreEntity clan = core().EntityWith<&Clan::clanId>(clanId.toStdString());
+        if (!clan) {
+            return;
+        }
+        // Moved in one step, so that the panel's members follow the clan asked for.
+        if (const CoreEntity shown = core().Holder<ViewClanInfo>()) {
+            shown.Clear<ViewClanInfo>();
+        }
+        clan.Raise<ViewClanInfo>();
+        Navigation::instance().Send(Stream(Signals::ShowClanInfo));
+    });
+}
+
+void ClanPageView::Leave() {
+    Guard([&] { core().Create<RequestLeaveGroup>(); });
+}
+
+template <class Request>
+void ClanPageView::Answer(const QString& messageId) {
+    Guard([&] {
+        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
+            if (Text(message.Get<NakamaMessageId>().value) == messageId) {
+                // A spent request's buttons are greyed; a late tap does nothing.
+                if (ShowsJoinRequest(core(), message)) {
+                    message.Raise<Request>();
+                }
+                return;
+            }
+        }
+    });
+}
+
+void ClanPageView::Accept(const QString& messageId) { Answer<RequestAddUserToGroup>(messageId); }
+void ClanPageView::Deny(const QString& messageId) { Answer<RequestKickGroupUser>(messageId); }
 
 void ClanPageView::Send(const QString& text) {
     Guard([&] {
@@ -244,5 +356,63 @@ void ClanPageView::Ask(const QString& userId) {
 void ClanPageView::Promote(const QString& userId) { Ask<RequestPromoteGroupUser>(userId); }
 void ClanPageView::Demote(const QString& userId) { Ask<RequestDemoteGroupUser>(userId); }
 void ClanPageView::Remove(const QString& userId) { Ask<RequestKickGroupUser>(userId); }
+
+void ClanInfoJoinView::OnCreate() {
+    connect(this, &ClanInfoJoinView::activeChanged, this, [this] {
+        Guard([this] {
+            if (active()) {
+                Run(Follow());
+            } else {
+                Close();
+            }
+        });
+    });
+}
+
+Task ClanInfoJoinView::Follow() {
+    while (active()) {
+        Read();
+        co_await NextFrame();
+    }
+}
+
+void ClanInfoJoinView::Read() {
+    const CoreEntity viewed = core().Holder<ViewClanInfo>();
+    if (!viewed) {
+        set_viewed({});
+        set_members({});
+        return;
+    }
+    set_viewed(ClanRow(viewed));
+    const std::string& id = viewed.Get<Clan>().clanId;
+    QVariantList members;
+    for (const CoreEntity member : core().With<ClanMember, ClanId>()) {
+        if (member.Get<ClanId>().value == id && !member.Has<PlayfabDestroyed>()) {
+            members.append(MemberRow(member));
+        }
+    }
+    SortMembers(members);
+    set_members(members);
+}
+
+void ClanInfoJoinView::JoinClan() {
+    Guard([&] {
+        const CoreEntity viewed = core().Holder<ViewClanInfo>();
+        if (!viewed || !viewed.Has<NakamaClanEntity>()) {
+            return;
+        }
+        const nlohmann::json& group = viewed.Get<NakamaClanEntity>().value;
+        core().Create<RequestJoinGroup>(group.value("id", viewed.Get<Clan>().clanId));
+    });
+}
+
+void ClanInfoJoinView::Close() {
+    Guard([&] {
+        // The flag sits on the clan's own entity, which stays.
+        if (const CoreEntity shown = core().Holder<ViewClanInfo>()) {
+            shown.Clear<ViewClanInfo>();
+        }
+    });
+}
 
 }  // namespace zidu

@@ -16,25 +16,33 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(bool, hasClan)
     ZIDU_PROPERTY(QString, clanName)
     ZIDU_PROPERTY(QString, clanDescription)
+    // An art key; "" for none.
     ZIDU_PROPERTY(QString, clanBadge)
+    ZIDU_PROPERTY(QString, clanProvince)
     ZIDU_PROPERTY(bool, clanOpen)
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
     ZIDU_PROPERTY(bool, searching)
     // Once the clan's channel is joined: the server takes no message before.
     ZIDU_PROPERTY(bool, chatReady)
-    // {id, name, badge, members, capacity, open, pending}
+    // {id, name, badge, members, capacity, open, pending, description, province, requiredLevel}
     ZIDU_PROPERTY(QVariantList, clans)
     // {id, name, role, trophies, self, promote, demote, remove}: the last three are what the
     // player's role allows on that member, the server deciding again
     ZIDU_PROPERTY(QVariantList, members)
-    // {id, sender, text, mine, notice}
+    // {id, sender, text, mine, kind, answerable}; a join request is answerable until resolved
     ZIDU_PROPERTY(QVariantList, messages)
 
 public:
     Q_INVOKABLE void Search(const QString& text);
     Q_INVOKABLE void ShowSuggestions();
     Q_INVOKABLE void Join(const QString& clanId);
+    // A row's tap: the clan's info panel, which lists its members.
+    Q_INVOKABLE void ShowInfo(const QString& clanId);
+    Q_INVOKABLE void Leave();
+    // A join request's answers, by its message id.
+    Q_INVOKABLE void Accept(const QString& messageId);
+    Q_INVOKABLE void Deny(const QString& messageId);
     Q_INVOKABLE void Send(const QString& text);
     Q_INVOKABLE void Promote(const QString& userId);
     Q_INVOKABLE void Demote(const QString& userId);
@@ -51,6 +59,31 @@ private:
     void Read();
     template <class Request>
     void Ask(const QString& userId);
+    template <class Request>
+    void Answer(const QString& messageId);
+};
+
+// Another clan's info panel, over the clans page: its values and members, and a join that asks a
+// closed clan. Closing it lets the clan go from view.
+class ClanInfoJoinView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, active)
+    // The clan shown, as a row of the clans page; empty while none is.
+    ZIDU_PROPERTY(QVariantMap, viewed)
+    // Its members once listed: {id, name, role, rank, trophies}, leaders first.
+    ZIDU_PROPERTY(QVariantList, members)
+
+public:
+    Q_INVOKABLE void JoinClan();
+    Q_INVOKABLE void Close();
+
+protected:
+    void OnCreate() override;
+
+private:
+    Task Follow();
+    void Read();
 };
 
 }  // namespace zidu

@@ -1,9 +1,30 @@
 #pragma once
 
+#include <QString>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/engine/singleton.h"
 #include "social/clans/clan_config.h"
 
 namespace zidu {
+
+// One row of the province table; the code is what a clan stores.
+struct NakamaProvince {
+    std::string Name;  // as Persian shows it
+    std::string Code;  // two digits, "00" to "30"
+    std::string EnglishName;
+};
+void from_json(const nlohmann::json& json, NakamaProvince& province);
+
+// The provinces, in the order the picker lists them: assets/config/IranProvince.json.
+struct IranProvinceSo {
+    std::vector<NakamaProvince> iranProvinces;
+};
+void from_json(const nlohmann::json& json, IranProvinceSo& table);
 
 // The clans' settings for the whole run, read when it starts so that a broken asset stops the
 // start at once.
@@ -11,8 +32,30 @@ class ClanService : public Singleton<ClanService> {
 public:
     ClanService();
 
+    // The art key of badge `index`; none, with the error logged, outside the configured list.
+    std::optional<QString> GetBadgeSprite(int index) const;
+    // Text that is no decimal number is badge 0; a number out of range gives none.
+    std::optional<QString> GetBadgeSprite(std::string_view text) const;
+    // What a clan's panel and rows show for a stored badge: text that is no number, and numbers
+    // past the list, show badge 0; a negative one shows none.
+    std::optional<QString> ShownBadge(std::string_view text) const;
+
+    // "" for a code outside the table, "" included.
+    std::string GetProvinceNameByCode(std::string_view code) const;
+
     ClanConfigSO ClanConfig;
+    IranProvinceSo Provinces;
     bool isDebug = false;
+
+private:
+    // The screens read badges every frame: a bad one is reported once.
+    mutable std::set<int> reported_;
 };
+
+// A province's name in the language shown; "" for a code outside the table.
+QString ShownProvinceName(std::string_view code);
+
+// A decimal number as a whole, or 0.
+int ParseBadge(std::string_view text);
 
 }  // namespace zidu

@@ -83,7 +83,7 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
 
 Json GetAccount(Backend& backend, Call& call) {
     Json account;
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         const auto user = transaction.QueryOne(
             fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {call.userId});
         if (!user) {
@@ -159,7 +159,7 @@ Json GetUsers(Backend& backend, Call& call) {
                        fmt::format("At most {} users a call", api::kMaxUsersPerRead));
     }
     Json users = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const std::string& id : ids) {
             if (const auto user = transaction.QueryOne(
                     fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {id})) {

@@ -18,14 +18,16 @@ constexpr std::int64_t kWriterLock = 7414;
 
 }  // namespace
 
-ClusterFanout::ClusterFanout(Store& store, const std::string& address, Realtime& local,
-                             Runner toNetwork)
-    : store_(store), local_(local), toNetwork_(std::move(toNetwork)) {
+ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork)
+    : store_(store), address_(std::move(address)), local_(local), toNetwork_(std::move(toNetwork)) {
     // Before the server takes its first call: every push of a call is after this.
-    std::int64_t last = 0;
-    store_.Transact([&](Transaction& transaction) { last = Position(transaction); });
-    reader_ =
-        std::jthread([this, address, last](std::stop_token stop) { Read(stop, address, last); });
+    store_.Transact([&](Transaction& transaction) { start_ = Position(transaction); });
+}
+
+void ClusterFanout::Start() {
+    if (!reader_.joinable()) {
+        reader_ = std::jthread([this](std::stop_token stop) { Read(stop, address_, start_); });
+    }
 }
 
 ClusterFanout::~ClusterFanout() { Stop(); }
@@ -80,19 +82,24 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
         }
         try {
             std::vector<Push> pushes;
+            std::int64_t newest = prunedAt;
             store_.Transact([&](Transaction& transaction) {
+                pushes.clear();
                 for (const Row& row :
                      transaction.Query("SELECT seq, kind, target, message, create_ms FROM pushes "
                                        "WHERE seq > ? ORDER BY seq",
                                        {last})) {
-                    last = row.Int(0);
-                    pushes.push_back({last, row.Text(1), row.Text(2), row.Text(3)});
-                    prunedAt = std::max(prunedAt, row.Int(4));
+                    pushes.push_back({row.Int(0), row.Text(1), row.Text(2), row.Text(3)});
+                    newest = std::max(newest, row.Int(4));
                 }
                 // Whichever process reads first prunes: the clock is the newest push's.
-                transaction.Execute("DELETE FROM pushes WHERE create_ms < ?", {prunedAt - kKeptMs});
+                transaction.Execute("DELETE FROM pushes WHERE create_ms < ?", {newest - kKeptMs});
             });
+            // Only a read that committed moves on: one that failed after its rows came is read
+            // again, or its pushes would be passed over.
+            prunedAt = newest;
             if (!pushes.empty()) {
+                last = pushes.back().seq;
                 toNetwork_([this, pushes = std::move(pushes)] {
                     for (const Push& push : pushes) {
                         Deliver(push);

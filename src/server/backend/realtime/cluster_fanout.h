@@ -18,9 +18,12 @@ class ClusterFanout final : public Fanout {
 public:
     using Runner = std::function<void(std::function<void()>)>;
 
-    // `toNetwork` brings a delivery to the thread that owns `local`.
-    ClusterFanout(Store& store, const std::string& address, Realtime& local, Runner toNetwork);
+    // `toNetwork` brings a delivery to the thread that owns `local`. Reading starts with `Start`,
+    // from the pushes that come after the construction.
+    ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork);
     ~ClusterFanout() override;
+    // Once `toNetwork` can take deliveries.
+    void Start();
     // Ends its thread; nothing is delivered after it returns.
     void Stop();
 
@@ -46,8 +49,10 @@ private:
     void Deliver(const Push& push);
 
     Store& store_;
+    const std::string address_;
     Realtime& local_;
     const Runner toNetwork_;
+    std::int64_t start_ = 0;
     std::jthread reader_;
 };
 

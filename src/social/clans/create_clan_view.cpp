@@ -1,0 +1,110 @@
+#include "social/clans/create_clan_view.h"
+
+#include "shell/components/clans.h"
+#include "shell/services/gf_service.h"
+#include "social/clans/clan_service.h"
+#include "social/clans/clan_text_rules.h"
+
+namespace zidu {
+
+using namespace clan;
+
+void CreateClanView::OnCreate() {
+    const ClanService& clans = ClanService::instance();
+    set_canCreateClosed(clans.ClanConfig.canCreateCloseClan);
+    QVariantList keys;
+    for (const std::string& key : clans.ClanConfig.badgeSprites) {
+        keys.append(QString::fromStdString(key));
+    }
+    set_badges(keys);
+    QVariantList provinces;
+    for (const NakamaProvince& province : clans.Provinces.iranProvinces) {
+        provinces.append(
+            QVariantMap{{"code", QString::fromStdString(province.Code)},
+                        {"name", QString::fromStdString(province.Name)},
+                        {"englishName", QString::fromStdString(province.EnglishName)}});
+    }
+    set_provinces(provinces);
+    set_levels({"1", "5", "10", "20", "30", "50"});
+    connect(this, &CreateClanView::activeChanged, this, [this] {
+        Guard([this] {
+            if (!active()) {
+                return;
+            }
+            if (!script_) {
+                script_.emplace();
+            }
+            // Drawn once for the form's life, and kept when the player has picked their own.
+            if (badge() < 0 && !badges().isEmpty()) {
+                set_badge(engine().random.Range(0, static_cast<int>(badges().size())));
+            }
+            Run(Follow());
+        });
+    });
+}
+
+Task CreateClanView::Follow() {
+    while (active()) {
+        Read();
+        co_await NextFrame();
+    }
+}
+
+void CreateClanView::Read() {
+    set_busy(core().Has<ClanCreationUnderWay>());
+    set_hasClan(static_cast<bool>(core().Holder<MyClan>()));
+    auto& transactions = GFService::TransactionService();
+    const auto* creation =
+        transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction);
+    if (creation == nullptr) {
+        return;
+    }
+    for (const economy::Exchange& cost : transactions.GetTransactionCosts(*creation)) {
+        if (cost.tradableDefinition != nullptr) {
+            set_price(static_cast<int>(cost.amount));
+            set_currency("icons/" + QString::fromStdString(cost.tradableDefinition->key));
+            return;
+        }
+    }
+}
+
+QString CreateClanView::CorrectName(const QString& text) const {
+    return CapLength(text, kClanNameMaxLength);
+}
+
+QString CreateClanView::CorrectDescription(const QString& text) const {
+    return CapLength(FormatText(text), kClanDescriptionMaxLength);
+}
+
+void CreateClanView::PickBadge(int index) {
+    Guard([&] {
+        if (index >= 0 && index < badges().size()) {
+            set_badge(index);
+        }
+    });
+}
+
+void CreateClanView::PickProvince(const QString& code) {
+    Guard([&] { set_province(code); });
+}
+
+QString CreateClanView::ProvinceName(const QString& code) const {
+    return ShownProvinceName(code.toStdString());
+}
+
+void CreateClanView::Buy(const QString& name, const QString& description, bool open,
+                         const QString& requiredLevel) {
+    Guard([&] {
+        if (!script_) {
+            return;
+        }
+        script_->CheckForBadWordsThenCreateClan({.name = name,
+                                                 .description = description,
+                                                 .open = open || !canCreateClosed(),
+                                                 .requiredLevel = requiredLevel,
+                                                 .badge = badge(),
+                                                 .province = province().toStdString()});
+    });
+}
+
+}  // namespace zidu
