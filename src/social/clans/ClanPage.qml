@@ -178,6 +178,7 @@ Page {
                 objectName: "Clan.member" + index
                 width: ListView.view.width
                 member: modelData
+                number: index + 1
                 onPromoteRequested: page.Promote(modelData.id)
                 onDemoteRequested: page.Demote(modelData.id)
                 onRemoveRequested: page.Remove(modelData.id)
