@@ -234,6 +234,13 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     EXPECT_THAT(
         Property(player, "Clan.count", "text").toStdString(),
         testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
+
+    // And after a restart of the game.
+    SignIn(player);
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
 }
 
 }  // namespace
