@@ -49,5 +49,6 @@
   <message id="clan.reportThanks"><source>Thank you. We will look into it.</source><translation>سپاس. بررسی می‌کنیم.</translation></message>
   <message id="clan.report"><source>Report</source><translation>گزارش</translation></message>
   <message id="clan.viewProfile"><source>Profile</source><translation>نمایه</translation></message>
+  <message id="clan.levelShort"><source>Level %1</source><translation>سطح %1</translation></message>
 </context>
 </TS>
