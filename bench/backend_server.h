@@ -13,8 +13,9 @@ namespace zidu {
 // scripts/with-postgres, with the allowances of one address opened wide: every player of a
 // benchmark comes from loopback.
 struct BenchBackend {
-    explicit BenchBackend(bool postgres) {
-        QStringList arguments{
+    explicit BenchBackend(bool postgres, const QStringList& more = {}) {
+        QStringList arguments = more;
+        arguments << QStringList{
             "--max-calls-per-second", "10000000", "--max-connections-per-address", "100000",
             "--max-sockets",          "100000"};
         if (postgres) {

@@ -1,9 +1,15 @@
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+#include <atomic>
 #include <deque>
+#include <mutex>
 #include <optional>
+#include <random>
+#include <thread>
 
 #include "backend_server.h"
+#include "server/store/store.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/raw_client.h"
@@ -12,6 +18,11 @@
 
 namespace zidu {
 namespace {
+
+using server::OpenStore;
+using server::Store;
+using server::Transaction;
+using server::Value;
 
 using Steady = std::chrono::steady_clock;
 
@@ -100,7 +111,132 @@ void ClanChatFanOut(benchmark::State& state) {
         (backend.server->CpuSeconds() - cpuBefore) * 1e6 / deliveries;
 }
 
+constexpr int kClans = 100'000;
+constexpr int kSearches = 4'000;
+constexpr int kSearchers = 8;  // players searching at once
+constexpr int kRowsAStatement = 400;
+
+// Names as players make them: the game's prefix, two to four syllables, and a number that keeps
+// them apart.
+std::vector<std::string> ClanNames() {
+    static constexpr std::string_view kSyllables[] = {"ka",  "ro", "shi", "mi",  "dar", "zan",
+                                                      "tal", "yu", "ne",  "por", "sa",  "gol",
+                                                      "ba",  "ri", "an",  "to"};
+    std::mt19937 random(16);
+    std::vector<std::string> names;
+    for (int clan = 0; clan < kClans; ++clan) {
+        std::string name;
+        for (int syllable = 0, count = 2 + static_cast<int>(random() % 3); syllable < count;
+             ++syllable) {
+            name += kSyllables[random() % std::size(kSyllables)];
+        }
+        name[0] = static_cast<char>(std::toupper(name[0]));
+        names.push_back("zidu_" + name + std::to_string(clan));
+    }
+    return names;
+}
+
+// Rows of `columns` values each, inserted a few hundred a statement.
+void InsertRows(Transaction& transaction, std::string_view table, std::string_view columns,
+                int width, const std::vector<Value>& values) {
+    const int rows = static_cast<int>(values.size()) / width;
+    std::string row = "(?";
+    for (int column = 1; column < width; ++column) {
+        row += ", ?";
+    }
+    row += ")";
+    for (int first = 0; first < rows; first += kRowsAStatement) {
+        const int count = std::min(kRowsAStatement, rows - first);
+        std::string sql = fmt::format("INSERT INTO {} ({}) VALUES {}", table, columns, row);
+        for (int more = 1; more < count; ++more) {
+            sql += ", " + row;
+        }
+        transaction.Execute(sql, std::vector<Value>(values.begin() + first * width,
+                                                    values.begin() + (first + count) * width));
+    }
+}
+
+// Each clan with its founder, straight into the database that the server uses.
+void SeedClans(Store& store, const std::vector<std::string>& names) {
+    std::vector<Value> users, groups, members;
+    for (int clan = 0; clan < kClans; ++clan) {
+        const std::string user = fmt::format("founder-{}", clan);
+        const std::string group = fmt::format("clan-{}", clan);
+        users.insert(users.end(), {user, user, std::int64_t{0}, std::int64_t{0}});
+        groups.insert(groups.end(),
+                      {group, names[clan], std::string("A clan of the benchmark"),
+                       std::to_string(clan % 30), std::string("00"), std::int64_t{clan % 2},
+                       std::int64_t{50}, std::int64_t{0}, std::int64_t{0}});
+        members.insert(members.end(), {group, user, std::int64_t{0}, std::int64_t{0}});
+    }
+    store.Transact([&](Transaction& transaction) {
+        InsertRows(transaction, "users", "id, username, create_ms, update_ms", 4, users);
+        InsertRows(transaction, "groups",
+                   "id, name, description, avatar_url, lang_tag, open, max_count, create_ms, "
+                   "update_ms",
+                   9, groups);
+        InsertRows(transaction, "group_members", "group_id, user_id, state, update_ms", 4, members);
+    });
+}
+
+// Searches as the game makes them, among 100,000 clans: a tenth the suggestions (every clan
+// matches), the rest a name's first letters as typed. Each call is one sample.
+void ClanSearch(benchmark::State& state) {
+    const bool postgres = state.range(0) == 1;
+    QTemporaryDir folder;
+    const std::string dataFolder = folder.filePath("data").toStdString();
+    BenchBackend backend(postgres, {"--data-dir", QString::fromStdString(dataFolder)});
+    const std::vector<std::string> names = ClanNames();
+    SeedClans(*OpenStore(postgres ? backend.database->address() : "", dataFolder, 1), names);
+    const int port = backend.server->url().port();
+    const std::string token = Expect(BackendCalls(port).SignIn("bench-searcher")).body["token"];
+
+    std::mt19937 random(14);
+    std::vector<std::string> prefixes;
+    for (int search = 0; search < kSearches; ++search) {
+        const std::string& name = names[random() % names.size()];
+        const size_t letters = search % 10 == 0 ? 0 : 1 + random() % 5;
+        prefixes.push_back(name.substr(0, std::string_view("zidu_").size() + letters));
+    }
+    Timings all;
+    std::mutex mutex;
+    const double cpuBefore = backend.server->CpuSeconds();
+    for (auto _ : state) {
+        std::atomic<int> next = 0;
+        std::vector<std::thread> searchers;
+        for (int searcher = 0; searcher < kSearchers; ++searcher) {
+            searchers.emplace_back([&] {
+                const BackendCalls calls(port, /*keepAlive=*/true);
+                Timings own;
+                for (int search; (search = next++) < kSearches;) {
+                    HttpAnswer answer;
+                    own.Time([&] {
+                        answer =
+                            calls.Call("GET", "/v1/group?limit=10&name=" + prefixes[search] + "%25",
+                                       nullptr, token);
+                    });
+                    const nlohmann::json found = Expect(std::move(answer)).body["groups"];
+                    // The prefix of a clan that exists finds at least that clan.
+                    if (found.empty() || found.size() > 10 ||
+                        !found[0]["name"].get<std::string>().starts_with(prefixes[search])) {
+                        throw std::runtime_error("A search found the wrong clans: " + found.dump());
+                    }
+                }
+                std::lock_guard lock(mutex);
+                all.Merge(own);
+            });
+        }
+        for (auto& searcher : searchers) {
+            searcher.join();
+        }
+    }
+    all.Report(state);
+    state.counters["us_cpu_per_search"] =
+        (backend.server->CpuSeconds() - cpuBefore) * 1e6 / kSearches;
+}
+
 BENCHMARK(ClanChatFanOut)->Apply(OnBothEngines);
+BENCHMARK(ClanSearch)->Apply(OnBothEngines);
 
 }  // namespace
 }  // namespace zidu

@@ -39,7 +39,7 @@ Item {
 
         MenuTile {
             objectName: "MainMenu.tilePass"
-            share: 2
+            share: 3
             visible: tilePass.status.active
             tone: Theme.purple
             onClicked: Signals.Send(Signals.TilePassStart)
@@ -48,26 +48,32 @@ Item {
                 id: tilePass
                 anchors.fill: parent
             }
-            Badge {
-                objectName: "MainMenu.tilePassBadge"
-                visible: tilePass.status.notif > 0
-                text: tilePass.status.notif
-            }
-        }
-        MenuTile {
-            objectName: "MainMenu.statistics"
-            icon: "icons/stats"
-            // Beside the tile pass's wide tile there is room for the pictures alone.
-            text: tilePass.status.active ? "" : qsTrId("statistics.title")
-            onClicked: Signals.Send(Signals.ShowStatistics)
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
-            icon: "icons/gift"
+            // Beside the tile pass's wide entry, the picture stands over its name.
+            icon: tilePass.status.active ? "" : "icons/gift"
             text: tilePass.status.active ? "" : qsTrId("gift.title")
             onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
+            Column {
+                anchors.centerIn: parent
+                visible: tilePass.status.active
+                width: parent.width - 16
+
+                Art {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 92
+                    height: 92
+                    key: "icons/gift"
+                }
+                Label {
+                    width: parent.width
+                    text: qsTrId("gift.title")
+                    size: 28
+                }
+            }
             Badge {
                 objectName: "MainMenu.giftBadge"
                 visible: dailyGift.status.available
@@ -108,20 +114,10 @@ Item {
         }
         MenuTab {
             objectName: "TabBar.clan"
-            icon: "icons/crown"
+            icon: "icons/clan"
             text: qsTrId("clan.title")
             selected: clan.shown
             onChosen: Signals.Send(Signals.ClanTab)
-        }
-        MenuTab {
-            objectName: "TabBar.profile"
-            icon: worn.avatar
-            iconScale: 1.35
-            text: qsTrId("menu.profile")
-            selected: profile.shown
-            onChosen: Signals.Send(Signals.UserDetailsTab)
-
-            UserProfileView { id: worn }
         }
     }
     SettingsPopup {
@@ -223,6 +219,15 @@ Item {
             lines: 2
             color: Theme.mist
             verbatim: true
+        }
+        Button {
+            objectName: "UserDetails.statistics"
+            width: 140
+            height: 140
+            tone: Theme.blue
+            icon: "icons/stats"
+            tintIcon: false
+            onClicked: Signals.Send(Signals.ShowStatistics)
         }
         Button {
             objectName: "UserDetails.copyId"

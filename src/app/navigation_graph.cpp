@@ -95,18 +95,19 @@ NavigationGraph MainNavigationGraph() {
          .recorded = false},
         {.view = {"Game", "GameScoreView"}, .shownBy = {Stream(ShowGameScoreView)}},
 
-        // The shop and the profile.
+        // The shop, the profile and the boards.
         {.view = {"Landing", "Shop"},
          .shownBy = {Stream(ShowShop), Stream(ShopTab)},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
          .tabs = {Stream(ShopTab)},
          .alwaysClosesPopups = true},
+        // Reached through the avatar on the top bar, the profile has no tab of its own.
         {.view = {"Landing", "UserDetails"},
-         .shownBy = {Stream(ShowUserDetails), Stream(UserDetailsTab)},
+         .shownBy = {Stream(ShowUserDetails)},
          .bars = {kTopBar, kTabBar},
          .parent = kMainMenu,
-         .tabs = {Stream(UserDetailsTab)}},
+         .visited = true},
         {.view = {"Landing", "Leaderboard"},
          .shownBy = {Stream(LeaderboardTab)},
          .bars = {kTopBar, kTabBar},

@@ -15,6 +15,7 @@
 #include "economy/transactions/gf_transaction_service.h"
 #include "monetisation/ads/house_ad_service.h"
 #include "monetisation/analytics/analytic_services.h"
+#include "monetisation/store/gaming_services_init_task.h"
 #include "monetisation/store/purchase_manager.h"
 #include "platform/ads/consent.h"
 #include "platform/devices/haptics_player.h"
@@ -122,6 +123,7 @@ std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
     tasks.push_back(std::make_unique<AsyncLoadLocalizationLang>());
     tasks.push_back(std::make_unique<AsyncInitFoundation>());
     tasks.push_back(std::make_unique<AsyncInitNotification>());
+    tasks.push_back(std::make_unique<GamingServicesInitTask>(GamingServicesSettings{}));
     tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
     return tasks;
 }

@@ -83,6 +83,9 @@ void PrintHelp() {
         "  --data-dir FOLDER       the SQLite database and the session key (default {})\n"
         "  --database URL          postgresql://... to share one PostgreSQL database among\n"
         "                          several servers; SQLite in the data folder by default\n"
+        "  --public-url URL        where clients reach this server, ws://... or wss://..., for\n"
+        "                          the others on its database to send players to its rooms\n"
+        "                          (default: the address that it listens on)\n"
         "  --title-data FILE       the title data, a JSON object (default: the one built in)\n"
         "  --session-key-file F    the key that signs sessions, made if missing; every server on\n"
         "                          one database must read the same (default: in the data folder)\n"
@@ -166,6 +169,12 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
             if (!settings.backend.database.starts_with("postgresql://") &&
                 !settings.backend.database.starts_with("postgres://")) {
                 throw std::invalid_argument("--database takes a postgresql:// address");
+            }
+        } else if (name == "--public-url") {
+            settings.publicUrl = value();
+            if (!settings.publicUrl.starts_with("ws://") &&
+                !settings.publicUrl.starts_with("wss://")) {
+                throw std::invalid_argument("--public-url takes a ws:// or wss:// address");
             }
         } else if (name == "--session-key-file") {
             settings.backend.sessionKeyFile = value();

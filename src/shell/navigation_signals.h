@@ -56,7 +56,6 @@ public:
         ShowShop,
         ShopTab,
         ShowUserDetails,
-        UserDetailsTab,
         ShowBuyItemView,
         ShowNotEnoughCurrencyView,
         ShowPackNotBought,

@@ -38,8 +38,6 @@ TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
     ExpectBack("CardDailyGift", "MainMenu");
     player.Tap("TopBar.settings");
     ExpectBack("Settings", "MainMenu");
-    player.Tap("MainMenu.statistics");
-    ExpectBack("Statistics", "MainMenu");
 
     player.Tap("MainMenu.playOffline");
     ExpectBack("OfflineMaps", "MainMenu");
@@ -79,7 +77,9 @@ TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
     player.Tap("Shop.coin1");
     ExpectBack("PackNotBought", "Shop");
     ExpectBack("Shop", "MainMenu");
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
+    player.Tap("UserDetails.statistics");
+    ExpectBack("Statistics", "UserDetails");
     ExpectBack("UserDetails", "MainMenu");
 
     person.StartMatch(kShortMap);
@@ -107,14 +107,20 @@ TEST_F(EscapeTest, BackFromAVisitedPageReturnsWhereThePlayerCameFromAndATabStart
     ExpectBack("Shop", "OnlineMaps");
     ExpectBack("OnlineMaps", "MainMenu");
 
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     player.Tap("UserDetails.frame_2");
     ExpectBack("Shop", "UserDetails");
     player.Tap("TabBar.shop");
     ExpectBack("Shop", "MainMenu");
+
+    // The profile, which has no tab, goes back to the tab it was opened over; a tab tapped on
+    // it starts afresh.
+    player.Tap("TabBar.shop");
     player.Tap("TopBar.profile");
-    player.Tap("TabBar.profile");
-    ExpectBack("UserDetails", "MainMenu");
+    ExpectBack("UserDetails", "Shop");
+    player.Tap("TopBar.profile");
+    player.Tap("TabBar.shop");
+    ExpectBack("Shop", "MainMenu");
 }
 
 TEST_F(TableTest, EscapeAsksTheHakemWhetherToLeaveAndKeepsTheTrumpOpen) {

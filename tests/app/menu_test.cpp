@@ -41,7 +41,7 @@ TEST_F(MenuTest, AGuestAndTheBotsGoByNamesOfEitherLanguage) {
     player.Tap("Settings.persian");
     player.PressBack();
     EXPECT_TRUE(player.ShowsText("مهمان"));
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     EXPECT_EQ(player.Item("UserDetails.nickname").property("text"), "");
     player.PressBack();
     player.Tap("MainMenu.playOffline");
@@ -91,10 +91,16 @@ TEST_F(MenuTest, EveryPopupsRosetteStandsClearOfTheTopBar) {
     player.Launch();
     const QQuickItem& coins = player.Item("TopBar.coins");
     const qreal barBottom = coins.mapRectToScene(coins.boundingRect()).bottom();
-    for (const auto& [button, popup] : {std::pair{"TopBar.settings", "Settings"},
-                                        {"MainMenu.statistics", "Statistics"},
-                                        {"MainMenu.dailyGift", "CardDailyGift"}}) {
-        player.Tap(button);
+    struct Case {
+        std::vector<const char*> taps;
+        const char* popup;
+    };
+    for (const auto& [taps, popup] : {Case{{"TopBar.settings"}, "Settings"},
+                                      {{"TopBar.profile", "UserDetails.statistics"}, "Statistics"},
+                                      {{"MainMenu.dailyGift"}, "CardDailyGift"}}) {
+        for (const char* tap : taps) {
+            player.Tap(tap);
+        }
         simulation.Wait(0.5s);
         std::vector<const Art*> rosettes;
         for (const Art* art : Descendants<Art>(player.Item(popup))) {
@@ -105,8 +111,10 @@ TEST_F(MenuTest, EveryPopupsRosetteStandsClearOfTheTopBar) {
         ASSERT_EQ(rosettes.size(), 1) << popup;
         EXPECT_GT(rosettes[0]->mapRectToScene(rosettes[0]->boundingRect()).top(), barBottom)
             << popup;
-        player.PressBack();
-        simulation.Wait(0.5s);
+        for (size_t back = 0; back < taps.size(); ++back) {
+            player.PressBack();
+            simulation.Wait(0.5s);
+        }
     }
 }
 

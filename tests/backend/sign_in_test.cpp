@@ -114,7 +114,7 @@ TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSo
     EXPECT_FALSE(player.engine().preferences.HasKey(PreferenceKey("nakama.session")));
 
     // The profile page shows the id for the player to copy.
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     Screenshot("profile_user_id");
     const QString userId = QString::fromStdString(backend.UserId());
     EXPECT_EQ(player.Item("UserDetails.userId").property("text"), userId);
@@ -338,7 +338,7 @@ TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) 
     EXPECT_EQ(TakeLogged("Nakama Save Failed"), 1);
     EXPECT_EQ(Backend(player).Session(), std::nullopt);
     EXPECT_EQ(Backend(player).UserId(), "User Id is Null");
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     EXPECT_EQ(player.Item("UserDetails.userId").property("text"), "");
     player.Tap("UserDetails.copyId");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "User Id is Null");

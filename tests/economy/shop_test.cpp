@@ -206,7 +206,7 @@ TEST_F(ShopTest, AProfilePickIsWornOnceAndOnlyWhenOwnedAndConfirmed) {
     player.Tap("UserDetails.avatar_4");
     Screenshot("profile_en");
     player.PressBack();
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     core().Replace<SuggestedFrame>("frame_2");
     player.Tap("UserDetails.save");
     EXPECT_TRUE(Worn("avatar_1") && Worn("frame_1"));
@@ -231,7 +231,7 @@ TEST_F(ShopTest, EachChoiceGivesOnePulseUnlessVibrationIsOff) {
     EXPECT_EQ(pulsesOf("Shop.background_0"), 1);
     EXPECT_EQ(pulsesOf("Shop.background_1"), 1);
     player.PressBack();
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     EXPECT_EQ(pulsesOf("UserDetails.avatar_4"), 1);
     EXPECT_EQ(pulsesOf("UserDetails.frame_1"), 1);
 
@@ -243,7 +243,7 @@ TEST_F(ShopTest, EachChoiceGivesOnePulseUnlessVibrationIsOff) {
 TEST_F(ShopTest, ANicknameOfThreeToTwelveUnitsIsTakenAsItIsAndKept) {
     player.Launch();
     Localization::instance().Select("fa");
-    player.Tap("TabBar.profile");
+    player.Tap("TopBar.profile");
     QQuickItem& field = player.Item("UserDetails.nickname");
     const std::pair<QString, bool> names[]{{"", false},
                                            {"ab", false},

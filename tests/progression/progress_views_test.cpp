@@ -22,7 +22,8 @@ TEST_F(ProgressViewsTest, TheLevelAndTheStatisticsShowWhatTheLastRunLeft) {
     EXPECT_EQ(player.Item("LevelBar").property("level"), 2);
 
     player.Relaunch();
-    player.Tap("MainMenu.statistics");
+    player.Tap("TopBar.profile");
+    player.Tap("UserDetails.statistics");
     Screenshot("statistics-en");
     for (const char* text : {"Level 2", "40/250", "36", "12", "33%", "5"}) {
         EXPECT_TRUE(player.ShowsText(text)) << text;

@@ -51,6 +51,14 @@ protected:
     BackendCalls calls;
 };
 
+int CountNamed(const QQuickItem& item, const QString& name) {
+    int count = item.objectName() == name ? 1 : 0;
+    for (const QQuickItem* child : item.childItems()) {
+        count += CountNamed(*child, name);
+    }
+    return count;
+}
+
 TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyPassedOnce) {
     Launch();
     GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
@@ -61,15 +69,24 @@ TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyP
     Pass().TilePassWinGame();
     simulation.Wait(0.1s);
     Pass().CloseGame();
-    simulation.Wait(0.1s);
-    ui().Replace<UiVisibleView>("Popup", "TilePass");
-    simulation.Wait(0.1s);
+    simulation.Wait(1s);
+    if (!player.Shows("TilePass")) {
+        player.Tap("MainMenu.tilePass");
+    }
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("TilePassOnBoarding.claim"); }));
     ASSERT_TRUE(simulation.RunUntil([&] { return !core().Has<TilePassStepUnderWay>(); }));
-    ui().Replace<UiVisibleView>("Landing", "MainMenu");
+    simulation.Wait(0.5s);
+    player.Tap("TilePassOnBoarding.claim");
+    simulation.Wait(0.5s);
     ASSERT_EQ(core().Get<TilePassNextRewardIndex>().value, 3);
     const int badge = core().Get<TilePassNotificationCount>().value;
 
-    Buy(&TilePassService::BuyVIP);
+    // From the locked paid reward to the shop, and from its button to the store's sheet.
+    player.Tap("TilePass.vip.1");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("TilePassVIPShop.vip"); }));
+    player.Tap("TilePassVIPShop.vip");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    player.Tap("StorePurchase.confirm");
     ASSERT_TRUE(RunOnline([&] { return core().Has<TilePassVIPActive>(); })) << server.Log();
     EXPECT_EQ(core().Get<TilePassNotificationCount>().value, badge + 3);
     for (int tile = 0; tile < 3; ++tile) {
@@ -77,11 +94,23 @@ TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyP
     }
     EXPECT_FALSE(PaidTile(3).Has<TilePassGiveReward>());
 
+    // The paid reward of a tile passed before the purchase, claimed by its own button.
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("TilePass.vip.1.claim"); }));
+    EXPECT_FALSE(player.Shows("TilePass.vip.3.claim"));
+    // Until the free rewards' floating pictures have gone.
+    simulation.Wait(1.5s);
     const std::int64_t coins = Balance("coin");
+    player.Tap("TilePass.vip.1.claim");
+    simulation.Wait(0.3s);
+    EXPECT_TRUE(PaidTile(1).Has<TilePassClaimed>());
+    EXPECT_EQ(Balance("coin"), coins + 250);
+    EXPECT_EQ(CountNamed(*player.Item("TilePass").parentItem(), "FloatingReward"), 1);
+    EXPECT_FALSE(player.Shows("TilePass.vip.1.claim"));
+
     Pass().TilePassClickClaimAll();
     simulation.Wait(0.1s);
-    // Three free rewards of 50 coins and three paid ones of 250.
-    EXPECT_EQ(Balance("coin"), coins + 3 * 50 + 3 * 250);
+    // The free rewards went with the on-boarding; the two other paid ones of 250 remain.
+    EXPECT_EQ(Balance("coin"), coins + 3 * 250);
     EXPECT_EQ(core().Get<TilePassNotificationCount>().value, 0);
 
     // The super pass can still be bought; its fuel flies the plane on at the next showing.
@@ -94,7 +123,8 @@ TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyP
     EXPECT_TRUE(core().Has<TilePassVIPActive>());
     EXPECT_TRUE(core().Has<TilePassSuperVIPActive>());
     EXPECT_EQ(Balance("fuel"), 20) << "a consumed pass pays out no more";
-    EXPECT_EQ(Balance("coin"), coins + 3 * 50 + 3 * 250);
+    EXPECT_EQ(Balance("coin"), coins + 3 * 250);
+    EXPECT_TRUE(PaidTile(1).Has<TilePassClaimed>());
 }
 
 }  // namespace

@@ -101,13 +101,14 @@ protected:
             CloseToMenu();
         }
     }
-    // A won match: its fuel, then the way back to the menu.
+    // A won match: its fuel, then the way back to the menu, whose entry counts the fuel onto the
+    // badge once its effect has played.
     void Win(int fuel) {
         Pass().AddTilePass(fuel);
         Pass().TilePassWinGame();
         simulation.Wait(0.1s);
         Pass().CloseGame();
-        simulation.Wait(0.1s);
+        simulation.Wait(1s);
     }
     // A season that starts on launch has opened it already.
     void OpenPass() {
@@ -199,6 +200,11 @@ TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile)
         EXPECT_FALSE(Tile(tile, true).Has<TilePassGiveReward>()) << tile;
     }
     EXPECT_FALSE(Tile(5).Has<TilePassGiveReward>());
+    // The flights' own effects have moved the plane's mark and lit the tiles it passed.
+    for (int tile = 0; tile <= 6; ++tile) {
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.here").arg(tile)), tile == 4) << tile;
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.ahead").arg(tile)), tile >= 5) << tile;
+    }
 
     // Showing the screen again while nothing is ready buys nothing.
     CloseToMenu();
@@ -341,10 +347,15 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     Screenshot("tilepass-1-menu");
     OpenPass();
     AwaitLandings();
+    EXPECT_EQ(player.Item("TilePass.fuelCount").property("text"), "1 / 2") << "the screen's own";
     Pass().TilePassClickClaimAll();
     CloseToMenu();
     EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
     EXPECT_TRUE(player.ShowsText("1 / 2"));
+    // Won fuel opens the closed badge again, once the entry's effect has played.
+    Win(1);
+    ASSERT_TRUE(player.Shows("MainMenu.tilePassBadge"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
 
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
@@ -455,6 +466,7 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     }
     EXPECT_FALSE(Tile(4).Has<TilePassClaimed>());
     EXPECT_FALSE(player.Shows("TilePass.claimAll"));
+    EXPECT_TRUE(player.Shows("TilePass.play")) << "in its place, with nothing to claim";
     Restart();
     for (int tile = 0; tile <= 3; ++tile) {
         EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << "kept across a restart: " << tile;
@@ -473,6 +485,8 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
 
     StoreReports("comdovrektilepass_vip");
     simulation.Wait(0.3s);
+    EXPECT_FALSE(player.Shows("TilePass.vipShop"));
+    EXPECT_TRUE(player.Shows("TilePass.superVipShop")) << "the super pass is still for sale";
     for (int tile = 0; tile <= 2; ++tile) {
         EXPECT_TRUE(player.Shows(QString("TilePass.vip.%1.claim").arg(tile))) << tile;
     }
@@ -481,6 +495,97 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
     simulation.Wait(0.3s);
     EXPECT_TRUE(Tile(0, true).Has<TilePassClaimed>());
     EXPECT_FALSE(Tile(0).Has<TilePassClaimed>());
+}
+
+// Each pop-up opens where its row has room, below it or above it, and any touch closes it.
+TEST_F(TilePassTest, ARewardTappedSaysWhetherItWasClaimedAndAnyTouchClosesIt) {
+    // Tile 0's reward is lifted over the on-boarding's dimmer, and put back after it.
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    ASSERT_TRUE(simulation.RunUntil([this] { return player.Shows("TilePassOnBoarding.claim"); }));
+    simulation.Wait(0.5s);
+    QQuickItem& firstReward = player.Item("TilePass.free.0.reward");
+    const QQuickItem& layer = player.Item("TilePassOnBoarding.highlight");
+    EXPECT_EQ(firstReward.parentItem(), &layer);
+    player.Tap("TilePassOnBoarding.claim");
+    simulation.Wait(0.5s);
+    EXPECT_NE(firstReward.parentItem(), &layer);
+    EXPECT_TRUE(player.Shows("TilePass.free.0.reward"));
+    CloseToMenu();
+
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    player.Tap("TilePass.free.1.claim");
+    simulation.Wait(0.5s);
+    const auto opened = [this](const QString& lane) -> QQuickItem* {
+        for (const QString& name : {lane + ".popUp", lane + ".popUpAbove"}) {
+            if (player.Item(name).scale() > 0) {
+                return &player.Item(name);
+            }
+        }
+        return nullptr;
+    };
+    struct Case {
+        const char* lane;
+        const char* says;
+        bool below;
+    };
+    // Tile 0 went with the on-boarding, tile 1 by its button. The track stands on tile 2, with
+    // tile 0 at the foot of the viewport.
+    const Case cases[] = {
+        {"TilePass.free.1", "You have claimed this reward.", true},
+        {"TilePass.free.0", "You have claimed this reward.", false},
+        {"TilePass.free.4", "Fly the plane to this tile, then claim its reward.", true},
+    };
+    for (const Case& c : cases) {
+        player.Tap(QString(c.lane) + ".reward");
+        simulation.Wait(0.4s);
+        QQuickItem* popUp = opened(c.lane);
+        ASSERT_NE(popUp, nullptr) << c.lane;
+        EXPECT_EQ(popUp->property("text").toString().toStdString(), c.says) << c.lane;
+        EXPECT_EQ(popUp->objectName().endsWith(".popUp"), c.below) << c.lane;
+    }
+    player.Tap("TilePass.vip.4.reward");
+    simulation.Wait(0.4s);
+    EXPECT_EQ(opened("TilePass.free.4"), nullptr) << "closed by the next touch";
+    EXPECT_EQ(opened("TilePass.vip.4"), nullptr) << "a paid reward without the pass opens the shop";
+    EXPECT_TRUE(player.Shows("TilePassVIPShop.vip"));
+}
+
+// The rows made in one season are bound to the tiles of the next, which begins without the pass.
+TEST_F(TilePassTest, ASeasonThatFollowsInTheSameRunShowsTheTrackAfresh) {
+    ReachStartLevel();
+    Win(4);
+    StoreReports("comdovrektilepass_vip");
+    SetClock(At(2026y / 3 / 21, 14h, 59min));
+    Restart();
+    OpenPass();
+    AwaitLandings();
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.5s);
+    ASSERT_TRUE(player.Shows("TilePass.vip.1.check"));
+    EXPECT_FALSE(player.Shows("TilePass.vip.1.lock"));
+    CloseToMenu();
+    simulation.Wait(61s);
+    ASSERT_FALSE(core().Has<TilePassActive>());
+    player.PressBack();
+
+    SetClock(At(2026y / 4 / 10, 15h));
+    simulation.Wait(1s);
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    simulation.Wait(0.5s);
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    OpenPass();
+    AwaitLandings();
+    for (const char* part : {"TilePass.vip.1.check", "TilePass.free.1.check",
+                             "TilePass.free.1.claim", "TilePass.vip.0.claim"}) {
+        EXPECT_FALSE(player.Shows(part)) << part;
+    }
+    EXPECT_TRUE(player.Shows("TilePass.vip.1.lock"));
+    // The plane stands on tile 0 again.
+    const QQuickItem& plane = player.Item("TilePass.plane");
+    const QQuickItem& first = *player.Item("TilePass.free.0").parentItem();
+    EXPECT_TRUE(first.contains(first.mapFromItem(&plane, plane.boundingRect().center())));
 }
 
 }  // namespace zidu

@@ -48,7 +48,7 @@ Options Parse(const QStringList& arguments) {
     parser.process(arguments);
     if (parser.isSet("list")) {
         for (const VisitKind& visit : Visits()) {
-            fmt::print("{}: {}\n", visit.name, fmt::join(visit.screens, " "));
+            fmt::print("{}: {}\n", visit.name, fmt::join(visit.Screens(), " "));
         }
         std::exit(0);
     }
@@ -72,7 +72,7 @@ Options Parse(const QStringList& arguments) {
     }
     for (const std::string& screen : Split(parser.value("only"))) {
         const bool known = std::ranges::any_of(Visits(), [&](const VisitKind& visit) {
-            return std::ranges::find(visit.screens, screen) != visit.screens.end();
+            return std::ranges::find(visit.shots, screen, &Shot::screen) != visit.shots.end();
         });
         if (!known) {
             Refuse("no screen \"" + screen + "\"");
@@ -95,12 +95,11 @@ int Run(const Options& options) {
                 std::vector<std::string> problems;
                 std::optional<Visit> visit;
                 try {
-                    visit.emplace(camera, size, language, kind.screens);
+                    visit.emplace(camera, size, language, kind);
                     if (visit->Missing().empty()) {
                         continue;
                     }
-                    kind.run(*visit);
-                } catch (const VisitDone&) {
+                    visit->Go();
                 } catch (const std::exception& error) {
                     problems.emplace_back(error.what());
                 }

@@ -6,13 +6,45 @@
 
 namespace zidu::screens {
 
-Visit::Visit(Camera& camera, QSize size, std::string language, std::vector<std::string> screens)
+std::vector<std::string> VisitKind::Screens() const {
+    std::vector<std::string> screens;
+    for (const Shot& shot : shots) {
+        screens.push_back(shot.screen);
+    }
+    return screens;
+}
+
+Shot TapTo(std::string screen, QString name, Seconds settle) {
+    return {std::move(screen), [name = std::move(name), settle](Visit& visit) {
+                visit.Tap(name);
+                visit.Wait(settle);
+            }};
+}
+
+Shot AwaitTo(std::string screen, QString view, Seconds settle) {
+    return {std::move(screen),
+            [view = std::move(view), settle](Visit& visit) { visit.Await(view, 30s, settle); }};
+}
+
+Visit::Visit(Camera& camera, QSize size, std::string language, const VisitKind& kind)
     : language(std::move(language)),
       player(simulation.AddClient()),
       line(network.Plug(player)),
       camera_(camera),
-      screens_(std::move(screens)) {
+      kind_(kind) {
     player.windowSize = size;
+}
+
+void Visit::Go() {
+    for (const Shot& shot : kind_.shots) {
+        if (Missing().empty()) {
+            return;
+        }
+        shot.reach(*this);
+        if (camera_.Shoot(player, shot.screen, language)) {
+            shot_.push_back(shot.screen);
+        }
+    }
 }
 
 void Visit::Launch() {
@@ -29,25 +61,6 @@ void Visit::ChooseLanguage() {
     Tap("TopBar.settings");
     Tap(language == "fa" ? "Settings.persian" : "Settings.english");
     player.PressBack();
-}
-
-void Visit::Shoot(const std::string& screen) {
-    if (std::ranges::find(screens_, screen) == screens_.end()) {
-        throw std::logic_error("The visit does not list " + screen);
-    }
-    camera_.Shoot(player, screen, language);
-    shot_.push_back(screen);
-    if (Missing().empty()) {
-        throw VisitDone{};
-    }
-}
-
-void Visit::TapAndShoot(const QString& name, const std::string& screen, Seconds settle) {
-    Tap(name);
-    if (settle > Seconds{}) {
-        Wait(settle);
-    }
-    Shoot(screen);
 }
 
 void Visit::Await(const QString& view, Seconds limit, Seconds settle) {
@@ -74,9 +87,9 @@ void Visit::Rename(const QString& name) {
 
 std::vector<std::string> Visit::Missing() const {
     std::vector<std::string> missing;
-    for (const std::string& screen : screens_) {
-        if (camera_.Wants(screen) && std::ranges::find(shot_, screen) == shot_.end()) {
-            missing.push_back(screen);
+    for (const Shot& shot : kind_.shots) {
+        if (camera_.Wants(shot.screen) && std::ranges::find(shot_, shot.screen) == shot_.end()) {
+            missing.push_back(shot.screen);
         }
     }
     return missing;

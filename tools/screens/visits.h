@@ -1,20 +1,22 @@
 #pragma once
 
-#include <functional>
 #include <span>
-#include <string>
-#include <vector>
 
 #include "screens/visit.h"
 
 namespace zidu::screens {
 
-struct VisitKind {
-    std::string name;
-    std::vector<std::string> screens;  // in the order of the visit
-    std::function<void(Visit&)> run;
-};
-
+// Every visit, in the order in which they run.
 std::span<const VisitKind> Visits();
+
+// Each subject's visits, one file of visits/ apiece.
+VisitKind MenusVisit();
+VisitKind GiftVisit();
+VisitKind NoticesVisit();
+VisitKind UpdatesVisit();
+VisitKind MapsVisit();
+VisitKind MatchVisit();
+VisitKind TilePassVisit();
+VisitKind ClansVisit();
 
 }  // namespace zidu::screens

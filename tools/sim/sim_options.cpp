@@ -55,20 +55,31 @@ Options Options::Parse(const QStringList& arguments) {
          "Pause, resume and relaunch at seeded moments; online also jitter, idle players, silent "
          "drops and quits."},
         {"trace", "Write every room-property write to FILE, as JSON lines.", "FILE"},
+        {"servers",
+         "Online, spread the clients over N real zidu-server processes on a PostgreSQL server of "
+         "their own, instead of the room logic in this process; with no latency or faults, "
+         "which only the virtual network makes.",
+         "N", "0"},
     });
     parser.process(arguments);
-    return {.mode = ModeNamed(parser.value("mode")),
-            .matches = NumberOf(parser, "matches", 1),
-            .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
-            .latencyMs = NumberOf(parser, "latency", 0),
-            .faults = parser.isSet("faults"),
-            .traceFile = parser.value("trace").toStdString()};
+    Options options{.mode = ModeNamed(parser.value("mode")),
+                    .matches = NumberOf(parser, "matches", 1),
+                    .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
+                    .latencyMs = NumberOf(parser, "latency", 0),
+                    .faults = parser.isSet("faults"),
+                    .traceFile = parser.value("trace").toStdString(),
+                    .servers = NumberOf(parser, "servers", 0)};
+    if (options.servers > 0 && (!options.mode.online || options.faults || options.latencyMs > 0)) {
+        Refuse("servers", parser.value("servers"));
+    }
+    return options;
 }
 
 std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
-    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}", mode.name, matchCount,
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}", mode.name, matchCount,
                        otherSeed, latencyMs > 0 ? fmt::format(" --latency {}", latencyMs) : "",
-                       faults ? " --faults" : "");
+                       faults ? " --faults" : "",
+                       servers > 0 ? fmt::format(" --servers {}", servers) : "");
 }
 
 }  // namespace zidu::sim

@@ -12,7 +12,7 @@ Item {
 
     signal chosen
 
-    width: 216 // five to the bar
+    width: 270 // four to the bar
     height: Theme.tabBarHeight
 
     Panel {

@@ -236,6 +236,10 @@ Feature FireBaseUserPropertiesFeature() {
         "SetBesWinStreakOfflineUserPropertiesSystem", "Best_Win_Streak_Offline");
     feature.AddRow<UserPropertySystem<WorstLossStreakOffline, true>>(
         "SetWorstLossStreakOfflineUserPropertiesSystem", "Worst_Loss_Streak_Offline");
+    feature.AddRow<UserPropertySystem<BestWinStreakFakeOnline, true>>(
+        "SetBesWinStreakFakeOnlineUserPropertiesSystem", "Best_Win_Streak_Fake");
+    feature.AddRow<UserPropertySystem<WorstLossStreakFakeOnline, true>>(
+        "SetWorstLossStreakFakeOnlineUserPropertiesSystem", "Worst_Loss_Streak_Fake");
     feature.AddRow<UserPropertySystem<PurchaseCount, true>>(
         "SetTotalPurchaseCountUserPropertiesSystem", "Total_Purchase_Count");
     feature.AddRow<UserPropertySystem<TotalPurchaseAmount, true>>(

@@ -131,7 +131,8 @@ void Navigation::Retrace(const NavigationNode& screen, const StreamId& stream) {
     if (&screen == screen_) {
         return;
     }
-    if (screen_ == nullptr || screen.tabs.empty() || Lists(screen.tabs, stream)) {
+    const bool afresh = screen.tabs.empty() ? !screen.visited : Lists(screen.tabs, stream);
+    if (screen_ == nullptr || afresh) {
         trail_.clear();
         return;
     }

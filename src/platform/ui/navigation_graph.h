@@ -42,6 +42,8 @@ struct NavigationNode {
     // shows it, and back leads to its parent; shown by another of its streams over another
     // screen, it is a visit, and back returns to that screen.
     std::vector<StreamId> tabs;
+    // A screen without tabs is a fresh start whenever it shows, unless it is only ever a visit.
+    bool visited = false;
     // Closes popups even when this screen is showing already.
     bool alwaysClosesPopups = false;
 

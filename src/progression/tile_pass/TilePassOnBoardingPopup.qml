@@ -13,6 +13,13 @@ Popup {
 
     TilePassView { id: pass }
 
+    // Tile 0's free reward is lifted into this, above the dimmer, while the popup explains it.
+    Item {
+        objectName: "TilePassOnBoarding.highlight"
+        parent: root
+        anchors.fill: parent
+    }
+
     Label {
         width: root.contentWidth
         text: qsTrId("tilePass.onBoardingText")

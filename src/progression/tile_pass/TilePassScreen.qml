@@ -11,13 +11,21 @@ Page {
     category: "Landing"
     name: "TilePass"
 
-    TilePassView {
-        id: pass
-        track: true
-    }
+    TilePassView { id: pass }
 
     // The first showing makes the rows; the plane flies only once they exist.
     onShownChanged: if (shown) pass.MakeRows()
+
+    // Any touch closes the rewards' pop-ups, before it goes on to what it touched.
+    MouseArea {
+        anchors.fill: parent
+        z: 10
+        onPressed: mouse => {
+            for (let i = 0; i < tiles.count; ++i)
+                tiles.itemAt(i).closePopUps();
+            mouse.accepted = false;
+        }
+    }
 
     Button {
         objectName: "TilePass.back"
@@ -29,122 +37,154 @@ Page {
         onClicked: Ui.Back()
     }
     Heading {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + 36
+        y: Theme.topBarHeight + 24
         width: 740
         height: 100
         text: qsTrId("tilePass.title")
     }
+    Label {
+        objectName: "TilePass.timeLeft"
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom }
+        text: qsTrId("tilePass.left").arg(timer.daysLeft).arg(timer.hoursLeft)
+        size: Theme.captionSize
+        color: Theme.mist
+
+        TilePassTimerView { id: timer }
+    }
     Row {
         id: lanes
         anchors { left: parent.left; right: parent.right; margins: Theme.margin }
-        y: Theme.topBarHeight + 160
+        y: Theme.topBarHeight + 176
         height: 90
 
         Label {
             width: (parent.width - 140) / 2
+            anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("tilePass.free")
             color: Theme.pale
         }
         Item { width: 140; height: 1 }
-        Button {
-            objectName: "TilePass.vipShop"
+        // The passes for sale: VIP first, then super VIP, and once both are held its mark.
+        Item {
             width: (parent.width - 140) / 2
             height: 90
-            tone: Theme.purple
-            icon: pass.vip ? "" : "icons/lock"
-            text: qsTrId("tilePass.vip")
-            onClicked: if (!pass.superVip) Signals.Send(Signals.TilePassVIPShop)
-        }
-    }
-    ScrollList {
-        id: track
-        objectName: "TilePass.track"
-        anchors { left: parent.left; right: parent.right; top: lanes.bottom; bottom: claimAll.top }
-        anchors { margins: Theme.margin }
-        // The first tile at the bottom; the plane climbs.
-        verticalLayoutDirection: ListView.BottomToTop
-        model: pass.rows
-        currentIndex: pass.plane
-        highlightFollowsCurrentItem: false
-        onCurrentIndexChanged: positionViewAtIndex(currentIndex, ListView.Center)
 
-        delegate: Item {
-            id: row
-
-            required property var modelData
-
-            width: track.width
-            height: 200
-
-            Rectangle {
+            Button {
+                objectName: "TilePass.vipShop"
                 anchors.fill: parent
-                radius: 28
-                color: row.modelData.reached ? Theme.violet : Theme.lapis
-                border.color: row.modelData.index === pass.plane ? Theme.saffron : Theme.line
-                border.width: row.modelData.index === pass.plane ? 6 : 2
+                visible: !pass.vip && !pass.superVip
+                tone: Theme.purple
+                icon: "icons/lock"
+                text: qsTrId("tilePass.vip")
+                onClicked: Signals.Send(Signals.TilePassVIPShop)
             }
-            // The line that fills as the plane passes; its flight lasts as long as the view's.
-            Rectangle {
-                id: slider
-
-                property real fill: row.modelData.reached ? 1 : 0
-
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                width: 16
-                height: parent.height * fill
-                radius: 8
-                color: Theme.saffron
-
-                NumberAnimation on fill {
-                    running: pass.flight === row.modelData.index
-                    from: 0
-                    to: 1
-                    duration: 1000
-                }
+            Button {
+                objectName: "TilePass.superVipShop"
+                anchors.fill: parent
+                visible: pass.vip && !pass.superVip
+                tone: Theme.gold
+                icon: "icons/crown"
+                tintIcon: false
+                text: qsTrId("tilePass.superVip")
+                onClicked: Signals.Send(Signals.TilePassVIPShop)
             }
-            TilePassReward {
-                objectName: "TilePass.free." + row.modelData.index
-                anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
-                width: (parent.width - 140) / 2
-                icon: row.modelData.freeIcon
-                amount: row.modelData.freeAmount
-                box: row.modelData.freeBox
-                claimable: row.modelData.freeClaimable
-                claimed: row.modelData.freeClaimed
-                onClaim: pass.Claim(row.modelData.index, false)
-            }
-            Column {
+            Row {
+                objectName: "TilePass.superVipHeld"
                 anchors.centerIn: parent
-                width: 140
+                visible: pass.superVip
+                spacing: 12
 
                 Art {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    width: 80
-                    height: 80
-                    visible: row.modelData.index === pass.plane
-                    key: "icons/fuel"
+                    width: 72
+                    height: 72
+                    key: "icons/crown"
                 }
                 Label {
-                    width: parent.width
-                    text: row.modelData.index
-                    size: 48
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("tilePass.superVip")
+                    color: Theme.saffron
                 }
             }
-            TilePassReward {
-                objectName: "TilePass.vip." + row.modelData.index
-                anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
-                width: (parent.width - 140) / 2
-                icon: row.modelData.vipIcon
-                amount: row.modelData.vipAmount
-                box: row.modelData.vipBox
-                locked: !pass.vip
-                claimable: row.modelData.vipClaimable
-                claimed: row.modelData.vipClaimed
-                onClaim: pass.Claim(row.modelData.index, true)
-                onLockedTapped: Signals.Send(Signals.TilePassVIPShop)
+        }
+    }
+    // The fuel towards the next tile.
+    Item {
+        id: fuelRow
+        anchors { left: parent.left; right: parent.right; top: lanes.bottom; margins: Theme.margin }
+        anchors.topMargin: 18
+        height: 64
+
+        TilePassCountView { id: count }
+
+        Art {
+            id: fuelIcon
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            width: 64
+            height: 64
+            key: "icons/fuel"
+        }
+        ProgressBar {
+            anchors { left: fuelIcon.right; right: next.left; verticalCenter: parent.verticalCenter }
+            anchors { leftMargin: 14; rightMargin: 20 }
+            height: 44
+            value: count.slider
+
+            Label {
+                objectName: "TilePass.fuelCount"
+                anchors.centerIn: parent
+                text: qsTrId("tilePass.fuel").arg(count.fuel).arg(count.cost)
+                size: Theme.captionSize
             }
         }
+        Label {
+            id: next
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            text: qsTrId("tilePass.nextTile").arg(count.nextReward)
+            size: Theme.captionSize
+            color: Theme.pale
+        }
+    }
+    ScrollArea {
+        id: trackArea
+        objectName: "TilePass.track"
+        anchors { left: parent.left; right: parent.right; top: fuelRow.bottom; bottom: claimAll.top }
+        anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 12; bottomMargin: 24 }
+        contentHeight: rows.height
+
+        // The first tile at the bottom, so that the plane climbs; room above the last one.
+        Item {
+            id: rows
+
+            readonly property real pitch: 234
+
+            width: trackArea.width
+            height: pass.tiles > 0 ? pass.tiles * pitch + 60 : 0
+
+            Repeater {
+                id: tiles
+                model: pass.tiles
+
+                TilePassRow {
+                    y: rows.height - (index + 1) * rows.pitch
+                    width: rows.width
+                    pitch: rows.pitch
+                    plane: planeArt
+                    track: trackArea
+                }
+            }
+        }
+    }
+    // Stands on the tile it was last put on.
+    Art {
+        id: planeArt
+        objectName: "TilePass.plane"
+        width: 112
+        height: 112
+        visible: pass.tiles > 0
+        key: "progression/plane"
+        antialiasing: true
     }
     Button {
         id: claimAll
@@ -155,5 +195,14 @@ Page {
         visible: pass.anyClaimable
         text: qsTrId("tilePass.claimAll")
         onClicked: pass.ClaimAll()
+    }
+    // With nothing to claim, the way to more fuel.
+    Button {
+        objectName: "TilePass.play"
+        anchors.fill: claimAll
+        visible: !pass.anyClaimable
+        tone: Theme.teal
+        text: qsTrId("tilePass.play")
+        onClicked: Signals.Send(Signals.ShowOfflineMaps)
     }
 }

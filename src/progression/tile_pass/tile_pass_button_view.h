@@ -1,14 +1,18 @@
 #pragma once
 
+#include "platform/ui/feedback/feedback_player.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
 
 // The pass's entry on the main menu: shown while a season runs, with the rewards waiting on its
-// badge, the fuel towards the next tile and the time the season has left.
+// badge, the fuel towards the next tile and the time the season has left. Its sequences' object
+// names are MMF_EndRewardsAnimation, MMF_FuelAnimation, MMF_NotifOpenAnimation and
+// MMF_NotifCloseAnimation.
 class TilePassButtonView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
+    // Stays set while the end of a season plays out.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(int, notif)
     ZIDU_PROPERTY(int, fuel)
@@ -16,12 +20,46 @@ class TilePassButtonView : public SceneView {
     ZIDU_PROPERTY(int, cost)
     ZIDU_PROPERTY(int, daysLeft)
     ZIDU_PROPERTY(int, hoursLeft)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, endRewardsAnimation)
+    // Played on coming back from a won match; the badge counts the fuel won once it has ended.
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, fuelAnimation)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, notifOpenAnimation)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, notifCloseAnimation)
 
 protected:
     void OnCreate() override;
 
 private:
     void ShowFuel();
+    void CloseGame();
+};
+
+// The pass screen's fuel towards the next tile, and the number of that tile.
+class TilePassCountView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(int, fuel)
+    ZIDU_PROPERTY(int, cost)
+    // From 0 to 1.
+    ZIDU_PROPERTY(double, slider)
+    ZIDU_PROPERTY(int, nextReward)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowFuel(int fuel);
+};
+
+// The season's time left, in whole days and hours.
+class TilePassTimerView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(int, daysLeft)
+    ZIDU_PROPERTY(int, hoursLeft)
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace zidu

@@ -18,7 +18,6 @@ namespace Keys = TilePassPrefKeys;
 
 // The pass screen's view name.
 constexpr std::string_view kTilePassView = "TilePass";
-// The time the plane takes from one tile to the next.
 
 TilePassService& Pass() { return TilePassService::instance(); }
 IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
@@ -614,16 +613,6 @@ struct SaveTilePassEndRewardsSystem : ReactiveSystem<Added<TilePassEndRewards>> 
     void Execute(Batch) { Prefs().SetInt(Keys::TilePassEndRewards, 1); }
 };
 
-// The entry button's fuel effect ends at once until the button has its own.
-struct TilePassCloseGameSystem : ReactiveSystem<Added<TilePassCloseGame>> {
-    void Execute(Batch) {
-        if (core.Has<TilePassWinGameToMainMenue>()) {
-            core.Clear<TilePassWinGameToMainMenue>();
-            core.Create<TilePassFuelAnimationEnd>();
-        }
-    }
-};
-
 // Comes back to the menu from a match; the entry button plays the fuel effect if it was won.
 struct TilePassCloseGameOnMenuSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
@@ -679,7 +668,7 @@ Feature TilePassFeature() {
         SaveTilePassEndRewardsSystem,
         SaveTilePassValueSystem<TilePassNextRewardIndex, Keys::TilePassNextRewardIndex>,
         SaveTilePassValueSystem<TilePassNotificationFuelCount, Keys::TilePassNotificationFuelCount>,
-        ShowTilePassLastChanceSystem, TilePassCloseGameOnMenuSystem, TilePassCloseGameSystem>();
+        ShowTilePassLastChanceSystem, TilePassCloseGameOnMenuSystem>();
 }
 
 }  // namespace zidu

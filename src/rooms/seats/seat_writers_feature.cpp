@@ -94,7 +94,13 @@ struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
         // Asked of the room, since Start is down in the start delay, between hands and in a rejoin.
         const std::string* startKey = latest.FindText(RoomPropertiesKeys::StartGame.text());
         const bool started = game.Has<Start>() || (startKey != nullptr && *startKey == "true");
-        if (const std::string* occupant = latest.FindText(SeatKey(seat).text())) {
+        // A seat taken just before a pause can still be held back from the reader, behind a change
+        // it has yet to read, and so be missing from the latest table: the room's copy has it.
+        const std::string* occupant = latest.FindText(SeatKey(seat).text());
+        if (occupant == nullptr) {
+            occupant = room().Find(SeatKey(seat));
+        }
+        if (occupant != nullptr) {
             return !started && !IsBotId(*occupant) && !IsPresent(room(), *occupant);
         }
         // Who went before sitting down still counts towards a full room.

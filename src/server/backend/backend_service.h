@@ -29,6 +29,8 @@ public:
     BackendService(const BackendSettings& settings, std::unique_ptr<Store> store, Clock clock,
                    Runner toWorkers, Runner toNetwork);
 
+    // Once `toNetwork` can take jobs: pushes of other processes are read from then on.
+    void Start();
     // Network thread. `reply` is called once, on the network thread.
     void Handle(HttpRequest request, std::function<void(HttpResponse)> reply, Time now);
     // Before the network thread's context goes: nothing is posted to it afterwards.

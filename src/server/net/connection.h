@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "server/backend/backend_service.h"
+#include "server/cluster/cluster.h"
 #include "server/rooms/room_service.h"
 
 namespace zidu::server {
@@ -82,6 +83,8 @@ struct Hub {
     const std::unique_ptr<BackendService> backend;
     BackendSockets backendSockets{backend->realtime()};
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // With PostgreSQL: this process among the others on its database.
+    std::unique_ptr<Cluster> cluster;
     std::unordered_set<Connection*> connections;  // the overflowing ones too
     Census served;
     Census overflowing;

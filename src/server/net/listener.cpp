@@ -58,7 +58,8 @@ public:
     explicit Listener(const Settings& settings)
         : hub_{settings.limits, OpenBackend(settings.backend)},
           tls_(LoadTls(settings)),
-          workers_(settings.backend.limits.connectionsToDatabase) {
+          // One more than calls at once, so that the cluster's beat never waits behind them.
+          workers_(settings.backend.limits.connectionsToDatabase + 1) {
         try {
             const std::string& host = settings.address;
             acceptor_ = {
@@ -68,17 +69,35 @@ public:
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
                                                  settings.port, error.code().message()));
         }
+        if (hub_.backend->store().engine() == Store::Engine::kPostgres) {
+            hub_.cluster = std::make_unique<Cluster>(
+                hub_.backend->store(),
+                settings.publicUrl.empty() ? fmt::format("{}://{}", tls_ ? "wss" : "ws",
+                                                         fmt::streamed(acceptor_.local_endpoint()))
+                                           : settings.publicUrl,
+                [this](Cluster::Job job) { asio::post(workers_, std::move(job)); },
+                [this](Cluster::Job job) { asio::post(io_, std::move(job)); });
+            hub_.service.Share(hub_.cluster->directory());
+        }
     }
 
     void Run() {
         signals_.async_wait([this](error_code, int) { Stop(); });
         Accept();
         Tick();
+        // Not before: the backend is made with the hub, before the context that it posts to.
+        hub_.backend->Start();
         Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();
         hub_.backend->Stop();
+        if (hub_.cluster) {
+            hub_.cluster->Stop();
+        }
         workers_.join();
+        if (hub_.cluster) {
+            hub_.cluster->Leave();
+        }
         Log("stopped");
     }
 
@@ -130,6 +149,9 @@ private:
             }
             hub_.service.Tick(hub_.Now());
             hub_.backend->Tick(hub_.Now());
+            if (hub_.cluster) {
+                hub_.cluster->Tick(hub_.Now());
+            }
             if (!accepting_) {
                 Accept();
             }

@@ -13,6 +13,9 @@ struct Settings {
     std::uint16_t port = wire::kDefaultPort;
     std::string certificateFile;  // both empty for no TLS
     std::string keyFile;
+    // Where clients reach this process, for the others on its database to send them to it: empty
+    // for the address that it listens on.
+    std::string publicUrl;
     Limits limits;
     BackendSettings backend;
 };

@@ -117,11 +117,12 @@ private:
         } else if (target.path != "/health") {
             Respond(http::status::not_found, isHead);
         } else if (isHead || request.method() == http::verb::get) {
-            // The database's state comes from the last check of a worker: this thread never
-            // waits for it.
+            // The database's state and the peers come from the last check of a worker: this
+            // thread never waits for them.
             Respond(http::status::ok, isHead,
-                    hub_.backend->DatabaseAnswers() ? "database answers\n"
-                                                    : "database does not answer\n");
+                    std::string(hub_.backend->DatabaseAnswers() ? "database answers\n"
+                                                                : "database does not answer\n") +
+                        (hub_.cluster ? hub_.cluster->Health() : ""));
         } else {
             handshake_->response.set(http::field::allow, "GET, HEAD");
             Respond(http::status::method_not_allowed, isHead);

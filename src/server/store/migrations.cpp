@@ -128,6 +128,58 @@ CREATE TABLE pushes (
 );
 CREATE INDEX pushes_by_time ON pushes (create_ms);
 )sql"},
+    // Each write of a record counts up its `version`, so that an index never takes an older state
+    // after a newer one, and notes the PostgreSQL transaction that made it in `xid` (0 on SQLite),
+    // so that other processes find what they have not read yet.
+    {9, R"sql(
+ALTER TABLE leaderboard_records ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
+ALTER TABLE leaderboard_records ADD COLUMN xid BIGINT NOT NULL DEFAULT 0;
+CREATE INDEX leaderboard_records_by_xid ON leaderboard_records (xid);
+)sql"},
+    // Who holds a socket on which process, for processes that share PostgreSQL. A process says
+    // that it lives every second, on the database's clock; the rows of one that has stopped
+    // saying so count for nothing, and are pruned.
+    {10, R"sql(
+CREATE TABLE presence_processes (
+    process_id TEXT PRIMARY KEY,
+    seen_ms BIGINT NOT NULL
+);
+CREATE TABLE presence (
+    user_id TEXT NOT NULL,
+    process_id TEXT NOT NULL,
+    PRIMARY KEY (user_id, process_id)
+);
+)sql"},
+    // The processes that share the database, each beating on the database's own clock, and the
+    // rooms that live in their memory, so that matchmaking is global. A process whose beat has
+    // stopped is dropped, and its rooms and seats with it. `offer` is what a random join must ask
+    // for exactly, null while the room takes none. A seat is a slot, or one taken for a player on
+    // the way from another process (`arrived` 0).
+    {20, R"sql(
+CREATE TABLE server_processes (
+    id TEXT PRIMARY KEY,
+    url TEXT NOT NULL,
+    started_ms BIGINT NOT NULL,
+    beat_ms BIGINT NOT NULL
+);
+CREATE TABLE room_directory (
+    serial SERIAL_KEY,
+    name TEXT NOT NULL UNIQUE,
+    process TEXT NOT NULL REFERENCES server_processes (id) ON DELETE CASCADE,
+    max_players INTEGER NOT NULL,
+    open INTEGER NOT NULL,
+    offer TEXT
+);
+CREATE INDEX room_directory_by_offer ON room_directory (offer, serial);
+CREATE INDEX room_directory_by_process ON room_directory (process);
+CREATE TABLE room_seats (
+    room TEXT NOT NULL REFERENCES room_directory (name) ON DELETE CASCADE,
+    user_id TEXT NOT NULL,
+    arrived INTEGER NOT NULL,
+    claim_ms BIGINT NOT NULL,
+    PRIMARY KEY (room, user_id)
+);
+)sql"},
 };
 
 // `SERIAL_KEY` is a key of increasing numbers, which each engine spells its own way.

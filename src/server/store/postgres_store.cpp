@@ -47,7 +47,7 @@ auto Translated(Work&& work) {
 
 class PostgresTransaction final : public Transaction {
 public:
-    explicit PostgresTransaction(pqxx::work& work) : work_(work) {}
+    explicit PostgresTransaction(pqxx::transaction_base& work) : work_(work) {}
 
     Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
         const pqxx::result result = Run(sql, parameters);
@@ -93,7 +93,7 @@ private:
         });
     }
 
-    pqxx::work& work_;
+    pqxx::transaction_base& work_;
 };
 
 class PostgresStore final : public Store {
@@ -118,8 +118,19 @@ public:
         });
     }
 
+    void Read(const std::function<void(Transaction&)>& work) override {
+        pool_.With([&](pqxx::connection& connection) {
+            Translated([&] {
+                pqxx::read_transaction transaction(connection);
+                PostgresTransaction wrapped(transaction);
+                work(wrapped);
+                transaction.commit();
+            });
+        });
+    }
+
     bool Answers() override try {
-        Transact([](Transaction& transaction) { transaction.Query("SELECT 1"); });
+        Read([](Transaction& transaction) { transaction.Query("SELECT 1"); });
         return true;
     } catch (const std::exception&) {
         return false;

@@ -2,7 +2,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <condition_variable>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -18,8 +20,14 @@ namespace {
 // How long a writer waits for another's transaction before the call fails.
 constexpr int kBusyMs = 10'000;
 
+// The most calls' work that one commit carries: a longer batch would delay the first of them more
+// than one sync of the log costs.
+constexpr size_t kMostWorksACommit = 64;
+
 struct Connection {
-    explicit Connection(const std::string& file)
+    enum class Use { kWrite, kRead };
+
+    Connection(const std::string& file, Use use)
         : database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
         database.setBusyTimeout(kBusyMs);
         database.exec("PRAGMA journal_mode=WAL");
@@ -28,6 +36,10 @@ struct Connection {
         database.exec("PRAGMA foreign_keys=ON");
         // The checkpointer copies the log into the database, off the path of the calls.
         database.exec("PRAGMA wal_autocheckpoint=0");
+        if (use == Use::kRead) {
+            // A reader takes no part in the writers' queue, so a write through it would race them.
+            database.exec("PRAGMA query_only=ON");
+        }
     }
 
     SQLite::Statement& Prepare(std::string_view sql) {
@@ -164,20 +176,49 @@ private:
 class SqliteStore final : public Store {
 public:
     SqliteStore(const std::string& file, int connections)
-        : pool_([file] { return std::make_unique<Connection>(file); }, connections),
+        : writer_([file] { return std::make_unique<Connection>(file, Connection::Use::kWrite); },
+                  1),
+          readers_([file] { return std::make_unique<Connection>(file, Connection::Use::kRead); },
+                   connections),
           checkpointer_(file) {}
 
     Engine engine() const override { return Engine::kSqlite; }
 
+    // Group commit: a caller queues its work, and whoever finds no batch under way runs the queue
+    // in one transaction, a savepoint each, and syncs the log once for all of them. Each caller
+    // is woken only after that commit, or with the error that ended its own work or the batch.
     void Transact(const std::function<void(Transaction&)>& work) override {
-        // One writer at a time in any case: waiting here is prompt, where SQLite's own busy wait
-        // sleeps in steps of milliseconds. Other processes still meet its busy time-out.
-        std::lock_guard writing(writer_);
-        pool_.With([&](Connection& connection) {
+        Queued mine{&work};
+        std::unique_lock lock(queue_mutex_);
+        queue_.push_back(&mine);
+        while (!mine.done) {
+            if (committing_) {
+                committed_.wait(lock);
+                continue;
+            }
+            committing_ = true;
+            const size_t count = std::min(queue_.size(), kMostWorksACommit);
+            std::vector<Queued*> batch(queue_.begin(), queue_.begin() + count);
+            queue_.erase(queue_.begin(), queue_.begin() + count);
+            lock.unlock();
+            Commit(batch);
+            lock.lock();
+            for (Queued* queued : batch) {
+                queued->done = true;
+            }
+            committing_ = false;
+            committed_.notify_all();
+        }
+        if (mine.error) {
+            std::rethrow_exception(mine.error);
+        }
+    }
+
+    void Read(const std::function<void(Transaction&)>& work) override {
+        readers_.With([&](Connection& connection) {
             try {
-                // Taking the write lock at the start spares a deadlock between two readers that
-                // both go on to write.
-                connection.database.exec("BEGIN IMMEDIATE");
+                // A deferred transaction reads from the snapshot of its first statement.
+                connection.database.exec("BEGIN");
             } catch (const SQLite::Exception& error) {
                 Rethrow(error);
             }
@@ -196,15 +237,91 @@ public:
     }
 
     bool Answers() override try {
-        pool_.With([](Connection& connection) { connection.database.exec("SELECT 1"); });
+        readers_.With([](Connection& connection) { connection.database.exec("SELECT 1"); });
         return true;
     } catch (const std::exception&) {
         return false;
     }
 
 private:
-    std::mutex writer_;
-    Pool<Connection> pool_;
+    struct Queued {
+        const std::function<void(Transaction&)>* work;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    // Runs on one caller's thread for all of the batch.
+    void Commit(const std::vector<Queued*>& batch) {
+        try {
+            writer_.With([&](Connection& connection) { CommitOn(connection, batch); });
+        } catch (...) {
+            // The batch as a whole failed: none of it was committed.
+            for (Queued* queued : batch) {
+                if (!queued->error) {
+                    queued->error = std::current_exception();
+                }
+            }
+        }
+    }
+
+    static void CommitOn(Connection& connection, const std::vector<Queued*>& batch) {
+        try {
+            // Taking the write lock at the start spares a deadlock with another process's
+            // reader that goes on to write.
+            connection.database.exec("BEGIN IMMEDIATE");
+        } catch (const SQLite::Exception& error) {
+            Rethrow(error);
+        }
+        try {
+            SqliteTransaction transaction(connection);
+            for (Queued* queued : batch) {
+                // No savepoint for a batch of one: its rollback is the transaction's.
+                const bool alone = batch.size() == 1;
+                if (!alone) {
+                    connection.database.exec("SAVEPOINT work");
+                }
+                try {
+                    try {
+                        (*queued->work)(transaction);
+                    } catch (const SQLite::Exception& error) {
+                        Rethrow(error);
+                    }
+                } catch (...) {
+                    queued->error = std::current_exception();
+                }
+                if (alone) {
+                    break;
+                }
+                if (queued->error) {
+                    // Some errors (a full disk, a lost lock) roll back the whole transaction,
+                    // and the others' work with it.
+                    if (sqlite3_get_autocommit(connection.database.getHandle())) {
+                        throw Unavailable("The transaction was rolled back by the database");
+                    }
+                    connection.database.exec("ROLLBACK TO work");
+                }
+                connection.database.exec("RELEASE work");
+            }
+            if (batch.size() == 1 && batch.front()->error) {
+                RollBack(connection);
+                return;
+            }
+            connection.database.exec("COMMIT");
+        } catch (const SQLite::Exception& error) {
+            RollBack(connection);
+            Rethrow(error);
+        } catch (...) {
+            RollBack(connection);
+            throw;
+        }
+    }
+
+    Pool<Connection> writer_;
+    Pool<Connection> readers_;
+    std::mutex queue_mutex_;
+    std::condition_variable committed_;
+    std::vector<Queued*> queue_;
+    bool committing_ = false;  // a batch is under way
     Checkpointer checkpointer_;
 };
 

@@ -59,5 +59,19 @@ struct CurrentLossStreakOffline : CoreComponent<Unique> {
 struct WorstLossStreakOffline : CoreComponent<Unique> {
     int value = 0;
 };
+// The bot-filled mode's streaks: declared like the others, but nothing sets or stores them, so
+// their readers never fire.
+struct CurrentWinStreakFakeOnline : CoreComponent<Unique> {
+    int value = 0;
+};
+struct BestWinStreakFakeOnline : CoreComponent<Unique> {
+    int value = 0;
+};
+struct CurrentLossStreakFakeOnline : CoreComponent<Unique> {
+    int value = 0;
+};
+struct WorstLossStreakFakeOnline : CoreComponent<Unique> {
+    int value = 0;
+};
 
 }  // namespace zidu

@@ -113,7 +113,7 @@ TEST_F(MapChoiceTest, AnAnswerThatComesOnceThePlayerHasGoneElsewhereIsDropped) {
     for (const auto& [fromBoosters, tap, lands] :
          {Case{false, "MainMenu.playOffline", "OfflineMaps"},
           {false, "TabBar.shop", "Shop"},
-          {false, "TabBar.profile", "UserDetails"},
+          {false, "TopBar.profile", "UserDetails"},
           {false, nullptr, "MainMenu"},
           {true, "TopBar.coins.add", "Shop"},
           {true, nullptr, "OnlineMaps"}}) {

@@ -1,29 +1,61 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <array>
+#include <fstream>
+#include <latch>
+#include <map>
+#include <numeric>
+#include <thread>
 
 #include "support/harness/backend_calls.h"
+#include "support/harness/patience.h"
+#include "support/harness/postgres_cluster.h"
 #include "support/harness/postgres_database.h"
-#include "support/harness/raw_client.h"
+#include "support/harness/push_socket.h"
 #include "support/harness/server_process.h"
 
 namespace zidu {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 // Three servers on one PostgreSQL database, signing sessions with one key.
 class ClusterTest : public testing::Test {
 protected:
     void SetUp() override {
+        const QString titleData = folder.filePath("title.json");
+        std::ofstream(titleData.toStdString())
+            << json{{"Leaderboards",
+                     json{{"trophies", {{"operator", "incr"}, {"reset", "never"}}}}.dump()}}
+                   .dump();
         for (auto& server : servers) {
             server.emplace(QStringList{"--database", QString::fromStdString(database.address()),
                                        "--session-key-file", folder.filePath("session-key"),
-                                       "--max-calls-per-second", "100000"});
+                                       "--title-data", titleData, "--max-calls-per-second",
+                                       "100000"});
         }
     }
     BackendCalls Calls(int server) const { return BackendCalls(servers[server]->url().port()); }
+
+    // The answer to /health once `wanted` holds of it, as it does within a beat or two.
+    template <class Wanted>
+    std::string HealthOnce(int server, Wanted wanted) const {
+        std::string health;
+        for (const QDeadlineTimer limit(kPatience); !limit.hasExpired();) {
+            health = Calls(server).Exchange("GET /health HTTP/1.1\r\nHost: x\r\n\r\n");
+            if (wanted(health)) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return health;
+    }
+    std::string Url(int server) const { return servers[server]->url().toString().toStdString(); }
+    int Port(int server) const { return servers[server]->url().port(); }
 
     PostgresDatabase database;
     QTemporaryDir folder;
@@ -33,35 +65,30 @@ protected:
 // A signed-in player's socket on one of the servers.
 struct Player {
     Player(const BackendCalls& calls, int port, const std::string& name)
-        : answer(calls.SignIn("device-of-" + name)), socket(port) {
-        token = answer.body["token"];
-        id = answer.body["user_id"];
-        socket.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
-    }
-    json Ask(const json& message) {
-        socket.Send(message.dump());
-        return Next([&](const json& got) { return got.contains("cid"); });
-    }
-    template <class Wanted>
-    json Next(Wanted wanted) {
-        for (;;) {
-            json got = json::parse(socket.Receive().value());
-            if (wanted(got)) {
-                return got;
-            }
-        }
-    }
+        : answer(calls.SignIn("device-of-" + name)),
+          token(answer.body["token"]),
+          id(answer.body["user_id"]),
+          socket(port, token) {}
     HttpAnswer answer;
-    RawClient socket;
     std::string token, id;
+    PushSocket socket;
 };
 
+TEST_F(ClusterTest, HealthNamesTheProcessAndItsLivePeers) {
+    const auto names = [](const std::string& url) { return testing::HasSubstr(url + "\n"); };
+    const std::string health = HealthOnce(0, [&](const std::string& got) {
+        return testing::Value(got, testing::AllOf(names(Url(1)), names(Url(2))));
+    });
+    EXPECT_THAT(health, testing::HasSubstr("database answers\nprocess " + Url(0) + "\n"));
+    EXPECT_THAT(health, testing::AllOf(names("peer " + Url(1)), names("peer " + Url(2))));
+    // A process that stops leaves at once; one that dies is dropped when its beat has stopped.
+    ASSERT_TRUE(servers[1]->Stop());
+    EXPECT_THAT(
+        HealthOnce(0, [&](const std::string& got) { return !testing::Value(got, names(Url(1))); }),
+        testing::AllOf(names("peer " + Url(2)), testing::Not(names(Url(1)))));
+}
+
 TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
-#if __has_feature(address_sanitizer)
-    // Under the sanitizers, one run of three servers waited in vain for a push, for a reason not
-    // yet found; until it is, this runs in the release build only.
-    GTEST_SKIP() << "a push once went missing here under the sanitizers";
-#endif
     std::vector<std::unique_ptr<Player>> players;
     for (int server = 0; server < 3; ++server) {
         players.push_back(std::make_unique<Player>(Calls(server), servers[server]->url().port(),
@@ -84,15 +111,16 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     }
     std::string channel;
     for (auto& player : players) {
-        channel =
-            player->Ask({{"cid", "1"},
-                         {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
+        channel = player->socket.Ask(
+            {{"cid", "1"},
+             {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
     }
-    players[1]->Ask({{"cid", "2"},
-                     {"channel_message_send",
-                      {{"channel_id", channel}, {"content", R"({"text":"from the middle"})"}}}});
+    players[1]->socket.Ask(
+        {{"cid", "2"},
+         {"channel_message_send",
+          {{"channel_id", channel}, {"content", R"({"text":"from the middle"})"}}}});
     for (auto& player : players) {
-        const json message = player->Next([](const json& got) {
+        const json message = player->socket.Next([](const json& got) {
             return got.contains("channel_message") && got["channel_message"]["code"] == 0;
         })["channel_message"];
         EXPECT_EQ(message["content"], R"({"text":"from the middle"})");
@@ -117,8 +145,308 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
                   .status,
               200);
     const json notice =
-        players[2]->Next([](const json& got) { return got.contains("notifications"); });
+        players[2]->socket.Next([](const json& got) { return got.contains("notifications"); });
     EXPECT_EQ(notice["notifications"]["notifications"][0]["code"], 1001);
+}
+
+// A room client that follows a redirect as the game does: to the process named, under the same
+// identity, joining the room there by name.
+class RoomGuest {
+public:
+    explicit RoomGuest(int port, const wire::Welcome& as = {}) { Connect(port, as); }
+
+    // What the request ended in: Joined or Refused.
+    wire::Report Seek(const wire::Request& request) {
+        client_->Send(request);
+        for (;;) {
+            for (wire::Report& report : wire::DecodeReports(client_->Receive().value())) {
+                if (const auto* redirect = std::get_if<wire::Redirect>(&report)) {
+                    ++redirects;
+                    Connect(QUrl(QString::fromStdString(redirect->url)).port(), identity);
+                    client_->Send(redirect->request == "rejoin"
+                                      ? wire::Request(wire::Rejoin{redirect->name})
+                                      : wire::Request(wire::Join{redirect->name}));
+                } else if (std::holds_alternative<wire::Joined>(report) ||
+                           std::holds_alternative<wire::Refused>(report)) {
+                    return report;
+                }
+            }
+        }
+    }
+    // The room's name, or why there is none.
+    std::string Room(const wire::Request& request) {
+        const wire::Report report = Seek(request);
+        const auto* joined = std::get_if<wire::Joined>(&report);
+        return joined ? joined->name : "refused: " + std::get<wire::Refused>(report).reason;
+    }
+
+    RawClient& client() { return *client_; }
+    void Drop() { client_.reset(); }
+
+    wire::Welcome identity;
+    int redirects = 0;
+
+private:
+    void Connect(int port, const wire::Welcome& as) {
+        client_ = std::make_unique<RawClient>(port);
+        client_->Upgrade().Send(wire::Hello{.userId = as.userId, .secret = as.secret});
+        identity = client_->Await<wire::Welcome>();
+    }
+
+    std::unique_ptr<RawClient> client_;
+};
+
+const PropertyTable kOffer{{"map", "Paris"}, {"halal", 0}};
+
+wire::Create Table(const std::string& name) {
+    return {name, {4, 60'000, 60'000, kOffer, {"map", "halal"}}};
+}
+
+TEST_F(ClusterTest, PlayersOnEveryServerMeetInOneRoomFoundByAnyOfTheWays) {
+    RoomGuest host(Port(0));
+    ASSERT_EQ(host.Room(Table("table")), "table");
+    EXPECT_EQ(RoomGuest(Port(1)).Room(Table("table")), "refused: name taken");
+
+    std::vector<std::unique_ptr<RoomGuest>> guests;
+    wire::Report joined;
+    for (int server : {1, 2, 0}) {
+        guests.push_back(std::make_unique<RoomGuest>(Port(server)));
+        joined = guests.back()->Seek(wire::JoinRandom{kOffer, 4});
+        ASSERT_TRUE(std::holds_alternative<wire::Joined>(joined)) << server;
+        EXPECT_EQ(std::get<wire::Joined>(joined).name, "table");
+        EXPECT_EQ(guests.back()->redirects, server == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(std::get<wire::Joined>(joined).players.size(), 4u);
+    EXPECT_THAT(RoomGuest(Port(2)).Room(wire::JoinRandom{kOffer, 4}), "refused: no match");
+    EXPECT_THAT(RoomGuest(Port(1)).Room(wire::Join{"table"}), "refused: room closed or full");
+    EXPECT_THAT(RoomGuest(Port(1)).Room(wire::Rejoin{"table"}), "refused: no slot to return to");
+
+    // A player who dropped comes back through another server, to the same seat.
+    const wire::Welcome identity = guests[0]->identity;
+    guests[0]->Drop();
+    host.client().Await<wire::PlayerLeft>();
+    RoomGuest back(Port(2), identity);
+    const wire::Report rejoined = back.Seek(wire::Rejoin{"table"});
+    ASSERT_TRUE(std::holds_alternative<wire::Joined>(rejoined));
+    EXPECT_EQ(std::get<wire::Joined>(rejoined).actor, 2);
+    EXPECT_EQ(std::get<wire::Joined>(rejoined).players.size(), 4u);
+    EXPECT_EQ(back.identity.userId, identity.userId);
+}
+
+TEST_F(ClusterTest, ManyPlayersAtOnceOnTwoServersFillTheOldestRoomsAndNoMore) {
+    RoomGuest first(Port(0));
+    RoomGuest second(Port(1));
+    ASSERT_EQ(first.Room(Table("first")), "first");
+    ASSERT_EQ(second.Room(Table("second")), "second");
+
+    constexpr int kPlayers = 14;
+    std::vector<std::unique_ptr<RoomGuest>> players;
+    for (int each = 0; each < kPlayers; ++each) {
+        players.push_back(std::make_unique<RoomGuest>(Port(each % 2)));
+    }
+    std::vector<std::string> found(kPlayers);
+    std::latch start(kPlayers);
+    std::vector<std::jthread> threads;
+    for (int each = 0; each < kPlayers; ++each) {
+        threads.emplace_back([&, each] {
+            start.arrive_and_wait();
+            found[each] = players[each]->Room(wire::JoinRandom{kOffer, 4});
+        });
+    }
+    threads.clear();
+    std::map<std::string, int> counts;
+    for (const std::string& room : found) {
+        ++counts[room];
+    }
+    // Three seats were free in each: none is left free while a player went without, and none
+    // was given twice.
+    EXPECT_THAT(counts, testing::ElementsAre(testing::Pair("first", 3),
+                                             testing::Pair("refused: no match", 8),
+                                             testing::Pair("second", 3)));
+}
+
+TEST_F(ClusterTest, AServerThatDiesTakesOnlyItsOwnRoomsAlong) {
+    RoomGuest doomed(Port(0));
+    ASSERT_EQ(doomed.Room(Table("doomed")), "doomed");
+    RoomGuest guest(Port(1));
+    ASSERT_EQ(guest.Room(wire::Join{"doomed"}), "doomed");
+    RoomGuest survivor(Port(1));
+    ASSERT_EQ(survivor.Room(Table("survivor")), "survivor");
+
+    servers[0]->Kill();
+    // Its players lose the connection, which the game answers with its connection-problem path.
+    for (RoomGuest* lost : {&doomed, &guest}) {
+        while (lost->client().Receive()) {
+        }
+    }
+    survivor.client().Send(wire::SetRoom{{{"after", 1}}});
+    EXPECT_EQ(survivor.client().Await<wire::RoomChanged>().properties,
+              PropertyTable({{"after", 1}}));
+
+    // Until its beat is seen to have stopped, its rooms are still sent to, in vain; then they are
+    // found nowhere, and the others' still are.
+    const auto gone = [&] {
+        try {
+            return RoomGuest(Port(2)).Room(wire::Join{"doomed"}) == "refused: no such room";
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const QDeadlineTimer limit(kPatience); !gone();) {
+        ASSERT_FALSE(limit.hasExpired());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(RoomGuest(Port(2)).Room(wire::Join{"survivor"}), "survivor");
+}
+
+// The answer once it is not `unwanted`, as it comes to be within the tests' patience.
+template <class Ask>
+auto Eventually(Ask ask, const decltype(ask())& unwanted) {
+    for (const QDeadlineTimer limit(kPatience);; std::this_thread::sleep_for(100ms)) {
+        auto answer = ask();
+        if (answer != unwanted || limit.hasExpired()) {
+            return answer;
+        }
+    }
+}
+
+TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {
+    PostgresCluster postgres;
+    QTemporaryDir folder;
+    ServerProcess server({"--database", QString::fromStdString(postgres.address()),
+                          "--session-key-file", folder.filePath("session-key")});
+    const int port = server.url().port();
+    const BackendCalls calls(port);
+    const std::string token = calls.SignIn("device-before-the-restart").body["token"];
+    const json saved{{"collection", "config"}, {"key", "kept"}, {"value", R"({"kept":1})"}};
+    ASSERT_EQ(calls.Call("PUT", "/v1/storage", {{"objects", {saved}}}, token).status, 200);
+    RoomGuest host(port);
+    ASSERT_EQ(host.Room(Table("before")), "before");
+
+    const auto read = [&] {
+        const HttpAnswer answer =
+            calls.Call("POST", "/v1/storage/read",
+                       {{"object_ids", {{{"collection", "config"}, {"key", "kept"}}}}}, token);
+        return answer.status == 200 ? answer.body["objects"][0]["value"].dump()
+                                    : std::to_string(answer.status);
+    };
+    const std::string unavailable = "refused: the room directory does not answer";
+    postgres.Stop();
+    EXPECT_EQ(read(), "503");
+    EXPECT_EQ(RoomGuest(port).Room(wire::JoinRandom{kOffer, 4}), unavailable);
+    EXPECT_EQ(RoomGuest(port).Room(Table("during")), unavailable);
+    // The room that lives here goes on without the database.
+    host.client().Send(wire::SetRoom{{{"during", 1}}});
+    EXPECT_EQ(host.client().Await<wire::RoomChanged>().properties, PropertyTable({{"during", 1}}));
+
+    postgres.Start();
+    EXPECT_EQ(Eventually(read, std::string("503")), json(R"({"kept":1})").dump());
+    EXPECT_EQ(Eventually([&] { return RoomGuest(port).Room(wire::Join{"before"}); }, unavailable),
+              "before");
+    EXPECT_EQ(RoomGuest(port).Room(Table("after")), "after");
+}
+
+// Writes through every server, one after another and two at once, combine in one record each,
+// and right after a write every server ranks the board the same.
+TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
+    std::vector<HttpAnswer> players;
+    for (int server = 0; server < 3; ++server) {
+        players.push_back(Calls(server).SignIn("device-of-ranked" + std::to_string(server)));
+    }
+    const auto token = [&](int player) { return players[player].body["token"].get<std::string>(); };
+    const auto id = [&](int player) { return players[player].body["user_id"].get<std::string>(); };
+    const auto write = [&](const BackendCalls& calls, int player, std::int64_t score) {
+        return calls.Call("POST", "/v1/leaderboard/trophies", {{"score", score}}, token(player));
+    };
+    std::map<std::string, std::int64_t> totals;
+    // Every server's listing, checked against the totals; gives the first.
+    const auto expectSameEverywhere = [&](const std::string& after) {
+        std::vector<std::pair<std::int64_t, std::string>> order;
+        for (const auto& [owner, total] : totals) {
+            order.emplace_back(-total, owner);
+        }
+        std::ranges::sort(order);
+        const json first =
+            Calls(0).Call("GET", "/v1/leaderboard/trophies?limit=10", nullptr, token(0)).body;
+        ASSERT_EQ(first["records"].size(), order.size()) << after;
+        for (size_t rank = 0; rank < order.size(); ++rank) {
+            const json& record = first["records"][rank];
+            EXPECT_EQ(record["owner_id"], order[rank].second) << after;
+            EXPECT_EQ(record["score"], std::to_string(-order[rank].first)) << after;
+            EXPECT_EQ(record["rank"], std::to_string(rank + 1)) << after;
+        }
+        for (int server = 1; server < 3; ++server) {
+            EXPECT_EQ(Calls(server)
+                          .Call("GET", "/v1/leaderboard/trophies?limit=10", nullptr, token(server))
+                          .body["records"],
+                      first["records"])
+                << after << " on server " << server;
+        }
+    };
+    for (int round = 0; round < 5; ++round) {
+        for (int player = 0; player < 3; ++player) {
+            const int server = (player + round) % 3;
+            const std::int64_t score = (round * 7 + player * 5) % 11 - 4;
+            const HttpAnswer answer = write(Calls(server), player, score);
+            totals[id(player)] += score;
+            ASSERT_EQ(answer.status, 200) << answer.body;
+            EXPECT_EQ(answer.body["score"], std::to_string(totals[id(player)]));
+            expectSameEverywhere(
+                fmt::format("player {} wrote {} on server {}", player, score, server));
+        }
+    }
+
+    // Two servers at once on one record: no write is lost, and each answers its own total.
+    constexpr int kWrites = 25;
+    std::array<std::vector<std::int64_t>, 2> answered;
+    {
+        std::vector<std::jthread> writers;
+        for (int server = 0; server < 2; ++server) {
+            writers.emplace_back([&, server] {
+                const BackendCalls calls = Calls(server);
+                for (int count = 0; count < kWrites; ++count) {
+                    answered[server].push_back(
+                        std::stoll(write(calls, 2, 1).body.value("score", "0")));
+                }
+            });
+        }
+    }
+    std::vector<std::int64_t> all = answered[0];
+    all.insert(all.end(), answered[1].begin(), answered[1].end());
+    std::ranges::sort(all);
+    std::vector<std::int64_t> expected(2 * kWrites);
+    std::iota(expected.begin(), expected.end(), totals[id(2)] + 1);
+    EXPECT_EQ(all, expected);
+    totals[id(2)] += 2 * kWrites;
+    expectSameEverywhere("the writes at once");
+}
+
+// Whoever holds a socket on one server is online for all of them, and offline once it closes.
+TEST_F(ClusterTest, APlayerWithASocketOnOneServerIsOnlineOnEveryServer) {
+    auto ana = std::make_unique<Player>(Calls(0), servers[0]->url().port(), "ana");
+    const std::string anaId = ana->id;
+    const std::string bob = Calls(1).SignIn("device-of-bob").body["token"];
+    const auto online = [&](int server) {
+        const json users =
+            Calls(server).Call("GET", "/v1/user?ids=" + anaId, nullptr, bob).body["users"];
+        return users.size() == 1 && users[0]["online"].get<bool>();
+    };
+    // The server that holds the socket writes it down just after it opens, or closes.
+    const auto awaitOnline = [&](bool wanted) {
+        for (const auto limit = std::chrono::steady_clock::now() + kPatience;
+             online(1) != wanted && std::chrono::steady_clock::now() < limit;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    awaitOnline(true);
+    for (int server = 0; server < 3; ++server) {
+        EXPECT_TRUE(online(server)) << "on server " << server;
+    }
+    ana.reset();
+    awaitOnline(false);
+    for (int server = 0; server < 3; ++server) {
+        EXPECT_FALSE(online(server)) << "on server " << server;
+    }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "server/backend/backend_server.h"
-#include "support/harness/raw_client.h"
+#include "support/harness/push_socket.h"
 
 namespace zidu {
 namespace {
@@ -192,53 +192,24 @@ TEST_P(GroupsTest, SearchTakesOnlyAFinalPercentAsAWildcard) {
     EXPECT_THAT(names("zidu_L"), ElementsAre());
 }
 
-// The socket of a signed-in player, reading pushes.
-class Socket {
-public:
-    Socket(int port, const std::string& token) : client_(port) {
-        client_.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
-    }
-    json Ask(const json& message) {
-        client_.Send(message.dump());
-        return Next(
-            [&](const json& got) { return got.value("cid", "") == message.value("cid", ""); });
-    }
-    // The next message that matches, skipping the others.
-    template <class Wanted>
-    json Next(Wanted wanted) {
-        for (;;) {
-            json got = json::parse(client_.Receive().value());
-            if (wanted(got)) {
-                return got;
-            }
-        }
-    }
-    json NextPush(const std::string& kind) {
-        return Next([&](const json& got) { return got.contains(kind); })[kind];
-    }
-
-private:
-    RawClient client_;
-};
-
 TEST_P(GroupsTest, ChatReachesTheMembersAndOnlyThem) {
     Make("bob", 2);
     Make("cy", 3);
     const int port = server->url().port();
-    Socket ana(port, tokens["ana"]), bob(port, tokens["bob"]), cy(port, tokens["cy"]);
+    PushSocket ana(port, tokens["ana"]), bob(port, tokens["bob"]), cy(port, tokens["cy"]);
     const json join = {{"cid", "1"}, {"channel_join", {{"target", group}, {"type", 3}}}};
     const std::string channel = ana.Ask(join)["channel_join"]["id"];
     bob.Ask(join);
     bob.Ask(join);  // once is enough to hear each message once
     EXPECT_EQ(cy.Ask(join)["error"]["code"], 7) << "a request has no voice";
 
-    const auto send = [&](Socket& socket, const std::string& content) {
+    const auto send = [&](PushSocket& socket, const std::string& content) {
         return socket.Ask(
             {{"cid", "2"},
              {"channel_message_send", {{"channel_id", channel}, {"content", content}}}});
     };
     EXPECT_TRUE(send(bob, R"({"text":"salam"})").contains("channel_message_send"));
-    for (Socket* listener : {&ana, &bob}) {
+    for (PushSocket* listener : {&ana, &bob}) {
         const json message = listener->NextPush("channel_message");
         EXPECT_EQ(message["content"], R"({"text":"salam"})");
         EXPECT_EQ(message["sender_id"], ids["bob"]);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <QTemporaryDir>
+#include <atomic>
 #include <optional>
 #include <thread>
 
@@ -99,6 +100,74 @@ TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {
         thread.join();
     }
     EXPECT_EQ(Count(*store, "SELECT value FROM statistics"), 100);
+}
+
+// Writers that run at once may share a commit; each still keeps or loses only its own work.
+TEST_P(StoreTest, ConcurrentWritersKeepOrLoseOnlyTheirOwnWork) {
+    const auto store = OpenEmpty();
+    Migrate(*store);
+    constexpr int kThreads = 8, kEach = 30;
+    std::atomic<int> conflicts = 0, refusals = 0;
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int i = 0; i < kEach; ++i) {
+                const std::string id = std::to_string(thread) + "-" + std::to_string(i);
+                // Every third one takes a name that another thread also takes; every fifth
+                // changes its mind after writing.
+                const std::string name = i % 3 == 0 ? "shared-" + std::to_string(i) : id;
+                try {
+                    store->Transact([&](Transaction& transaction) {
+                        transaction.Execute(
+                            "INSERT INTO users (id, username, create_ms, update_ms) "
+                            "VALUES (?, ?, 0, 0)",
+                            {id, name});
+                        if (i % 5 == 1) {
+                            throw std::invalid_argument("changed my mind");
+                        }
+                    });
+                } catch (const Conflict&) {
+                    ++conflicts;
+                } catch (const std::invalid_argument&) {
+                    ++refusals;
+                }
+            }
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    // Only a kept row can stand in another's way, so each name kept is refused to the others.
+    int kept = 0, mindChanged = 0;
+    for (int i = 0; i < kEach; ++i) {
+        mindChanged += i % 5 == 1;
+        kept += i % 3 == 0 && i % 5 != 1;
+    }
+    EXPECT_EQ(refusals, kThreads * mindChanged);
+    EXPECT_EQ(conflicts, (kThreads - 1) * kept);
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), kThreads * kEach - conflicts - refusals);
+    EXPECT_EQ(
+        Count(*store, "SELECT COUNT(DISTINCT username) FROM users WHERE username LIKE 'shared-%'"),
+        kept);
+}
+
+TEST_P(StoreTest, ReadTransactionsSeeCommittedDataAndRefuseToWrite) {
+    const auto store = OpenEmpty();
+    Migrate(*store);
+    store->Transact([](Transaction& transaction) {
+        transaction.Execute(
+            "INSERT INTO users (id, username, create_ms, update_ms) VALUES ('u1', 'ana', 0, 0)");
+    });
+    std::string name;
+    store->Read([&](Transaction& transaction) {
+        name = transaction.QueryOne("SELECT username FROM users")->Text(0);
+    });
+    EXPECT_EQ(name, "ana");
+    EXPECT_THROW(store->Read([](Transaction& transaction) {
+        transaction.Execute("UPDATE users SET username = 'eve'");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE username = 'ana'"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),

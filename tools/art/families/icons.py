@@ -118,6 +118,29 @@ def podium():
     return blocks + path(star(0, -34, 15, 5, 0.52), GILT, INK, 3) + rect(-4, -6, 8, 20, 3, IVORY)
 
 
+def shield_outline(half, top, bottom):
+    """A heater shield `half` wide each side, from `top` to its point at `bottom`."""
+    shoulder = top + (bottom - top) * 0.12
+    waist = top + (bottom - top) * 0.5
+    return (
+        f"M0,{top}C{half * 0.35},{shoulder} {half * 0.75},{shoulder} {half},{shoulder}"
+        f"V{waist}C{half},{bottom - 24} {half * 0.5},{bottom - 8} 0,{bottom}"
+        f"C{-half * 0.5},{bottom - 8} {-half},{bottom - 24} {-half},{waist}"
+        f"V{shoulder}C{-half * 0.75},{shoulder} {-half * 0.35},{shoulder} 0,{top}Z"
+    )
+
+
+def clan():
+    # The Clan tab's mark: a gilt-rimmed red shield with a star on it.
+    return (
+        path(shield_outline(41, -44, 50), INK)
+        + path(shield_outline(40, -47, 46), GILT, BRONZE, 4)
+        + path(shield_outline(31, -37, 35), RUBY)
+        + path(star(0, -3, 21), GILT, BRONZE, 2.5)
+        + circle(0, -3, 7.5, POMEGRANATE)
+    )
+
+
 def five_point_star():
     return path(star(0, 4, 50, 5, 0.54), GILT, BRONZE, 4) + path(star(0, 3, 27, 5, 0.54), PALE)
 
@@ -132,7 +155,7 @@ def ad():
 
 
 def pictures():
-    for draw in (coin, gem, xp, trophy, fuel, crown, gift, shop, home, stats, podium, ad):
+    for draw in (coin, gem, xp, trophy, fuel, crown, gift, shop, home, stats, podium, ad, clan):
         yield f"icons/{draw.__name__}", document(draw(), (-52, -52, 104, 104))
     yield "icons/star", document(five_point_star(), (-52, -52, 104, 104))
     for name in SUITS:

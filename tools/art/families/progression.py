@@ -1,8 +1,8 @@
-"""The pictures of the level and the statistics."""
+"""The pictures of the level, the statistics and the tile pass."""
 
 from motifs import suit
-from palette import BRONZE, GILT, INK, IVORY, PALE
-from svg import circle, document, path, place, rect, star
+from palette import BRONZE, GILT, GLAZE, INK, IVORY, PALE, POMEGRANATE, TURQUOISE, WINE
+from svg import circle, document, ellipse, line, linear, mirrored, path, place, rect, star
 
 
 def level_star():
@@ -20,6 +20,24 @@ def cards():
     return card("spades", -15, -14) + card("heart", 15, 12)
 
 
+def plane():
+    """The tile pass's plane, seen from above and flying up the track."""
+    wing = "M6,-6L50,8Q54,10 52,16L6,12Z"
+    tail = "M4,30L24,38Q26,40 24,44L4,42Z"
+    body = "M0,-50C10,-50 12,-34 12,-14L10,34Q8,46 0,48Q-8,46 -10,34L-12,-14C-12,-34 -10,-50 0,-50Z"
+    return (
+        place(mirrored(path(wing, INK) + path(tail, INK)) + path(body, INK), 0, 6, opacity=0.3)
+        + mirrored(path(wing, linear(TURQUOISE, "#0E9CA6"), INK, 3))
+        + mirrored(line("M28,4L28,13", PALE, 3))
+        + mirrored(path(tail, GLAZE, INK, 3))
+        + path(body, linear(IVORY, "#F7EACB"), INK, 3)
+        + path("M0,-46C7,-46 9,-36 9,-26L-9,-26C-9,-36 -7,-46 0,-46Z", GILT, BRONZE, 2)
+        + ellipse(0, -14, 5, 8, linear("#5585F2", "#142A78"), INK, 2)
+        + path(star(0, 14, 7), POMEGRANATE, WINE, 1.5)
+    )
+
+
 def pictures():
+    yield "progression/plane", document(plane(), (-56, -56, 112, 112))
     for draw in (level_star, cards):
         yield f"progression/{draw.__name__}", document(draw(), (-52, -52, 104, 104))

@@ -8,12 +8,12 @@
 
 namespace zidu::server {
 
-Json UserJson(const Row& row, const Realtime& realtime, size_t first) {
+Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first) {
     return {{"id", row.Text(first)},
             {"username", row.Text(first + 1)},
             {"display_name", row.Text(first + 2)},
             {"avatar_url", row.Text(first + 3)},
-            {"online", realtime.IsOnline(row.Text(first))},
+            {"online", online.contains(row.Text(first))},
             {"create_time_ms", row.Int(first + 4)},
             {"update_time_ms", row.Int(first + 5)}};
 }
@@ -83,7 +83,7 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
 
 Json GetAccount(Backend& backend, Call& call) {
     Json account;
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         const auto user = transaction.QueryOne(
             fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {call.userId});
         if (!user) {
@@ -94,7 +94,8 @@ Json GetAccount(Backend& backend, Call& call) {
                  "SELECT id_hash FROM devices WHERE user_id = ? ORDER BY id_hash", {call.userId})) {
             devices.push_back({{"id_hash", device.Text(0)}});
         }
-        account = {{"user", UserJson(*user, backend.realtime)}, {"devices", devices}};
+        account = {{"user", UserJson(*user, backend.fanout.Online(transaction, {call.userId}))},
+                   {"devices", devices}};
     });
     return account;
 }
@@ -159,12 +160,17 @@ Json GetUsers(Backend& backend, Call& call) {
                        fmt::format("At most {} users a call", api::kMaxUsersPerRead));
     }
     Json users = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
+        Rows found;
         for (const std::string& id : ids) {
-            if (const auto user = transaction.QueryOne(
+            if (auto user = transaction.QueryOne(
                     fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {id})) {
-                users.push_back(UserJson(*user, backend.realtime));
+                found.push_back(std::move(*user));
             }
+        }
+        const auto online = backend.fanout.Online(transaction, ids);
+        for (const Row& user : found) {
+            users.push_back(UserJson(user, online));
         }
     });
     return {{"users", users}};

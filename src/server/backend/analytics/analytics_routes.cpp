@@ -61,7 +61,7 @@ Json Read(Backend& backend, Call& call) {
                          std::numeric_limits<std::int64_t>::max());
     }
     Json events = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  "SELECT seq, kind, name, parameters, client_ms FROM analytics_events "
                  "WHERE user_id = ? AND seq > ? ORDER BY seq LIMIT ?",

@@ -5,6 +5,9 @@ namespace zidu::server {
 void BoardIndex::Put(const BoardRecord& record) {
     const auto [at, added] = owners_.try_emplace(record.ownerId, record);
     if (!added) {
+        if (at->second.version >= record.version) {
+            return;
+        }
         order_.erase(Key{at->second.score, record.ownerId});
         at->second = record;
     }

@@ -17,7 +17,8 @@ struct BoardRecord {
     std::int64_t score = 0;
     std::int64_t subscore = 0;
     std::int64_t updateMs = 0;
-    std::int64_t rank = 0;  // 1-based, filled in when the record is read
+    std::int64_t version = 0;  // counts the record's writes
+    std::int64_t rank = 0;     // 1-based, filled in when the record is read
 };
 
 // The records of one period of one board in rank order: the higher score first, and among equal
@@ -25,7 +26,7 @@ struct BoardRecord {
 // logarithm: the tree keeps the size of every subtree.
 class BoardIndex {
 public:
-    // Adds the record or replaces the owner's.
+    // Adds the record or replaces the owner's, unless the owner's is as new already.
     void Put(const BoardRecord& record);
 
     std::optional<BoardRecord> Find(const std::string& ownerId) const;

@@ -87,7 +87,7 @@ Json ListRecords(Backend& backend, Call& call) {
     const BoardDefinition& board = RequireBoard(backend, call);
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
     const Boards::Listing listing =
-        backend.boards.Top(board, period, Limit(call), OwnerIds(call), call.nowMs);
+        backend.boards.Top(backend.store, board, period, Limit(call), OwnerIds(call), call.nowMs);
     return {{"records", RecordsJson(board, period, listing.records)},
             {"owner_records", RecordsJson(board, period, listing.ownerRecords)}};
 }
@@ -100,8 +100,8 @@ Json ListAroundOwner(Backend& backend, Call& call) {
     }
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
     return {{"records", RecordsJson(board, period,
-                                    backend.boards.AroundOwner(board, period, owner, Limit(call),
-                                                               call.nowMs))},
+                                    backend.boards.AroundOwner(backend.store, board, period, owner,
+                                                               Limit(call), call.nowMs))},
             {"owner_records", Json::array()}};
 }
 

@@ -15,6 +15,10 @@ constexpr std::string_view kBoardsKey = "Leaderboards";
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
+// The oldest PostgreSQL transaction that the statement's snapshot sees at work, or the next one.
+constexpr std::string_view kSnapshotXmin =
+    "SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
+
 struct OperatorName {
     std::string_view name;
     BoardOperator op;
@@ -120,22 +124,73 @@ Boards::Boards(const TitleData& titleData) {
     }
     for (const auto& [id, settings] : boards.items()) {
         definitions_.push_back(ReadDefinition(id, settings));
-        writing_.emplace(id, std::make_unique<std::mutex>());
     }
 }
 
 void Boards::Load(Store& store) {
+    shared_ = store.engine() == Store::Engine::kPostgres;
+    upsertSql_ = fmt::format(
+        "INSERT INTO leaderboard_records "
+        "(board_id, expiry, owner_id, score, subscore, update_ms, version, xid) "
+        "VALUES (?, ?, ?, ?, ?, ?, 1, {}) "
+        "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
+        "subscore = excluded.subscore, update_ms = excluded.update_ms, "
+        "version = leaderboard_records.version + 1, xid = excluded.xid "
+        "WHERE leaderboard_records.version = ? RETURNING version",
+        shared_ ? "pg_current_xact_id()::text::bigint" : "0");
     std::map<Period, BoardIndex> periods;
+    std::int64_t position = 0;
     store.Transact([&](Transaction& transaction) {
-        for (const Row& row :
-             transaction.Query("SELECT board_id, expiry, owner_id, score, subscore, update_ms "
-                               "FROM leaderboard_records")) {
+        if (shared_) {
+            // Before the rows: a writer that is still at work then is read again later.
+            position = transaction.QueryOne(kSnapshotXmin)->Int(0);
+        }
+        for (const Row& row : transaction.Query(
+                 "SELECT board_id, expiry, owner_id, score, subscore, update_ms, version "
+                 "FROM leaderboard_records")) {
             periods[{row.Text(0), row.Int(1)}].Put(
-                {row.Text(2), row.Int(3), row.Int(4), row.Int(5)});
+                {row.Text(2), row.Int(3), row.Int(4), row.Int(5), row.Int(6)});
         }
     });
     const std::unique_lock lock(lock_);
     periods_ = std::move(periods);
+    position_ = position;
+}
+
+// A record's `xid` is that of the last transaction that wrote it. Every transaction below the
+// oldest that a snapshot sees at work has ended, and the snapshot sees what it wrote; one at work
+// then, or later, has an id at or above it. So reading the rows of `xid` at or above the last
+// snapshot's oldest misses no write, whatever the order in which the writers committed.
+void Boards::CatchUp(Transaction& transaction) {
+    if (!shared_) {
+        return;
+    }
+    std::int64_t from = 0;
+    {
+        const std::shared_lock lock(lock_);
+        from = position_;
+    }
+    // One statement, so that the oldest and the rows come from one snapshot.
+    const Rows rows = transaction.Query(
+        "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms, "
+        "r.version FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
+        "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+        {from});
+    const std::unique_lock lock(lock_);
+    for (const Row& row : rows) {
+        if (!row.IsNull(1)) {
+            periods_[{row.Text(1), row.Int(2)}].Put(
+                {row.Text(3), row.Int(4), row.Int(5), row.Int(6), row.Int(7)});
+        }
+    }
+    // Reads that overlap may end in any order; each has read all below its own oldest.
+    position_ = std::max(position_, rows.front().Int(0));
+}
+
+void Boards::CatchUp(Store& store) {
+    if (shared_) {
+        store.Transact([&](Transaction& transaction) { CatchUp(transaction); });
+    }
 }
 
 const BoardDefinition* Boards::Find(std::string_view id) const {
@@ -156,47 +211,66 @@ const BoardIndex* Boards::Index(const Period& period) const {
     return found == periods_.end() ? nullptr : &found->second;
 }
 
+std::optional<BoardRecord> Boards::Stored(const Period& period, const std::string& ownerId) const {
+    const std::shared_lock lock(lock_);
+    const BoardIndex* index = Index(period);
+    return index ? index->Find(ownerId) : std::nullopt;
+}
+
 BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
                           std::int64_t score, std::int64_t subscore, std::int64_t nowMs) {
+    // Each try loses only to a write of the same record that committed in the meantime.
+    constexpr int kTries = 16;
     const Period period{board.id, PeriodOf(board, 0, nowMs)};
-    const std::scoped_lock turn(*writing_.at(board.id));
-    std::optional<BoardRecord> stored;
-    {
-        const std::shared_lock lock(lock_);
-        if (const BoardIndex* index = Index(period)) {
-            stored = index->Find(userId);
+    BoardRecord written;
+    store.Transact([&](Transaction& transaction) {
+        CatchUp(transaction);
+        std::optional<BoardRecord> stored = Stored(period, userId);
+        for (int tries = 1;; ++tries) {
+            const auto newScore =
+                Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
+            const auto newSubscore = Combine(
+                board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
+            if (!newScore || !newSubscore) {
+                throw ApiError(api::Code::kInvalidArgument,
+                               "The score would leave the board's range");
+            }
+            // A best score that is not beaten keeps its subscore and its time.
+            if (stored && *newScore == stored->score && board.op == BoardOperator::kBest) {
+                written = *stored;
+                return;
+            }
+            written = {userId, *newScore, *newSubscore, nowMs};
+            // Written only over the state that it was combined with.
+            const Rows version = transaction.Query(
+                upsertSql_, {board.id, period.second, userId, written.score, written.subscore,
+                             written.updateMs, stored ? stored->version : std::int64_t{-1}});
+            if (!version.empty()) {
+                written.version = version.front().Int(0);
+                return;
+            }
+            if (tries == kTries) {
+                throw Unavailable("A board record is written too often at once");
+            }
+            const auto row = transaction.QueryOne(
+                "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+                "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
+                {board.id, period.second, userId});
+            stored = row ? std::optional(BoardRecord{userId, row->Int(0), row->Int(1), row->Int(2),
+                                                     row->Int(3)})
+                         : std::nullopt;
         }
-    }
-    const auto newScore =
-        Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
-    const auto newSubscore =
-        Combine(board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
-    if (!newScore || !newSubscore) {
-        throw ApiError(api::Code::kInvalidArgument, "The score would leave the board's range");
-    }
-    // A best score that is not beaten keeps its subscore and its time.
-    const bool changes = !stored || *newScore != stored->score || board.op != BoardOperator::kBest;
-    const BoardRecord record{userId, *newScore, changes ? *newSubscore : stored->subscore,
-                             changes ? nowMs : stored->updateMs};
-    if (changes) {
-        store.Transact([&](Transaction& transaction) {
-            transaction.Execute(
-                "INSERT INTO leaderboard_records "
-                "(board_id, expiry, owner_id, score, subscore, update_ms) VALUES (?, ?, ?, ?, ?, "
-                "?) "
-                "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
-                "subscore = excluded.subscore, update_ms = excluded.update_ms",
-                {board.id, period.second, userId, record.score, record.subscore, record.updateMs});
-        });
-    }
+    });
     const std::unique_lock lock(lock_);
     BoardIndex& index = periods_[period];
-    index.Put(record);
+    index.Put(written);
     return *index.Find(userId);
 }
 
-Boards::Listing Boards::Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
-                            const std::vector<std::string>& ownerIds, std::int64_t nowMs) const {
+Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,
+                            std::int64_t limit, const std::vector<std::string>& ownerIds,
+                            std::int64_t nowMs) {
+    CatchUp(store);
     Listing listing;
     const std::shared_lock lock(lock_);
     const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
@@ -212,9 +286,10 @@ Boards::Listing Boards::Top(const BoardDefinition& board, std::int64_t expiry, s
     return listing;
 }
 
-std::vector<BoardRecord> Boards::AroundOwner(const BoardDefinition& board, std::int64_t expiry,
-                                             const std::string& ownerId, std::int64_t limit,
-                                             std::int64_t nowMs) const {
+std::vector<BoardRecord> Boards::AroundOwner(Store& store, const BoardDefinition& board,
+                                             std::int64_t expiry, const std::string& ownerId,
+                                             std::int64_t limit, std::int64_t nowMs) {
+    CatchUp(store);
     const std::shared_lock lock(lock_);
     const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
     const auto own = index ? index->Find(ownerId) : std::nullopt;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace zidu::server {
 
 class Store;
+class Transaction;
 class TitleData;
 
 // How a write combines with the stored score.
@@ -36,7 +38,9 @@ std::string DateTimeText(std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
-// that the store has taken. Safe to share between threads.
+// that the store has taken. On PostgreSQL other processes write too, so every call first takes
+// in what they have written since this one last looked: a read right after a write on another
+// process sees it. Safe to share between threads.
 class Boards {
 public:
     // Throws when the title data's boards are malformed.
@@ -49,6 +53,7 @@ public:
 
     // Writes the user's score under the board's operator into the current period, durably, and
     // gives the resulting record with its rank. Throws ApiError when the score would overflow.
+    // Writes of one record on several processes combine as if one came after the other.
     BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
                       std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
 
@@ -58,13 +63,13 @@ public:
     };
     // The first `limit` records of the period that ends at `expiry`, or of the current one when
     // `expiry` is 0; a board without periods has one.
-    Listing Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
-                const std::vector<std::string>& ownerIds, std::int64_t nowMs) const;
+    Listing Top(Store& store, const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
+                const std::vector<std::string>& ownerIds, std::int64_t nowMs);
     // Up to `limit` records around the owner's, the owner's among them; none when the owner has
     // no record.
-    std::vector<BoardRecord> AroundOwner(const BoardDefinition& board, std::int64_t expiry,
-                                         const std::string& ownerId, std::int64_t limit,
-                                         std::int64_t nowMs) const;
+    std::vector<BoardRecord> AroundOwner(Store& store, const BoardDefinition& board,
+                                         std::int64_t expiry, const std::string& ownerId,
+                                         std::int64_t limit, std::int64_t nowMs);
 
     // The period that a read of `expiry` means.
     std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
@@ -74,13 +79,18 @@ private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
 
     const BoardIndex* Index(const Period& period) const;
+    std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
+    // Takes in the records that other processes have written since the last look.
+    void CatchUp(Transaction& transaction);
+    void CatchUp(Store& store);
 
     std::vector<BoardDefinition> definitions_;
-    // One per board: a board's writes take their turns, so that the index changes in the order
-    // in which the store took them.
-    std::map<std::string, std::unique_ptr<std::mutex>, std::less<>> writing_;
-    mutable std::shared_mutex lock_;  // of `periods_`
+    bool shared_ = false;             // with other processes, on PostgreSQL
+    std::string upsertSql_;           // the engine's own way to name the writing transaction
+    mutable std::shared_mutex lock_;  // of `periods_` and `position_`
     std::map<Period, BoardIndex> periods_;
+    // The PostgreSQL transaction id below which every writer has been read.
+    std::int64_t position_ = 0;
 };
 
 }  // namespace zidu::server

@@ -37,7 +37,7 @@ Json GetUserData(Backend&, Call& call, const Json& payload) {
 Json GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
     Json statistics;
-    backend.store.Transact(
+    backend.store.Read(
         [&](Transaction& transaction) { statistics = Statistics(transaction, call.userId); });
     return statistics;
 }

@@ -106,7 +106,7 @@ Json ListMessages(Backend& backend, Call& call) {
     const std::string channelId = call.captures.at(0);
     const std::int64_t limit = QueryNumber(call, "limit", 25, 1, kMaxHistory);
     Json messages = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
         for (const Row& row : transaction.Query(
                  "SELECT id, sender_id, username, code, content, create_ms FROM group_messages "

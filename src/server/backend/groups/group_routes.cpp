@@ -126,6 +126,9 @@ Json ListGroups(Backend& backend, Call& call) {
         filter.pop_back();
     }
     std::string condition = "g.name = ?";
+    // Byte order on both engines, which on PostgreSQL is also the order of its index of names,
+    // so that a prefix shared by many clans reads only the first few.
+    std::string_view order = "g.name";
     std::vector<Value> parameters = {filter};
     if (prefix && backend.store.engine() == Store::Engine::kSqlite) {
         // Names compare as bytes, and 0xFF never occurs in UTF-8.
@@ -140,15 +143,16 @@ Json ListGroups(Backend& backend, Call& call) {
             escaped += c;
         }
         condition = R"(g.name COLLATE "C" LIKE ? ESCAPE '\')";
+        order = R"(g.name COLLATE "C")";
         parameters = {escaped + '%'};
     }
     parameters.push_back(limit);
     Json groups = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
-        for (const Row& row : transaction.Query(
-                 fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY g.name LIMIT ?",
-                             kGroupColumns, condition),
-                 parameters)) {
+    backend.store.Read([&](Transaction& transaction) {
+        for (const Row& row :
+             transaction.Query(fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY {} LIMIT ?",
+                                           kGroupColumns, condition, order),
+                               parameters)) {
             groups.push_back(GroupJson(row));
         }
     });
@@ -159,7 +163,7 @@ Json UserGroups(Backend& backend, Call& call) {
     const std::string& userId = call.captures.at(0);
     const std::int64_t limit = Limit(call, kMaxListLimit);
     Json list = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT m.state, {} FROM group_members m JOIN groups g ON g.id = "
                              "m.group_id WHERE m.user_id = ? ORDER BY m.state, g.name LIMIT ?",
@@ -176,15 +180,21 @@ Json GroupUsers(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     const std::int64_t limit = Limit(call, kMaxListLimit);
     Json list = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         RequireGroup(transaction, groupId, call.userId);
-        for (const Row& row : transaction.Query(
-                 fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
-                             "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
-                             "u.id, u.username, u.display_name, u.avatar_url, u.create_ms, "
-                             "u.update_ms"),
-                 {groupId, limit})) {
-            list.push_back({{"user", UserJson(row, backend.realtime, 1)}, {"state", row.Int(0)}});
+        const Rows members = transaction.Query(
+            fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
+                        "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
+                        "u.id, u.username, u.display_name, u.avatar_url, u.create_ms, "
+                        "u.update_ms"),
+            {groupId, limit});
+        std::vector<std::string> ids;
+        for (const Row& row : members) {
+            ids.push_back(row.Text(1));
+        }
+        const auto online = backend.fanout.Online(transaction, ids);
+        for (const Row& row : members) {
+            list.push_back({{"user", UserJson(row, online, 1)}, {"state", row.Int(0)}});
         }
     });
     return {{"group_users", list}, {"cursor", ""}};

@@ -102,7 +102,7 @@ Json Purchase(Backend& backend, Call& call) {
 // What the player owns and has not consumed, oldest first.
 Json OwnedPurchases(Backend& backend, Call& call) {
     Json purchases = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT {} FROM purchases WHERE user_id = ? AND state = ? "
                              "ORDER BY purchase_ms, order_id",

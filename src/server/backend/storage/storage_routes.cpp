@@ -57,7 +57,7 @@ Json WriteObjects(Backend& backend, Call& call) {
 Json ReadObjects(Backend& backend, Call& call) {
     const std::vector<ObjectId> ids = ObjectIds(call.Body(), "object_ids");
     Json objects = Json::array();
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.store.Read([&](Transaction& transaction) {
         for (const ObjectId& id : ids) {
             if (const auto row =
                     transaction.QueryOne("SELECT value, update_ms FROM storage "

@@ -1,0 +1,496 @@
+#include "progression/tile_pass/tile_pass_tile_views.h"
+
+#include <QQuickWindow>
+#include <algorithm>
+
+#include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_landing.h"
+#include "progression/tile_pass/tile_pass_service.h"
+#include "shell/components/transactions.h"
+#include "shell/components/ui.h"
+#include "shell/dovrek_app.h"
+#include "shell/gf_constant.h"
+#include "shell/services/reward_view.h"
+#include "shell/ui_signals.h"
+
+namespace zidu {
+namespace {
+
+constexpr const char* kIcon = "icon";
+// The slider's fill, which is the plane's flight onto a tile.
+constexpr Seconds kFlight = 1s;
+constexpr Seconds kPlacePlane = 0.01s;
+constexpr Seconds kPopUp = 0.3s;
+constexpr Seconds kBringIntoView = 0.1s;
+// The pass screen's view name.
+constexpr std::string_view kTilePassView = "TilePass";
+// Where the track's rows look for the layer above the on-boarding's dimmer.
+constexpr const char* kHighlightLayer = "TilePassOnBoarding.highlight";
+
+void Show(QQuickItem* item, bool shown) {
+    if (item != nullptr) {
+        item->setVisible(shown);
+    }
+}
+
+void Play(FeedbackPlayer* feel) {
+    if (feel != nullptr) {
+        feel->PlayAndWait();
+    }
+}
+
+int NextRewardIndex(CoreContext& core) {
+    const auto* next = core.Find<TilePassNextRewardIndex>();
+    return next != nullptr ? next->value : 0;
+}
+
+bool Claimed(CoreEntity tile) { return tile && tile.Has<TilePassClaimed>(); }
+
+// The scroll area's position that puts `row` in the middle of its viewport, as far as it goes.
+qreal ScrollTarget(const QQuickItem& track, const QQuickItem& row) {
+    const auto* content = track.property("contentItem").value<QQuickItem*>();
+    if (content == nullptr) {
+        return 0;
+    }
+    const qreal top = row.mapToItem(content, QPointF(0, 0)).y();
+    const qreal furthest =
+        std::max<qreal>(0, track.property("contentHeight").toReal() - track.height());
+    return std::clamp(top + row.height() / 2 - track.height() / 2, qreal(0), furthest);
+}
+
+void ShowFloating(const QQuickItem* from, QQuickItem& fallback,
+                  const ShowTilePassFloatingReward& shown) {
+    if (shown.value != nullptr) {
+        Service<IGFRewardView>().ShowFloatingReward(
+            *shown.value, kIcon, from != nullptr ? *const_cast<QQuickItem*>(from) : fallback);
+    }
+}
+
+// The paid claim shows once the rows exist, a frame after them.
+Task AfterRows(QPointer<TilePassVIPRewardIndexView> view, std::function<void()> then) {
+    co_await Until([view] {
+        return !view || Contexts::sharedInstance().core.Has<TilePassRewardsInstantiated>();
+    });
+    co_await NextFrame();
+    if (view) {
+        then();
+    }
+}
+
+const FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {
+    for (const FoundationEntity entity : foundation.With<TransactionKey, StoreId, Transaction>()) {
+        if (entity.Get<TransactionKey>().value == key &&
+            entity.Get<StoreId>().value == GFConstant::Stores::tilePass) {
+            return entity;
+        }
+    }
+    return {};
+}
+
+// The layer shows with its popup only: a popup gone without its claim leaves the reward home.
+Task Follow(QPointer<QQuickItem> item, QPointer<QQuickItem> home, QPointer<QQuickItem> layer) {
+    while (item && home && layer) {
+        if (layer->isVisible()) {
+            item->setParentItem(layer);
+            item->setPosition(home->mapToItem(layer, QPointF(0, 0)));
+        } else {
+            item->setParentItem(home);
+            item->setPosition({0, 0});
+        }
+        co_await NextFrame();
+    }
+}
+
+QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
+    if (item == nullptr || item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = FindNamed(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TilePassRewardIndexView::OnCreate() {
+    const auto bind = [this] {
+        const CoreEntity tile = core().EntityWith<&TilePassTransactionFreeIndex::value>(index());
+        if (core().Has<TilePassActive>() && tile && tile != tile_) {
+            Init(tile);
+        }
+    };
+    core().OnAny<TilePassActive>(*this, bind);
+    core().OnAny<TilePassRewardsInstantiated>(*this, [this] { ShowLook(); });
+    // Each showing of the screen brings the tile that the plane stands on into view.
+    ui().OnAny<UiVisibleView>(*this, [this](const UiVisibleView& shown) {
+        if (shown.viewName == kTilePassView && core().Has<TilePassRewardsInstantiated>() &&
+            index() == std::max(NextRewardIndex(core()) - 1, 0)) {
+            ScrollHere(kBringIntoView);
+        }
+    });
+    core().OnAny<TilePassPlane>(*this, [this] {
+        if (!tile_ || !tile_.Has<TilePassPlane>()) {
+            Play(shrinkAnimation());
+        }
+    });
+    bind();
+    if (core().Has<TilePassRewardsInstantiated>()) {
+        ShowLook();
+    }
+}
+
+void TilePassRewardIndexView::Init(CoreEntity tile) {
+    tile_ = tile;
+    Show(freeCheck(), false);
+    Show(freeClaimButton(), false);
+    tile.On<TilePassPlane>(*this, [this] { PlaneArrives(); });
+    tile.On<TilePassGiveReward>(*this, [this] { Given(); });
+    tile.On<TilePassClaimed>(*this, [this] { Claimed(); });
+    tile.On<ShowTilePassFloatingReward>(*this, [this](const ShowTilePassFloatingReward& shown) {
+        ShowFloating(floatinRewardPos(), *this, shown);
+    });
+    if (tile.Has<TilePassGiveReward>()) {
+        Given();
+    }
+    if (tile.Has<TilePassClaimed>()) {
+        Claimed();
+    }
+    if (tile.Has<TilePassPlane>()) {
+        PlaneArrives();
+    }
+}
+
+// Tile x − 1 is the one the plane stands on; before the first landing that is tile 0.
+void TilePassRewardIndexView::ShowLook() {
+    const int i = index();
+    const int x = NextRewardIndex(core());
+    const bool first = i == 0 && x == 0;
+    const bool ahead = i > x - 1 && !first;
+    if (slider() != nullptr) {
+        slider()->setProperty("value", ahead ? 0.0 : 1.0);
+    }
+    Show(blue(), ahead);
+    Show(purple(), !ahead);
+    Show(shadow(), ahead);
+    const bool here = i == x - 1 || first;
+    Show(yellowLine(), here);
+    if (here) {
+        PlacePlane();
+        if (track() != nullptr) {
+            track()->setProperty("contentY", ScrollTarget(*track(), *this));
+        }
+    }
+}
+
+void TilePassRewardIndexView::Given() {
+    // Tile 0's free reward is taken with all the others only.
+    if (index() >= 1 && !zidu::Claimed(tile_)) {
+        Show(freeClaimButton(), true);
+    }
+}
+
+void TilePassRewardIndexView::Claimed() {
+    Show(freeCheck(), true);
+    Play(deactivateFreeClaim());
+}
+
+void TilePassRewardIndexView::PlaneArrives() {
+    PlacePlane();
+    if (!zidu::Claimed(tile_)) {
+        Play(activateRewardAnimation());
+    }
+    if (index() > 0) {
+        ScrollHere(kFlight);
+    }
+    const QPointer<QQuickItem> fill = slider();
+    const double from = fill != nullptr ? fill->property("value").toDouble() : 0.0;
+    Animate(from, 1.0, kFlight,
+            [fill](double value) {
+                if (fill) {
+                    fill->setProperty("value", value);
+                }
+            })
+        .SetEase(Ease::Linear)
+        .OnComplete([this] { Guard([this] { Land(); }); });
+}
+
+void TilePassRewardIndexView::ScrollHere(Seconds span) {
+    const QPointer<QQuickItem> scroll = track();
+    if (scroll == nullptr) {
+        return;
+    }
+    Animate(scroll->property("contentY").toReal(), ScrollTarget(*scroll, *this), span,
+            [scroll](qreal y) {
+                if (scroll) {
+                    scroll->setProperty("contentY", y);
+                }
+            })
+        .SetEase(Ease::Linear);
+}
+
+void TilePassRewardIndexView::Land() {
+    if (!tile_) {
+        return;
+    }
+    LandTilePassPlane(tile_);
+    // The tile before the one the badge counts towards.
+    const auto* aim = core().Find<TilePassNotificationNextRewardIndex>();
+    if (aim != nullptr && aim->value == index() + 1) {
+        Play(expandAnimation());
+    }
+}
+
+// The plane keeps its place on screen as it changes tiles, and moves onto this one at once.
+void TilePassRewardIndexView::PlacePlane() {
+    QQuickItem* const anchor = handle();
+    const QPointer<QQuickItem> flying = plane();
+    if (anchor == nullptr || flying == nullptr) {
+        return;
+    }
+    const QPointF from = flying->parentItem() != nullptr
+                             ? flying->parentItem()->mapToItem(anchor, flying->position())
+                             : flying->position();
+    flying->setParentItem(anchor);
+    flying->setPosition(from);
+    const QPointF to((anchor->width() - flying->width()) / 2,
+                     (anchor->height() - flying->height()) / 2);
+    placing_.Stop();
+    placing_ = Animate(0.0, 1.0, kPlacePlane, [flying, from, to](double progress) {
+        if (flying) {
+            flying->setPosition(from + (to - from) * progress);
+        }
+    });
+}
+
+void TilePassRewardIndexView::Claim() {
+    Guard([this] {
+        if (zidu::Claimed(tile_)) {
+            Show(freeClaimButton(), false);
+            return;
+        }
+        core().Create<TilePassClickClaimIndex>(index());
+    });
+}
+
+void TilePassVIPRewardIndexView::OnCreate() {
+    const auto bind = [this] {
+        const CoreEntity tile = core().EntityWith<&TilePassTransactionVIPIndex::value>(index());
+        if (core().Has<TilePassActive>() && tile && tile != tile_) {
+            Init(tile);
+        }
+    };
+    core().OnAny<TilePassActive>(*this, bind);
+    core().OnAny<TilePassVIPActive>(*this, [this] { VipOwned(); });
+    bind();
+}
+
+void TilePassVIPRewardIndexView::Init(CoreEntity tile) {
+    tile_ = tile;
+    Show(vipCheck(), false);
+    Show(vipClaimButton(), false);
+    Show(vipLock(), !core().Has<TilePassVIPActive>());
+    if (core().Has<TilePassVIPActive>()) {
+        VipOwned();
+    }
+    tile.On<TilePassClaimed>(*this, [this] { Claimed(); });
+    tile.On<TilePassGiveReward>(*this, [this] { Given(); });
+    tile.On<ShowTilePassFloatingReward>(*this, [this](const ShowTilePassFloatingReward& shown) {
+        ShowFloating(floatinRewardPos(), *this, shown);
+    });
+    if (tile.Has<TilePassClaimed>()) {
+        Claimed();
+    }
+    if (tile.Has<TilePassGiveReward>()) {
+        Given();
+    }
+}
+
+// The paid lane catches up with the tiles reached before the pass was bought.
+void TilePassVIPRewardIndexView::VipOwned() {
+    Show(vipLock(), false);
+    Run(AfterRows(this, [this] {
+        const CoreEntity tile = tile_;
+        if (tile && index() < NextRewardIndex(core()) && !tile.Has<TilePassClaimed>() &&
+            !tile.Has<TilePassGiveReward>()) {
+            tile.Raise<TilePassGiveReward>();
+        }
+    }));
+}
+
+void TilePassVIPRewardIndexView::Given() {
+    if (!core().Has<TilePassVIPActive>() || zidu::Claimed(tile_)) {
+        return;
+    }
+    Run(AfterRows(this, [this] {
+        if (!zidu::Claimed(tile_)) {
+            Play(activateVIPClaim());
+        }
+    }));
+}
+
+void TilePassVIPRewardIndexView::Claimed() {
+    Show(vipCheck(), true);
+    Play(deactivateVIPClaim());
+}
+
+void TilePassVIPRewardIndexView::Claim() {
+    Guard([this] {
+        if (zidu::Claimed(tile_)) {
+            Show(vipClaimButton(), false);
+            return;
+        }
+        core().Create<TilePassClickClaimIndex>(index()).Raise<TilePassRewardVIP>();
+    });
+}
+
+void TilePassRewardView::OnCreate() {
+    core().OnAny<TilePassRewardsInstantiated>(*this, [this] { ShowRewards(); });
+    if (index() == 0) {
+        core().OnAny<TilePassOnBoardingMode>(*this, [this] { Highlight(); });
+        core().OnAnyRemoved<TilePassOnBoardingMode>(*this, [this] { EndHighlight(); });
+        if (core().Has<TilePassOnBoardingMode>()) {
+            Highlight();
+        }
+    }
+    if (core().Has<TilePassRewardsInstantiated>()) {
+        ShowRewards();
+    }
+}
+
+// A box stands for two or more payouts; otherwise the reward's picture and its amount, bare for
+// a currency and after an "x" for one item.
+void TilePassRewardView::ShowRewards() {
+    const TilePassService& pass = TilePassService::instance(engine());
+    if (index() < 0 || index() >= pass.TrackLength()) {
+        return;
+    }
+    struct Lane {
+        CoreEntity tile;
+        const std::string& key;
+        void (TilePassRewardView::*icon)(const QString&);
+        void (TilePassRewardView::*amount)(const QString&);
+        void (TilePassRewardView::*box)(const bool&);
+    };
+    const Lane lanes[] = {
+        {core().EntityWith<&TilePassTransactionFreeIndex::value>(index()),
+         pass.TilePassFreeRewardTransactions[index()], &TilePassRewardView::set_freeIcon,
+         &TilePassRewardView::set_freeAmount, &TilePassRewardView::set_freeBox},
+        {core().EntityWith<&TilePassTransactionVIPIndex::value>(index()),
+         pass.TilePassVIPRewardTransactions[index()], &TilePassRewardView::set_vipIcon,
+         &TilePassRewardView::set_vipAmount, &TilePassRewardView::set_vipBox},
+    };
+    for (const Lane& lane : lanes) {
+        if (!lane.tile) {
+            continue;
+        }
+        const bool box = lane.tile.Has<TilePassTransactionBox>();
+        (this->*lane.box)(box);
+        if (box) {
+            (this->*lane.amount)({});
+            continue;
+        }
+        if (const FoundationEntity reward = PassTransaction(foundation(), lane.key)) {
+            const auto* values = reward.Get<Transaction>().values;
+            if (values->HasStaticProperty(kIcon)) {
+                (this->*lane.icon)(
+                    QString::fromStdString(values->GetStaticProperty(kIcon).AsString()));
+            }
+        }
+        if (const auto* currency = lane.tile.Find<TilePassTransactionCurrencyPayout>()) {
+            (this->*lane.amount)(QString::number(currency->amount));
+        } else if (const auto* items = lane.tile.Find<TilePassTransactionItemPayout>();
+                   items != nullptr && items->amount.size() == 1) {
+            (this->*lane.amount)(QString("x%1").arg(items->amount.front()));
+        }
+    }
+}
+
+void TilePassRewardView::ClickNormalReward() {
+    Guard([this] {
+        const CoreEntity tile = core().EntityWith<&TilePassTransactionFreeIndex::value>(index());
+        set_freePopUpText(zidu::Claimed(tile) ? "TilePass.FreeClaim" : "TilePass.FreeLock");
+        OpenPopUp(freeRewardUpwardPopUp(), freeRewardDownwardPopUp());
+    });
+}
+
+void TilePassRewardView::ClickVIPReward() {
+    Guard([this] {
+        if (!core().Has<TilePassVIPActive>()) {
+            SendSignal(Signals::TilePassVIPShop);
+            return;
+        }
+        const CoreEntity tile = core().EntityWith<&TilePassTransactionVIPIndex::value>(index());
+        set_vipPopUpText(zidu::Claimed(tile) ? "TilePass.FreeClaim" : "TilePass.VIPLock");
+        OpenPopUp(vipRewardUpwardPopUp(), vipRewardDownwardPopUp());
+    });
+}
+
+void TilePassRewardView::OpenPopUp(QQuickItem* upward, QQuickItem* downward) {
+    const bool below = track() != nullptr && IsBottomVisible(*track(), *this);
+    const QPointer<QQuickItem> popUp = below ? downward : upward;
+    if (popUp == nullptr) {
+        return;
+    }
+    Animate(popUp->scale(), 1.0, kPopUp, [popUp](qreal scale) {
+        if (popUp) {
+            popUp->setScale(scale);
+        }
+    });
+}
+
+void TilePassRewardView::ClosePopUps() {
+    Guard([this] {
+        for (QQuickItem* item : {freeRewardUpwardPopUp(), freeRewardDownwardPopUp(),
+                                 vipRewardUpwardPopUp(), vipRewardDownwardPopUp()}) {
+            const QPointer<QQuickItem> popUp = item;
+            if (popUp == nullptr || popUp->scale() == 0) {
+                continue;
+            }
+            Animate(popUp->scale(), 0.0, kPopUp, [popUp](qreal scale) {
+                if (popUp) {
+                    popUp->setScale(scale);
+                }
+            });
+        }
+    });
+}
+
+bool TilePassRewardView::IsBottomVisible(const QQuickItem& scrollArea, const QQuickItem& target) {
+    const qreal viewportBottom = scrollArea.mapToScene(QPointF(0, scrollArea.height())).y();
+    const qreal targetBottom = target.mapToScene(QPointF(0, target.height())).y();
+    return targetBottom + target.height() / 2 <= viewportBottom;
+}
+
+// The reward is lifted into the layer above the dimmer and follows its place in the row there,
+// since the track may still be moving under it.
+void TilePassRewardView::Highlight() {
+    QQuickItem* const shown = freeRewardDisplay();
+    if (shown == nullptr || home_ != nullptr) {
+        return;
+    }
+    if (bgTop() == nullptr && window() != nullptr) {
+        set_bgTop(FindNamed(window()->contentItem(), kHighlightLayer));
+    }
+    const QPointer<QQuickItem> layer = bgTop();
+    if (layer == nullptr) {
+        return;
+    }
+    home_ = shown->parentItem();
+    const QPointer<QQuickItem> item = shown;
+    const QPointer<QQuickItem> home = home_;
+    following_ = Run(Follow(item, home, layer));
+}
+
+void TilePassRewardView::EndHighlight() {
+    following_.Stop();
+    if (home_ != nullptr && freeRewardDisplay() != nullptr) {
+        freeRewardDisplay()->setParentItem(home_);
+        freeRewardDisplay()->setPosition({0, 0});
+    }
+    home_ = nullptr;
+}
+
+}  // namespace zidu

@@ -1,0 +1,113 @@
+#include "server/backend/realtime/cluster_fanout.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+
+#include "support/harness/patience.h"
+
+namespace zidu::server {
+namespace {
+
+// The rows of `pushes` that a reader asks for, behind a database whose commits can be made to
+// fail once the statements have run, as when the connection is lost at the commit.
+class PushesStore final : public Store, Transaction {
+public:
+    Engine engine() const override { return Engine::kPostgres; }
+    bool Answers() override { return true; }
+    void Transact(const std::function<void(Transaction&)>& work) override {
+        const std::lock_guard lock(mutex_);
+        work(*this);
+        if (failingCommits_ > 0) {
+            --failingCommits_;
+            throw Unavailable("the connection was lost at the commit");
+        }
+    }
+    void Read(const std::function<void(Transaction&)>& work) override { Transact(work); }
+    void FailCommits(int count) {
+        const std::lock_guard lock(mutex_);
+        failingCommits_ = count;
+    }
+    void Add(const std::string& userId, const std::string& message) {
+        const std::lock_guard lock(mutex_);
+        rows_.push_back(Row({std::int64_t(rows_.size() + 1), std::string("users"), userId, message,
+                             std::int64_t(0)}));
+    }
+
+private:
+    Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
+        if (sql.find("MAX(seq)") != std::string_view::npos) {
+            return {Row({std::int64_t(rows_.size())})};
+        }
+        Rows after;
+        for (const Row& row : rows_) {
+            if (row.Int(0) > std::get<std::int64_t>(parameters.at(0))) {
+                after.push_back(row);
+            }
+        }
+        return after;
+    }
+    std::int64_t Execute(std::string_view, const std::vector<Value>&) override { return 0; }
+    void Script(std::string_view) override {}
+
+    std::mutex mutex_;
+    Rows rows_;
+    int failingCommits_ = 0;
+};
+
+struct Heard final : Link {
+    void Send(std::string message) override { messages.push_back(std::move(message)); }
+    void Close(std::string_view) override {}
+    std::vector<std::string> messages;
+};
+
+// Deliveries wait here for the test's thread, which plays the network thread.
+class Network {
+public:
+    ClusterFanout::Runner Runner() {
+        return [this](std::function<void()> job) {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            arrived_.notify_one();
+        };
+    }
+    bool RunNext() {
+        std::unique_lock lock(mutex_);
+        if (!arrived_.wait_for(lock, kPatience, [&] { return !jobs_.empty(); })) {
+            return false;
+        }
+        auto job = std::move(jobs_.front());
+        jobs_.pop_front();
+        lock.unlock();
+        job();
+        return true;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    std::deque<std::function<void()>> jobs_;
+};
+
+TEST(ClusterFanoutTest, PushesOfAReadWhoseCommitFailedAreReadAgain) {
+    PushesStore store;
+    Realtime realtime{BackendLimits{}};
+    Heard socket;
+    realtime.Open(socket, "ana", Time{});
+    Network network;
+    // No database listens there: the reader goes at the pace of its poll.
+    ClusterFanout fanout(store, "postgresql:///zidu?host=/nonexistent", realtime, network.Runner(),
+                         [](const std::function<void()>&) {});
+    store.FailCommits(1);
+    store.Add("ana", "first");
+    store.Add("ana", "second");
+    fanout.Start();
+    ASSERT_TRUE(network.RunNext()) << "the pushes were passed over";
+    EXPECT_THAT(socket.messages, testing::ElementsAre("first", "second"));
+    fanout.Stop();
+}
+
+}  // namespace
+}  // namespace zidu::server
