@@ -164,9 +164,12 @@ void ServerAgainstRelay(benchmark::State& state) {
         const char* name;
         QString executable;
         int copies;  // the server echoes a write to its writer too; the relay does not
+        QStringList options;
     };
-    const Program programs[] = {{"relay", "zidu-bench-relay", kRoomSize - 1},
-                                {"server", "zidu-server", kRoomSize}};
+    // The relay that echoes shows what the echo alone costs.
+    const Program programs[] = {{"relay", "zidu-bench-relay", kRoomSize - 1, {}},
+                                {"echo_relay", "zidu-bench-relay", kRoomSize, {"--echo"}},
+                                {"server", "zidu-server", kRoomSize, {}}};
     const auto p99 = [](std::vector<double> delays) {
         std::ranges::sort(delays);
         return delays[delays.size() * 99 / 100];
@@ -175,10 +178,11 @@ void ServerAgainstRelay(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             for (const Program& program : programs) {
-                const ServerProcess server(LoadOptions(connections), program.executable);
+                const ServerProcess server(LoadOptions(connections) + program.options,
+                                           program.executable);
                 const double emptyBytes = server.ResidentBytes();
                 std::deque<RawClient> clients;
-                if (program.copies == kRoomSize) {
+                if (program.executable == "zidu-server") {
                     clients = FillRooms(server, connections);
                 } else {
                     for (int index = 0; index < connections; ++index) {
@@ -197,6 +201,9 @@ void ServerAgainstRelay(benchmark::State& state) {
                 state.counters[name + "_KB_per_connection"] +=
                     (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
                 state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
+                if (name == "echo_relay") {
+                    continue;  // its cost a write is all that it tells
+                }
 
                 // From a quarter of the rate, faster by a quarter until p99 passes its goal, then
                 // once halfway back.

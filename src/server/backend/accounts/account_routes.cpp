@@ -45,6 +45,14 @@ bool SameKey(std::string_view given, std::string_view expected) {
     return differences == 0;
 }
 
+Json Signed(Backend& backend, const Call& call, const std::string& userId, bool created) {
+    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
+    return {{"token", backend.tokens.Issue(userId, expiry)},
+            {"created", created},
+            {"user_id", userId},
+            {"expires_at", expiry}};
+}
+
 Json AuthenticateDevice(Backend& backend, Call& call) {
     if (!SameKey(call.request.serverKey, backend.settings.serverKey)) {
         throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
@@ -55,10 +63,22 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     const std::string wantedName = TextField(body, "username", api::kMaxUserNameBytes, false);
     std::string userId;
     bool created = false;
-    backend.store.Transact([&](Transaction& transaction) {
+    const auto known = [&](Transaction& transaction) {
         if (const auto device = transaction.QueryOne(
                 "SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash})) {
             userId = device->Text(0);
+            return true;
+        }
+        return false;
+    };
+    // A returning player, the usual case, waits for no writer; a new one is looked for again in
+    // the writing transaction, since another call may have made the account meanwhile.
+    backend.store.Read([&](Transaction& transaction) { known(transaction); });
+    if (!userId.empty()) {
+        return Signed(backend, call, userId, /*created=*/false);
+    }
+    backend.store.Transact([&](Transaction& transaction) {
+        if (known(transaction)) {
             return;
         }
         if (!create) {
@@ -74,11 +94,7 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
                             {deviceHash, userId});
         created = true;
     });
-    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
-    return {{"token", backend.tokens.Issue(userId, expiry)},
-            {"created", created},
-            {"user_id", userId},
-            {"expires_at", expiry}};
+    return Signed(backend, call, userId, created);
 }
 
 Json GetAccount(Backend& backend, Call& call) {
