@@ -47,7 +47,7 @@ auto Translated(Work&& work) {
 
 class PostgresTransaction final : public Transaction {
 public:
-    explicit PostgresTransaction(pqxx::work& work) : work_(work) {}
+    explicit PostgresTransaction(pqxx::transaction_base& work) : work_(work) {}
 
     Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
         const pqxx::result result = Run(sql, parameters);
@@ -93,7 +93,7 @@ private:
         });
     }
 
-    pqxx::work& work_;
+    pqxx::transaction_base& work_;
 };
 
 class PostgresStore final : public Store {
@@ -116,6 +116,18 @@ public:
                 transaction.commit();
             });
         });
+    }
+
+    Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
+        Rows rows;
+        pool_.With([&](pqxx::connection& connection) {
+            Translated([&] {
+                // Without BEGIN and COMMIT: the statement is a transaction of its own.
+                pqxx::nontransaction statement(connection);
+                rows = PostgresTransaction(statement).Query(sql, parameters);
+            });
+        });
+        return rows;
     }
 
     bool Answers() override try {

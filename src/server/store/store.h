@@ -70,6 +70,9 @@ public:
     virtual Engine engine() const = 0;
     // Commits when `work` returns, and rolls back when it throws, which it passes on.
     virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
+    // One statement, committed on its own: on PostgreSQL one exchange with the database, where a
+    // transaction takes three.
+    virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
 };

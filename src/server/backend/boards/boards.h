@@ -15,7 +15,6 @@
 namespace zidu::server {
 
 class Store;
-class Transaction;
 class TitleData;
 
 // How a write combines with the stored score.
@@ -71,6 +70,9 @@ public:
                                          std::int64_t expiry, const std::string& ownerId,
                                          std::int64_t limit, std::int64_t nowMs);
 
+    // Whether other processes write too, so that a read asks the store what they wrote.
+    bool shared() const { return shared_; }
+
     // The period that a read of `expiry` means.
     std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
                           std::int64_t nowMs) const;
@@ -81,7 +83,6 @@ private:
     const BoardIndex* Index(const Period& period) const;
     std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
     // Takes in the records that other processes have written since the last look.
-    void CatchUp(Transaction& transaction);
     void CatchUp(Store& store);
 
     std::vector<BoardDefinition> definitions_;
