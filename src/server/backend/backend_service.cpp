@@ -117,7 +117,7 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
-    if (route->usesStore && !route->usesStore(backend_, *call)) {
+    if (route->usesStore && !route->usesStore(*call)) {
         reply(Run(route->pattern, route->handle, *call));
         for (auto& then : call->then) {
             then();

@@ -38,7 +38,7 @@ struct Route {
     Json (*handle)(Backend& backend, Call& call);
     // Whether the call reads or writes the store; a call that does not is answered at once on
     // the network thread, with no hop to a worker. None: it always does.
-    bool (*usesStore)(const Backend& backend, const Call& call) = nullptr;
+    bool (*usesStore)(const Call& call) = nullptr;
 };
 
 // A kind of socket message that is answered as a call is: the message's body is the call's body,

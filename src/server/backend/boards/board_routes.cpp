@@ -105,13 +105,10 @@ Json ListAroundOwner(Backend& backend, Call& call) {
             {"owner_records", Json::array()}};
 }
 
-// Alone, a server reads the ranks from memory only.
-bool ReadUsesStore(const Backend& backend, const Call& /*call*/) { return backend.boards.shared(); }
-
 constexpr Route kRoutes[] = {
     {"POST", "/v1/leaderboard/{}", true, WriteRecord},
-    {"GET", "/v1/leaderboard/{}", true, ListRecords, ReadUsesStore},
-    {"GET", "/v1/leaderboard/{}/owner/{}", true, ListAroundOwner, ReadUsesStore},
+    {"GET", "/v1/leaderboard/{}", true, ListRecords},
+    {"GET", "/v1/leaderboard/{}/owner/{}", true, ListAroundOwner},
 };
 
 }  // namespace

@@ -70,9 +70,6 @@ public:
                                          std::int64_t expiry, const std::string& ownerId,
                                          std::int64_t limit, std::int64_t nowMs);
 
-    // Whether other processes write too, so that a read asks the store what they wrote.
-    bool shared() const { return shared_; }
-
     // The period that a read of `expiry` means.
     std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
                           std::int64_t nowMs) const;
