@@ -243,9 +243,10 @@ Item {
     LeaderboardReportPopup {}
     LeaderboardRewardPopup {}
     // The clans.
-    ClanPage { id: clan }
+    ClanPage { id: clan; onReportRequested: name => clanReport.open(name) }
     CreateClanPage {}
-    ClanInfoPopup {}
+    ClanInfoPopup { onReportRequested: name => clanReport.open(name) }
+    ClanReportPopup { id: clanReport }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

@@ -124,9 +124,17 @@ struct Refused {
 struct Error {
     std::string reason;
 };
+// The room that the request found lives on another process of the same server, where a seat is
+// held for the user for a while: connect to `url` under the same identity, and join it (or rejoin
+// it, for a rejoin) by `name` there.
+struct Redirect {
+    std::string request;
+    std::string name;
+    std::string url;
+};
 
 using Report =
     std::variant<Welcome, Pong, Joined, Left, PlayerEntered, PlayerLeft, SlotExpired, MasterChanged,
-                 RoomChanged, PlayerChanged, RoomClosed, Raised, Refused, Error>;
+                 RoomChanged, PlayerChanged, RoomClosed, Raised, Refused, Error, Redirect>;
 
 }  // namespace zidu::wire

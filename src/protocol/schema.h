@@ -96,5 +96,9 @@ inline auto LayoutOf(Refused& m) {
     return Layout("refused", Field{"request", m.request}, Field{"reason", m.reason});
 }
 inline auto LayoutOf(Error& m) { return Layout("error", Field{"reason", m.reason}); }
+inline auto LayoutOf(Redirect& m) {
+    return Layout("redirect", Field{"request", m.request}, Field{"name", m.name},
+                  Field{"url", m.url});
+}
 
 }  // namespace zidu::wire

@@ -10,6 +10,7 @@
 #include "support/harness/lockstep_network.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
+#include "support/harness/postgres_database.h"
 #include "support/harness/scripted_person.h"
 #include "support/harness/server_process.h"
 
@@ -55,13 +56,17 @@ protected:
         QSslConfiguration::setDefaultConfiguration(tls);
     }
 
-    void PlayAMatchOfFour() {
-        LockstepNetwork network(simulation, server->url());
+    // Each client on the next of `servers`, by default the one server.
+    void PlayAMatchOfFour(std::vector<QUrl> servers = {}) {
+        if (servers.empty()) {
+            servers.push_back(server->url());
+        }
+        LockstepNetwork network(simulation, servers.front());
         std::vector<Client*> clients;
         std::deque<ScriptedPerson> people;
         while (clients.size() < 4) {
             Client& client = *clients.emplace_back(&simulation.AddClient());
-            network.Plug(client);
+            network.Plug(client, servers[(clients.size() - 1) % servers.size()]);
             client.Launch();
             GiveCoinsForAnyMap(client);
             GameConfigService::instance(client.engine()).config.FakeOnline = false;
@@ -111,6 +116,24 @@ TEST_F(LoopbackTest, FourClientsPlayAMatchOverTls) {
     StartTlsServer("IP:127.0.0.1");
     TrustCertificate();
     PlayAMatchOfFour();
+}
+
+TEST_F(LoopbackTest, FourClientsEachOnAnotherProcessOfOneDatabaseMeetAndPlayAMatch) {
+    if (!PostgresDatabase::ServerAddress()) {
+        GTEST_SKIP() << "needs scripts/with-postgres";
+    }
+    PostgresDatabase database;
+    QTemporaryDir folder;
+    std::deque<ServerProcess> processes;
+    std::vector<QUrl> urls;
+    for (int each = 0; each < 4; ++each) {
+        processes.emplace_back(QStringList{"--database", QString::fromStdString(database.address()),
+                                           "--session-key-file", folder.filePath("session-key"),
+                                           "--max-messages-per-second", "1000000",
+                                           "--max-bytes-per-second", "1000000000"});
+        urls.push_back(processes.back().url());
+    }
+    PlayAMatchOfFour(urls);
 }
 
 TEST_F(LoopbackTest, AServerThatIsUntrustedMisnamedOrGoneCannotBeReached) {

@@ -56,6 +56,11 @@ Options Options::Parse(const QStringList& arguments) {
          "Pause, resume and relaunch at seeded moments; online also jitter, idle players, silent "
          "drops and quits."},
         {"trace", "Write every room-property write to FILE, as JSON lines.", "FILE"},
+        {"servers",
+         "Online, spread the clients over N real zidu-server processes on a PostgreSQL server of "
+         "their own, instead of the room logic in this process; with no latency or faults, "
+         "which only the virtual network makes.",
+         "N", "0"},
         {"backend",
          "Sign every player in to a zidu-server whose backend keeps its data in STORE (sqlite, "
          "or postgresql on the server that ZIDU_TEST_POSTGRES names), and check after each match "
@@ -63,23 +68,28 @@ Options Options::Parse(const QStringList& arguments) {
          "STORE"},
     });
     parser.process(arguments);
-    const QString backend = parser.value("backend");
-    if (!backend.isEmpty() && !KeptBoards::StoreNamed(backend.toStdString())) {
-        Refuse("backend", backend);
+    Options options{.mode = ModeNamed(parser.value("mode")),
+                    .matches = NumberOf(parser, "matches", 1),
+                    .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
+                    .latencyMs = NumberOf(parser, "latency", 0),
+                    .faults = parser.isSet("faults"),
+                    .traceFile = parser.value("trace").toStdString(),
+                    .servers = NumberOf(parser, "servers", 0),
+                    .backend = parser.value("backend").toStdString()};
+    if (options.servers > 0 && (!options.mode.online || options.faults || options.latencyMs > 0)) {
+        Refuse("servers", parser.value("servers"));
     }
-    return {.mode = ModeNamed(parser.value("mode")),
-            .matches = NumberOf(parser, "matches", 1),
-            .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
-            .latencyMs = NumberOf(parser, "latency", 0),
-            .faults = parser.isSet("faults"),
-            .traceFile = parser.value("trace").toStdString(),
-            .backend = backend.toStdString()};
+    if (!options.backend.empty() && !KeptBoards::StoreNamed(options.backend)) {
+        Refuse("backend", parser.value("backend"));
+    }
+    return options;
 }
 
 std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
-    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}", mode.name, matchCount,
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}{}", mode.name, matchCount,
                        otherSeed, latencyMs > 0 ? fmt::format(" --latency {}", latencyMs) : "",
                        faults ? " --faults" : "",
+                       servers > 0 ? fmt::format(" --servers {}", servers) : "",
                        backend.empty() ? "" : fmt::format(" --backend {}", backend));
 }
 

@@ -26,6 +26,9 @@ struct Options {
     int latencyMs = 0;  // the round trip
     bool faults = false;
     std::string traceFile;
+    // Real server processes on PostgreSQL that the clients are spread over; none for the room
+    // logic in this process, on the virtual network.
+    int servers = 0;
     std::string backend;  // the server's store, or empty for none
 };
 

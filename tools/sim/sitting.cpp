@@ -17,7 +17,20 @@ constexpr Seconds kJitter = 120ms;
 
 Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
     : options_(options), trace_(trace), simulation_(seed) {
-    if (options.mode.online) {
+    if (options.servers > 0) {
+        servers_.emplace(options.servers);
+        lockstep_.emplace(simulation_, servers_->urls().front());
+        lockstep_->onReport = [this](size_t line, const wire::Report& report) {
+            if (line != 0) {
+                return;
+            }
+            if (const auto* joined = std::get_if<wire::Joined>(&report)) {
+                heardRoom_ = joined->name;
+            } else if (const auto* changed = std::get_if<wire::RoomChanged>(&report)) {
+                Record(heardRoom_, changed->properties);
+            }
+        };
+    } else if (options.mode.online) {
         network_.emplace(simulation_);
         network_->roundTrip = std::chrono::milliseconds(options.latencyMs);
         network_->jitter = options.faults ? kJitter : 0s;
@@ -35,6 +48,9 @@ Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
         }
         if (network_) {
             participant.line = &network_->Plug(participant.client);
+        } else if (lockstep_) {
+            const auto& urls = servers_->urls();
+            lockstep_->Plug(participant.client, urls[(number - 1) % urls.size()]);
         }
         if (options.mode.halal) {
             UseHalalMode(participant.client);
@@ -91,7 +107,7 @@ void Sitting::BeginMatch(int number) {
     }
     for (Participant& participant : participants_) {
         participant.BeginMatch(mapId);
-        if (network_) {
+        if (options_.mode.online) {
             GiveCoinsForAnyMap(participant.client);
         }
     }

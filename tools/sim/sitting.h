@@ -5,9 +5,11 @@
 #include "sim/faults.h"
 #include "sim/kept_boards.h"
 #include "sim/referee/referee.h"
+#include "sim/server_cluster.h"
 #include "sim/sim_options.h"
 #include "sim/trace.h"
 #include "support/harness/error_log.h"
+#include "support/harness/lockstep_network.h"
 #include "support/harness/simulation.h"
 
 namespace zidu::sim {
@@ -46,6 +48,10 @@ private:
     Seconds lastWrite_{};
     Simulation simulation_;
     std::optional<VirtualNetwork> network_;
+    // Or real processes, whose rooms' writes the first client hears, as every member does.
+    std::optional<ServerCluster> servers_;
+    std::optional<LockstepNetwork> lockstep_;
+    std::string heardRoom_;
     std::optional<KeptBoards> boards_;
     std::deque<Participant> participants_;
     std::deque<Faults> faults_;

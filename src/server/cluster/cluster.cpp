@@ -14,7 +14,8 @@ constexpr Time kBeatInterval{1};
 Cluster::Cluster(Store& store, std::string url, Runner toWorkers, Runner toNetwork)
     : processes_(store, std::move(url)),
       toWorkers_(std::move(toWorkers)),
-      toNetwork_(std::move(toNetwork)) {
+      toNetwork_(std::move(toNetwork)),
+      rooms_(store, processes_.id(), toNetwork_) {
     Log(fmt::format("process {} at {}", processes_.id(), processes_.url()));
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "server/cluster/processes.h"
+#include "server/cluster/shared_rooms.h"
 #include "server/net/link.h"
 
 namespace zidu::server {
 
-// What a process does among others on one PostgreSQL database: it beats, and knows its peers.
+// What a process does among others on one PostgreSQL database: it beats, knows its peers, and
+// keeps its rooms in the directory that they share.
 // Its calls are the network thread's; the waiting for the database is done on the workers.
 class Cluster {
 public:
@@ -26,7 +28,10 @@ public:
     // After the network thread has stopped: drops this process and its rooms at once, rather than
     // when its beat is found to have stopped.
     void Leave();
+    // Before the network thread's context goes: no answer of the directory is posted afterwards.
+    void Stop() { rooms_.Stop(); }
 
+    SharedDirectory& directory() { return rooms_; }
     const std::string& id() const { return processes_.id(); }
     const std::string& url() const { return processes_.url(); }
 
@@ -34,6 +39,7 @@ private:
     Processes processes_;
     const Runner toWorkers_;
     const Runner toNetwork_;
+    SharedRooms rooms_;
     std::vector<Processes::Peer> peers_;
     std::atomic<bool> beating_ = false;
     Time lastBeat_{};

@@ -2,18 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "server/cluster/database_clock.h"
 #include "server/net/server_log.h"
 #include "server/rooms/identity.h"
 
 namespace zidu::server {
 namespace {
 
-// The database's clock in milliseconds, the one clock that all processes share.
-constexpr std::string_view kDatabaseNow = "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000)::BIGINT";
-// A process beats every second; one that missed three is not counted as a peer, and one that
-// missed ten is dead.
-constexpr std::int64_t kAliveMs = 3'000;
-constexpr std::int64_t kDeadMs = 10'000;
 // After an outage of the database every process's beat is old: only one that has beaten since
 // for longer than a dead one's silence may judge the others, who have had their chance by then.
 constexpr std::chrono::milliseconds kJudgesAfter{kDeadMs};
@@ -53,6 +48,11 @@ std::vector<Processes::Peer> Processes::Beat() {
                 fmt::format("DELETE FROM server_processes WHERE beat_ms < {} - ?", kDatabaseNow),
                 {kDeadMs});
         }
+        // Whoever beats frees the seats held for players who never came.
+        transaction.Execute(
+            fmt::format("DELETE FROM room_seats WHERE arrived = 0 AND claim_ms < {} - ?",
+                        kDatabaseNow),
+            {kHeldSeatMs});
         for (const Row& row :
              transaction.Query(fmt::format("SELECT id, url FROM server_processes WHERE id <> ? AND "
                                            "beat_ms >= {} - ? ORDER BY url, id",

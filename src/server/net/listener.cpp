@@ -77,6 +77,7 @@ public:
                                            : settings.publicUrl,
                 [this](Cluster::Job job) { asio::post(workers_, std::move(job)); },
                 [this](Cluster::Job job) { asio::post(io_, std::move(job)); });
+            hub_.service.Share(hub_.cluster->directory());
         }
     }
 
@@ -90,6 +91,9 @@ public:
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();
         hub_.backend->Stop();
+        if (hub_.cluster) {
+            hub_.cluster->Stop();
+        }
         workers_.join();
         if (hub_.cluster) {
             hub_.cluster->Leave();

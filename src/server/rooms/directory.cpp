@@ -7,8 +7,19 @@
 namespace zidu::server {
 namespace {
 
-// Equal for equal sizes and tables, whatever the order of the keys.
-std::string OfferOf(int maxPlayers, const PropertyTable& listed) {
+std::string ListedOffer(const RoomOptions& options) {
+    PropertyTable listed;
+    for (const std::string& key : options.matchmakingKeys) {
+        if (const PropertyValue* value = options.properties.Find(key)) {
+            listed.Set(key, *value);
+        }
+    }
+    return Directory::OfferOf(options.maxPlayers, listed);
+}
+
+}  // namespace
+
+std::string Directory::OfferOf(int maxPlayers, const PropertyTable& listed) {
     std::vector<PropertyTable::Entry> entries(listed.begin(), listed.end());
     std::ranges::sort(entries);
     std::string offer = fmt::format("{};", maxPlayers);
@@ -21,24 +32,21 @@ std::string OfferOf(int maxPlayers, const PropertyTable& listed) {
     return offer;
 }
 
-std::string OfferOf(const RoomOptions& options) {
-    PropertyTable listed;
-    for (const std::string& key : options.matchmakingKeys) {
-        if (const PropertyValue* value = options.properties.Find(key)) {
-            listed.Set(key, *value);
-        }
-    }
-    return OfferOf(options.maxPlayers, listed);
+std::optional<std::string> Directory::FirstOfferOf(const RoomOptions& options) {
+    return options.maxPlayers > 1 ? std::optional(ListedOffer(options)) : std::nullopt;
 }
-
-}  // namespace
 
 Room& Directory::Add(const std::string& name, const RoomOptions& options, Outbox& outbox,
                      Creator creator) {
     ++byUser_[creator.userId];
     ++byAddress_[creator.address];
-    return rooms_.emplace(name, Entry{{name, options, outbox}, ++lastSerial_, std::move(creator)})
-        .first->second.room;
+    Entry& entry =
+        rooms_.emplace(name, Entry{{name, options, outbox}, ++lastSerial_, std::move(creator)})
+            .first->second;
+    // As it was registered.
+    entry.filedOffer = FirstOfferOf(options);
+    entry.filedSeats = {entry.creator.userId};
+    return entry.room;
 }
 
 Room* Directory::Find(const std::string& name) {
@@ -61,13 +69,32 @@ void Directory::Refile(const Room& room) {
     Entry& entry = rooms_.at(room.name());
     Unfile(entry);
     if (room.TakesNewPlayers() && room.HasActivePlayer()) {
-        entry.offer = OfferOf(room.options());
+        entry.offer = ListedOffer(room.options());
         offers_[{*entry.offer, entry.serial}] = &entry.room;
     }
     entry.deadline = room.NextDeadline();
     if (entry.deadline) {
         deadlines_[{*entry.deadline, entry.serial}] = &entry;
     }
+    if (shared_) {
+        Share(entry);
+    }
+}
+
+void Directory::Share(Entry& entry) {
+    const Room& room = entry.room;
+    if (room.IsOpen() != entry.filedOpen || entry.offer != entry.filedOffer) {
+        entry.filedOpen = room.IsOpen();
+        entry.filedOffer = entry.offer;
+        shared_->File(room.name(), entry.filedOpen, entry.filedOffer);
+    }
+    std::vector<std::string> seats = room.UserIds();
+    for (const std::string& userId : entry.filedSeats) {
+        if (std::ranges::find(seats, userId) == seats.end()) {
+            shared_->Vacate(room.name(), userId);
+        }
+    }
+    entry.filedSeats = std::move(seats);
 }
 
 void Directory::Expire(Time now) {
@@ -77,6 +104,9 @@ void Directory::Expire(Time now) {
             Refile(entry.room);
         } else {
             Unfile(entry);
+            if (shared_) {
+                shared_->Remove(entry.room.name());
+            }
             Uncount(byUser_, entry.creator.userId);
             Uncount(byAddress_, entry.creator.address);
             rooms_.erase(rooms_.find(entry.room.name()));

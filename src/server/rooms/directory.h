@@ -7,13 +7,23 @@
 #include <unordered_map>
 
 #include "server/rooms/server_room.h"
+#include "server/rooms/shared_directory.h"
 
 namespace zidu::server {
 
 // Owns the rooms, and finds them by name, by what they offer and by deadline. No search looks at
-// a room that it could not want, so none slows down as started matches pile up.
+// a room that it could not want, so none slows down as started matches pile up. With a shared
+// directory it also files there each change of what its rooms offer and of whom they seat.
 class Directory {
 public:
+    // What a random join must ask for to get a room of that size that lists those values: equal
+    // for equal sizes and tables, whatever the order of the keys.
+    static std::string OfferOf(int maxPlayers, const PropertyTable& listed);
+    // What a new room offers once its creator is in.
+    static std::optional<std::string> FirstOfferOf(const RoomOptions& options);
+
+    void Share(SharedDirectory& shared) { shared_ = &shared; }
+
     // Who asked for a room, counted for as long as the room exists.
     struct Creator {
         std::string userId;
@@ -43,11 +53,16 @@ private:
         Creator creator;
         std::optional<std::string> offer;
         std::optional<Time> deadline;
+        // As the shared directory last heard of it.
+        bool filedOpen = true;
+        std::optional<std::string> filedOffer;
+        std::vector<std::string> filedSeats;
     };
 
     static int CountOf(const Counts& counts, const std::string& key);
     static void Uncount(Counts& counts, const std::string& key);
     void Unfile(Entry& entry);
+    void Share(Entry& entry);
 
     std::map<std::string, Entry> rooms_;
     std::map<std::pair<std::string, std::uint64_t>, Room*> offers_;
@@ -55,6 +70,7 @@ private:
     Counts byUser_;
     Counts byAddress_;
     std::uint64_t lastSerial_ = 0;
+    SharedDirectory* shared_ = nullptr;
 };
 
 }  // namespace zidu::server

@@ -25,6 +25,9 @@ struct Peer {
     std::string userId;  // empty until its hello
     PropertyTable properties;
     Room* room = nullptr;
+    // While the shared directory looks for its room, the requests that came after wait here.
+    bool waiting = false;
+    std::vector<wire::Request> held;
 };
 
 // Holds reports back, so that all that one message causes reaches each peer as one message.

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::string_view kInRoom = "already in a room";
 constexpr std::string_view kNotInRoom = "not in a room";
-constexpr std::string_view kNoSuchRoom = "no such room";
+constexpr std::string_view kTooManyRooms = "too many rooms";
 constexpr std::string_view kTooManyProperties = "too many or too large properties";
 
 std::ptrdiff_t BytesOf(const PropertyValue& value) {
@@ -87,8 +87,20 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Ping& ping) {
 }
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::JoinRandom& wanted) {
+    if (shared_) {
+        if (peer.room != nullptr) {
+            return kInRoom;
+        }
+        shared_->Match(Directory::OfferOf(wanted.maxPlayers, wanted.expected), peer.userId,
+                       Suspend(peer, wire::NameOf(wanted),
+                               [this, userId = peer.userId](Peer* peer, const auto& place) {
+                                   return Seat(peer, userId, wire::NameOf(wire::JoinRandom{}),
+                                               place);
+                               }));
+        return {};
+    }
     Room* room = rooms_.FindMatch(wanted, peer.userId);
-    return room ? Admit(peer, *room) : "no match";
+    return room ? Admit(peer, *room) : kNoMatch;
 }
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Create& create) {
@@ -102,10 +114,29 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Create& create)
         return kTooManyProperties;
     }
     if (rooms_.Find(create.name) != nullptr) {
-        return "name taken";
+        return kNameTaken;
     }
     if (!MayCreateRoom(peer)) {
-        return "too many rooms";
+        return kTooManyRooms;
+    }
+    if (shared_) {
+        shared_->Register(
+            create.name, create.options.maxPlayers, Directory::FirstOfferOf(create.options),
+            peer.userId,
+            Suspend(peer, wire::NameOf(create),
+                    [this, create](Peer* peer, const SharedDirectory::Place& place) -> Refusal {
+                        if (place.kind == SharedDirectory::Place::Kind::kNone) {
+                            return place.refusal;
+                        }
+                        // Others of this process may have taken what was left meanwhile.
+                        if (peer == nullptr || !MayCreateRoom(*peer)) {
+                            shared_->Remove(create.name);
+                            return kTooManyRooms;
+                        }
+                        return Admit(*peer, rooms_.Add(create.name, create.options, outbox_,
+                                                       {peer->userId, peer->address}));
+                    }));
+        return {};
     }
     return Admit(peer,
                  rooms_.Add(create.name, create.options, outbox_, {peer.userId, peer.address}));
@@ -123,19 +154,43 @@ bool RoomService::MayCreateRoom(const Peer& peer) const {
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Join& join) {
     Room* room = rooms_.Find(join.name);
+    if (room != nullptr && room->HasSlotOf(peer.userId)) {
+        return Admit(peer, *room);
+    }
+    // Seats for players on their way from other processes are known to the shared directory only.
+    if (shared_) {
+        if (peer.room != nullptr) {
+            return kInRoom;
+        }
+        shared_->Seat(join.name, peer.userId, /*mayTakeFree=*/true,
+                      Suspend(peer, wire::NameOf(join),
+                              [this, userId = peer.userId](Peer* peer, const auto& place) {
+                                  return Seat(peer, userId, wire::NameOf(wire::Join{}), place);
+                              }));
+        return {};
+    }
     if (room == nullptr) {
         return kNoSuchRoom;
     }
-    return room->TakesNewPlayers() || room->HasSlotOf(peer.userId) ? Admit(peer, *room)
-                                                                   : "room closed or full";
+    return room->TakesNewPlayers() ? Admit(peer, *room) : kClosedOrFull;
 }
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Rejoin& rejoin) {
-    Room* room = rooms_.Find(rejoin.name);
-    if (room == nullptr) {
-        return kNoSuchRoom;
+    if (Room* room = rooms_.Find(rejoin.name)) {
+        return room->HasSlotOf(peer.userId) ? Admit(peer, *room) : kNoSlot;
     }
-    return room->HasSlotOf(peer.userId) ? Admit(peer, *room) : "no slot to return to";
+    if (shared_) {
+        if (peer.room != nullptr) {
+            return kInRoom;
+        }
+        shared_->Seat(rejoin.name, peer.userId, /*mayTakeFree=*/false,
+                      Suspend(peer, wire::NameOf(rejoin),
+                              [this, userId = peer.userId](Peer* peer, const auto& place) {
+                                  return Seat(peer, userId, wire::NameOf(wire::Rejoin{}), place);
+                              }));
+        return {};
+    }
+    return kNoSuchRoom;
 }
 
 RoomService::Refusal RoomService::Admit(Peer& peer, Room& room) {

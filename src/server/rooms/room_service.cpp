@@ -57,12 +57,26 @@ void RoomService::HandleMessage(Peer& peer, std::string_view message) {
         !peer.bytes.Spend(static_cast<double>(message.size()), limits_.bytesPerSecond, now_)) {
         throw wire::Violation("sending too fast");
     }
-    const std::vector<wire::Request> requests = wire::DecodeRequests(message);
+    std::vector<wire::Request> requests = wire::DecodeRequests(message);
     if (peer.userId.empty() &&
         (requests.empty() || !std::holds_alternative<wire::Hello>(requests.front()))) {
         throw wire::Violation("expected hello");
     }
-    for (const wire::Request& request : requests) {
+    HandleRequests(peer, std::move(requests));
+}
+
+void RoomService::HandleRequests(Peer& peer, std::vector<wire::Request> requests) {
+    for (auto next = requests.begin(); next != requests.end(); ++next) {
+        if (peer.waiting) {
+            // A message was already too much; so is a backlog of them.
+            if (std::ssize(peer.held) + (requests.end() - next) > wire::kMaxTableEntries) {
+                throw wire::Violation("asking for too much");
+            }
+            peer.held.insert(peer.held.end(), std::make_move_iterator(next),
+                             std::make_move_iterator(requests.end()));
+            return;
+        }
+        const wire::Request& request = *next;
         if (const Refusal refusal =
                 std::visit([&](const auto& held) { return Handle(peer, held); }, request)) {
             outbox_.Add(peer,
@@ -73,6 +87,54 @@ void RoomService::HandleMessage(Peer& peer, std::string_view message) {
             throw wire::Violation("asking for too much");
         }
     }
+}
+
+SharedDirectory::Answer RoomService::Suspend(Peer& peer, std::string_view request, Finish finish) {
+    peer.waiting = true;
+    return [this, serial = peer.serial, userId = peer.userId, request,
+            finish = std::move(finish)](const SharedDirectory::Place& place) {
+        const auto found = byUser_.find(userId);
+        Peer* peer =
+            found != byUser_.end() && found->second->serial == serial ? found->second : nullptr;
+        if (peer == nullptr) {
+            finish(nullptr, place);
+            return;
+        }
+        peer->waiting = false;
+        try {
+            if (const Refusal refusal = finish(peer, place)) {
+                outbox_.Add(*peer, wire::Refused{std::string(request), std::string(*refusal)});
+            }
+            HandleRequests(*peer, std::exchange(peer->held, {}));
+        } catch (const wire::Violation& violation) {
+            Expel(*peer, violation.what());
+        }
+        outbox_.Flush();
+    };
+}
+
+RoomService::Refusal RoomService::Seat(Peer* peer, const std::string& userId,
+                                       std::string_view request,
+                                       const SharedDirectory::Place& place) {
+    using Kind = SharedDirectory::Place::Kind;
+    if (place.kind == Kind::kNone) {
+        return place.refusal;
+    }
+    if (place.kind == Kind::kElsewhere) {
+        if (peer != nullptr) {
+            outbox_.Add(*peer, wire::Redirect{std::string(request), place.room, place.url});
+        }
+        return {};
+    }
+    Room* room = rooms_.Find(place.room);
+    if (peer == nullptr || room == nullptr) {
+        // A seat nobody takes; a room that is gone took its seats along.
+        if (room != nullptr && !room->HasSlotOf(userId)) {
+            shared_->Vacate(place.room, userId);
+        }
+        return kNoSuchRoom;
+    }
+    return Admit(*peer, *room);
 }
 
 void RoomService::Release(Peer& peer) {

@@ -18,6 +18,13 @@ public:
     RoomService(const Limits& limits, Entropy entropy)
         : limits_(limits), entropy_(std::move(entropy)) {}
 
+    // Before the first link opens: matchmaking then looks among the rooms of every process on the
+    // shared directory, and a room that lives elsewhere is answered with a redirect.
+    void Share(SharedDirectory& shared) {
+        shared_ = &shared;
+        rooms_.Share(shared);
+    }
+
     // The link must live until it is told to close, or is reported lost. Rooms are counted by the
     // address too; the clients of a simulation share the empty one.
     void Open(Link& link, Time now, std::string address = {});
@@ -38,8 +45,16 @@ public:
 private:
     // Why a request has no effect; none when it was done.
     using Refusal = std::optional<std::string_view>;
+    // The rest of a request once the shared directory has answered; no peer when it is gone.
+    using Finish = std::function<Refusal(Peer* peer, const SharedDirectory::Place& place)>;
 
     void HandleMessage(Peer& peer, std::string_view message);
+    void HandleRequests(Peer& peer, std::vector<wire::Request> requests);
+    // Holds the peer's further requests until the answer, which `finish` carries out.
+    SharedDirectory::Answer Suspend(Peer& peer, std::string_view request, Finish finish);
+    // Into the room of this process that the shared directory seated the peer in, or there.
+    Refusal Seat(Peer* peer, const std::string& userId, std::string_view request,
+                 const SharedDirectory::Place& place);
     Refusal Handle(Peer& peer, const wire::Hello& hello);
     Refusal Handle(Peer& peer, const wire::Ping& ping);
     Refusal Handle(Peer& peer, const wire::JoinRandom& wanted);
@@ -65,6 +80,7 @@ private:
     std::uint64_t lastSerial_ = 0;
     Outbox outbox_;
     Directory rooms_;
+    SharedDirectory* shared_ = nullptr;
     std::list<Peer> peers_;  // the longest silent first
     std::unordered_map<const Link*, std::list<Peer>::iterator> byLink_;
     std::unordered_map<std::string, Peer*> byUser_;

@@ -11,6 +11,14 @@ bool Room::HasSlotOf(const std::string& userId) const {
                                [&](const Slot& slot) { return slot.player.userId == userId; });
 }
 
+std::vector<std::string> Room::UserIds() const {
+    std::vector<std::string> users;
+    for (const Slot& slot : slots_) {
+        users.push_back(slot.player.userId);
+    }
+    return users;
+}
+
 void Room::Admit(Peer& peer) {
     const bool created = lastActor_ == 0;
     if (!HasSlotOf(peer.userId)) {

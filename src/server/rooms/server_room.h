@@ -19,6 +19,9 @@ public:
     bool HasSlotOf(const std::string& userId) const;
     bool HasActivePlayer() const { return master_ != 0; }
     bool TakesNewPlayers() const { return open_ && std::ssize(slots_) < options_.maxPlayers; }
+    bool IsOpen() const { return open_; }
+    // Of the slots, active or not, in the order of their actors.
+    std::vector<std::string> UserIds() const;
 
     // Into the peer's own slot when it has one.
     void Admit(Peer& peer);

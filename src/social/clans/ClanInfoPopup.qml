@@ -10,6 +10,8 @@ Popup {
     name: "ClanInfo"
     title: qsTrId("clan.infoTitle")
 
+    signal reportRequested(string name)
+
     ClanInfoJoinView { id: info; active: root.shown }
 
     readonly property var clan: info.viewed
@@ -76,6 +78,7 @@ Popup {
                 objectName: "ClanInfo.member" + index
                 width: ListView.view.width
                 member: modelData
+                onReportRequested: root.reportRequested(modelData.name)
             }
         }
     }

@@ -11,6 +11,9 @@ Page {
     category: "Landing"
     name: "Clan"
 
+    // A member or a writer to report, by the name shown.
+    signal reportRequested(string name)
+
     ClanPageView { id: page; active: root.shown }
 
     Art {
@@ -57,6 +60,18 @@ Page {
             size: Theme.bodySize
             color: Theme.pale
         }
+        Button {
+            objectName: "Clan.suggestions"
+            anchors { right: parent.right; verticalCenter: listTitle.verticalCenter }
+            visible: page.searching
+            width: 96
+            height: 80
+            tone: Theme.blue
+            icon: "icons/back"
+            // Back points the way that Persian reads from.
+            transform: Scale { origin.x: 48; xScale: Ui.rightToLeft ? -1 : 1 }
+            onClicked: page.ShowSuggestions()
+        }
         ScrollList {
             objectName: "Clan.clans"
             anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: create.top; bottomMargin: Theme.gutter }
@@ -75,7 +90,8 @@ Page {
         Button {
             id: create
             objectName: "Clan.create"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            // Clear of the raised arch of the bar's chosen tab.
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
             width: 640
             height: 130
             tone: Theme.teal
@@ -165,6 +181,7 @@ Page {
                 onPromoteRequested: page.Promote(modelData.id)
                 onDemoteRequested: page.Demote(modelData.id)
                 onRemoveRequested: page.Remove(modelData.id)
+                onReportRequested: root.reportRequested(modelData.name)
             }
         }
         Panel {
@@ -188,6 +205,8 @@ Page {
                     message: modelData
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
+                    onRemoveRequested: page.RemoveMessage(modelData.id)
+                    onReportRequested: root.reportRequested(modelData.sender)
                 }
             }
             TextField {
@@ -212,5 +231,10 @@ Page {
                 }
             }
         }
+    }
+
+    ClanLoading {
+        objectName: "Clan.loading"
+        shown: page.loading
     }
 }

@@ -5,12 +5,14 @@
 #include <QTemporaryDir>
 #include <array>
 #include <fstream>
+#include <latch>
 #include <map>
 #include <numeric>
 #include <thread>
 
 #include "support/harness/backend_calls.h"
 #include "support/harness/patience.h"
+#include "support/harness/postgres_cluster.h"
 #include "support/harness/postgres_database.h"
 #include "support/harness/push_socket.h"
 #include "support/harness/server_process.h"
@@ -19,6 +21,7 @@ namespace zidu {
 namespace {
 
 using nlohmann::json;
+using namespace std::chrono_literals;
 
 // Three servers on one PostgreSQL database, signing sessions with one key.
 class ClusterTest : public testing::Test {
@@ -52,6 +55,7 @@ protected:
         return health;
     }
     std::string Url(int server) const { return servers[server]->url().toString().toStdString(); }
+    int Port(int server) const { return servers[server]->url().port(); }
 
     PostgresDatabase database;
     QTemporaryDir folder;
@@ -143,6 +147,203 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     const json notice =
         players[2]->socket.Next([](const json& got) { return got.contains("notifications"); });
     EXPECT_EQ(notice["notifications"]["notifications"][0]["code"], 1001);
+}
+
+// A room client that follows a redirect as the game does: to the process named, under the same
+// identity, joining the room there by name.
+class RoomGuest {
+public:
+    explicit RoomGuest(int port, const wire::Welcome& as = {}) { Connect(port, as); }
+
+    // What the request ended in: Joined or Refused.
+    wire::Report Seek(const wire::Request& request) {
+        client_->Send(request);
+        for (;;) {
+            for (wire::Report& report : wire::DecodeReports(client_->Receive().value())) {
+                if (const auto* redirect = std::get_if<wire::Redirect>(&report)) {
+                    ++redirects;
+                    Connect(QUrl(QString::fromStdString(redirect->url)).port(), identity);
+                    client_->Send(redirect->request == "rejoin"
+                                      ? wire::Request(wire::Rejoin{redirect->name})
+                                      : wire::Request(wire::Join{redirect->name}));
+                } else if (std::holds_alternative<wire::Joined>(report) ||
+                           std::holds_alternative<wire::Refused>(report)) {
+                    return report;
+                }
+            }
+        }
+    }
+    // The room's name, or why there is none.
+    std::string Room(const wire::Request& request) {
+        const wire::Report report = Seek(request);
+        const auto* joined = std::get_if<wire::Joined>(&report);
+        return joined ? joined->name : "refused: " + std::get<wire::Refused>(report).reason;
+    }
+
+    RawClient& client() { return *client_; }
+    void Drop() { client_.reset(); }
+
+    wire::Welcome identity;
+    int redirects = 0;
+
+private:
+    void Connect(int port, const wire::Welcome& as) {
+        client_ = std::make_unique<RawClient>(port);
+        client_->Upgrade().Send(wire::Hello{.userId = as.userId, .secret = as.secret});
+        identity = client_->Await<wire::Welcome>();
+    }
+
+    std::unique_ptr<RawClient> client_;
+};
+
+const PropertyTable kOffer{{"map", "Paris"}, {"halal", 0}};
+
+wire::Create Table(const std::string& name) {
+    return {name, {4, 60'000, 60'000, kOffer, {"map", "halal"}}};
+}
+
+TEST_F(ClusterTest, PlayersOnEveryServerMeetInOneRoomFoundByAnyOfTheWays) {
+    RoomGuest host(Port(0));
+    ASSERT_EQ(host.Room(Table("table")), "table");
+    EXPECT_EQ(RoomGuest(Port(1)).Room(Table("table")), "refused: name taken");
+
+    std::vector<std::unique_ptr<RoomGuest>> guests;
+    wire::Report joined;
+    for (int server : {1, 2, 0}) {
+        guests.push_back(std::make_unique<RoomGuest>(Port(server)));
+        joined = guests.back()->Seek(wire::JoinRandom{kOffer, 4});
+        ASSERT_TRUE(std::holds_alternative<wire::Joined>(joined)) << server;
+        EXPECT_EQ(std::get<wire::Joined>(joined).name, "table");
+        EXPECT_EQ(guests.back()->redirects, server == 0 ? 0 : 1);
+    }
+    EXPECT_EQ(std::get<wire::Joined>(joined).players.size(), 4u);
+    EXPECT_THAT(RoomGuest(Port(2)).Room(wire::JoinRandom{kOffer, 4}), "refused: no match");
+    EXPECT_THAT(RoomGuest(Port(1)).Room(wire::Join{"table"}), "refused: room closed or full");
+    EXPECT_THAT(RoomGuest(Port(1)).Room(wire::Rejoin{"table"}), "refused: no slot to return to");
+
+    // A player who dropped comes back through another server, to the same seat.
+    const wire::Welcome identity = guests[0]->identity;
+    guests[0]->Drop();
+    host.client().Await<wire::PlayerLeft>();
+    RoomGuest back(Port(2), identity);
+    const wire::Report rejoined = back.Seek(wire::Rejoin{"table"});
+    ASSERT_TRUE(std::holds_alternative<wire::Joined>(rejoined));
+    EXPECT_EQ(std::get<wire::Joined>(rejoined).actor, 2);
+    EXPECT_EQ(std::get<wire::Joined>(rejoined).players.size(), 4u);
+    EXPECT_EQ(back.identity.userId, identity.userId);
+}
+
+TEST_F(ClusterTest, ManyPlayersAtOnceOnTwoServersFillTheOldestRoomsAndNoMore) {
+    RoomGuest first(Port(0));
+    RoomGuest second(Port(1));
+    ASSERT_EQ(first.Room(Table("first")), "first");
+    ASSERT_EQ(second.Room(Table("second")), "second");
+
+    constexpr int kPlayers = 14;
+    std::vector<std::unique_ptr<RoomGuest>> players;
+    for (int each = 0; each < kPlayers; ++each) {
+        players.push_back(std::make_unique<RoomGuest>(Port(each % 2)));
+    }
+    std::vector<std::string> found(kPlayers);
+    std::latch start(kPlayers);
+    std::vector<std::jthread> threads;
+    for (int each = 0; each < kPlayers; ++each) {
+        threads.emplace_back([&, each] {
+            start.arrive_and_wait();
+            found[each] = players[each]->Room(wire::JoinRandom{kOffer, 4});
+        });
+    }
+    threads.clear();
+    std::map<std::string, int> counts;
+    for (const std::string& room : found) {
+        ++counts[room];
+    }
+    // Three seats were free in each: none is left free while a player went without, and none
+    // was given twice.
+    EXPECT_THAT(counts, testing::ElementsAre(testing::Pair("first", 3),
+                                             testing::Pair("refused: no match", 8),
+                                             testing::Pair("second", 3)));
+}
+
+TEST_F(ClusterTest, AServerThatDiesTakesOnlyItsOwnRoomsAlong) {
+    RoomGuest doomed(Port(0));
+    ASSERT_EQ(doomed.Room(Table("doomed")), "doomed");
+    RoomGuest guest(Port(1));
+    ASSERT_EQ(guest.Room(wire::Join{"doomed"}), "doomed");
+    RoomGuest survivor(Port(1));
+    ASSERT_EQ(survivor.Room(Table("survivor")), "survivor");
+
+    servers[0]->Kill();
+    // Its players lose the connection, which the game answers with its connection-problem path.
+    for (RoomGuest* lost : {&doomed, &guest}) {
+        while (lost->client().Receive()) {
+        }
+    }
+    survivor.client().Send(wire::SetRoom{{{"after", 1}}});
+    EXPECT_EQ(survivor.client().Await<wire::RoomChanged>().properties,
+              PropertyTable({{"after", 1}}));
+
+    // Until its beat is seen to have stopped, its rooms are still sent to, in vain; then they are
+    // found nowhere, and the others' still are.
+    const auto gone = [&] {
+        try {
+            return RoomGuest(Port(2)).Room(wire::Join{"doomed"}) == "refused: no such room";
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    for (const QDeadlineTimer limit(kPatience); !gone();) {
+        ASSERT_FALSE(limit.hasExpired());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_EQ(RoomGuest(Port(2)).Room(wire::Join{"survivor"}), "survivor");
+}
+
+// The answer once it is not `unwanted`, as it comes to be within the tests' patience.
+template <class Ask>
+auto Eventually(Ask ask, const decltype(ask())& unwanted) {
+    for (const QDeadlineTimer limit(kPatience);; std::this_thread::sleep_for(100ms)) {
+        auto answer = ask();
+        if (answer != unwanted || limit.hasExpired()) {
+            return answer;
+        }
+    }
+}
+
+TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {
+    PostgresCluster postgres;
+    QTemporaryDir folder;
+    ServerProcess server({"--database", QString::fromStdString(postgres.address()),
+                          "--session-key-file", folder.filePath("session-key")});
+    const int port = server.url().port();
+    const BackendCalls calls(port);
+    const std::string token = calls.SignIn("device-before-the-restart").body["token"];
+    const json saved{{"collection", "config"}, {"key", "kept"}, {"value", R"({"kept":1})"}};
+    ASSERT_EQ(calls.Call("PUT", "/v1/storage", {{"objects", {saved}}}, token).status, 200);
+    RoomGuest host(port);
+    ASSERT_EQ(host.Room(Table("before")), "before");
+
+    const auto read = [&] {
+        const HttpAnswer answer =
+            calls.Call("POST", "/v1/storage/read",
+                       {{"object_ids", {{{"collection", "config"}, {"key", "kept"}}}}}, token);
+        return answer.status == 200 ? answer.body["objects"][0]["value"].dump()
+                                    : std::to_string(answer.status);
+    };
+    const std::string unavailable = "refused: the room directory does not answer";
+    postgres.Stop();
+    EXPECT_EQ(read(), "503");
+    EXPECT_EQ(RoomGuest(port).Room(wire::JoinRandom{kOffer, 4}), unavailable);
+    EXPECT_EQ(RoomGuest(port).Room(Table("during")), unavailable);
+    // The room that lives here goes on without the database.
+    host.client().Send(wire::SetRoom{{{"during", 1}}});
+    EXPECT_EQ(host.client().Await<wire::RoomChanged>().properties, PropertyTable({{"during", 1}}));
+
+    postgres.Start();
+    EXPECT_EQ(Eventually(read, std::string("503")), json(R"({"kept":1})").dump());
+    EXPECT_EQ(Eventually([&] { return RoomGuest(port).Room(wire::Join{"before"}); }, unavailable),
+              "before");
+    EXPECT_EQ(RoomGuest(port).Room(Table("after")), "after");
 }
 
 // Writes through every server, one after another and two at once, combine in one record each,

@@ -13,8 +13,12 @@ namespace zidu {
 
 class LockstepNetwork::Line final : public RoomTransport, public ReachabilityProbe {
 public:
-    Line(const Simulation& simulation, const QUrl& server)
-        : simulation_(simulation), socket_(server), probe_(server, kPatience) {}
+    Line(const Simulation& simulation, const QUrl& server,
+         std::function<void(const wire::Report&)> observe)
+        : simulation_(simulation),
+          observe_(std::move(observe)),
+          socket_(server),
+          probe_(server, kPatience) {}
 
     std::string Address() const override { return socket_.Address(); }
     Seconds Now() const override { return simulation_.Elapsed(); }
@@ -27,7 +31,11 @@ public:
             answer(AwaitAnswer(probe_));
         }
         if (std::exchange(opening_, false)) {
-            socket_.Open();
+            if (movedTo()) {
+                socket_.OpenAt(*movedTo());
+            } else {
+                socket_.Open();
+            }
             const Arrival outcome = AwaitArrival(socket_);
             Arrive(outcome.kind, outcome.text);
         }
@@ -74,21 +82,29 @@ private:
             return false;
         }
         wire::Batch reports;
+        bool caughtUp = false;
         for (wire::Report& report : wire::DecodeReports(arrival.text)) {
             if (auto* pong = std::get_if<wire::Pong>(&report)) {
+                // It comes with what it waited behind when a request waited for the rooms'
+                // shared directory.
                 if (pong->sent == kMarker) {
-                    return false;
+                    caughtUp = true;
+                    continue;
                 }
                 // Turn timers start from the shared clock, which must keep the frames' pace.
                 pong->time = Now().count();
             }
+            observe_(report);
             reports.Add(wire::Encode(report));
         }
-        Arrive(arrival.kind, reports.Take());
-        return true;
+        if (!reports.empty()) {
+            Arrive(arrival.kind, reports.Take());
+        }
+        return !caughtUp;
     }
 
     const Simulation& simulation_;
+    const std::function<void(const wire::Report&)> observe_;
     WebSocketTransport socket_;
     HealthProbe probe_;
     std::vector<Answer> checks_;
@@ -102,8 +118,15 @@ LockstepNetwork::LockstepNetwork(Simulation& simulation, QUrl server)
     simulation.onStep.Subscribe(*this, [this] { Step(); });
 }
 
-void LockstepNetwork::Plug(Client& client) {
-    const auto& line = lines_.emplace_back(std::make_shared<Line>(simulation_, server_));
+void LockstepNetwork::Plug(Client& client) { Plug(client, server_); }
+
+void LockstepNetwork::Plug(Client& client, const QUrl& server) {
+    const auto& line = lines_.emplace_back(std::make_shared<Line>(
+        simulation_, server, [this, number = lines_.size()](const wire::Report& report) {
+            if (onReport) {
+                onReport(number, report);
+            }
+        }));
     client.options.roomTransport = line;
     client.options.reachability = line;
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/devices/reachability_probe.h"
 #include "platform/engine/owner.h"
 #include "platform/rooms/online/room_transport.h"
+#include "protocol/messages.h"
 
 namespace zidu {
 
@@ -20,8 +22,13 @@ class LockstepNetwork : private Owner {
 public:
     LockstepNetwork(Simulation& simulation, QUrl server);
 
-    // Gives the client a line and a reachability probe, from its next start on.
+    // Gives the client a line and a reachability probe, from its next start on: to the network's
+    // server, or to another process that shares its rooms.
     void Plug(Client& client);
+    void Plug(Client& client, const QUrl& server);
+
+    // Hears every report that reaches a client, with the number of its line from 0, in order.
+    std::function<void(size_t line, const wire::Report& report)> onReport;
 
 private:
     class Line;

@@ -47,6 +47,11 @@ bool ServerProcess::Stop() {
            process_.exitCode() == 0;
 }
 
+void ServerProcess::Kill() {
+    process_.kill();
+    process_.waitForFinished(kPatienceMs);
+}
+
 double ServerProcess::ResidentBytes() const {
     double totalPages = 0;
     double residentPages = 0;

@@ -21,6 +21,8 @@ public:
     std::string Log() const;
     // Sends SIGTERM. False unless it then ends by itself with status 0.
     bool Stop();
+    // Sends SIGKILL, and waits for the end.
+    void Kill();
 
     double ResidentBytes() const;
     double CpuSeconds() const;

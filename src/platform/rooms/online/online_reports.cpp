@@ -39,7 +39,34 @@ void OnlineSession::Apply(const wire::Welcome& welcome) {
     if (HelloFor(transport_->Address(), welcome.userId).secret != welcome.secret) {
         LogFailure("Keeping the user id", [&] { KeepIdentity(transport_->Address(), welcome); });
     }
+    // The game asked for a room, not for a connection: it hears of the room.
+    if (following_) {
+        if (following_->request == NameOf(wire::Rejoin{})) {
+            Ask(wire::Rejoin{following_->name});
+        } else {
+            Ask(wire::Join{following_->name});
+        }
+        return;
+    }
     events_.onConnectedToMaster.Raise();
+}
+
+void OnlineSession::Apply(const wire::Redirect& redirect) {
+    // The secret goes along, so never from wss down to ws, where it would travel in the clear.
+    const bool secure = transport_->Address().starts_with("wss://");
+    if (following_ ||
+        !(redirect.url.starts_with("wss://") || (!secure && redirect.url.starts_with("ws://")))) {
+        Log::Warning("The room server sent a room to {}, which is not followed", redirect.url);
+        Apply(wire::Refused{redirect.request, "redirected"});
+        return;
+    }
+    following_ = Following{redirect.request, redirect.name};
+    unsent_ = {};
+    state_ = State::Opening;
+    // That process's clock is another.
+    clock_ = {};
+    lastHeard_ = transport_->Now();
+    transport_->OpenAt(redirect.url);
 }
 
 void OnlineSession::Apply(const wire::Pong& pong) {
@@ -47,6 +74,7 @@ void OnlineSession::Apply(const wire::Pong& pong) {
 }
 
 void OnlineSession::Apply(const wire::Joined& joined) {
+    following_.reset();
     player_.actorNumber = joined.actor;
     room_ = Room{.name = joined.name,
                  .properties = joined.properties,
@@ -69,7 +97,13 @@ void OnlineSession::Apply(const wire::Left& /*left*/) {
 }
 
 void OnlineSession::Apply(const wire::Refused& refused) {
-    const auto answers = [&](const wire::Request& kind) { return NameOf(kind) == refused.request; };
+    // A room that was found elsewhere answers the request that found it.
+    std::string request = refused.request;
+    if (following_ && (request == NameOf(wire::Join{}) || request == NameOf(wire::Rejoin{}) ||
+                       request == following_->request)) {
+        request = std::exchange(following_, std::nullopt)->request;
+    }
+    const auto answers = [&](const wire::Request& kind) { return NameOf(kind) == request; };
     if (answers(wire::JoinRandom{})) {
         events_.onJoinRandomFailed.Raise(refused.reason);
     } else if (answers(wire::Create{})) {

@@ -155,6 +155,7 @@ void OnlineSession::Drop() {
     state_ = State::Disconnected;
     room_.reset();
     leaving_ = false;
+    following_.reset();
     unsent_ = {};
 }
 

@@ -60,6 +60,7 @@ private:
     void Apply(const wire::Left& left);
     void Apply(const wire::Refused& refused);
     void Apply(const wire::Error& error);
+    void Apply(const wire::Redirect& redirect);
     void Apply(Room& room, const wire::PlayerEntered& entered);
     void Apply(Room& room, const wire::PlayerLeft& left);
     void Apply(Room& room, const wire::SlotExpired& expired);
@@ -76,6 +77,12 @@ private:
     RoomPlayer player_;
     std::optional<Room> room_;
     bool leaving_ = false;
+    // A room on another process of the server, to be joined once connected there.
+    struct Following {
+        std::string request;  // the op that found it there
+        std::string name;
+    };
+    std::optional<Following> following_;
     wire::Batch unsent_;
     // What the game caused itself and is to hear of in the next frame.
     std::vector<std::function<void()>> owedEvents_;

@@ -29,6 +29,14 @@ public:
     // Closes the earlier connection first.
     void Open() {
         Close();
+        movedTo_.reset();
+        Connect();
+    }
+    // To another process of the same server, which the server named: the server's address, and
+    // with it the identity, stay the same. Until the next Open.
+    void OpenAt(std::string url) {
+        Close();
+        movedTo_ = std::move(url);
         Connect();
     }
     // Only after Opened. It is on its way without a further frame.
@@ -49,6 +57,8 @@ public:
     }
 
 protected:
+    // Where Connect goes instead of the server's address.
+    const std::optional<std::string>& movedTo() const { return movedTo_; }
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
 
@@ -58,6 +68,7 @@ protected:
 
 private:
     std::deque<Arrival> inbox_;
+    std::optional<std::string> movedTo_;
 };
 
 }  // namespace zidu

@@ -36,7 +36,7 @@ void WebSocketTransport::Connect() {
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                      &sockets_, lost);
     QObject::connect(socket_, &QWebSocket::disconnected, &sockets_, lost);
-    socket_->open(Server());
+    socket_->open(movedTo() ? QUrl(QString::fromStdString(*movedTo())) : Server());
 }
 
 void WebSocketTransport::Send(const std::string& message) {
