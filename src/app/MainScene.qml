@@ -49,6 +49,15 @@ Item {
                 anchors.fill: parent
             }
         }
+        // Until a season of the pass runs, the statistics keep the row's second place; they are
+        // always on the profile too.
+        MenuTile {
+            objectName: "MainMenu.statistics"
+            visible: !tilePass.status.active
+            icon: "icons/stats"
+            text: qsTrId("statistics.title")
+            onClicked: Signals.Send(Signals.ShowStatistics)
+        }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active

@@ -68,6 +68,10 @@ Options Options::Parse(const QStringList& arguments) {
          "STORE"},
     });
     parser.process(arguments);
+    const QString backend = parser.value("backend");
+    if (!backend.isEmpty() && !KeptBoards::StoreNamed(backend.toStdString())) {
+        Refuse("backend", backend);
+    }
     Options options{.mode = ModeNamed(parser.value("mode")),
                     .matches = NumberOf(parser, "matches", 1),
                     .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
@@ -75,12 +79,9 @@ Options Options::Parse(const QStringList& arguments) {
                     .faults = parser.isSet("faults"),
                     .traceFile = parser.value("trace").toStdString(),
                     .servers = NumberOf(parser, "servers", 0),
-                    .backend = parser.value("backend").toStdString()};
+                    .backend = backend.toStdString()};
     if (options.servers > 0 && (!options.mode.online || options.faults || options.latencyMs > 0)) {
         Refuse("servers", parser.value("servers"));
-    }
-    if (!options.backend.empty() && !KeptBoards::StoreNamed(options.backend)) {
-        Refuse("backend", parser.value("backend"));
     }
     return options;
 }
