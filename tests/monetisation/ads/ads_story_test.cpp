@@ -29,6 +29,11 @@ protected:
         ads::MobileAds::instance().settings.otherUnits.answer = Answer::Error;
     }
 
+    void ShowsFail() {
+        const Engine::Scope scope(player.engine());
+        ads::MobileAds::instance().settings.otherUnits.showFails = true;
+    }
+
     void ReachTheResult() {
         person.StartMatch(kShortMap);
         person.PlayUntil([&] { return player.Shows("Result.menu"); });
@@ -72,6 +77,16 @@ TEST_F(AdsStoryTest, LeavingAFinishedMatchReachesTheMenuWhenNoAdLoads) {
     Agree();
     ReachTheResult();
     player.Tap("Result.menu");
+    EXPECT_FALSE(player.Shows("AdOverlay"));
+    ExpectCleanMenu();
+}
+
+TEST_F(AdsStoryTest, LeavingAFinishedMatchReachesTheMenuOnceWhenTheAdFailsToShow) {
+    ShowsFail();
+    Agree();
+    ReachTheResult();
+    player.Tap("Result.menu");
+    simulation.Step(2);
     EXPECT_FALSE(player.Shows("AdOverlay"));
     ExpectCleanMenu();
 }
