@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "economy/save/gf_save_service.h"
+#include "monetisation/analytics/recording_analytics.h"
 #include "monetisation/monetisation_features.h"
 #include "platform/rooms/room_client.h"
 #include "shell/components/analytics.h"
@@ -14,48 +15,10 @@
 #include "shell/components/profile.h"
 #include "shell/components/ui.h"
 #include "shell/player_prefs_key.h"
-#include "shell/services/analytics_service.h"
 #include "support/engine_test.h"
 
 namespace zidu {
 namespace {
-
-// The events as the systems send them: "name" or "name key=value", a text value quoted.
-struct RecordingAnalytics : Registered<IAnalyticService> {
-    void SendAnalyticEvent(const std::string& eventName, const AnalyticsValues& values) override {
-        std::string line = eventName;
-        for (AnalyticsKeyValue* record : values) {
-            std::visit(
-                [&](const auto& value) {
-                    using Value = std::decay_t<decltype(value)>;
-                    if constexpr (std::is_same_v<Value, std::string>) {
-                        line += fmt::format(" {}=\"{}\"", record->key, value);
-                    } else if constexpr (!std::is_same_v<Value, std::monostate>) {
-                        line += fmt::format(" {}={}", record->key, value);
-                    }
-                },
-                record->value);
-            AnalyticsKeyValue::Release(record);
-        }
-        sent.push_back(line);
-    }
-    void SendLoginEvent(const std::string&) override {}
-    void SendShareEvent(const std::string&) override {}
-    void SendPurchaseEvent(const std::string&, const std::string&, std::int64_t, std::int64_t,
-                           const std::string&, const std::string&) override {}
-    void SendPurchaseEvent(std::int64_t, std::int64_t, const std::string&) override {}
-    void LogScreenView(const std::string&, const std::string&) override {}
-    void LogScreenView(const std::string&) override {}
-    void LogButtonClickEvent(const std::string&) override {}
-    void LogEvent(const std::string&) override {}
-    void LogInstallSource() override {}
-    void SetFirebaseUserProperty(const std::string&, const std::string&) override {}
-    void TrackAdRevenue(double, const std::string&, const std::string&, const std::string&, AdType,
-                        const std::string&, const std::string&) override {}
-    void TrackPurchaseRevenue(const AnalyticsValues&) override {}
-
-    std::vector<std::string> sent;
-};
 
 // The analytics events' systems alone, one frame a case, from a fresh world.
 class AnalyticsEventsTest : public EngineTest {
