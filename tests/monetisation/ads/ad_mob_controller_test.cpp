@@ -249,6 +249,29 @@ TEST_F(AdsTest, EachPaidImpressionIsReportedUnscaledWhenTrackingIsOn) {
     EXPECT_EQ(report.precision, "Estimated");
 }
 
+TEST_F(AdsTest, WithSplashTheTimerRunsFiveSecondsAndTheLoadingViewOneBeforeTheAd) {
+    Start();
+    AdTimerScript timer;
+    AdLoadingScript loading;
+    controller->RequestIntersitisalOrAppOpen(nullptr, nullptr, /*withSplash=*/true);
+    Wait(4.8s);
+    EXPECT_TRUE(timer.active());
+    EXPECT_FALSE(loading.shown());
+    Wait(0.4s);
+    EXPECT_FALSE(timer.active());
+    EXPECT_TRUE(loading.shown());
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    Wait(1s);
+    EXPECT_FALSE(loading.shown());
+    EXPECT_EQ(OnScreen(), AdFormat::Interstitial);
+    WatchAndClose(5s);
+
+    // The tools for trying the network out show what they load at once.
+    controller->RequestAndLoadRewardedAdTest();
+    Step(2);
+    EXPECT_EQ(OnScreen(), AdFormat::Rewarded);
+}
+
 TEST_F(AdsTest, TheSplashTimerCountsFromZeroAndNeverShowsFive) {
     for (const Seconds frame : {Seconds(1.0 / 60), Seconds(0.3)}) {
         AdTimerScript timer;
