@@ -169,35 +169,30 @@ public:
 
     Engine engine() const override { return Engine::kSqlite; }
 
-    // Transactions that wait for one another's turn commit together: each runs inside one
-    // SQLite transaction under a savepoint of its own, which its failure rolls back alone, and
-    // their callers return once the one commit, and its one sync of the log, is done. Nobody
-    // hears of a success that a later failure of the whole could undo.
     void Transact(const std::function<void(Transaction&)>& work) override {
-        Waiting mine{&work};
-        std::unique_lock lock(mutex_);
-        waiting_.push_back(&mine);
-        while (!mine.done) {
-            if (committing_) {
-                committed_.wait(lock);
-                continue;
+        // One writer at a time in any case: waiting here is prompt, where SQLite's own busy wait
+        // sleeps in steps of milliseconds. Other processes still meet its busy time-out.
+        std::lock_guard writing(writer_);
+        pool_.With([&](Connection& connection) {
+            try {
+                // Taking the write lock at the start spares a deadlock between two readers that
+                // both go on to write.
+                connection.database.exec("BEGIN IMMEDIATE");
+            } catch (const SQLite::Exception& error) {
+                Rethrow(error);
             }
-            committing_ = true;
-            const size_t taken = std::min(waiting_.size(), kMaxTogether);
-            std::vector<Waiting*> together(waiting_.begin(), waiting_.begin() + taken);
-            waiting_.erase(waiting_.begin(), waiting_.begin() + taken);
-            lock.unlock();
-            CommitTogether(together);
-            lock.lock();
-            for (Waiting* waiting : together) {
-                waiting->done = true;
+            try {
+                SqliteTransaction transaction(connection);
+                work(transaction);
+                connection.database.exec("COMMIT");
+            } catch (const SQLite::Exception& error) {
+                RollBack(connection);
+                Rethrow(error);
+            } catch (...) {
+                RollBack(connection);
+                throw;
             }
-            committing_ = false;
-            committed_.notify_all();
-        }
-        if (mine.error) {
-            std::rethrow_exception(mine.error);
-        }
+        });
     }
 
     bool Answers() override try {
@@ -208,80 +203,7 @@ public:
     }
 
 private:
-    struct Waiting {
-        const std::function<void(Transaction&)>* work;
-        std::exception_ptr error;
-        bool done = false;
-    };
-    struct AlreadyEnded {};
-    // Enough to share a sync among all the workers; few enough that none waits long.
-    static constexpr size_t kMaxTogether = 32;
-
-    static std::exception_ptr Translated(const SQLite::Exception& error) {
-        try {
-            Rethrow(error);
-        } catch (...) {
-            return std::current_exception();
-        }
-    }
-
-    static void FailAll(const std::vector<Waiting*>& together, const std::exception_ptr& error) {
-        for (Waiting* waiting : together) {
-            waiting->error = error;
-        }
-    }
-
-    // Each under a savepoint of its own. Throws `AlreadyEnded` when a failure made SQLite end the
-    // whole transaction, with everything that ran before.
-    static void RunEach(Connection& connection, const std::vector<Waiting*>& together) {
-        for (Waiting* waiting : together) {
-            connection.database.exec("SAVEPOINT work");
-            try {
-                SqliteTransaction transaction(connection);
-                (*waiting->work)(transaction);
-                connection.database.exec("RELEASE work");
-                continue;
-            } catch (const SQLite::Exception& error) {
-                waiting->error = Translated(error);
-            } catch (...) {
-                waiting->error = std::current_exception();
-            }
-            if (sqlite3_get_autocommit(connection.database.getHandle())) {
-                FailAll(together, waiting->error);
-                throw AlreadyEnded{};
-            }
-            connection.database.exec("ROLLBACK TO work");
-            connection.database.exec("RELEASE work");
-        }
-    }
-
-    void CommitTogether(const std::vector<Waiting*>& together) {
-        try {
-            pool_.With([&](Connection& connection) {
-                // Taking the write lock at the start spares a deadlock between two readers that
-                // both go on to write.
-                connection.database.exec("BEGIN IMMEDIATE");
-                try {
-                    RunEach(connection, together);
-                    connection.database.exec("COMMIT");
-                } catch (...) {
-                    RollBack(connection);
-                    throw;
-                }
-            });
-        } catch (const AlreadyEnded&) {
-            // Each has its error already.
-        } catch (const SQLite::Exception& error) {
-            FailAll(together, Translated(error));
-        } catch (...) {
-            FailAll(together, std::current_exception());
-        }
-    }
-
-    std::mutex mutex_;  // of the three below
-    std::vector<Waiting*> waiting_;
-    bool committing_ = false;
-    std::condition_variable committed_;
+    std::mutex writer_;
     Pool<Connection> pool_;
     Checkpointer checkpointer_;
 };
