@@ -165,11 +165,15 @@ void ServerAgainstRelay(benchmark::State& state) {
         QString executable;
         int copies;  // the server echoes a write to its writer too; the relay does not
         QStringList options;
+        // Each closed connection holds its local port for a minute, and a round of the three
+        // would use up those of one address.
+        const char* from;
     };
     // The relay that echoes shows what the echo alone costs.
-    const Program programs[] = {{"relay", "zidu-bench-relay", kRoomSize - 1, {}},
-                                {"echo_relay", "zidu-bench-relay", kRoomSize, {"--echo"}},
-                                {"server", "zidu-server", kRoomSize, {}}};
+    const Program programs[] = {
+        {"relay", "zidu-bench-relay", kRoomSize - 1, {}, "127.0.0.1"},
+        {"echo_relay", "zidu-bench-relay", kRoomSize, {"--echo"}, "127.0.0.2"},
+        {"server", "zidu-server", kRoomSize, {}, "127.0.0.1"}};
     const auto p99 = [](std::vector<double> delays) {
         std::ranges::sort(delays);
         return delays[delays.size() * 99 / 100];
@@ -186,7 +190,7 @@ void ServerAgainstRelay(benchmark::State& state) {
                     clients = FillRooms(server, connections);
                 } else {
                     for (int index = 0; index < connections; ++index) {
-                        clients.emplace_back(server.url().port())
+                        clients.emplace_back(server.url().port(), program.from)
                             .Upgrade("/" + std::to_string(index / kRoomSize));
                     }
                 }
