@@ -104,9 +104,16 @@ void ServerAgainstRelay(benchmark::State& state) {
         const char* name;
         QString executable;
         int copies;  // the server echoes a write to its writer too; the relay does not
+        QStringList options;
+        // Each closed connection holds its local port for a minute, and a round of the three
+        // would use up those of one address.
+        const char* from;
     };
-    const Program programs[] = {{"relay", "zidu-bench-relay", kRoomSize - 1},
-                                {"server", "zidu-server", kRoomSize}};
+    // The relay that echoes shows what the echo alone costs.
+    const Program programs[] = {
+        {"relay", "zidu-bench-relay", kRoomSize - 1, {}, "127.0.0.1"},
+        {"echo_relay", "zidu-bench-relay", kRoomSize, {"--echo"}, "127.0.0.2"},
+        {"server", "zidu-server", kRoomSize, {}, "127.0.0.1"}};
     const auto p99 = [](std::vector<double> delays) {
         std::ranges::sort(delays);
         return delays[delays.size() * 99 / 100];
@@ -115,14 +122,15 @@ void ServerAgainstRelay(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) {
         for (int round = 0; round < kRounds; ++round) {
             for (const Program& program : programs) {
-                const ServerProcess server(LoadOptions(connections), program.executable);
+                const ServerProcess server(LoadOptions(connections) + program.options,
+                                           program.executable);
                 const double emptyBytes = server.ResidentBytes();
                 std::deque<RawClient> clients;
-                if (program.copies == kRoomSize) {
+                if (program.executable == "zidu-server") {
                     clients = FillRooms(server, connections);
                 } else {
                     for (int index = 0; index < connections; ++index) {
-                        clients.emplace_back(server.url().port())
+                        clients.emplace_back(server.url().port(), program.from)
                             .Upgrade("/" + std::to_string(index / kRoomSize));
                     }
                 }
@@ -137,6 +145,9 @@ void ServerAgainstRelay(benchmark::State& state) {
                 state.counters[name + "_KB_per_connection"] +=
                     (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
                 state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
+                if (name == "echo_relay") {
+                    continue;  // its cost a write is all that it tells
+                }
 
                 // From a quarter of the rate, faster by a quarter until p99 passes its goal, then
                 // once halfway back.

@@ -16,9 +16,11 @@ void SitDown(Client& player) {
 }
 
 // The busiest frames of a match, drawn without a graphics card at 540 × 960: from the trump to the
-// sorted hands. Each iteration is the first deal of a fresh game.
+// sorted hands. Each iteration is the first deal of a fresh game. The frames' processor time is
+// reported beside their duration, as cpu_p50_ms and so on.
 void RenderedDealFrame(benchmark::State& state) {
     Timings frames;
+    Timings processor;
     std::uint64_t seed = 0;
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
@@ -38,13 +40,16 @@ void RenderedDealFrame(benchmark::State& state) {
         }
         state.ResumeTiming();
         for (int frame = 0; frame < kDealFrames; ++frame) {
+            const auto began = ThreadTime();
             frames.Time([&] {
                 simulation.Step();
                 player.window().Render();
             });
+            processor.Add((ThreadTime() - began).count());
         }
     }
     frames.Report(state);
+    processor.Report(state, "cpu_");
 }
 BENCHMARK(RenderedDealFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 

@@ -4,10 +4,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
 namespace zidu {
+
+// The processor time of the calling thread, which a busy machine stretches far less than the
+// wall clock: what the thread waited for another's turn on a core is not in it.
+inline std::chrono::duration<double, std::milli> ThreadTime() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // Durations of single steps, in milliseconds, for the counters that a mean would hide.
 class Timings {
@@ -28,8 +37,8 @@ public:
         samples_.insert(samples_.end(), other.samples_.begin(), other.samples_.end());
     }
 
-    // Sets p50_ms, p99_ms, worst_ms and the number of samples.
-    void Report(benchmark::State& state) {
+    // Sets p50_ms, p99_ms, worst_ms and the number of samples, each name after `prefix`.
+    void Report(benchmark::State& state, const std::string& prefix = "") {
         if (samples_.empty()) {
             return;
         }
@@ -37,10 +46,10 @@ public:
         const auto at = [&](size_t percent) {
             return samples_[(samples_.size() - 1) * percent / 100];
         };
-        state.counters["p50_ms"] = at(50);
-        state.counters["p99_ms"] = at(99);
-        state.counters["worst_ms"] = samples_.back();
-        state.counters["samples"] = static_cast<double>(samples_.size());
+        state.counters[prefix + "p50_ms"] = at(50);
+        state.counters[prefix + "p99_ms"] = at(99);
+        state.counters[prefix + "worst_ms"] = samples_.back();
+        state.counters[prefix + "samples"] = static_cast<double>(samples_.size());
     }
 
 private:

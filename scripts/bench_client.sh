@@ -68,20 +68,31 @@ measure_client() {
     versus_floor "memory at the table" "$game_peak" "$floor_peak" MB 1.5 \
         "resident, the most in the first 15 s: of an offline match / of the floor's deal"
 
-    local rounds=3 round p50=() p99=() floor_p50=() floor_p99=() floor_result
+    local rounds=3 round key floor_result
+    local p50=() p99=() cpu_p50=() cpu_p99=()
+    local floor_p50=() floor_p99=() floor_cpu_p50=() floor_cpu_p99=()
     for ((round = 1; round <= rounds; ++round)); do
         bench '^RenderedDealFrame' "deal$round"
-        p50+=("$(value "deal$round" RenderedDealFrame p50_ms)")
-        p99+=("$(value "deal$round" RenderedDealFrame p99_ms)")
         floor_result=$("$bin/zidu-floor" --deal-frames 110 --runs 5 2>/dev/null)
-        floor_p50+=("$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["p50_ms"])' \
-            "$floor_result")")
-        floor_p99+=("$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])["p99_ms"])' \
-            "$floor_result")")
+        for key in p50 p99 cpu_p50 cpu_p99; do
+            local -n game_values=$key floor_values=floor_$key
+            game_values+=("$(value "deal$round" RenderedDealFrame "${key}_ms")")
+            floor_values+=("$(python3 -c 'import json, sys; print(json.loads(sys.argv[1])[sys.argv[2]])' \
+                "$floor_result" "${key}_ms")")
+        done
     done
-    local note="540 × 960, software, without a display; 5 × 110 frames, median of $rounds rounds"
-    versus_floor "a rendered frame during the deal, p50" "$(median "${p50[@]}")" \
-        "$(median "${floor_p50[@]}")" ms 2 "$note"
-    versus_floor "a rendered frame during the deal, p99" "$(median "${p99[@]}")" \
-        "$(median "${floor_p99[@]}")" ms 2 "$note"
+    # On a busy machine a frame also waits for a core: the processor time of its thread is the
+    # part of its duration that was its own work.
+    deal_versus_floor() {
+        local -n game_values=$1 floor_values=floor_$1 game_cpu=cpu_$1 floor_cpu=floor_cpu_$1
+        local own floor_own
+        own=$(median "${game_cpu[@]}")
+        floor_own=$(median "${floor_cpu[@]}")
+        versus_floor "a rendered frame during the deal, $1" "$(median "${game_values[@]}")" \
+            "$(median "${floor_values[@]}")" ms 2 "540 × 960, software, without a display; 5 × 110 \
+frames, median of $rounds rounds; processor time $(round "$own") / $(round "$floor_own") ms = \
+$(round "$(calc "$own / $floor_own")" 1) ×"
+    }
+    deal_versus_floor p50
+    deal_versus_floor p99
 }

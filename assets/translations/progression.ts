@@ -16,7 +16,10 @@
   <message id="tilePass.buyVip"><source>VIP pass</source><translation>بلیت ویژه</translation></message>
   <message id="tilePass.buySuperVip"><source>Super VIP pass</source><translation>بلیت فوق‌ویژه</translation></message>
   <message id="tilePass.buy"><source>Buy</source><translation>خرید</translation></message>
-  <message id="TilePass.FreeLock"><source>Fly the plane to this tile and its reward is yours to claim.</source><translation>هواپیما را به این خانه برسان تا جایزه‌اش مال تو شود.</translation></message>
+  <message id="tilePass.play"><source>Play</source><translation>بازی کن</translation></message>
+  <message id="tilePass.superVip"><source>Super VIP</source><translation>فوق‌ویژه</translation></message>
+  <message id="tilePass.nextTile"><source>Next: %1</source><translation>بعدی: %1</translation></message>
+  <message id="TilePass.FreeLock"><source>Fly the plane to this tile, then claim its reward.</source><translation>هواپیما را به این خانه برسان و بعد جایزه‌اش را بگیر.</translation></message>
   <message id="TilePass.VIPLock"><source>A VIP reward: fly the plane to this tile to claim it.</source><translation>جایزهٔ ویژه: هواپیما را به این خانه برسان تا دریافتش کنی.</translation></message>
   <message id="TilePass.FreeClaim"><source>You have claimed this reward.</source><translation>این جایزه را گرفته‌ای.</translation></message>
   <message id="gift.title"><source>Daily gift</source><translation>هدیهٔ روزانه</translation></message>

@@ -5,7 +5,8 @@
 //                                    the game does, and "The floor is ready" once its scene is made
 //   zidu-floor --deal-frames N [--runs R]
 //                                    no display: renders N frames of the deal in software, R times,
-//                                    each on a fresh scene, and prints their times as JSON
+//                                    each on a fresh scene, and prints their times as JSON, with
+//                                    their processor time as cpu_p50_ms and so on
 #include <QAnimationDriver>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -107,9 +109,17 @@ private:
     qint64 elapsed_ = 0;
 };
 
+// The processor time of the calling thread, in milliseconds.
+double ThreadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 int RunHeadless(int frames, int runs) {
     FrameDriver driver;
     std::vector<double> samples;
+    std::vector<double> processor;
     for (int run = 0; run < runs; ++run) {
         QQuickRenderControl control;
         QQuickWindow window(&control);
@@ -130,6 +140,7 @@ int RunHeadless(int frames, int runs) {
         for (int frame = 0; frame < frames; ++frame) {
             QElapsedTimer stopwatch;
             stopwatch.start();
+            const double began = ThreadMs();
             if (frame % kFramesPerDeal == 0) {
                 Deal(*scene);
             }
@@ -137,15 +148,22 @@ int RunHeadless(int frames, int runs) {
             driver.Step();
             render();
             samples.push_back(stopwatch.nsecsElapsed() / 1e6);
+            processor.push_back(ThreadMs() - began);
         }
         scene.reset();
         window.releaseResources();
         control.sync();
     }
     std::ranges::sort(samples);
-    const auto at = [&](size_t percent) { return samples[(samples.size() - 1) * percent / 100]; };
-    std::printf("{\"p50_ms\": %.4f, \"p99_ms\": %.4f, \"worst_ms\": %.4f, \"samples\": %zu}\n",
-                at(50), at(99), samples.back(), samples.size());
+    std::ranges::sort(processor);
+    const auto at = [](const std::vector<double>& sorted, size_t percent) {
+        return sorted[(sorted.size() - 1) * percent / 100];
+    };
+    std::printf(
+        "{\"p50_ms\": %.4f, \"p99_ms\": %.4f, \"worst_ms\": %.4f, \"samples\": %zu, "
+        "\"cpu_p50_ms\": %.4f, \"cpu_p99_ms\": %.4f}\n",
+        at(samples, 50), at(samples, 99), samples.back(), samples.size(), at(processor, 50),
+        at(processor, 99));
     return 0;
 }
 

@@ -1,6 +1,7 @@
 // The floor that the room server is measured against: the least that a relay of rooms over
 // WebSocket does, on the same libraries and socket settings. It reads nothing in the messages. The
-// path of the upgrade names the room, and each message goes as it came to the room's other members.
+// path of the upgrade names the room, and each message goes as it came to the room's other members;
+// with `--echo`, to its writer too, as the server's protocol has it.
 #include <fmt/core.h>
 #include <fmt/ostream.h>
 #include <sys/resource.h>
@@ -33,6 +34,7 @@ constexpr int kSendBufferBytes = 128 * 1024 / 4;
 
 class Member;
 std::unordered_map<std::string, std::vector<Member*>> rooms;
+bool echo = false;
 
 class Member : public std::enable_shared_from_this<Member> {
 public:
@@ -78,13 +80,13 @@ private:
         });
     }
 
-    // One copy of the text for all the others.
+    // One copy of the text for all of them.
     void Forward() {
         const auto message =
             std::make_shared<const std::string>(beast::buffers_to_string(incoming_.cdata()));
         incoming_.clear();
         for (Member* other : rooms[room_]) {
-            if (other != this) {
+            if (echo || other != this) {
                 other->Send(message);
             }
         }
@@ -131,13 +133,14 @@ void Accept(asio::basic_socket_acceptor<tcp, Executor>& acceptor) {
 
 }  // namespace
 
-// Takes `--listen ADDRESS:PORT` and ignores the server's other options.
+// Takes `--listen ADDRESS:PORT` and `--echo`, and ignores the server's other options.
 int main(int argc, char** argv) try {
     std::string_view listen = "127.0.0.1:0";
-    for (int index = 1; index + 1 < argc; ++index) {
-        if (std::string_view(argv[index]) == "--listen") {
+    for (int index = 1; index < argc; ++index) {
+        if (std::string_view(argv[index]) == "--listen" && index + 1 < argc) {
             listen = argv[index + 1];
         }
+        echo = echo || std::string_view(argv[index]) == "--echo";
     }
     const size_t colon = listen.rfind(':');
     std::signal(SIGPIPE, SIG_IGN);

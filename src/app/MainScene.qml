@@ -49,6 +49,15 @@ Item {
                 anchors.fill: parent
             }
         }
+        // Until a season of the pass runs, the statistics keep the row's second place; they are
+        // always on the profile too.
+        MenuTile {
+            objectName: "MainMenu.statistics"
+            visible: !tilePass.status.active
+            icon: "icons/stats"
+            text: qsTrId("statistics.title")
+            onClicked: Signals.Send(Signals.ShowStatistics)
+        }
         MenuTile {
             objectName: "MainMenu.dailyGift"
             visible: dailyGift.status.active
@@ -243,9 +252,10 @@ Item {
     LeaderboardReportPopup {}
     LeaderboardRewardPopup {}
     // The clans.
-    ClanPage { id: clan }
+    ClanPage { id: clan; onReportRequested: name => clanReport.open(name) }
     CreateClanPage {}
-    ClanInfoPopup {}
+    ClanInfoPopup { onReportRequested: name => clanReport.open(name) }
+    ClanReportPopup { id: clanReport }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }

@@ -158,6 +158,10 @@ NavigationGraph MainNavigationGraph() {
          .bars = {kTopBar},
          .parent = ViewId{"Landing", "Clan"}},
         {.view = {"Popup", "ClanInfo"}, .kind = Popup, .shownBy = {Stream(ShowClanInfo)}},
+        {.view = {"Popup", "ClanReport"},
+         .kind = Popup,
+         .shownBy = {Stream(ShowClanReport)},
+         .hiddenBy = {Stream(HideClanReport)}},
     };
 }
 

@@ -82,6 +82,8 @@ public:
         ClanTab,
         ShowClanCreate,
         ShowClanInfo,
+        ShowClanReport,
+        HideClanReport,
     };
     Q_ENUM(Signal)
 

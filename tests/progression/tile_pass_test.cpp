@@ -200,6 +200,11 @@ TEST_F(TilePassTest, ASeasonStartsAtTheStartLevelAndFuelFliesThePlaneTileByTile)
         EXPECT_FALSE(Tile(tile, true).Has<TilePassGiveReward>()) << tile;
     }
     EXPECT_FALSE(Tile(5).Has<TilePassGiveReward>());
+    // The flights' own effects have moved the plane's mark and lit the tiles it passed.
+    for (int tile = 0; tile <= 6; ++tile) {
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.here").arg(tile)), tile == 4) << tile;
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.ahead").arg(tile)), tile >= 5) << tile;
+    }
 
     // Showing the screen again while nothing is ready buys nothing.
     CloseToMenu();
@@ -342,10 +347,15 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     Screenshot("tilepass-1-menu");
     OpenPass();
     AwaitLandings();
+    EXPECT_EQ(player.Item("TilePass.fuelCount").property("text"), "1 / 2") << "the screen's own";
     Pass().TilePassClickClaimAll();
     CloseToMenu();
     EXPECT_FALSE(player.Shows("MainMenu.tilePassBadge"));
     EXPECT_TRUE(player.ShowsText("1 / 2"));
+    // Won fuel opens the closed badge again, once the entry's effect has played.
+    Win(1);
+    ASSERT_TRUE(player.Shows("MainMenu.tilePassBadge"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
 
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
@@ -456,6 +466,7 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     }
     EXPECT_FALSE(Tile(4).Has<TilePassClaimed>());
     EXPECT_FALSE(player.Shows("TilePass.claimAll"));
+    EXPECT_TRUE(player.Shows("TilePass.play")) << "in its place, with nothing to claim";
     Restart();
     for (int tile = 0; tile <= 3; ++tile) {
         EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>()) << "kept across a restart: " << tile;
@@ -474,6 +485,8 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
 
     StoreReports("comdovrektilepass_vip");
     simulation.Wait(0.3s);
+    EXPECT_FALSE(player.Shows("TilePass.vipShop"));
+    EXPECT_TRUE(player.Shows("TilePass.superVipShop")) << "the super pass is still for sale";
     for (int tile = 0; tile <= 2; ++tile) {
         EXPECT_TRUE(player.Shows(QString("TilePass.vip.%1.claim").arg(tile))) << tile;
     }
@@ -522,7 +535,7 @@ TEST_F(TilePassTest, ARewardTappedSaysWhetherItWasClaimedAndAnyTouchClosesIt) {
     const Case cases[] = {
         {"TilePass.free.1", "You have claimed this reward.", true},
         {"TilePass.free.0", "You have claimed this reward.", false},
-        {"TilePass.free.4", "Fly the plane to this tile and its reward is yours to claim.", true},
+        {"TilePass.free.4", "Fly the plane to this tile, then claim its reward.", true},
     };
     for (const Case& c : cases) {
         player.Tap(QString(c.lane) + ".reward");

@@ -24,7 +24,7 @@ void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
                                                                    .serverAddress = "127.0.0.1",
                                                                    .port = server.url().port(),
                                                                    .serverKey = "defaultkey"};
-    client.Launch();
+    client.IsRunning() ? client.Relaunch() : client.Launch();
     RunOnline(
         visit,
         [&] {

@@ -11,7 +11,7 @@ namespace zidu::screens {
 // until `done`.
 void RunOnline(Visit& visit, const std::function<bool()>& done, const char* what);
 
-// Points the client at `server`, launches it and waits until its socket is open.
+// Points the client at `server`, launches it afresh and waits until its socket is open.
 void SignIn(Visit& visit, Client& client, const ServerProcess& server);
 
 }  // namespace zidu::screens

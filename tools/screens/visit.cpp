@@ -40,7 +40,11 @@ void Visit::Go() {
         if (Missing().empty()) {
             return;
         }
-        shot.reach(*this);
+        try {
+            shot.reach(*this);
+        } catch (const std::exception& error) {
+            throw std::runtime_error("on the way to " + shot.screen + ": " + error.what());
+        }
         if (camera_.Shoot(player, shot.screen, language)) {
             shot_.push_back(shot.screen);
         }

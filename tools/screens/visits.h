@@ -18,5 +18,8 @@ VisitKind MapsVisit();
 VisitKind MatchVisit();
 VisitKind TilePassVisit();
 VisitKind ClansVisit();
+VisitKind AdsVisit();
+VisitKind BoardsVisit();
+VisitKind StoreVisit();
 
 }  // namespace zidu::screens

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "shell/stored_text.h"
+#include "sim/kept_boards.h"
 
 namespace zidu::sim {
 namespace {
@@ -60,15 +61,25 @@ Options Options::Parse(const QStringList& arguments) {
          "their own, instead of the room logic in this process; with no latency or faults, "
          "which only the virtual network makes.",
          "N", "0"},
+        {"backend",
+         "Sign every player in to a zidu-server whose backend keeps its data in STORE (sqlite, "
+         "or postgresql on the server that ZIDU_TEST_POSTGRES names), and check after each match "
+         "that their trophy boards hold what their results showed.",
+         "STORE"},
     });
     parser.process(arguments);
+    const QString backend = parser.value("backend");
+    if (!backend.isEmpty() && !KeptBoards::StoreNamed(backend.toStdString())) {
+        Refuse("backend", backend);
+    }
     Options options{.mode = ModeNamed(parser.value("mode")),
                     .matches = NumberOf(parser, "matches", 1),
                     .seed = NumberOf<std::uint64_t>(parser, "seed", 0),
                     .latencyMs = NumberOf(parser, "latency", 0),
                     .faults = parser.isSet("faults"),
                     .traceFile = parser.value("trace").toStdString(),
-                    .servers = NumberOf(parser, "servers", 0)};
+                    .servers = NumberOf(parser, "servers", 0),
+                    .backend = backend.toStdString()};
     if (options.servers > 0 && (!options.mode.online || options.faults || options.latencyMs > 0)) {
         Refuse("servers", parser.value("servers"));
     }
@@ -76,10 +87,11 @@ Options Options::Parse(const QStringList& arguments) {
 }
 
 std::string Options::Replay(std::uint64_t otherSeed, int matchCount) const {
-    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}", mode.name, matchCount,
+    return fmt::format("zidu-sim --mode {} --matches {} --seed {}{}{}{}{}", mode.name, matchCount,
                        otherSeed, latencyMs > 0 ? fmt::format(" --latency {}", latencyMs) : "",
                        faults ? " --faults" : "",
-                       servers > 0 ? fmt::format(" --servers {}", servers) : "");
+                       servers > 0 ? fmt::format(" --servers {}", servers) : "",
+                       backend.empty() ? "" : fmt::format(" --backend {}", backend));
 }
 
 }  // namespace zidu::sim

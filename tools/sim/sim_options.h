@@ -29,6 +29,7 @@ struct Options {
     // Real server processes on PostgreSQL that the clients are spread over; none for the room
     // logic in this process, on the virtual network.
     int servers = 0;
+    std::string backend;  // the server's store, or empty for none
 };
 
 }  // namespace zidu::sim

@@ -38,8 +38,14 @@ Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
             Record(room.name(), writes);
         };
     }
+    if (!options.backend.empty()) {
+        boards_.emplace(simulation_, *KeptBoards::StoreNamed(options.backend));
+    }
     for (int number = 1; number <= options.mode.people; ++number) {
         Participant& participant = participants_.emplace_back(simulation_, number);
+        if (boards_) {
+            boards_->SignIn(participant);
+        }
         if (network_) {
             participant.line = &network_->Plug(participant.client);
         } else if (lockstep_) {
@@ -96,6 +102,9 @@ void Sitting::BeginMatch(int number) {
     referee_.BeginMatch(target);
     matchBegan_ = lastWrite_ = Elapsed();
     roomStarted_ = false;
+    if (boards_) {
+        boards_->BeginMatch();
+    }
     for (Participant& participant : participants_) {
         participant.BeginMatch(mapId);
         if (options_.mode.online) {
@@ -134,6 +143,9 @@ void Sitting::RunMatch() {
     while (!std::ranges::all_of(participants_, isDone)) {
         simulation_.Step();
         std::ranges::for_each(participants_, &Participant::Step);
+        if (boards_) {
+            std::ranges::for_each(participants_, [this](auto& each) { boards_->Step(each); });
+        }
         std::ranges::for_each(faults_, &Faults::Step);
         SendNextOut();
         for (const Participant& each : participants_) {
@@ -172,6 +184,9 @@ void Sitting::Judge() {
             }
             agreed = winner;
         }
+    }
+    if (const auto problem = boards_ ? boards_->Verdict() : std::nullopt) {
+        throw std::runtime_error(*problem);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "sim/faults.h"
+#include "sim/kept_boards.h"
 #include "sim/referee/referee.h"
 #include "sim/server_cluster.h"
 #include "sim/sim_options.h"
@@ -51,6 +52,7 @@ private:
     std::optional<ServerCluster> servers_;
     std::optional<LockstepNetwork> lockstep_;
     std::string heardRoom_;
+    std::optional<KeptBoards> boards_;
     std::deque<Participant> participants_;
     std::deque<Faults> faults_;
 };

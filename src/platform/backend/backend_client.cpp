@@ -19,6 +19,12 @@ BackendClient::BackendClient(BackendAddress address)
 
 BackendClient::~BackendClient() = default;
 
+int BackendClient::Unanswered() const {
+    const auto replies = network_->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    return static_cast<int>(std::ranges::count_if(
+        replies, [](const QNetworkReply* reply) { return !reply->isFinished(); }));
+}
+
 void BackendClient::AuthenticateDevice(const std::string& deviceId, bool create,
                                        const std::string& userName, BackendDone done) {
     nlohmann::json body = {{"id", deviceId}, {"create", create}};

@@ -29,6 +29,9 @@ public:
     ~BackendClient();
 
     const BackendAddress& address() const { return address_; }
+    // Calls whose answers have not come in from the network yet; those that have may still wait
+    // for the next frame.
+    int Unanswered() const;
     const std::optional<BackendSession>& session() const { return session_; }
     void SetSession(std::optional<BackendSession> session) { session_ = std::move(session); }
 

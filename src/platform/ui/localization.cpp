@@ -79,8 +79,21 @@ QString Localization::Text(const std::string& id) const {
 QString Localization::Digits(QString text) const {
     constexpr char16_t kPersianZero = u'۰';
     if (selected_ == "fa") {
-        for (QChar& letter : text) {
-            if (letter >= u'0' && letter <= u'9') {
+        // Either script: the digits before `at` are Persian already.
+        const auto digit = [&](qsizetype at) {
+            if (at < 0 || at >= text.size()) {
+                return false;
+            }
+            const char16_t letter = text[at].unicode();
+            return (letter >= u'0' && letter <= u'9') ||
+                   (letter >= kPersianZero && letter <= kPersianZero + 9);
+        };
+        for (qsizetype at = 0; at < text.size(); ++at) {
+            QChar& letter = text[at];
+            if (letter == u',' && digit(at - 1) && digit(at + 1)) {
+                // The groups of a number; a comma elsewhere is text.
+                letter = QChar(u'٬');
+            } else if (letter >= u'0' && letter <= u'9') {
                 letter = QChar(kPersianZero + (letter.unicode() - u'0'));
             } else if (letter == u'%') {
                 letter = QChar(u'٪');

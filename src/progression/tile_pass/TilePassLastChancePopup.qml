@@ -39,7 +39,7 @@ Popup {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: payout.modelData.amount
+                    text: payout.modelData.text
                     size: 48
                 }
             }

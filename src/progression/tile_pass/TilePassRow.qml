@@ -156,6 +156,7 @@ Item {
     }
     Rectangle {
         id: standing
+        objectName: "TilePass.tile." + row.index + ".here"
         anchors { fill: parent; margins: -2 }
         visible: false
         radius: 32
@@ -194,6 +195,12 @@ Item {
         anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
         width: row.lane
 
+        Panel {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: 230
+            rise: 46
+            fill: Theme.tile
+        }
         Item {
             id: freeHolder
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
@@ -252,6 +259,12 @@ Item {
         anchors { right: parent.right; top: parent.top; bottom: parent.bottom }
         width: row.lane
 
+        Panel {
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; bottom: parent.bottom; margins: 8 }
+            width: 230
+            rise: 46
+            fill: Theme.premiumPanel
+        }
         Item {
             id: vipDisplay
             objectName: "TilePass.vip." + row.index + ".reward"
@@ -308,6 +321,7 @@ Item {
     // Tiles the plane has not reached yet lie in shadow.
     Rectangle {
         id: shade
+        objectName: "TilePass.tile." + row.index + ".ahead"
         anchors.fill: parent
         radius: 30
         color: Theme.ink

@@ -37,38 +37,119 @@ Page {
         onClicked: Ui.Back()
     }
     Heading {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.topBarHeight + 36
+        y: Theme.topBarHeight + 24
         width: 740
         height: 100
         text: qsTrId("tilePass.title")
     }
+    Label {
+        objectName: "TilePass.timeLeft"
+        anchors { horizontalCenter: parent.horizontalCenter; top: title.bottom }
+        text: qsTrId("tilePass.left").arg(timer.daysLeft).arg(timer.hoursLeft)
+        size: Theme.captionSize
+        color: Theme.mist
+
+        TilePassTimerView { id: timer }
+    }
     Row {
         id: lanes
         anchors { left: parent.left; right: parent.right; margins: Theme.margin }
-        y: Theme.topBarHeight + 160
+        y: Theme.topBarHeight + 176
         height: 90
 
         Label {
             width: (parent.width - 140) / 2
+            anchors.verticalCenter: parent.verticalCenter
             text: qsTrId("tilePass.free")
             color: Theme.pale
         }
         Item { width: 140; height: 1 }
-        Button {
-            objectName: "TilePass.vipShop"
+        // The passes for sale: VIP first, then super VIP, and once both are held its mark.
+        Item {
             width: (parent.width - 140) / 2
             height: 90
-            tone: Theme.purple
-            icon: pass.vip ? "" : "icons/lock"
-            text: qsTrId("tilePass.vip")
-            onClicked: if (!pass.superVip) Signals.Send(Signals.TilePassVIPShop)
+
+            Button {
+                objectName: "TilePass.vipShop"
+                anchors.fill: parent
+                visible: !pass.vip && !pass.superVip
+                tone: Theme.purple
+                icon: "icons/lock"
+                text: qsTrId("tilePass.vip")
+                onClicked: Signals.Send(Signals.TilePassVIPShop)
+            }
+            Button {
+                objectName: "TilePass.superVipShop"
+                anchors.fill: parent
+                visible: pass.vip && !pass.superVip
+                tone: Theme.gold
+                icon: "icons/crown"
+                tintIcon: false
+                text: qsTrId("tilePass.superVip")
+                onClicked: Signals.Send(Signals.TilePassVIPShop)
+            }
+            Row {
+                objectName: "TilePass.superVipHeld"
+                anchors.centerIn: parent
+                visible: pass.superVip
+                spacing: 12
+
+                Art {
+                    width: 72
+                    height: 72
+                    key: "icons/crown"
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTrId("tilePass.superVip")
+                    color: Theme.saffron
+                }
+            }
+        }
+    }
+    // The fuel towards the next tile.
+    Item {
+        id: fuelRow
+        anchors { left: parent.left; right: parent.right; top: lanes.bottom; margins: Theme.margin }
+        anchors.topMargin: 18
+        height: 64
+
+        TilePassCountView { id: count }
+
+        Art {
+            id: fuelIcon
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            width: 64
+            height: 64
+            key: "icons/fuel"
+        }
+        ProgressBar {
+            anchors { left: fuelIcon.right; right: next.left; verticalCenter: parent.verticalCenter }
+            anchors { leftMargin: 14; rightMargin: 20 }
+            height: 44
+            value: count.slider
+
+            Label {
+                objectName: "TilePass.fuelCount"
+                anchors.centerIn: parent
+                text: qsTrId("tilePass.fuel").arg(count.fuel).arg(count.cost)
+                size: Theme.captionSize
+            }
+        }
+        Label {
+            id: next
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            text: qsTrId("tilePass.nextTile").arg(count.nextReward)
+            size: Theme.captionSize
+            color: Theme.pale
         }
     }
     ScrollArea {
         id: trackArea
         objectName: "TilePass.track"
-        anchors { left: parent.left; right: parent.right; top: lanes.bottom; bottom: claimAll.top }
+        anchors { left: parent.left; right: parent.right; top: fuelRow.bottom; bottom: claimAll.top }
         anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 12; bottomMargin: 24 }
         contentHeight: rows.height
 
@@ -114,5 +195,14 @@ Page {
         visible: pass.anyClaimable
         text: qsTrId("tilePass.claimAll")
         onClicked: pass.ClaimAll()
+    }
+    // With nothing to claim, the way to more fuel.
+    Button {
+        objectName: "TilePass.play"
+        anchors.fill: claimAll
+        visible: !pass.anyClaimable
+        tone: Theme.teal
+        text: qsTrId("tilePass.play")
+        onClicked: Signals.Send(Signals.ShowOfflineMaps)
     }
 }

@@ -16,6 +16,23 @@ Task PlayAndThen(QPointer<FeedbackPlayer> feel, std::function<void()> then) {
     then();
 }
 
+// The step onto the tile after `next`, where next 0 is a season before its first landing and its
+// next step is the one onto tile 1; 0 past the last tile.
+int NextStepCost(CoreContext& core, int next) {
+    const CoreEntity tile =
+        core.EntityWith<&TilePassTransactionFreeIndex::value>(std::max(next, 1));
+    const auto* cost = tile.Find<TilePassTransactionCost>();
+    return cost != nullptr ? static_cast<int>(cost->value) : 0;
+}
+
+// Rounded down, and as nothing once it has run out.
+std::pair<int, int> DaysAndHours(std::chrono::milliseconds left) {
+    using namespace std::chrono;
+    const auto shown = std::max(left, milliseconds::zero());
+    return {static_cast<int>(floor<days>(shown).count()),
+            static_cast<int>(floor<hours>(shown % days(1)).count())};
+}
+
 void Play(FeedbackPlayer* feel) {
     if (feel != nullptr) {
         feel->PlayAndWait();
@@ -41,11 +58,9 @@ void TilePassButtonView::OnCreate() {
     core().OnAny<TilePassFuelCount>(*this, [this] { ShowFuel(); });
     core().OnAny<TilePassNextRewardIndex>(*this, [this] { ShowFuel(); });
     core().OnAny<TilePassReverseTimer>(*this, [this](const TilePassReverseTimer& left) {
-        using namespace std::chrono;
-        // Shown rounded down, and as nothing once it has run out.
-        const auto shown = std::max(left.value, milliseconds::zero());
-        set_daysLeft(static_cast<int>(floor<days>(shown).count()));
-        set_hoursLeft(static_cast<int>(floor<hours>(shown % days(1)).count()));
+        const auto [days, hours] = DaysAndHours(left.value);
+        set_daysLeft(days);
+        set_hoursLeft(hours);
     });
     if (core().Has<TilePassCloseGame>()) {
         CloseGame();
@@ -63,12 +78,9 @@ void TilePassButtonView::CloseGame() {
         return;
     }
     core().Clear<TilePassWinGameToMainMenue>();
-    Run(PlayAndThen(fuelAnimation(), [this] {
-        core().Create<TilePassFuelAnimationEnd>();
-        if (notif() == 0) {
-            Play(notifCloseAnimation());
-        }
-    }));
+    // The badge opens or closes by the count that follows; closing it here as well would hide
+    // the badge that the count is about to open.
+    Run(PlayAndThen(fuelAnimation(), [this] { core().Create<TilePassFuelAnimationEnd>(); }));
 }
 
 void TilePassButtonView::ShowFuel() {
@@ -78,11 +90,46 @@ void TilePassButtonView::ShowFuel() {
         return;
     }
     set_fuel(fuel->value);
-    // Index 0 is a season before its first landing, whose next step is the one onto tile 1.
-    const CoreEntity tile =
-        core().EntityWith<&TilePassTransactionFreeIndex::value>(std::max(next->value, 1));
-    const auto* cost = tile.Find<TilePassTransactionCost>();
-    set_cost(cost != nullptr ? static_cast<int>(cost->value) : 0);
+    set_cost(NextStepCost(core(), next->value));
+}
+
+void TilePassCountView::OnCreate() {
+    core().OnAny<TilePassFuelCount>(
+        *this, [this](const TilePassFuelCount& fuel) { ShowFuel(fuel.value); });
+    core().OnAny<TilePassNextRewardIndex>(
+        *this, [this](const TilePassNextRewardIndex& next) { set_nextReward(next.value); });
+    if (const auto* fuel = core().Find<TilePassFuelCount>()) {
+        ShowFuel(fuel->value);
+    }
+    if (const auto* next = core().Find<TilePassNextRewardIndex>()) {
+        set_nextReward(next->value);
+    }
+}
+
+// Past the last tile it goes on showing what it showed.
+void TilePassCountView::ShowFuel(int fuel) {
+    const auto* next = core().Find<TilePassNextRewardIndex>();
+    if (next == nullptr || next->value >= TilePassService::instance(engine()).TrackLength()) {
+        return;
+    }
+    const int cost = NextStepCost(core(), next->value);
+    if (cost <= 0) {
+        return;
+    }
+    set_fuel(fuel);
+    set_cost(cost);
+    set_slider(std::min(1.0, static_cast<double>(fuel) / cost));
+}
+
+void TilePassTimerView::OnCreate() {
+    core().OnAny<TilePassReverseTimer>(*this,
+                                       [this](CoreEntity timer, const TilePassReverseTimer& left) {
+                                           if (timer.Has<TilePassTimer>()) {
+                                               const auto [days, hours] = DaysAndHours(left.value);
+                                               set_daysLeft(days);
+                                               set_hoursLeft(hours);
+                                           }
+                                       });
 }
 
 }  // namespace zidu

@@ -34,4 +34,32 @@ private:
     void CloseGame();
 };
 
+// The pass screen's fuel towards the next tile, and the number of that tile.
+class TilePassCountView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(int, fuel)
+    ZIDU_PROPERTY(int, cost)
+    // From 0 to 1.
+    ZIDU_PROPERTY(double, slider)
+    ZIDU_PROPERTY(int, nextReward)
+
+protected:
+    void OnCreate() override;
+
+private:
+    void ShowFuel(int fuel);
+};
+
+// The season's time left, in whole days and hours.
+class TilePassTimerView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(int, daysLeft)
+    ZIDU_PROPERTY(int, hoursLeft)
+
+protected:
+    void OnCreate() override;
+};
+
 }  // namespace zidu

@@ -1,5 +1,6 @@
 #include "progression/tile_pass/tile_pass_last_chance_view.h"
 
+#include "platform/economy/definitions.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/services/gf_service.h"
 
@@ -20,7 +21,10 @@ void TilePassLastChanceView::OnCreate() {
                 ? QString::fromStdString(
                       entry.tradableDefinition->GetStaticProperty(property).AsString())
                 : QString();
-        rows.append(QVariantMap{{"icon", icon}, {"amount", QVariant::fromValue(entry.amount)}});
+        // A currency's amount stands alone; an item's follows an X.
+        const bool currency = dynamic_cast<const economy::Currency*>(entry.tradableDefinition);
+        const QString amount = QString::number(entry.amount);
+        rows.append(QVariantMap{{"icon", icon}, {"text", currency ? amount : "X" + amount}});
     }
     set_payouts(rows);
 }

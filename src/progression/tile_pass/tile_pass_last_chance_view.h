@@ -10,7 +10,7 @@ namespace zidu {
 class TilePassLastChanceView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
-    // Of {icon, amount}, in payout order; read from the catalog when the view is made.
+    // Of {icon, text}, in payout order; read from the catalog when the view is made.
     ZIDU_PROPERTY(QVariantList, payouts)
 
 public:

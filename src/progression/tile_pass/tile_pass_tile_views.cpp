@@ -7,6 +7,7 @@
 #include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/transactions.h"
+#include "shell/components/ui.h"
 #include "shell/dovrek_app.h"
 #include "shell/gf_constant.h"
 #include "shell/services/reward_view.h"
@@ -20,6 +21,9 @@ constexpr const char* kIcon = "icon";
 constexpr Seconds kFlight = 1s;
 constexpr Seconds kPlacePlane = 0.01s;
 constexpr Seconds kPopUp = 0.3s;
+constexpr Seconds kBringIntoView = 0.1s;
+// The pass screen's view name.
+constexpr std::string_view kTilePassView = "TilePass";
 // Where the track's rows look for the layer above the on-boarding's dimmer.
 constexpr const char* kHighlightLayer = "TilePassOnBoarding.highlight";
 
@@ -120,6 +124,13 @@ void TilePassRewardIndexView::OnCreate() {
     };
     core().OnAny<TilePassActive>(*this, bind);
     core().OnAny<TilePassRewardsInstantiated>(*this, [this] { ShowLook(); });
+    // Each showing of the screen brings the tile that the plane stands on into view.
+    ui().OnAny<UiVisibleView>(*this, [this](const UiVisibleView& shown) {
+        if (shown.viewName == kTilePassView && core().Has<TilePassRewardsInstantiated>() &&
+            index() == std::max(NextRewardIndex(core()) - 1, 0)) {
+            ScrollHere(kBringIntoView);
+        }
+    });
     core().OnAny<TilePassPlane>(*this, [this] {
         if (!tile_ || !tile_.Has<TilePassPlane>()) {
             Play(shrinkAnimation());
@@ -191,15 +202,8 @@ void TilePassRewardIndexView::PlaneArrives() {
     if (!zidu::Claimed(tile_)) {
         Play(activateRewardAnimation());
     }
-    if (index() > 0 && track() != nullptr) {
-        const QPointer<QQuickItem> scroll = track();
-        Animate(scroll->property("contentY").toReal(), ScrollTarget(*scroll, *this), kFlight,
-                [scroll](qreal y) {
-                    if (scroll) {
-                        scroll->setProperty("contentY", y);
-                    }
-                })
-            .SetEase(Ease::Linear);
+    if (index() > 0) {
+        ScrollHere(kFlight);
     }
     const QPointer<QQuickItem> fill = slider();
     const double from = fill != nullptr ? fill->property("value").toDouble() : 0.0;
@@ -211,6 +215,20 @@ void TilePassRewardIndexView::PlaneArrives() {
             })
         .SetEase(Ease::Linear)
         .OnComplete([this] { Guard([this] { Land(); }); });
+}
+
+void TilePassRewardIndexView::ScrollHere(Seconds span) {
+    const QPointer<QQuickItem> scroll = track();
+    if (scroll == nullptr) {
+        return;
+    }
+    Animate(scroll->property("contentY").toReal(), ScrollTarget(*scroll, *this), span,
+            [scroll](qreal y) {
+                if (scroll) {
+                    scroll->setProperty("contentY", y);
+                }
+            })
+        .SetEase(Ease::Linear);
 }
 
 void TilePassRewardIndexView::Land() {

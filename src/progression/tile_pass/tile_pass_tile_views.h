@@ -53,6 +53,7 @@ private:
     void Claimed();
     void PlaneArrives();
     void PlacePlane();
+    void ScrollHere(Seconds span);
     void Land();
 
     CoreEntity tile_;

@@ -14,7 +14,9 @@ struct BackendLimits {
     int socketsPerUser = 2;   // a second device; a third ends the oldest
     int socketMessageBytes = 16 * 1024;
     int socketMessagesPerSecond = 20;
-    int connectionsToDatabase = 4;  // also the calls that run at once
+    // Also the calls that run at once. A call that writes waits for a commit that several share,
+    // so fewer would leave the database idle behind calls that only wait.
+    int connectionsToDatabase = 16;
 };
 
 // What the operator gives the backend.

@@ -35,10 +35,10 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),
-      cluster_(
-          store_->engine() == Store::Engine::kPostgres
-              ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_, toNetwork_)
-              : nullptr),
+      cluster_(store_->engine() == Store::Engine::kPostgres
+                   ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
+                                                     toNetwork_, toWorkers_)
+                   : nullptr),
       backend_{*store_,    tokens_,   settings_,
                titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
                boards_,    receipts_} {
@@ -78,6 +78,9 @@ void BackendService::Tick(Time now) {
     lastCheck_ = now;
     toWorkers_([this] {
         databaseAnswers_ = store_->Answers();
+        if (cluster_) {
+            cluster_->Beat();
+        }
         checking_ = false;
     });
 }

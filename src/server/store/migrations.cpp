@@ -136,6 +136,20 @@ ALTER TABLE leaderboard_records ADD COLUMN version BIGINT NOT NULL DEFAULT 0;
 ALTER TABLE leaderboard_records ADD COLUMN xid BIGINT NOT NULL DEFAULT 0;
 CREATE INDEX leaderboard_records_by_xid ON leaderboard_records (xid);
 )sql"},
+    // Who holds a socket on which process, for processes that share PostgreSQL. A process says
+    // that it lives every second, on the database's clock; the rows of one that has stopped
+    // saying so count for nothing, and are pruned.
+    {10, R"sql(
+CREATE TABLE presence_processes (
+    process_id TEXT PRIMARY KEY,
+    seen_ms BIGINT NOT NULL
+);
+CREATE TABLE presence (
+    user_id TEXT NOT NULL,
+    process_id TEXT NOT NULL,
+    PRIMARY KEY (user_id, process_id)
+);
+)sql"},
     // The processes that share the database, each beating on the database's own clock, and the
     // rooms that live in their memory, so that matchmaking is global. A process whose beat has
     // stopped is dropped, and its rooms and seats with it. `offer` is what a random join must ask

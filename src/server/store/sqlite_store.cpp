@@ -57,6 +57,10 @@ struct Connection {
         return statement;
     }
 
+    // A statement without parameters or rows, such as BEGIN, which a prepared one spares parsing
+    // at each call.
+    void Run(std::string_view sql) { Prepare(sql).exec(); }
+
     SQLite::Database database;
     std::map<std::string, std::unique_ptr<SQLite::Statement>, std::less<>> statements;
 };
@@ -218,14 +222,14 @@ public:
         readers_.With([&](Connection& connection) {
             try {
                 // A deferred transaction reads from the snapshot of its first statement.
-                connection.database.exec("BEGIN");
+                connection.Run("BEGIN");
             } catch (const SQLite::Exception& error) {
                 Rethrow(error);
             }
             try {
                 SqliteTransaction transaction(connection);
                 work(transaction);
-                connection.database.exec("COMMIT");
+                connection.Run("COMMIT");
             } catch (const SQLite::Exception& error) {
                 RollBack(connection);
                 Rethrow(error);
@@ -268,7 +272,7 @@ private:
         try {
             // Taking the write lock at the start spares a deadlock with another process's
             // reader that goes on to write.
-            connection.database.exec("BEGIN IMMEDIATE");
+            connection.Run("BEGIN IMMEDIATE");
         } catch (const SQLite::Exception& error) {
             Rethrow(error);
         }
@@ -278,7 +282,7 @@ private:
                 // No savepoint for a batch of one: its rollback is the transaction's.
                 const bool alone = batch.size() == 1;
                 if (!alone) {
-                    connection.database.exec("SAVEPOINT work");
+                    connection.Run("SAVEPOINT work");
                 }
                 try {
                     try {
@@ -298,15 +302,15 @@ private:
                     if (sqlite3_get_autocommit(connection.database.getHandle())) {
                         throw Unavailable("The transaction was rolled back by the database");
                     }
-                    connection.database.exec("ROLLBACK TO work");
+                    connection.Run("ROLLBACK TO work");
                 }
-                connection.database.exec("RELEASE work");
+                connection.Run("RELEASE work");
             }
             if (batch.size() == 1 && batch.front()->error) {
                 RollBack(connection);
                 return;
             }
-            connection.database.exec("COMMIT");
+            connection.Run("COMMIT");
         } catch (const SQLite::Exception& error) {
             RollBack(connection);
             Rethrow(error);

@@ -210,6 +210,9 @@ struct SuggestedClans : CoreComponent<Unique, AnyAdded> {
 struct SearchedClans : CoreComponent<Unique, AnyAdded> {
     std::vector<std::string> values;
 };
+// While the clans' loading view shows: a search or a creation is waiting for the server.
+struct ClanLoadingShown : CoreComponent<Unique> {};
+
 // On the clan whose info panel is open.
 struct ViewClanInfo : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 // On that clan once its members are there.

@@ -34,7 +34,11 @@ Item {
         Label {
             objectName: "Leaderboard." + root.board + ".countdown"
             anchors.verticalCenter: parent.verticalCenter
-            text: timer.text
+            // The timer writes days and hours as "5d 07h", whose letters are English.
+            text: {
+                const span = /^(\d+)d (\d+)h$/.exec(timer.text);
+                return span ? qsTrId("leaderboard.daysHours").arg(span[1]).arg(Number(span[2])) : timer.text;
+            }
             size: 36
             color: Theme.pale
         }
@@ -42,7 +46,8 @@ Item {
     }
     Item {
         id: podium
-        anchors { top: countdown.bottom; topMargin: 20; left: parent.left; right: parent.right; margins: Theme.margin }
+        // Clear of the countdown, with room for the first place's crown.
+        anchors { top: countdown.bottom; topMargin: 64; left: parent.left; right: parent.right; margins: Theme.margin }
         height: 450
 
         PodiumPlace {

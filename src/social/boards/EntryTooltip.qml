@@ -6,14 +6,28 @@ import Zidu.Social
 LeaderboardEntryToolTipView {
     id: root
 
+    // Where the tooltip's top lies, in the entry's units, below the entry or above it.
+    property real belowAt: height + 8
+    property real aboveAt: -tip.height - 8
+    // What the tooltip stays inside, when that is wider than the entry: the entry's own parent.
+    property Item bounds: null
+
     anchors.fill: parent
     z: 5
 
     Panel {
+        id: tip
         objectName: "LeaderboardEntry.tooltip"
         visible: root.shownBelow || root.shownAbove
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: root.shownBelow ? parent.height + 8 : -height - 8
+        x: {
+            const centred = (root.width - width) / 2;
+            if (!root.bounds) {
+                return centred;
+            }
+            const entry = root.parent.x;
+            return Math.max(-entry, Math.min(centred, root.bounds.width - entry - width));
+        }
+        y: root.shownBelow ? root.belowAt : root.aboveAt
         width: 640
         height: 150
         fill: Theme.tile

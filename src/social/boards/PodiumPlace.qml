@@ -8,6 +8,8 @@ Top3PlayerView {
 
     property real stepHeight: 120
 
+    // The open tooltip lies over the neighbouring steps too.
+    z: tip.shownBelow || tip.shownAbove ? 1 : 0
     tooltip: tip
 
     TapArea { anchors.fill: parent; onTapped: tip.ClickedOnLeaderboardEntry() }
@@ -57,5 +59,11 @@ Top3PlayerView {
             color: root.place === 1 ? "#5A2A04" : Theme.pale
         }
     }
-    EntryTooltip { id: tip }
+    // Over the step, whichever way there is room: above, it would hide the board's tabs.
+    EntryTooltip {
+        id: tip
+        belowAt: root.height - root.stepHeight - 20
+        aboveAt: belowAt
+        bounds: root.parent
+    }
 }

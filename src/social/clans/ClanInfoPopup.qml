@@ -10,6 +10,8 @@ Popup {
     name: "ClanInfo"
     title: qsTrId("clan.infoTitle")
 
+    signal reportRequested(string name)
+
     ClanInfoJoinView { id: info; active: root.shown }
 
     readonly property var clan: info.viewed
@@ -76,6 +78,8 @@ Popup {
                 objectName: "ClanInfo.member" + index
                 width: ListView.view.width
                 member: modelData
+                number: index + 1
+                onReportRequested: root.reportRequested(modelData.name)
             }
         }
     }

@@ -11,6 +11,9 @@ Page {
     category: "Landing"
     name: "Clan"
 
+    // A member or a writer to report, by the name shown.
+    signal reportRequested(string name)
+
     ClanPageView { id: page; active: root.shown }
 
     Art {
@@ -20,10 +23,10 @@ Page {
         key: "ui/frieze"
     }
 
-    // Without a clan.
+    // Without a clan. Both halves keep clear of the raised arch of the bar's chosen tab.
     Item {
         id: finder
-        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 16 }
+        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 48 }
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         visible: !page.hasClan
@@ -57,6 +60,18 @@ Page {
             size: Theme.bodySize
             color: Theme.pale
         }
+        Button {
+            objectName: "Clan.suggestions"
+            anchors { right: parent.right; verticalCenter: listTitle.verticalCenter }
+            visible: page.searching
+            width: 96
+            height: 80
+            tone: Theme.blue
+            icon: "icons/back"
+            // Back points the way that Persian reads from.
+            transform: Scale { origin.x: 48; xScale: Ui.rightToLeft ? -1 : 1 }
+            onClicked: page.ShowSuggestions()
+        }
         ScrollList {
             objectName: "Clan.clans"
             anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: create.top; bottomMargin: Theme.gutter }
@@ -75,7 +90,7 @@ Page {
         Button {
             id: create
             objectName: "Clan.create"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
             width: 640
             height: 130
             tone: Theme.teal
@@ -87,7 +102,7 @@ Page {
 
     // With a clan.
     Item {
-        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 16 }
+        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 48 }
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         visible: page.hasClan
@@ -153,7 +168,8 @@ Page {
             objectName: "Clan.members"
             anchors { top: panel.bottom; topMargin: Theme.gutter }
             width: parent.width
-            height: 4 * 96
+            // Up to four rows; a small clan leaves the room to its chat.
+            height: Math.max(1, Math.min(4, page.members.length)) * 96
             spacing: 8
             model: page.members
             delegate: MemberRow {
@@ -162,9 +178,11 @@ Page {
                 objectName: "Clan.member" + index
                 width: ListView.view.width
                 member: modelData
+                number: index + 1
                 onPromoteRequested: page.Promote(modelData.id)
                 onDemoteRequested: page.Demote(modelData.id)
                 onRemoveRequested: page.Remove(modelData.id)
+                onReportRequested: root.reportRequested(modelData.name)
             }
         }
         Panel {
@@ -188,6 +206,8 @@ Page {
                     message: modelData
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
+                    onRemoveRequested: page.RemoveMessage(modelData.id)
+                    onReportRequested: root.reportRequested(modelData.sender)
                 }
             }
             TextField {
@@ -212,5 +232,10 @@ Page {
                 }
             }
         }
+    }
+
+    ClanLoading {
+        objectName: "Clan.loading"
+        shown: page.loading
     }
 }

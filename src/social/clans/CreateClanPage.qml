@@ -209,4 +209,9 @@ Page {
             }
         }
     }
+
+    ClanLoading {
+        objectName: "ClanCreate.loading"
+        shown: form.loading
+    }
 }

@@ -1,23 +1,52 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Social
 
 // One member of the player's clan: name, role and trophies. The player's own row is lit.
 Panel {
     id: root
 
     property var member
+    // Its place in the list, from 1.
+    property int number
 
     signal promoteRequested
     signal demoteRequested
     signal removeRequested
+    signal reportRequested
 
     height: 88
     fill: member.self === true ? Theme.ownPanel : Theme.tile
     radius: 24
     shadow: 0
 
+    // Another player's picture and name report them.
+    Item {
+        objectName: root.objectName + ".report"
+        anchors { left: parent.left; right: steps.left; top: parent.top; bottom: parent.bottom }
+        TapArea {
+            enabled: root.member.self !== true
+            onTapped: root.reportRequested()
+        }
+    }
     Label {
-        anchors { left: parent.left; leftMargin: 28; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        id: place
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+        width: 48
+        text: root.number
+        size: Theme.captionSize
+        color: Theme.mist
+    }
+    Portrait {
+        id: portrait
+        anchors { left: place.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+        width: 76
+        height: 76
+        avatar: root.member.avatar || ""
+        frame: root.member.frame || ""
+    }
+    Label {
+        anchors { left: portrait.right; leftMargin: 14; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
         text: root.member.name
         size: Theme.captionSize + 4
         align: Text.AlignLeft
@@ -55,9 +84,10 @@ Panel {
         id: role
         anchors { right: trophies.left; rightMargin: 24; verticalCenter: parent.verticalCenter }
         width: 260
-        text: qsTrId("clan.role." + root.member.role)
+        // The role's name from the clans' settings; leaders' in gold.
+        text: root.member.roleText ? qsTrId(root.member.roleText) : ""
         size: Theme.captionSize
-        color: Theme.pale
+        color: root.member.rank < 2 ? Theme.saffron : Theme.mist
     }
     Row {
         id: trophies

@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Social
 
 // One chat message: a player's words with their name, or a notice of the clan's own. A join
 // request carries the leaders' answers until it is answered.
@@ -13,6 +14,8 @@ Item {
 
     signal acceptRequested
     signal denyRequested
+    signal removeRequested
+    signal reportRequested
 
     height: request ? 96 : notice ? 56 : bubble.height
 
@@ -20,7 +23,7 @@ Item {
         visible: root.notice
         anchors { left: parent.left; right: root.request ? answers.left : parent.right; rightMargin: root.request ? 16 : 0 }
         anchors.verticalCenter: parent.verticalCenter
-        text: root.notice ? (root.message.sender ? root.message.sender + ": " : "") + qsTrId("clan.notice." + root.message.kind) : ""
+        text: root.notice ? (root.message.sender ? root.message.sender + " " : "") + qsTrId("clan.notice." + root.message.kind) : ""
         size: Theme.captionSize - 2
         color: Theme.mist
         verbatim: true
@@ -48,22 +51,61 @@ Item {
             available: root.message.answerable === true
             onClicked: if (available) root.denyRequested()
         }
+        // Once answered, the notice may go.
+        Button {
+            objectName: root.objectName + ".remove"
+            visible: root.message.answerable !== true
+            width: 84
+            height: 84
+            tone: Theme.blue
+            icon: "icons/leave"
+            onClicked: root.removeRequested()
+        }
+    }
+    // The writer's avatar in its frame, on the bubble's own side.
+    Portrait {
+        id: portrait
+        visible: !root.notice
+        anchors.left: root.message.mine ? undefined : parent.left
+        anchors.right: root.message.mine ? parent.right : undefined
+        y: 2
+        width: 92
+        height: 92
+        avatar: root.message.avatar || ""
+        frame: root.message.frame || ""
     }
     Plate {
         id: bubble
         visible: !root.notice
-        anchors.left: root.message.mine ? undefined : parent.left
-        anchors.right: root.message.mine ? parent.right : undefined
-        width: root.width * 0.8
+        anchors.left: root.message.mine ? undefined : portrait.right
+        anchors.right: root.message.mine ? portrait.left : undefined
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        width: root.width * 0.8 - 102
         height: words.implicitHeight + name.height + (caught.visible ? caught.height : 0) + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24
 
+        // Another's words report their writer.
+        TapArea {
+            objectName: root.objectName + ".report"
+            enabled: !root.message.mine
+            onTapped: root.reportRequested()
+        }
+
+        Label {
+            id: age
+            anchors { right: parent.right; rightMargin: 24 }
+            y: 10
+            text: root.message.age || ""
+            size: Theme.captionSize - 6
+            color: Theme.mist
+        }
         Label {
             id: name
             x: 24
             y: 10
-            width: parent.width - 48
+            width: parent.width - 72 - age.implicitWidth
             text: root.message.sender
             size: Theme.captionSize - 4
             color: Theme.pale

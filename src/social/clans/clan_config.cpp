@@ -15,7 +15,9 @@ void from_json(const nlohmann::json& json, ClanConfigSO& config) {
     json.at("badgeSprites").get_to(config.badgeSprites);
     json.at("clanMemberStatisticsName").get_to(config.clanMemberStatisticsName);
     json.at("isHaveAvatar").get_to(config.isHaveAvatar);
+    json.at("avatarFoudnationData").at("IconKey").get_to(config.avatarIconKey);
     json.at("isHaveBorder").get_to(config.isHaveBorder);
+    json.at("avatarBorderFoudnationData").at("IconKey").get_to(config.avatarBorderIconKey);
     for (const auto& [state, id] : json.at("roleLocalizedStrings").items()) {
         config.roleLocalizedStrings[std::stoi(state)] = id.get<std::string>();
     }

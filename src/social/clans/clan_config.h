@@ -21,7 +21,10 @@ struct ClanConfigSO {
     // The board, without the game's prefix, whose records are the members' scores.
     std::string clanMemberStatisticsName;
     bool isHaveAvatar = false;
+    // The name of the catalog item's static property that holds its picture.
+    std::string avatarIconKey;
     bool isHaveBorder = false;
+    std::string avatarBorderIconKey;
     // The translation id of each role's name, states 0 to 3.
     std::map<int, std::string> roleLocalizedStrings;
 

@@ -8,6 +8,7 @@
 #include "shell/ui_signals.h"
 #include "social/clans/clan_creation.h"
 #include "social/clans/clan_features.h"
+#include "social/clans/clan_service.h"
 
 namespace zidu {
 namespace {
@@ -49,17 +50,20 @@ struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
         // The server may make the group and then fail on its metadata: a new id tells.
         const std::string lastGroupId = backend.groupIdFromServer;
         CoreContext* world = &core;
+        ShowClanLoading(core);
         engine.detached.Run(backend.CreateGroupAsync(
             request.Get<ClanName>().value, request.Get<ClanDescription>().value,
             request.Has<OpenClan>(), kClanCapacity, request.Get<Province>().value, metaData.dump(),
             request.Get<ClanBadge>().value,
             [world](const std::string& groupId) {
+                HideClanLoading(*world);
                 world->Clear<ClanCreationUnderWay>();
                 world->Create<RequestLoadMyClan>();
                 Log::Info("Clan Created request load my clan now the result of creating clan is {}",
                           groupId);
             },
             [world, lastGroupId](const std::string& error) {
+                HideClanLoading(*world);
                 world->Clear<ClanCreationUnderWay>();
                 Service<IGFTooltipService>().ShowTextTooltip(QString::fromStdString(error),
                                                              GFTooltipType::TextWarningSimple);

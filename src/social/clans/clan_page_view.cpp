@@ -7,6 +7,7 @@
 
 #include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
+#include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
@@ -29,11 +30,15 @@ QString RoleKey(RolesEnum role) {
     }
 }
 
+// Another player's profile text: the default profile when empty, none when it is no profile.
+std::optional<DovrekProfileData> Profile(const std::string& profile) {
+    return profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
+                           : DovrekProfileData::FromJson(profile);
+}
+
 // The profile's display name, which the player chose; the account's own names are ids.
 QString ProfileName(const std::string& profile) {
-    const std::optional<DovrekProfileData> parsed =
-        profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
-                        : DovrekProfileData::FromJson(profile);
+    const std::optional<DovrekProfileData> parsed = Profile(profile);
     return parsed && parsed->DisplayName ? Text(*parsed->DisplayName) : QString();
 }
 
@@ -81,6 +86,22 @@ QString UserId(const CoreEntity& member) {
                     : std::string());
 }
 
+// The avatar and frame pictures of a profile text, as the clans' settings want them shown.
+std::pair<QString, QString> Pictures(const std::string& profileText) {
+    const ClanService& clans = ClanService::instance();
+    const ClanConfigSO& config = clans.ClanConfig;
+    const std::optional<DovrekProfileData> profile = Profile(profileText);
+    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
+                             const std::string& property) {
+        return wanted && key ? clans.ItemPicture(*key, property).value_or(QString()) : QString();
+    };
+    if (!profile) {
+        return {};
+    }
+    return {picture(config.isHaveAvatar, profile->AvatarItemKey, config.avatarIconKey),
+            picture(config.isHaveBorder, profile->borderItemKey, config.avatarBorderIconKey)};
+}
+
 QVariantMap MemberRow(const CoreEntity& member) {
     const RolesEnum role = RoleOf(member);
     QString name =
@@ -89,9 +110,14 @@ QVariantMap MemberRow(const CoreEntity& member) {
         name =
             UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
     }
+    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const auto [avatar, frame] = Pictures(Value<NakamaAvatar>(member));
     return {{"id", UserId(member)},
             {"name", name},
+            {"avatar", avatar},
+            {"frame", frame},
             {"role", RoleKey(role)},
+            {"roleText", Text(config.GetRoleString(role))},
             {"rank", static_cast<int>(role)},
             {"trophies",
              member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
@@ -150,6 +176,7 @@ void ClanPageView::Read() {
     CoreContext& world = core();
     const CoreEntity mine = world.Holder<MyClan>();
     set_hasClan(static_cast<bool>(mine));
+    set_loading(world.Has<ClanLoadingShown>());
     set_chatReady(mine && world.Has<JoinedChatClan>());
     if (!mine) {
         QVariantList rows;
@@ -220,6 +247,8 @@ void ClanPageView::Read() {
         }
         QVariantMap row{{"id", Text(Value<NakamaMessageId>(message))},
                         {"sender", sender},
+                        {"avatar", QString()},
+                        {"frame", QString()},
                         {"text", QString()},
                         {"mine", false},
                         {"badWord", false},
@@ -237,6 +266,12 @@ void ClanPageView::Read() {
                 }
                 row["text"] = Text(*words);
                 row["mine"] = ownMessage;
+                // The picture waits for the writer's profile, as the name does.
+                if (message.Has<NakamaAvatar>()) {
+                    const auto [avatar, frame] = Pictures(message.Get<NakamaAvatar>().value);
+                    row["avatar"] = avatar;
+                    row["frame"] = frame;
+                }
                 row["badWord"] = message.Has<BadWord>();
                 break;
             }
@@ -266,13 +301,43 @@ void ClanPageView::Read() {
     };
     std::ranges::sort(messages,
                       [&](const QVariant& a, const QVariant& b) { return order(a) < order(b); });
+    const std::int64_t now =
+        std::chrono::duration_cast<std::chrono::seconds>(engine().clock.UtcNow().time_since_epoch())
+            .count();
+    for (QVariant& message : messages) {
+        QVariantMap fields = message.toMap();
+        if (fields["kind"].toInt() == 0) {
+            fields["age"] = Age(fields["id"].toString(), fields["date"].toString(), now);
+            message = fields;
+        }
+    }
     set_messages(messages);
     set_clans({});
 }
 
+QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t now) {
+    auto shown = ages_.find(id);
+    if (shown == ages_.end()) {
+        const QDateTime sent = QDateTime::fromString(date, Qt::ISODateWithMs);
+        if (!sent.isValid()) {
+            return {};
+        }
+        shown = ages_.emplace(id, std::pair(now, now - sent.toSecsSinceEpoch())).first;
+    }
+    // Redrawn once a minute from the first sight, as a clock on the wall would not be.
+    const auto [firstSeen, ageThen] = shown->second;
+    const std::int64_t age = ageThen + (now - firstSeen) / 60 * 60;
+    return QString::fromStdString(DovrekUtility::ConvertToBestFormat(
+        static_cast<int>(age), DovrekUtility::TypeWrite::Alphabet));
+}
+
 void ClanPageView::Search(const QString& text) {
     Guard([&] {
+        if (text.isEmpty()) {
+            return;
+        }
         set_searching(true);
+        ShowClanLoading(core());
         core().Create<RequestGetGroupsByName>(text.toStdString());
     });
 }
@@ -329,6 +394,18 @@ void ClanPageView::Answer(const QString& messageId) {
 void ClanPageView::Accept(const QString& messageId) { Answer<RequestAddUserToGroup>(messageId); }
 void ClanPageView::Deny(const QString& messageId) { Answer<RequestKickGroupUser>(messageId); }
 
+void ClanPageView::RemoveMessage(const QString& messageId) {
+    Guard([&] {
+        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
+            if (Text(message.Get<NakamaMessageId>().value) == messageId &&
+                message.Has<NakamaChannelId>()) {
+                message.Raise<RequestRemoveClanMessage>();
+                return;
+            }
+        }
+    });
+}
+
 void ClanPageView::Send(const QString& text) {
     Guard([&] {
         if (!chatReady()) {
@@ -356,6 +433,38 @@ void ClanPageView::Ask(const QString& userId) {
 void ClanPageView::Promote(const QString& userId) { Ask<RequestPromoteGroupUser>(userId); }
 void ClanPageView::Demote(const QString& userId) { Ask<RequestDemoteGroupUser>(userId); }
 void ClanPageView::Remove(const QString& userId) { Ask<RequestKickGroupUser>(userId); }
+
+// How long the report's thanks stay up, in seconds of game time.
+constexpr Seconds kReportThanksSeconds{2};
+
+void ReportPopupView::OnCreate() {
+    set_canViewProfile(ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+}
+
+void ReportPopupView::ShowReportPopup() {
+    Guard([this] {
+        HideThanks();
+        Navigation::instance().Send(Stream(Signals::ShowClanReport));
+    });
+}
+
+void ReportPopupView::ShowThanks() {
+    Guard([this] {
+        set_thanksShown(true);
+        After(kReportThanksSeconds, [this] {
+            set_thanksShown(false);
+            Navigation::instance().Send(Stream(Signals::HideClanReport));
+        });
+    });
+}
+
+void ReportPopupView::HideThanks() {
+    Guard([this] { set_thanksShown(false); });
+}
+
+void ReportPopupView::ViewProfileClicked() {
+    Guard([] { Log::Info("ViewProfileClicked"); });
+}
 
 void ClanInfoJoinView::OnCreate() {
     connect(this, &ClanInfoJoinView::activeChanged, this, [this] {

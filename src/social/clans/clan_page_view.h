@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QVariantList>
+#include <cstdint>
+#include <map>
 
 #include "shell/scene_view.h"
 
@@ -23,6 +25,8 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
     ZIDU_PROPERTY(bool, searching)
+    // The clans' loading view.
+    ZIDU_PROPERTY(bool, loading)
     // Once the clan's channel is joined: the server takes no message before.
     ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending, description, province, requiredLevel}
@@ -43,6 +47,8 @@ public:
     // A join request's answers, by its message id.
     Q_INVOKABLE void Accept(const QString& messageId);
     Q_INVOKABLE void Deny(const QString& messageId);
+    // Takes a join request's notice out of the chat, answered or not.
+    Q_INVOKABLE void RemoveMessage(const QString& messageId);
     Q_INVOKABLE void Send(const QString& text);
     Q_INVOKABLE void Promote(const QString& userId);
     Q_INVOKABLE void Demote(const QString& userId);
@@ -61,6 +67,29 @@ private:
     void Ask(const QString& userId);
     template <class Request>
     void Answer(const QString& messageId);
+    // A text's age, by the server's time of sending and the clock now, in seconds.
+    QString Age(const QString& id, const QString& date, std::int64_t now);
+
+    // By message id: the clock when it was first shown and its age then.
+    std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
+};
+
+// The report popup of the clans, for a member or a message's writer. A report is sent nowhere:
+// the thanks show, and the popup closes by itself.
+class ReportPopupView : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, thanksShown)
+    ZIDU_PROPERTY(bool, canViewProfile)
+
+public:
+    Q_INVOKABLE void ShowReportPopup();
+    Q_INVOKABLE void ShowThanks();
+    Q_INVOKABLE void HideThanks();
+    Q_INVOKABLE void ViewProfileClicked();
+
+protected:
+    void OnCreate() override;
 };
 
 // Another clan's info panel, over the clans page: its values and members, and a join that asks a

@@ -4,6 +4,7 @@
 #include "backend/dovrek_nakama_service.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
+#include "social/clans/clan_service.h"
 #include "social/clans/my_clan_rules.h"
 
 namespace zidu {
@@ -68,20 +69,27 @@ struct ResultSuggestedClanSystem : ReactiveSystem<Added<ResutlSuggestedClan>> {
     }
 };
 
+// A failed search hides the loading view too, so that the page can be used again.
+Task SearchByName(CoreContext* world, std::string text) {
+    try {
+        co_await Backend().GetGroupsByNameContains(text, [world](const nlohmann::json& list) {
+            world->Create<ResultGetGroupsByName>(list);
+        });
+    } catch (const BackendFailure& failure) {
+        Log::Info("GetGroupsByNameContains failed: {}", failure.error.message);
+        HideClanLoading(*world);
+    }
+}
+
 struct RequestGetGroupsByNameSystem : ReactiveSystem<Added<RequestGetGroupsByName>> {
     void Execute(Entity request) {
-        CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().GetGroupsByNameContains(request.Get<RequestGetGroupsByName>().value,
-                                              [world](const nlohmann::json& list) {
-                                                  world->Create<ResultGetGroupsByName>(list);
-                                              }),
-            "GetGroupsByNameContains"));
+        engine.detached.Run(SearchByName(&core, request.Get<RequestGetGroupsByName>().value));
     }
 };
 
 struct ResultGetClansByNameContainsSystem : ReactiveSystem<Added<ResultGetGroupsByName>> {
     void Execute(Entity result) {
+        HideClanLoading(core);
         core.Replace<SearchedClans>(
             MirrorListed(core, result.Get<ResultGetGroupsByName>().value, true));
     }

@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "economy/catalog/catalog_items.h"
 #include "platform/engine/log.h"
 #include "platform/ui/localization.h"
+#include "shell/components/clans.h"
 #include "shell/config/package_config.h"
 
 namespace zidu {
@@ -50,6 +52,21 @@ std::optional<QString> ClanService::ShownBadge(std::string_view text) const {
     return GetBadgeSprite(index);
 }
 
+std::optional<QString> ClanService::ItemPicture(std::string_view itemKey,
+                                                std::string_view property) const {
+    const CoreEntity item = itemKey.empty() ? CoreEntity() : CatalogEntity(itemKey);
+    if (!item) {
+        return std::nullopt;
+    }
+    if (!DefinitionOf(item).staticProperties.contains(property)) {
+        if (reportedPictures_.emplace(itemKey).second) {
+            Log::Error("Sprite could not be loaded for key: {}", property);
+        }
+        return std::nullopt;
+    }
+    return QString::fromStdString(StaticText(item, property));
+}
+
 std::string ClanService::GetProvinceNameByCode(std::string_view code) const {
     for (const NakamaProvince& province : Provinces.iranProvinces) {
         if (province.Code == code) {
@@ -59,11 +76,18 @@ std::string ClanService::GetProvinceNameByCode(std::string_view code) const {
     return {};
 }
 
+void ShowClanLoading(CoreContext& core) { core.Raise<clan::ClanLoadingShown>(); }
+
+void HideClanLoading(CoreContext& core) { core.Clear<clan::ClanLoadingShown>(); }
+
 QString ShownProvinceName(std::string_view code) {
-    const bool persian = Localization::instance().IsRightToLeft();
-    for (const NakamaProvince& province : ClanService::instance().Provinces.iranProvinces) {
+    const ClanService& clans = ClanService::instance();
+    if (Localization::instance().IsRightToLeft()) {
+        return QString::fromStdString(clans.GetProvinceNameByCode(code));
+    }
+    for (const NakamaProvince& province : clans.Provinces.iranProvinces) {
         if (province.Code == code) {
-            return QString::fromStdString(persian ? province.Name : province.EnglishName);
+            return QString::fromStdString(province.EnglishName);
         }
     }
     return {};

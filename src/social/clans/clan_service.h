@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/singleton.h"
+#include "shell/contexts.h"
 #include "social/clans/clan_config.h"
 
 namespace zidu {
@@ -40,6 +41,10 @@ public:
     // past the list, show badge 0; a negative one shows none.
     std::optional<QString> ShownBadge(std::string_view text) const;
 
+    // The picture of a catalog item's property, as a member's avatar and frame show: none for an
+    // item the catalog does not know, and none, reported once, for one without that picture.
+    std::optional<QString> ItemPicture(std::string_view itemKey, std::string_view property) const;
+
     // "" for a code outside the table, "" included.
     std::string GetProvinceNameByCode(std::string_view code) const;
 
@@ -50,7 +55,12 @@ public:
 private:
     // The screens read badges every frame: a bad one is reported once.
     mutable std::set<int> reported_;
+    mutable std::set<std::string, std::less<>> reportedPictures_;
 };
+
+// The clans' loading view; hiding it when it is not shown does nothing.
+void ShowClanLoading(CoreContext& core);
+void HideClanLoading(CoreContext& core);
 
 // A province's name in the language shown; "" for a code outside the table.
 QString ShownProvinceName(std::string_view code);

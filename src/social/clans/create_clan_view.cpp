@@ -52,6 +52,7 @@ Task CreateClanView::Follow() {
 
 void CreateClanView::Read() {
     set_busy(core().Has<ClanCreationUnderWay>());
+    set_loading(core().Has<ClanLoadingShown>());
     set_hasClan(static_cast<bool>(core().Holder<MyClan>()));
     auto& transactions = GFService::TransactionService();
     const auto* creation =

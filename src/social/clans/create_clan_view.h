@@ -16,6 +16,7 @@ class CreateClanView : public SceneView {
     // Bound to the form's `shown`.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(bool, busy)
+    ZIDU_PROPERTY(bool, loading)
     ZIDU_PROPERTY(bool, hasClan)
     ZIDU_PROPERTY(int, price)
     // The art key of the price's currency.

@@ -30,5 +30,21 @@ TEST_F(LocalizationTest, EveryTextThatALayoutNamesExistsInEveryLanguage) {
     EXPECT_GT(uses, 0);
 }
 
+TEST_F(LocalizationTest, PersianWritesItsOwnDigitsPercentAndThousandsButLeavesTextCommas) {
+    Localization localization;
+    localization.Select("fa");
+    for (const auto& [english, persian] : {std::pair{"250,000 IRR", "۲۵۰٬۰۰۰ IRR"},
+                                           {"33%", "۳۳٪"},
+                                           {"a, b", "a, b"},
+                                           {"1, 2", "۱, ۲"},
+                                           {",5", ",۵"},
+                                           {"5,", "۵,"}}) {
+        EXPECT_EQ(localization.Digits(QString::fromUtf8(english)), QString::fromUtf8(persian))
+            << english;
+    }
+    localization.Select("en");
+    EXPECT_EQ(localization.Digits("250,000"), "250,000");
+}
+
 }  // namespace
 }  // namespace zidu

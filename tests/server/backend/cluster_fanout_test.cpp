@@ -98,7 +98,8 @@ TEST(ClusterFanoutTest, PushesOfAReadWhoseCommitFailedAreReadAgain) {
     realtime.Open(socket, "ana", Time{});
     Network network;
     // No database listens there: the reader goes at the pace of its poll.
-    ClusterFanout fanout(store, "postgresql:///zidu?host=/nonexistent", realtime, network.Runner());
+    ClusterFanout fanout(store, "postgresql:///zidu?host=/nonexistent", realtime, network.Runner(),
+                         [](const std::function<void()>&) {});
     store.FailCommits(1);
     store.Add("ana", "first");
     store.Add("ana", "second");

@@ -430,5 +430,33 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     expectSameEverywhere("the writes at once");
 }
 
+// Whoever holds a socket on one server is online for all of them, and offline once it closes.
+TEST_F(ClusterTest, APlayerWithASocketOnOneServerIsOnlineOnEveryServer) {
+    auto ana = std::make_unique<Player>(Calls(0), servers[0]->url().port(), "ana");
+    const std::string anaId = ana->id;
+    const std::string bob = Calls(1).SignIn("device-of-bob").body["token"];
+    const auto online = [&](int server) {
+        const json users =
+            Calls(server).Call("GET", "/v1/user?ids=" + anaId, nullptr, bob).body["users"];
+        return users.size() == 1 && users[0]["online"].get<bool>();
+    };
+    // The server that holds the socket writes it down just after it opens, or closes.
+    const auto awaitOnline = [&](bool wanted) {
+        for (const auto limit = std::chrono::steady_clock::now() + kPatience;
+             online(1) != wanted && std::chrono::steady_clock::now() < limit;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    awaitOnline(true);
+    for (int server = 0; server < 3; ++server) {
+        EXPECT_TRUE(online(server)) << "on server " << server;
+    }
+    ana.reset();
+    awaitOnline(false);
+    for (int server = 0; server < 3; ++server) {
+        EXPECT_FALSE(online(server)) << "on server " << server;
+    }
+}
+
 }  // namespace
 }  // namespace zidu

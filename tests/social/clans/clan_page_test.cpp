@@ -2,6 +2,8 @@
 
 #include "backend/online_clans.h"
 #include "shell/components/clans.h"
+#include "shell/services/gf_service.h"
+#include "social/clans/clan_creation.h"
 
 namespace zidu {
 namespace {
@@ -18,6 +20,44 @@ protected:
                                                      {});
         }));
         return id;
+    }
+    std::int64_t Coins(Client& client) {
+        const Engine::Scope scope(client.engine());
+        return GFService::CurrencyService().GetCurrencyBalance("coin");
+    }
+    std::int64_t Price(Client& client) {
+        const Engine::Scope scope(client.engine());
+        auto& transactions = GFService::TransactionService();
+        return transactions
+            .GetTransactionCosts(
+                *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))
+            .at(0)
+            .amount;
+    }
+    void Retype(Client& client, const QString& field, const QString& text) {
+        client.Tap(field);
+        {
+            const Engine::Scope scope(client.engine());
+            client.window().SendKey(Qt::Key_End, {});
+            for (qsizetype left = client.Item(field).property("text").toString().size(); left > 0;
+                 --left) {
+                client.window().SendKey(Qt::Key_Backspace, {});
+            }
+        }
+        client.Type(text);
+    }
+    QString Property(Client& client, const QString& item, const char* name) {
+        return client.Item(item).property(name).toString();
+    }
+    // The index of the chat's first join request, or -1.
+    int JoinRequestRow(Client& client) {
+        const QVariantList rows = client.Item("Clan.messages").property("model").toList();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows[row].toMap()["kind"] == 10) {
+                return row;
+            }
+        }
+        return -1;
     }
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
@@ -59,6 +99,18 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     // The founder, on the page too, reads it.
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("<b>salam</b>"); }));
 
+    // A bad word: the writer sees their words with a notice, the others nothing of them.
+    player.Tap("Clan.chatInput");
+    player.Type("shit happens");
+    player.Tap("Clan.send");
+    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("shit happens"); }));
+    EXPECT_TRUE(player.ShowsText("Others will not see this message"));
+    player.Tap("Clan.chatInput");
+    player.Type("after");
+    player.Tap("Clan.send");
+    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("after"); }));
+    EXPECT_FALSE(tigers.ShowsText("shit happens"));
+
     // The leader promotes the newcomer by the button on their row.
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.member1.promote"); }));
     EXPECT_FALSE(player.Shows("Clan.member0.promote")) << "a member promotes nobody";
@@ -67,6 +119,145 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
         const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
         return rows.size() == 2 && rows[1].toMap()["role"] == "admin";
     }));
+}
+
+TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
+    SignIn(player);
+    SignIn(lions);
+    SignIn(tigers);
+    Found(lions, "Lions");
+    const std::int64_t price = Price(tigers);
+    {
+        const Engine::Scope scope(tigers.engine());
+        GFService::CurrencyService().IncreaseCurrencyBalance("coin", price);
+    }
+    const std::int64_t coins = Coins(tigers);
+
+    // The founder fills the form by taps; a taken name costs nothing in the end and the buy
+    // button is pressable again.
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.create"); }));
+    tigers.Tap("Clan.create");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanCreate.buy"); }));
+    tigers.Tap("ClanCreate.name");
+    tigers.Type("shit");
+    tigers.Tap("ClanCreate.buy");
+    EXPECT_TRUE(tigers.ShowsText("Invalid Name")) << "the filter's word, before any purchase";
+    EXPECT_EQ(Coins(tigers), coins);
+    Retype(tigers, "ClanCreate.name", "Lions");
+    tigers.Tap("ClanCreate.description");
+    tigers.Type("We fly at night and we play trump until the morning comes round");
+    EXPECT_EQ(Property(tigers, "ClanCreate.description", "text"),
+              "We fly at night and we play trump until the\nmorning comes round")
+        << "wrapped at 50 as typed, the caret kept at the end";
+    tigers.Tap("ClanCreate.type.next");
+    EXPECT_EQ(Property(tigers, "ClanCreate.type.chosen", "text"), "Closed");
+    tigers.Tap("ClanCreate.badge5");
+    tigers.Tap("ClanCreate.province");
+    tigers.Tap("ClanCreate.province_23");
+    tigers.Tap("ClanCreate.buy");
+    ASSERT_TRUE(RunOnline([&] {
+        return !tigers.contexts().core.Has<ClanCreationUnderWay>() &&
+               tigers.Item("ClanCreate.buy").property("available").toBool();
+    })) << "pressable again after the failed creation";
+    simulation.Step(2);
+    EXPECT_EQ(Coins(tigers), coins);
+    EXPECT_FALSE(tigers.contexts().core.Has<MyClan>());
+
+    Retype(tigers, "ClanCreate.name", "Eagles");
+    tigers.Tap("ClanCreate.buy");
+    tigers.Tap("ClanCreate.buy");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
+    EXPECT_EQ(Coins(tigers), coins - price) << "paid once";
+    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property(tigers, "Clan.badge", "key"), "clans/badge_5");
+    EXPECT_THAT(Property(tigers, "Clan.count", "text").toStdString(),
+                testing::AllOf(testing::HasSubstr("Closed"), testing::HasSubstr("Tehran")));
+
+    // The player belongs to an open clan first, and leaves it by its button.
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan1"); }));
+    player.Tap("Clan.search");
+    player.Type("Lio");
+    player.Tap("Clan.find");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.ShowsText("Lions") && !player.Shows("Clan.clan1"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.leave"); }));
+    ASSERT_TRUE(RunOnline([&] { return Property(player, "Clan.count", "text").contains("Open"); }));
+    player.Tap("Clan.leave");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.create"); }));
+
+    // A closed clan's row opens its info, whose members show; only the panel asks to join.
+    Retype(player, "Clan.search", "Eag");
+    player.Tap("Clan.find");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.ShowsText("Eagles") && !player.Shows("Clan.clan1"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.member0"); }));
+    EXPECT_FALSE(player.Shows("ClanInfo.member1"));
+    EXPECT_EQ(Property(player, "ClanInfo.name", "text"), "Eagles");
+    player.Tap("ClanInfo.join");
+    ASSERT_TRUE(RunOnline([&] { return Property(player, "ClanInfo.join", "text") == "Asked"; }));
+
+    // The founder answers in the chat; the answer's buttons are spent at once.
+    ASSERT_TRUE(RunOnline([&] {
+        const int row = JoinRequestRow(tigers);
+        return row >= 0 && tigers.Shows(QString("Clan.message%1.accept").arg(row));
+    }));
+    const QString accept = QString("Clan.message%1.accept").arg(JoinRequestRow(tigers));
+    tigers.Tap(accept);
+    simulation.Step(2);
+    EXPECT_FALSE(tigers.Item(accept).property("available").toBool());
+    ASSERT_TRUE(RunOnline([&] {
+        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
+        return rows.size() == 2 && rows[1].toMap()["role"] == "member";
+    }));
+    // A member's row reports them; nothing is sent, and the popup closes by itself.
+    tigers.Tap("Clan.member1.report");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanReport.send"); }));
+    EXPECT_FALSE(tigers.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
+    tigers.Tap("ClanReport.reason1");
+    tigers.Tap("ClanReport.send");
+    ASSERT_TRUE(RunOnline([&] { return !tigers.Shows("ClanReport.send"); }));
+
+    // The answered notice may then go from the chat.
+    tigers.Tap(QString(accept).replace(".accept", ".remove"));
+    ASSERT_TRUE(RunOnline([&] { return JoinRequestRow(tigers) < 0; }));
+
+    // Another asks, and is denied: the request's row goes from the members, its buttons spent.
+    Client& wolves = simulation.AddClient();
+    SignIn(wolves);
+    const std::string eagles = tigers.contexts().core.Holder<MyClan>().Get<Clan>().clanId;
+    ASSERT_TRUE(Await(wolves, [&] { return Backend(wolves).JoinGroup(eagles, {}); }));
+    ASSERT_TRUE(RunOnline([&] {
+        const int row = JoinRequestRow(tigers);
+        return row >= 0 &&
+               tigers.Item(QString("Clan.message%1.deny").arg(row)).property("available").toBool();
+    }));
+    const QString deny = QString("Clan.message%1.deny").arg(JoinRequestRow(tigers));
+    tigers.Tap(deny);
+    simulation.Step(2);
+    EXPECT_FALSE(tigers.Item(deny).property("available").toBool());
+    ASSERT_TRUE(RunOnline(
+        [&] { return tigers.Item("Clan.members").property("model").toList().size() == 2; }));
+
+    // The player's clan shows on the next visit of the tab, closed, as it is.
+    player.PressBack();
+    player.Tap("TabBar.home");
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.leave"); }));
+    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("Eagles"); }));
+    EXPECT_THAT(
+        Property(player, "Clan.count", "text").toStdString(),
+        testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
+
+    // And after a restart of the game.
+    SignIn(player);
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
 }
 
 }  // namespace

@@ -10,16 +10,17 @@
 namespace zidu::screens {
 namespace {
 
-void Found(Visit& visit, Client& founder, const std::string& name, const std::string& about) {
+void Found(Visit& visit, Client& founder, const std::string& name, const std::string& about,
+           const std::string& badge) {
     auto made = std::make_shared<bool>(false);
     {
         const Engine::Scope scope(founder.engine());
         founder.engine().detached.Run([](Client& founder, std::string name, std::string about,
-                                         std::shared_ptr<bool> made) -> Task {
+                                         std::string badge, std::shared_ptr<bool> made) -> Task {
             co_await DovrekNakamaService::instance(founder.engine())
-                .CreateGroupAsync(name, about, true, 50, "05", "{}", "2",
+                .CreateGroupAsync(name, about, true, 50, "05", "{}", badge,
                                   [made](const std::string&) { *made = true; }, {});
-        }(founder, name, about, made));
+        }(founder, name, about, badge, made));
     }
     RunOnline(
         visit, [&] { return *made; }, "A clan was not founded");
@@ -35,9 +36,9 @@ struct ClanWorld {
         SignIn(visit, lions, server);
         SignIn(visit, tigers, server);
         Found(visit, lions, persian ? "شیرها" : "Lions",
-              persian ? "بازی هر شب" : "We play every night");
+              persian ? "بازی هر شب" : "We play every night", "5");
         Found(visit, tigers, persian ? "ببرها" : "Tigers",
-              persian ? "فقط زیدو" : "Trump and nothing else");
+              persian ? "فقط زیدو" : "Trump and nothing else", "2");
         tigers.Tap("TabBar.clan");
         RunOnline(
             visit, [&] { return tigers.Shows("Clan.send"); }, "The founder has no clan page");
@@ -87,11 +88,20 @@ VisitKind ClansVisit() {
                      "The clan's info showed no member");
                  visit.Wait(0.5s);
              }},
+            {"clan_report",
+             [](Visit& visit) {
+                 visit.Tap("ClanInfo.member0.report");
+                 visit.Await("ClanReport");
+                 visit.Tap("ClanReport.reason0");
+                 visit.Wait(0.3s);
+             }},
             // The player founds a closed clan by the form.
             {"clan_create",
              [](Visit& visit) {
                  Client& player = visit.player;
                  const bool persian = visit.language == "fa";
+                 player.PressBack();
+                 visit.Wait(0.5s);
                  player.PressBack();
                  visit.Wait(0.5s);
                  {

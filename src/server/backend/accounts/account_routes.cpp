@@ -8,12 +8,12 @@
 
 namespace zidu::server {
 
-Json UserJson(const Row& row, const Realtime& realtime, size_t first) {
+Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first) {
     return {{"id", row.Text(first)},
             {"username", row.Text(first + 1)},
             {"display_name", row.Text(first + 2)},
             {"avatar_url", row.Text(first + 3)},
-            {"online", realtime.IsOnline(row.Text(first))},
+            {"online", online.contains(row.Text(first))},
             {"create_time_ms", row.Int(first + 4)},
             {"update_time_ms", row.Int(first + 5)}};
 }
@@ -45,6 +45,14 @@ bool SameKey(std::string_view given, std::string_view expected) {
     return differences == 0;
 }
 
+Json Signed(Backend& backend, const Call& call, const std::string& userId, bool created) {
+    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
+    return {{"token", backend.tokens.Issue(userId, expiry)},
+            {"created", created},
+            {"user_id", userId},
+            {"expires_at", expiry}};
+}
+
 Json AuthenticateDevice(Backend& backend, Call& call) {
     if (!SameKey(call.request.serverKey, backend.settings.serverKey)) {
         throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
@@ -55,10 +63,22 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     const std::string wantedName = TextField(body, "username", api::kMaxUserNameBytes, false);
     std::string userId;
     bool created = false;
-    backend.store.Transact([&](Transaction& transaction) {
+    const auto known = [&](Transaction& transaction) {
         if (const auto device = transaction.QueryOne(
                 "SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash})) {
             userId = device->Text(0);
+            return true;
+        }
+        return false;
+    };
+    // A returning player, the usual case, waits for no writer; a new one is looked for again in
+    // the writing transaction, since another call may have made the account meanwhile.
+    backend.store.Read([&](Transaction& transaction) { known(transaction); });
+    if (!userId.empty()) {
+        return Signed(backend, call, userId, /*created=*/false);
+    }
+    backend.store.Transact([&](Transaction& transaction) {
+        if (known(transaction)) {
             return;
         }
         if (!create) {
@@ -74,11 +94,7 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
                             {deviceHash, userId});
         created = true;
     });
-    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
-    return {{"token", backend.tokens.Issue(userId, expiry)},
-            {"created", created},
-            {"user_id", userId},
-            {"expires_at", expiry}};
+    return Signed(backend, call, userId, created);
 }
 
 Json GetAccount(Backend& backend, Call& call) {
@@ -94,7 +110,8 @@ Json GetAccount(Backend& backend, Call& call) {
                  "SELECT id_hash FROM devices WHERE user_id = ? ORDER BY id_hash", {call.userId})) {
             devices.push_back({{"id_hash", device.Text(0)}});
         }
-        account = {{"user", UserJson(*user, backend.realtime)}, {"devices", devices}};
+        account = {{"user", UserJson(*user, backend.fanout.Online(transaction, {call.userId}))},
+                   {"devices", devices}};
     });
     return account;
 }
@@ -160,11 +177,16 @@ Json GetUsers(Backend& backend, Call& call) {
     }
     Json users = Json::array();
     backend.store.Read([&](Transaction& transaction) {
+        Rows found;
         for (const std::string& id : ids) {
-            if (const auto user = transaction.QueryOne(
+            if (auto user = transaction.QueryOne(
                     fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {id})) {
-                users.push_back(UserJson(*user, backend.realtime));
+                found.push_back(std::move(*user));
             }
+        }
+        const auto online = backend.fanout.Online(transaction, ids);
+        for (const Row& user : found) {
+            users.push_back(UserJson(user, online));
         }
     });
     return {{"users", users}};

@@ -1,18 +1,18 @@
 #pragma once
 
+#include <unordered_set>
+
 #include "server/backend/call.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
 
-class Realtime;
-
 // A user record as the calls give it: {"id", "username", "display_name", "avatar_url", "online",
 // "create_time_ms", "update_time_ms"}. Reads the columns that `kUserColumns` lists, from `first`
-// on.
+// on; "online" is whether `online` holds the id.
 inline constexpr std::string_view kUserColumns =
     "id, username, display_name, avatar_url, create_ms, update_ms";
-Json UserJson(const Row& row, const Realtime& realtime, size_t first = 0);
+Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first = 0);
 
 // Refuses with "not found" when the user does not exist.
 void RequireUser(Transaction& transaction, const std::string& userId);

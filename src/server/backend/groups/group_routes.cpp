@@ -182,13 +182,19 @@ Json GroupUsers(Backend& backend, Call& call) {
     Json list = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         RequireGroup(transaction, groupId, call.userId);
-        for (const Row& row : transaction.Query(
-                 fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
-                             "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
-                             "u.id, u.username, u.display_name, u.avatar_url, u.create_ms, "
-                             "u.update_ms"),
-                 {groupId, limit})) {
-            list.push_back({{"user", UserJson(row, backend.realtime, 1)}, {"state", row.Int(0)}});
+        const Rows members = transaction.Query(
+            fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
+                        "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
+                        "u.id, u.username, u.display_name, u.avatar_url, u.create_ms, "
+                        "u.update_ms"),
+            {groupId, limit});
+        std::vector<std::string> ids;
+        for (const Row& row : members) {
+            ids.push_back(row.Text(1));
+        }
+        const auto online = backend.fanout.Online(transaction, ids);
+        for (const Row& row : members) {
+            list.push_back({{"user", UserJson(row, online, 1)}, {"state", row.Int(0)}});
         }
     });
     return {{"group_users", list}, {"cursor", ""}};

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "server/backend/accounts/tokens.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
 
@@ -15,13 +16,28 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
+// A process that has not said it lives for this long holds no sockets; one second between beats.
+constexpr std::int64_t kAliveMs = 10'000;
+// After this long its rows go.
+constexpr std::int64_t kForgottenMs = 60'000;
+// The database's clock, which every process shares, in milliseconds.
+constexpr std::string_view kDatabaseNowMs =
+    "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000)::bigint";
 
 }  // namespace
 
-ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork)
-    : store_(store), address_(std::move(address)), local_(local), toNetwork_(std::move(toNetwork)) {
+ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork,
+                             Runner toWorkers)
+    : store_(store),
+      address_(std::move(address)),
+      local_(local),
+      toNetwork_(std::move(toNetwork)),
+      toWorkers_(std::move(toWorkers)),
+      process_(NewUuid()) {
     // Before the server takes its first call: every push of a call is after this.
     store_.Transact([&](Transaction& transaction) { start_ = Position(transaction); });
+    Beat();
+    local_.onPresence = [this](const std::string& userId) { Changed(userId); };
 }
 
 void ClusterFanout::Start() {
@@ -37,6 +53,111 @@ void ClusterFanout::Stop() {
     if (reader_.joinable()) {
         reader_.join();
     }
+    try {
+        store_.Transact([&](Transaction& transaction) {
+            transaction.Execute("DELETE FROM presence WHERE process_id = ?", {process_});
+            transaction.Execute("DELETE FROM presence_processes WHERE process_id = ?", {process_});
+        });
+    } catch (const std::exception& error) {
+        // Its rows count for nothing once it has stopped beating.
+        Log(fmt::format("forgetting this process's sockets: {}", error.what()));
+    }
+}
+
+void ClusterFanout::Beat() {
+    try {
+        store_.Transact([&](Transaction& transaction) {
+            transaction.Execute(
+                fmt::format("INSERT INTO presence_processes (process_id, seen_ms) VALUES (?, {0}) "
+                            "ON CONFLICT (process_id) DO UPDATE SET seen_ms = {0}",
+                            kDatabaseNowMs),
+                {process_});
+            transaction.Execute(
+                fmt::format("DELETE FROM presence WHERE process_id IN (SELECT process_id FROM "
+                            "presence_processes WHERE seen_ms < {} - ?)",
+                            kDatabaseNowMs),
+                {kForgottenMs});
+            transaction.Execute(fmt::format("DELETE FROM presence_processes WHERE seen_ms < {} - ?",
+                                            kDatabaseNowMs),
+                                {kForgottenMs});
+        });
+    } catch (const std::exception& error) {
+        Log(fmt::format("saying that this process lives: {}", error.what()));
+    }
+    // What the database did not take before is tried again.
+    const std::lock_guard lock(presenceMutex_);
+    if (!changed_.empty() && !writing_) {
+        writing_ = true;
+        toWorkers_([this] { WriteChanged(); });
+    }
+}
+
+void ClusterFanout::Changed(const std::string& userId) {
+    const std::lock_guard lock(presenceMutex_);
+    changed_.insert(userId);
+    if (!writing_) {
+        writing_ = true;
+        toWorkers_([this] { WriteChanged(); });
+    }
+}
+
+void ClusterFanout::WriteChanged() {
+    for (;;) {
+        std::set<std::string> changed;
+        {
+            const std::lock_guard lock(presenceMutex_);
+            changed.swap(changed_);
+            if (changed.empty()) {
+                writing_ = false;
+                return;
+            }
+        }
+        try {
+            store_.Transact([&](Transaction& transaction) {
+                for (const std::string& userId : changed) {
+                    if (local_.IsOnline(userId)) {
+                        transaction.Execute(
+                            "INSERT INTO presence (user_id, process_id) VALUES (?, ?) ON CONFLICT "
+                            "DO NOTHING",
+                            {userId, process_});
+                    } else {
+                        transaction.Execute(
+                            "DELETE FROM presence WHERE user_id = ? AND process_id = ?",
+                            {userId, process_});
+                    }
+                }
+            });
+        } catch (const std::exception& error) {
+            Log(fmt::format("writing who is online: {}", error.what()));
+            const std::lock_guard lock(presenceMutex_);
+            changed_.merge(changed);
+            writing_ = false;
+            return;
+        }
+    }
+}
+
+std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
+                                                      const std::vector<std::string>& userIds) {
+    std::unordered_set<std::string> online;
+    if (userIds.empty()) {
+        return online;
+    }
+    std::string marks = "?";
+    for (size_t more = 1; more < userIds.size(); ++more) {
+        marks += ", ?";
+    }
+    std::vector<Value> parameters{kAliveMs};
+    parameters.insert(parameters.end(), userIds.begin(), userIds.end());
+    for (const Row& row : transaction.Query(
+             fmt::format("SELECT DISTINCT p.user_id FROM presence p JOIN presence_processes h ON "
+                         "h.process_id = p.process_id WHERE h.seen_ms > {} - ? AND p.user_id IN "
+                         "({})",
+                         kDatabaseNowMs, marks),
+             parameters)) {
+        online.insert(row.Text(0));
+    }
+    return online;
 }
 
 void ClusterFanout::Write(Transaction& transaction, const Call& call, std::string_view kind,

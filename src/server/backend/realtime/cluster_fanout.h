@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
+#include <set>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -13,19 +15,24 @@ namespace zidu::server {
 // of `pushes` in its own transaction, with a notification at its commit; every process, this one
 // too, reads the rows in their order and hands each to the sockets that it holds, so each socket
 // hears them in the order of their commits. A process that lost the database catches up from the
-// rows when it is back.
+// rows when it is back. Each process also keeps in the database which users hold a socket on it,
+// so that every process knows who is online.
 class ClusterFanout final : public Fanout {
 public:
     using Runner = std::function<void(std::function<void()>)>;
 
-    // `toNetwork` brings a delivery to the thread that owns `local`. Reading starts with `Start`,
-    // from the pushes that come after the construction.
-    ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork);
+    // `toNetwork` brings a delivery to the thread that owns `local`, `toWorkers` takes work that
+    // waits for the database. Reading starts with `Start`, from the pushes that come after the
+    // construction.
+    ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork,
+                  Runner toWorkers);
     ~ClusterFanout() override;
     // Once `toNetwork` can take deliveries.
     void Start();
-    // Ends its thread; nothing is delivered after it returns.
+    // Ends its thread; nothing is delivered after it returns. Its sockets are then offline.
     void Stop();
+    // Says that this process lives, about once a second, away from the network thread.
+    void Beat();
 
     void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
                  const std::string& message) override;
@@ -34,6 +41,8 @@ public:
     void Evict(Transaction& transaction, Call& call, const std::string& userId,
                const std::string& channelId) override;
     std::int64_t Position(Transaction& transaction) override;
+    std::unordered_set<std::string> Online(Transaction& transaction,
+                                           const std::vector<std::string>& userIds) override;
 
 private:
     struct Push {
@@ -47,12 +56,22 @@ private:
                       const std::string& target, const std::string& message);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
+    // The user's sockets here have changed: the database is told, soon, in one worker's turn.
+    void Changed(const std::string& userId);
+    // Writes whether each changed user holds a socket here, as it is when written, until none is
+    // left or the database fails. One at a time, so that a later state is never overwritten.
+    void WriteChanged();
 
     Store& store_;
     const std::string address_;
     Realtime& local_;
     const Runner toNetwork_;
+    const Runner toWorkers_;
+    const std::string process_;  // new at each start
     std::int64_t start_ = 0;
+    std::mutex presenceMutex_;       // of the two below
+    std::set<std::string> changed_;  // not yet written
+    bool writing_ = false;           // a worker has `WriteChanged` in hand
     std::jthread reader_;
 };
 

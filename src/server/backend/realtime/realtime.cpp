@@ -15,8 +15,14 @@ void Realtime::Open(Link& link, const std::string& userId, Time) {
     }
     sockets_.emplace(&link, Socket{&link, userId, ++lastSerial_, {}, {}});
     byUser_.emplace(userId, &link);
-    std::lock_guard lock(onlineMutex_);
-    ++online_[userId];
+    bool first = false;
+    {
+        std::lock_guard lock(onlineMutex_);
+        first = ++online_[userId] == 1;
+    }
+    if (first && onPresence) {
+        onPresence(userId);
+    }
 }
 
 bool Realtime::Admit(Link& link, Time now) {
@@ -112,9 +118,16 @@ void Realtime::Lose(Link& link) {
             break;
         }
     }
-    std::lock_guard lock(onlineMutex_);
-    if (--online_[userId] == 0) {
-        online_.erase(userId);
+    bool last = false;
+    {
+        std::lock_guard lock(onlineMutex_);
+        last = --online_[userId] == 0;
+        if (last) {
+            online_.erase(userId);
+        }
+    }
+    if (last && onPresence) {
+        onPresence(userId);
     }
 }
 
@@ -199,6 +212,18 @@ void Fanout::Notify(Transaction& transaction, Call& call, const std::string& use
                                {"persistent", false}};
     ToUsers(transaction, call, {userId},
             Json{{"notifications", {{"notifications", {notification}}}}}.dump());
+}
+
+std::unordered_set<std::string> Realtime::Online(Transaction&,
+                                                 const std::vector<std::string>& userIds) {
+    std::unordered_set<std::string> online;
+    std::lock_guard lock(onlineMutex_);
+    for (const std::string& userId : userIds) {
+        if (online_.contains(userId)) {
+            online.insert(userId);
+        }
+    }
+    return online;
 }
 
 bool Realtime::IsOnline(const std::string& userId) const {

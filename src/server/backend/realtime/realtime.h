@@ -34,6 +34,9 @@ public:
     // Where the pushes stand now: a socket that starts to listen hears only the channel's pushes
     // after it. Always 0 for pushes that are delivered at once.
     virtual std::int64_t Position(Transaction& transaction) = 0;
+    // Those of the users who hold a socket, on whichever process.
+    virtual std::unordered_set<std::string> Online(Transaction& transaction,
+                                                   const std::vector<std::string>& userIds) = 0;
 
     // A live notification, which is not kept.
     void Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
@@ -81,8 +84,12 @@ public:
     void Evict(Transaction& transaction, Call& call, const std::string& userId,
                const std::string& channelId) override;
     std::int64_t Position(Transaction&) override { return 0; }
+    std::unordered_set<std::string> Online(Transaction& transaction,
+                                           const std::vector<std::string>& userIds) override;
 
     bool IsOnline(const std::string& userId) const;
+    // Told, on the network thread, when a user's first socket opens or last one goes.
+    std::function<void(const std::string& userId)> onPresence;
     size_t SocketCount() const { return sockets_.size(); }
 
 private:

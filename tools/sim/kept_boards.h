@@ -1,0 +1,55 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "sim/participant.h"
+#include "support/harness/backend_calls.h"
+#include "support/harness/postgres_database.h"
+#include "support/harness/server_process.h"
+
+namespace zidu::sim {
+
+// The trophy boards of a real zidu-server, to which every participant signs in as the game does,
+// held against the trophies that each one's results showed. Virtual time stands still while a
+// backend call is on its way, so the answers come at the same frames on a fast machine and a busy
+// one.
+class KeptBoards : private Lifetime {
+public:
+    enum class Store { kSqlite, kPostgres };
+    // None for a name that is neither "sqlite" nor "postgresql".
+    static std::optional<Store> StoreNamed(std::string_view name);
+
+    // PostgreSQL takes a fresh database on the server that ZIDU_TEST_POSTGRES names.
+    KeptBoards(Simulation& simulation, Store store);
+
+    // From the client's next start on.
+    void SignIn(Participant& participant);
+    void BeginMatch();
+    // Call after every frame.
+    void Step(Participant& participant);
+    // What the server's boards hold against the results, if anything. Call once the match is over.
+    std::optional<std::string> Verdict();
+
+private:
+    // What one participant has been shown, and paid, over the matches so far.
+    struct Account {
+        std::string userId;
+        int trophies = 0;  // those of the matches before this one
+        std::optional<int> shown;
+        std::optional<int> paid;  // the trophies of a result that may not have come
+    };
+
+    void AwaitAnswers();
+    int Score(std::string_view board, const std::string& userId) const;
+
+    std::optional<PostgresDatabase> database_;
+    std::optional<ServerProcess> server_;
+    std::optional<BackendCalls> calls_;
+    std::string token_;  // the judge's own
+    std::vector<Participant*> signedIn_;
+    std::map<int, Account> accounts_;  // by participant number
+};
+
+}  // namespace zidu::sim
