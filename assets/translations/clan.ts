@@ -40,7 +40,7 @@
   <message id="clan.requestJoin"><source>Ask to join</source><translation>درخواست عضویت</translation></message>
   <message id="clan.infoTitle"><source>Clan</source><translation>قبیله</translation></message>
   <message id="clan.requiredLevel"><source>Required level: %1</source><translation>سطح لازم: %1</translation></message>
-  <message id="clan.leave"><source>Leave</source><translation>ترک</translation></message>
+  <message id="clan.leave"><source>Leave</source><translation>خروج</translation></message>
   <message id="clan.badWordNotice"><source>Others will not see this message</source><translation>دیگران این پیام را نمی‌بینند</translation></message>
   <message id="clan.reportTitle"><source>Report</source><translation>گزارش</translation></message>
   <message id="clan.reportWords"><source>Offensive words</source><translation>حرف زشت</translation></message>
@@ -49,5 +49,6 @@
   <message id="clan.reportThanks"><source>Thank you. We will look into it.</source><translation>سپاس. بررسی می‌کنیم.</translation></message>
   <message id="clan.report"><source>Report</source><translation>گزارش</translation></message>
   <message id="clan.viewProfile"><source>Profile</source><translation>نمایه</translation></message>
+  <message id="clan.levelShort"><source>Level %1</source><translation>سطح %1</translation></message>
 </context>
 </TS>

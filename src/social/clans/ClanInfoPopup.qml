@@ -78,6 +78,7 @@ Popup {
                 objectName: "ClanInfo.member" + index
                 width: ListView.view.width
                 member: modelData
+                number: index + 1
                 onReportRequested: root.reportRequested(modelData.name)
             }
         }

@@ -23,10 +23,10 @@ Page {
         key: "ui/frieze"
     }
 
-    // Without a clan.
+    // Without a clan. Both halves keep clear of the raised arch of the bar's chosen tab.
     Item {
         id: finder
-        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 16 }
+        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 48 }
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         visible: !page.hasClan
@@ -90,8 +90,7 @@ Page {
         Button {
             id: create
             objectName: "Clan.create"
-            // Clear of the raised arch of the bar's chosen tab.
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 36 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
             width: 640
             height: 130
             tone: Theme.teal
@@ -103,7 +102,7 @@ Page {
 
     // With a clan.
     Item {
-        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 16 }
+        anchors { fill: parent; topMargin: Theme.topBarHeight + 48; bottomMargin: Theme.tabBarHeight + 48 }
         anchors.leftMargin: Theme.margin
         anchors.rightMargin: Theme.margin
         visible: page.hasClan
@@ -169,7 +168,8 @@ Page {
             objectName: "Clan.members"
             anchors { top: panel.bottom; topMargin: Theme.gutter }
             width: parent.width
-            height: 4 * 96
+            // Up to four rows; a small clan leaves the room to its chat.
+            height: Math.max(1, Math.min(4, page.members.length)) * 96
             spacing: 8
             model: page.members
             delegate: MemberRow {
@@ -178,6 +178,7 @@ Page {
                 objectName: "Clan.member" + index
                 width: ListView.view.width
                 member: modelData
+                number: index + 1
                 onPromoteRequested: page.Promote(modelData.id)
                 onDemoteRequested: page.Demote(modelData.id)
                 onRemoveRequested: page.Remove(modelData.id)

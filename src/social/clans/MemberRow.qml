@@ -7,6 +7,8 @@ Panel {
     id: root
 
     property var member
+    // Its place in the list, from 1.
+    property int number
 
     signal promoteRequested
     signal demoteRequested
@@ -27,9 +29,17 @@ Panel {
             onTapped: root.reportRequested()
         }
     }
+    Label {
+        id: place
+        anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
+        width: 48
+        text: root.number
+        size: Theme.captionSize
+        color: Theme.mist
+    }
     Portrait {
         id: portrait
-        anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
+        anchors { left: place.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
         width: 76
         height: 76
         avatar: root.member.avatar || ""

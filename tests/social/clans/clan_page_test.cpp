@@ -225,6 +225,23 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap(QString(accept).replace(".accept", ".remove"));
     ASSERT_TRUE(RunOnline([&] { return JoinRequestRow(tigers) < 0; }));
 
+    // Another asks, and is denied: the request's row goes from the members, its buttons spent.
+    Client& wolves = simulation.AddClient();
+    SignIn(wolves);
+    const std::string eagles = tigers.contexts().core.Holder<MyClan>().Get<Clan>().clanId;
+    ASSERT_TRUE(Await(wolves, [&] { return Backend(wolves).JoinGroup(eagles, {}); }));
+    ASSERT_TRUE(RunOnline([&] {
+        const int row = JoinRequestRow(tigers);
+        return row >= 0 &&
+               tigers.Item(QString("Clan.message%1.deny").arg(row)).property("available").toBool();
+    }));
+    const QString deny = QString("Clan.message%1.deny").arg(JoinRequestRow(tigers));
+    tigers.Tap(deny);
+    simulation.Step(2);
+    EXPECT_FALSE(tigers.Item(deny).property("available").toBool());
+    ASSERT_TRUE(RunOnline(
+        [&] { return tigers.Item("Clan.members").property("model").toList().size() == 2; }));
+
     // The player's clan shows on the next visit of the tab, closed, as it is.
     player.PressBack();
     player.Tap("TabBar.home");
@@ -234,6 +251,13 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     EXPECT_THAT(
         Property(player, "Clan.count", "text").toStdString(),
         testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
+
+    // And after a restart of the game.
+    SignIn(player);
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
 }
 
 }  // namespace
