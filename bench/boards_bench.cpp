@@ -82,7 +82,11 @@ void Measure(benchmark::State& state, int port,
         state.counters["writes_per_s"] =
             written / std::chrono::duration<double>(kWriteTime).count();
         state.counters["writes_per_core_s"] = written / cpu;
+        const double readCpuBefore = cpuSeconds();
         auto [reads, read] = ForAWhile(kReadTime, reader);
+        // Less at the mercy of a busy machine than the p99: what a call costs the server.
+        state.counters["cpu_us_per_read"] = (cpuSeconds() - readCpuBefore) * 1e6 / read;
+        state.counters["cpu_us_per_write"] = cpu * 1e6 / written;
         reads.Report(state);
         state.counters["reads"] = read;
     }

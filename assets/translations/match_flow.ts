@@ -6,7 +6,7 @@
   <message id="maps.target"><source>First to %1</source><translation>تا %1 امتیاز</translation></message>
   <message id="maps.entry"><source>Entry</source><translation>ورودی</translation></message>
   <message id="maps.prize"><source>Prize</source><translation>جایزه</translation></message>
-  <message id="maps.tilePass"><source>Tile pass</source><translation>مسیر جایزه</translation></message>
+  <message id="maps.tilePass"><source>Tile pass</source><translation>پاس کاشی</translation></message>
   <message id="maps.botLevel"><source>Bot level</source><translation>سطح ربات‌ها</translation></message>
   <message id="maps.botLevel.1"><source>Beginner</source><translation>تازه‌کار</translation></message>
   <message id="maps.botLevel.2"><source>Skilled</source><translation>ماهر</translation></message>

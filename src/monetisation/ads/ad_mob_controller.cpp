@@ -35,7 +35,6 @@ constexpr int kLongestRetryExponent = 6;
 
 AdMobController::AdMobController(AdMobSettings options)
     : settings(options),
-      config_(AdUnitConfig::Load()),
       slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
           Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
                &AdUnitConfig::interstitialAdUnitIdsAndroid,
@@ -47,6 +46,7 @@ AdMobController::AdMobController(AdMobSettings options)
                &AdMobSettings::ForceFailInterstisialLoadRewarded,
                "Rewarded Interstitial ad load failed", true},
       })) {
+    LoadAdUnitConfig();
     if (!settings.isAdEnable) {
         return;
     }
@@ -58,6 +58,12 @@ AdMobController::AdMobController(AdMobSettings options)
 }
 
 AdMobController::~AdMobController() = default;
+
+void AdMobController::LoadAdUnitConfig() {
+    if (!config_) {
+        config_ = AdUnitConfig::Load();
+    }
+}
 
 AdMobController::Slot& AdMobController::SlotOf(AdType type) {
     for (Slot& slot : *slots_) {
@@ -76,27 +82,27 @@ int AdMobController::retryAttempt(AdType type) const { return SlotOf(type).retry
 
 std::string AdMobController::GetAppOpenAdUnitCode(adPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::AppOpen))
-                             : UnitOf(config_.appOpenAdUnitIdsAndroid, placement);
+                             : UnitOf(config_->appOpenAdUnitIdsAndroid, placement);
 }
 
 std::string AdMobController::GetBannerUnitCode(adPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Banner))
-                             : UnitOf(config_.bannerAdUnitIdsAndroid, placement);
+                             : UnitOf(config_->bannerAdUnitIdsAndroid, placement);
 }
 
 std::string AdMobController::GetInterstitialAdUnitCode(adPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Interstitial))
-                             : UnitOf(config_.interstitialAdUnitIdsAndroid, placement);
+                             : UnitOf(config_->interstitialAdUnitIdsAndroid, placement);
 }
 
 std::string AdMobController::GetRewardedAdUnitCode(adPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Rewarded))
-                             : UnitOf(config_.rewardedAdUnitIdsAndroid, placement);
+                             : UnitOf(config_->rewardedAdUnitIdsAndroid, placement);
 }
 
 std::string AdMobController::GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::RewardedInterstitial))
-                             : UnitOf(config_.rewardedinterstitialAdUnitIdsAndroid, placement);
+                             : UnitOf(config_->rewardedinterstitialAdUnitIdsAndroid, placement);
 }
 
 ads::AdRequest AdMobController::Request() const {
@@ -151,8 +157,8 @@ void AdMobController::Initilize() {
             }
             initialised_ = true;
             appOpen_.Start();
-            if (OnInit) {
-                OnInit();
+            if (onInit_) {
+                onInit_();
             }
             if (settings.isPreloading) {
                 PreloadInterstitialAd();
@@ -178,7 +184,7 @@ void AdMobController::Load(Slot& slot, adPlacementEnum placement, AdCallback loa
         }
         return;
     }
-    const std::string unit = UnitOf(config_.*slot.units, placement);
+    const std::string unit = UnitOf((*config_).*slot.units, placement);
     ads::MobileAds::instance().Load(
         *this, slot.format, settings.testMode ? std::string(ads::TestUnitId(slot.format)) : unit,
         Request(),
@@ -233,7 +239,7 @@ void AdMobController::Show(Slot& slot, AdCallback callback) {
         return;
     }
     const auto ad = slot.ad;
-    const std::string unit = UnitOf(config_.*slot.units, adPlacementEnum::defaultAd);
+    const std::string unit = UnitOf((*config_).*slot.units, adPlacementEnum::defaultAd);
     ad->onPaid.Subscribe(*this, [this, unit, type = slot.type](const ads::AdValue& value) {
         TrackRevenue(value, unit, type);
     });
@@ -429,26 +435,83 @@ void AdMobController::AddHouseAdToFailOfInterstisial(IHouseAdService* service) {
 
 void AdMobController::PlayAdResult(bool withSplash, AdCallback action) {
     if (withSplash) {
-        Run(Splash(std::move(action)));
+        ShowAdWithSplashPage(std::move(action));
     } else {
         action();
     }
 }
 
-Task AdMobController::Splash(AdCallback action) {
+void AdMobController::ShowAdWithSplashPage(AdCallback action) {
     if (auto* timer = AdTimerScript::TryInstance()) {
         timer->Show();
-        for (Seconds waited{}; waited < AdTimerScript::kLength;) {
-            co_await NextFrame();
-            const Seconds delta = Engine::Current().clock.Delta();
-            timer->Tick(delta);
-            waited += delta;
-        }
+        Run(Foo(std::move(action)));
+    } else {
+        Run(WaitAndShowAd(std::move(action)));
     }
-    splashShowing_ = true;
+}
+
+Task AdMobController::Foo(AdCallback action) {
+    // The timer counts on the scaled frame clock, as the wait does.
+    for (Seconds waited{}; waited < AdTimerScript::kLength;) {
+        co_await NextFrame();
+        const Seconds delta = Engine::Current().clock.Delta();
+        if (auto* timer = AdTimerScript::TryInstance()) {
+            timer->Tick(delta);
+        }
+        waited += delta;
+    }
+    Run(WaitAndShowAd(std::move(action)));
+}
+
+Task AdMobController::WaitAndShowAd(AdCallback action) {
+    ShowLoading(true);
     co_await Delay(1s);
-    splashShowing_ = false;
+    ShowLoading(false);
     action();
+}
+
+void AdMobController::ShowInterstitialAdWithSplashPage() { Run(WaitAndShowInterstisial()); }
+
+Task AdMobController::WaitAndShowInterstisial() {
+    ShowLoading(true);
+    co_await Delay(1s);
+    ShowLoading(false);
+    ShowInterstitialAd(nullptr);
+}
+
+void AdMobController::ShowLoading(bool shown) {
+    splashShowing_ = shown;
+    if (auto* loading = AdLoadingScript::TryInstance()) {
+        shown ? loading->Show() : loading->Hide();
+    }
+}
+
+void AdMobController::RequestAndLoadRewardedAdTest() {
+    RequestAndLoadRewardedAd(
+        adPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
+}
+
+void AdMobController::RequestAndLoadInterstisialAdTest() {
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
+}
+
+void AdMobController::RequestAndLoadRewardedInterstisialAdTest() {
+    RequestAndLoadRewardedInterstitialAd(
+        adPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
+}
+
+void AdMobController::RequestAdRewardChain() {
+    RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen([] { Log::Info("Reward getting"); },
+                                                               nullptr, false);
+}
+
+void AdMobController::RequestInterstisialChain() {
+    RequestIntersitisalOrAppOpen(nullptr, nullptr, true);
+}
+
+void AdMobController::RequestRewardedInterstisialChain() {
+    RequestAndLoadRewardedInterstisialAdTest();
 }
 
 int AdMobController::BannerHeight() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "monetisation/ads/ad_unit_config.h"
@@ -90,6 +91,11 @@ public:
     bool isAdRemoved() const override { return adRemoved_; }
     void setAdRemoved(bool removed) override { adRemoved_ = removed; }
     bool isInitilized() const override { return initialised_; }
+    void setInitilized(bool initialised) override { initialised_ = initialised; }
+    const AdCallback& OnInit() const override { return onInit_; }
+    void setOnInit(AdCallback onInit) override { onInit_ = std::move(onInit); }
+
+    void LoadAdUnitConfig() override;
 
     std::string GetAppOpenAdUnitCode(adPlacementEnum placement) override;
     std::string GetBannerUnitCode(adPlacementEnum placement) override;
@@ -118,10 +124,28 @@ public:
                                                                     bool withSplash) override;
     void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
                                       bool withSplash) override;
-    void VideoFailedToLoad(const std::string& error);
-    void RewardedInterstisialFailedToLoad(const std::string& error);
-    void InterstisialFailedToLoad(const std::string& error);
-    void AppOpenFailedToLoad(const std::string& error);
+    void VideoFailedToLoad(const std::string& error) override;
+    void RewardedInterstisialFailedToLoad(const std::string& error) override;
+    void InterstisialFailedToLoad(const std::string& error) override;
+    void AppOpenFailedToLoad(const std::string& error) override;
+
+    void RequestAndLoadRewardedAdTest() override;
+    void RequestAndLoadInterstisialAdTest() override;
+    void RequestAndLoadRewardedInterstisialAdTest() override;
+
+    void ShowInterstitialAdWithSplashPage() override;
+    Task WaitAndShowInterstisial() override;
+    // With splash: the timer overlay when there is one, then the loading view for a second.
+    void PlayAdResult(bool withSplash, AdCallback action) override;
+    void ShowAdWithSplashPage(AdCallback action) override;
+    Task Foo(AdCallback action) override;
+    Task WaitAndShowAd(AdCallback action) override;
+    bool SplashShowing() const { return splashShowing_; }
+
+    // For trying the ads out by hand; nothing in the game calls these.
+    void RequestAdRewardChain();
+    void RequestInterstisialChain();
+    void RequestRewardedInterstisialChain();
 
     void AddHouseAdToFailOfRewarded(IHouseAdService* service) override;
     void AddHouseAdToFailOfInterstisial(IHouseAdService* service) override;
@@ -150,17 +174,12 @@ public:
     void TurnOffAd() override { adRemoved_ = true; }
     void TurnOnAd() override { adRemoved_ = false; }
 
-    // With splash: the timer overlay when there is one, then the loading view for a second.
-    void PlayAdResult(bool withSplash, AdCallback action);
-    bool SplashShowing() const { return splashShowing_; }
-
     // Reports a paid impression of a shown ad, when revenue tracking is on.
     void TrackRevenue(const ads::AdValue& value, const std::string& unit, AdType type);
     // Consecutive failed preloads of a full-screen format other than app-open.
     int retryAttempt(AdType type) const;
 
     AdMobSettings settings;
-    AdCallback OnInit;
 
 private:
     friend class AppOpenAdController;
@@ -173,9 +192,10 @@ private:
     void Preload(Slot& slot);
     void Show(Slot& slot, AdCallback callback);
     ads::AdRequest Request() const;
-    Task Splash(AdCallback action);
+    void ShowLoading(bool shown);
 
-    AdUnitConfig config_;
+    std::optional<AdUnitConfig> config_;
+    AdCallback onInit_;
     std::unique_ptr<std::array<Slot, 3>> slots_;
     AppOpenAdController appOpen_{*this};
     BannerViewController banner_{*this};

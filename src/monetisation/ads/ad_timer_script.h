@@ -30,4 +30,15 @@ private:
     std::string text_;
 };
 
+// The loading view shown for a second before an ad that is shown with splash.
+class AdLoadingScript : public Singleton<AdLoadingScript> {
+public:
+    void Show() { shown_ = true; }
+    void Hide() { shown_ = false; }
+    bool shown() const { return shown_; }
+
+private:
+    bool shown_ = false;
+};
+
 }  // namespace zidu

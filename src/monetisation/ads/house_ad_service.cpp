@@ -6,6 +6,7 @@
 #include "backend/legacy/legacy_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
+#include "services/market/market_intent.h"
 #include "shell/config/package_config.h"
 #include "shell/dovrek_app.h"
 #include "shell/services/analytics_service.h"
@@ -20,12 +21,16 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdDataPrefab, name, picture
 
 namespace {
 
-// The build's store, whose page a tap on a house ad opens.
-constexpr std::string_view kMarket = "MYKETT";
-
+// A house ad goes on whatever its report meets.
 void Report(const std::string& event, const std::string& gameName) {
-    if (auto* analytics = DovrekApp::Services().Get<IAnalyticService>()) {
+    auto* analytics = DovrekApp::Services().Get<IAnalyticService>();
+    if (analytics == nullptr) {
+        return;
+    }
+    try {
         analytics->SendAnalyticEvent(event, {AnalyticsKeyValue::Get("gameName", gameName)});
+    } catch (const std::exception& error) {
+        Log::Error("{} was not reported: {}", event, error.what());
     }
 }
 
@@ -169,7 +174,7 @@ void HouseAdService::OpenUrl() {
         return;
     }
     Report("Cross-Promotion-Click", shown_->game.gameName);
-    const std::string url = shown_->game.GetMarketUrl(kMarket);
+    const std::string url = shown_->game.GetMarketUrl(MarketIntentFactory::GetMarketAffilation());
     if (!url.empty() && !urlOpener_->Open(url)) {
         Log::Warning("Nothing opened the house ad's link");
     }

@@ -8,6 +8,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/task.h"
 #include "services/market/market_intent.h"
+#include "shell/config/package_config.h"
 
 namespace zidu {
 namespace {
@@ -179,6 +180,22 @@ void FirebaseAnalyticService::Flush() {
                  });
 }
 
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AppMetricaConfig, API_Key, CrashReporting,
+                                                SessionTimeout, LocationTracking, Logs,
+                                                DataSendingEnabled)
+
+AppMetricaConfig AppMetricaConfig::Load() {
+    return PackageConfigSO::Load<AppMetricaConfig>("AppMetricaConfig");
+}
+
+void AppMetricaAnalyticService::Activate(AppMetricaConfig config) {
+    if (config.Logs) {
+        Log::Info("The analytics file is activated, sending {}",
+                  config.DataSendingEnabled ? "on" : "off");
+    }
+    activation_ = std::move(config);
+}
+
 void AppMetricaAnalyticService::SendAnalyticEvent(const std::string& eventName,
                                                   const AnalyticsValues& values) {
     ordered_json parameters = ordered_json::object();
@@ -255,12 +272,20 @@ void AppMetricaAnalyticService::Event(const std::string& name, const ordered_jso
 }
 
 void AppMetricaAnalyticService::Write(const ordered_json& line) {
+    if (!activation_ || !activation_->DataSendingEnabled) {
+        return;
+    }
+    if (activation_->Logs) {
+        Log::Info("analytics: {}", line.dump());
+    }
     std::ofstream file(Engine::Current().dataFolder.Path(kFileName), std::ios::app);
     file << line.dump() << '\n';
 }
 
 DovrekAnalycticService::DovrekAnalycticService(BackendClient& client)
-    : firebase(client), services_{&firebase, &appMetrica} {}
+    : firebase(client), services_{&firebase, &appMetrica} {
+    AppMetricaActivator::Activate(appMetrica);
+}
 
 void DovrekAnalycticService::SendLoginEvent(const std::string& loginMethod) {
     ForEach([&](IAnalyticService& service) { service.SendLoginEvent(loginMethod); });

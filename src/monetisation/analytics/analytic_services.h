@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
@@ -64,12 +66,30 @@ private:
     bool flushing_ = false;
 };
 
+// The second sink's settings, the asset "AppMetricaConfig". The key names the game to the sink's
+// back end; the one that ships is a placeholder. No location is ever collected, whatever
+// `LocationTracking` says, and the file sink has no crashes or sessions to report.
+struct AppMetricaConfig {
+    std::string API_Key;
+    bool CrashReporting = true;
+    int SessionTimeout = 10;  // seconds
+    bool LocationTracking = true;
+    bool Logs = false;
+    bool DataSendingEnabled = true;
+
+    static AppMetricaConfig Load();
+};
+
 // The second sink: a file in the player's folder, one JSON object a line. An event's parameters
 // are one JSON object in the order of their first appearance, a repeated key holding its last
-// value. It has no user properties.
+// value. It has no user properties. It writes nothing before it is activated, nor while sending
+// is switched off.
 class AppMetricaAnalyticService final : public IAnalyticService {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
+
+    void Activate(AppMetricaConfig config);
+    const std::optional<AppMetricaConfig>& activation() const { return activation_; }
 
     void SendLoginEvent(const std::string&) override {
         Event("login", nlohmann::ordered_json::object());
@@ -105,6 +125,15 @@ public:
 private:
     void Event(const std::string& name, const nlohmann::ordered_json& parameters);
     void Write(const nlohmann::ordered_json& line);
+
+    std::optional<AppMetricaConfig> activation_;
+};
+
+// Activates the second sink with the shipped settings, before the game's first frame.
+struct AppMetricaActivator {
+    static void Activate(AppMetricaAnalyticService& sink) {
+        sink.Activate(AppMetricaConfig::Load());
+    }
 };
 
 // The analytics service that the game registers: every call goes to each sink in order, the

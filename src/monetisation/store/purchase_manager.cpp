@@ -1,6 +1,7 @@
 #include "monetisation/store/purchase_manager.h"
 
 #include "backend/dovrek_nakama_service.h"
+#include "shell/country_utility.h"
 
 namespace zidu {
 
@@ -12,6 +13,10 @@ BackendClient& ClientOf(DovrekNakamaService& backend) {
 }
 
 }  // namespace
+
+bool PurchaseBuilderFactory::IsIranMarket() {
+    return CountryUtility::GetCurrentCountry() == "Iran";
+}
 
 PurchaseManager::PurchaseManager(DovrekNakamaService& backend, std::string publicKey)
     : prices_(LoadProducPricePackages()),

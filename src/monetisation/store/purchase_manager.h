@@ -16,6 +16,11 @@ namespace zidu {
 
 class DovrekNakamaService;
 
+struct PurchaseBuilderFactory {
+    // Whether the store sells in rials; the country is fixed to Iran in this build.
+    static bool IsIranMarket();
+};
+
 // The store: its price table, the exchange rate, the store module on the sandbox billing, and the
 // economy's adapter to it. It asks the player to confirm each purchase on the purchase sheet.
 class PurchaseManager final : public Registered<IExchangeRateService>,
@@ -26,11 +31,16 @@ public:
     PurchaseManager(DovrekNakamaService& backend, std::string publicKey);
     ~PurchaseManager();
 
+    std::int32_t GetUSDToIRRExchangeRate() const override { return usdToIRRExchangeRate; }
+    // A rate that is not positive is left out: prices are divided by it.
     void UpdateUSDToIRRExchangeRate(std::int32_t rate) override;
     const PriceTable& LoadChacheProduct() const override { return prices_; }
     float GetUSDPrice(std::string_view productId) const override;
     float GetUSDRoduzarStylePrice(float price) const override {
         return static_cast<float>(usdToIRRExchangeRate) * price;
+    }
+    const productDesc* GetProduct(std::string_view productId) const {
+        return FindPrice(prices_, productId);
     }
 
     // The economy's adapter, given to the economy library and initialised once.

@@ -33,14 +33,19 @@ std::string_view TestUnitId(AdFormat format) {
     return "zidu-test/app-open";
 }
 
-Ad::Ad(AdFormat format, std::string unitId, std::int64_t paidValue)
-    : format_(format), unitId_(std::move(unitId)), paidValue_(paidValue) {}
+Ad::Ad(AdFormat format, std::string unitId, std::int64_t paidValue, bool showFails)
+    : format_(format), unitId_(std::move(unitId)), paidValue_(paidValue), showFails_(showFails) {}
 
 void Ad::Show() {
     auto self = self_.lock();
     if (state_ != State::Loaded || !self) {
         onFailedToShow.Raise(state_ == State::Destroyed ? "The ad was destroyed."
                                                         : "The ad was shown already.");
+        return;
+    }
+    if (showFails_) {
+        state_ = State::Done;
+        MobileAds::instance().FailShow(std::move(self));
         return;
     }
     state_ = State::Waiting;
@@ -91,7 +96,8 @@ void MobileAds::Load(const Lifetime& requester, AdFormat format, std::string uni
         }
         switch (behaviour.answer) {
             case UnitBehaviour::Answer::Fill: {
-                auto ad = std::make_shared<Ad>(format, unitId, behaviour.paidValue);
+                auto ad =
+                    std::make_shared<Ad>(format, unitId, behaviour.paidValue, behaviour.showFails);
                 ad->self_ = ad;
                 done(std::move(ad), std::nullopt);
                 return;
@@ -116,6 +122,14 @@ void MobileAds::Present(std::shared_ptr<Ad> ad) {
     if (!showing_) {
         StartNext();
     }
+}
+
+void MobileAds::FailShow(std::shared_ptr<Ad> ad) {
+    // In a later frame, as a close that follows a show would come.
+    After(0s, [ad = std::move(ad)] {
+        ad->onFailedToShow.Raise("The ad failed to show.");
+        ad->onClosed.Raise();
+    });
 }
 
 void MobileAds::StartNext() {

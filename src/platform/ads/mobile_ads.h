@@ -49,6 +49,8 @@ struct UnitBehaviour {
     Seconds loadTime = 1.5s;
     std::string error = "No fill.";
     std::int64_t paidValue = 1500;  // millionths, as `AdValue::value`
+    // Its ads load, and then fail when they are shown.
+    bool showFails = false;
 };
 
 struct MobileAdsSettings {
@@ -66,10 +68,11 @@ struct MobileAdsSettings {
 class MobileAds;
 
 // A loaded full-screen ad. It can be shown once; it then reports its impression and paid value,
-// a reward when it was watched to the end, and exactly one close.
+// a reward when it was watched to the end, and exactly one close. A show that it could take and
+// then failed reports the failure and that one close all the same, since callers wait for it.
 class Ad {
 public:
-    Ad(AdFormat format, std::string unitId, std::int64_t paidValue);
+    Ad(AdFormat format, std::string unitId, std::int64_t paidValue, bool showFails = false);
 
     AdFormat format() const { return format_; }
     const std::string& unitId() const { return unitId_; }
@@ -95,6 +98,7 @@ private:
     const AdFormat format_;
     const std::string unitId_;
     const std::int64_t paidValue_;
+    const bool showFails_;
     State state_ = State::Loaded;
     std::weak_ptr<Ad> self_;
 };
@@ -136,6 +140,7 @@ public:
 private:
     friend class Ad;
     void Present(std::shared_ptr<Ad> ad);
+    void FailShow(std::shared_ptr<Ad> ad);
     void StartNext();
     Task Play(std::shared_ptr<Ad> ad);
     const UnitBehaviour& BehaviourOf(std::string_view unitId) const;

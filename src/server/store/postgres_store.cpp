@@ -128,6 +128,17 @@ public:
             });
         });
     }
+    Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
+        Rows rows;
+        pool_.With([&](pqxx::connection& connection) {
+            Translated([&] {
+                // Without BEGIN and COMMIT: the statement is a transaction of its own.
+                pqxx::nontransaction statement(connection);
+                rows = PostgresTransaction(statement).Query(sql, parameters);
+            });
+        });
+        return rows;
+    }
 
     bool Answers() override try {
         Read([](Transaction& transaction) { transaction.Query("SELECT 1"); });

@@ -38,6 +38,12 @@ std::string Row::Text(size_t column) const {
     return text ? *text : std::string();
 }
 
+Rows Store::Run(std::string_view sql, const std::vector<Value>& parameters) {
+    Rows rows;
+    Transact([&](Transaction& transaction) { rows = transaction.Query(sql, parameters); });
+    return rows;
+}
+
 std::optional<Row> Transaction::QueryOne(std::string_view sql,
                                          const std::vector<Value>& parameters) {
     Rows rows = Query(sql, parameters);

@@ -75,6 +75,9 @@ public:
     // A transaction that only reads, from one snapshot; on the engines, a statement that writes
     // throws. SQLite runs it beside the writer, where Transact waits for it.
     virtual void Read(const std::function<void(Transaction&)>& work) { Transact(work); }
+    // One statement, committed on its own: on PostgreSQL one exchange with the database, where a
+    // transaction takes three.
+    virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/task.h"
 #include "shell/dovrek_app.h"
 
 namespace zidu {
@@ -31,7 +32,11 @@ public:
     virtual bool isAdRemoved() const = 0;
     virtual void setAdRemoved(bool removed) = 0;
     virtual bool isInitilized() const = 0;
+    virtual void setInitilized(bool initialised) = 0;
+    virtual const AdCallback& OnInit() const = 0;
+    virtual void setOnInit(AdCallback onInit) = 0;
 
+    virtual void LoadAdUnitConfig() = 0;
     virtual std::string GetAppOpenAdUnitCode(adPlacementEnum placement) = 0;
     virtual std::string GetBannerUnitCode(adPlacementEnum placement) = 0;
     virtual std::string GetInterstitialAdUnitCode(adPlacementEnum placement) = 0;
@@ -59,6 +64,25 @@ public:
                                                                             bool withSplash) = 0;
     virtual void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
                                               bool withSplash) = 0;
+    // The rewarded chain's steps after a format failed to load.
+    virtual void VideoFailedToLoad(const std::string& error) = 0;
+    virtual void RewardedInterstisialFailedToLoad(const std::string& error) = 0;
+    virtual void InterstisialFailedToLoad(const std::string& error) = 0;
+    virtual void AppOpenFailedToLoad(const std::string& error) = 0;
+
+    // Each loads one format and shows it at once, for trying the network out.
+    virtual void RequestAndLoadRewardedAdTest() = 0;
+    virtual void RequestAndLoadInterstisialAdTest() = 0;
+    virtual void RequestAndLoadRewardedInterstisialAdTest() = 0;
+
+    // The splash overlays before an ad: the loading view for a second, after the five-second
+    // timer when there is one. Nothing in the game asks for them.
+    virtual void ShowInterstitialAdWithSplashPage() = 0;
+    virtual Task WaitAndShowInterstisial() = 0;
+    virtual void PlayAdResult(bool withSplash, AdCallback action) = 0;
+    virtual void ShowAdWithSplashPage(AdCallback action) = 0;
+    virtual Task Foo(AdCallback action) = 0;
+    virtual Task WaitAndShowAd(AdCallback action) = 0;
 
     // None keeps what the other chain has.
     virtual void AddHouseAdToFailOfRewarded(IHouseAdService* service) = 0;

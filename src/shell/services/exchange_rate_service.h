@@ -10,6 +10,7 @@ public:
     virtual ~IExchangeRateService() = default;
 
     // Iranian rials per US dollar.
+    virtual std::int32_t GetUSDToIRRExchangeRate() const = 0;
     virtual void UpdateUSDToIRRExchangeRate(std::int32_t rate) = 0;
 };
 

@@ -162,6 +162,41 @@ TEST_F(AdsTest, TheRewardedShowChainPaysAnInterstitialOnItsClose) {
     EXPECT_EQ(paid, 1);
 }
 
+// The controller has no failed-to-show path: a caller that waits for the close, as leaving a
+// finished match does, must still be called back once.
+TEST_F(AdsTest, AShowThatFailsStillClosesOnceAndGivesNoReward) {
+    struct Case {
+        std::string failing;
+        bool rewarded;  // asked through the rewarded show chain
+    };
+    Answer(kRewardedInterstitialUnit, Answer::Error);
+    for (const Case& each :
+         {Case{kInterstitialUnit, false}, Case{kAppOpenUnit, false}, Case{kRewardedUnit, true}}) {
+        SCOPED_TRACE(each.failing);
+        for (const auto& unit : {kRewardedUnit, kInterstitialUnit, kAppOpenUnit}) {
+            Answer(unit, unit == each.failing ? Answer::Fill : Answer::Error);
+        }
+        network.settings.units[each.failing].showFails = true;
+        controller.reset();
+        const int loads = network.LoadsOf(each.failing);
+        Start(/*preloading=*/true);
+        int calls = 0;
+        if (each.rewarded) {
+            ASSERT_TRUE(controller->isRewardedChainReady());
+            controller->ShowRewardedChain([&] { ++calls; });
+        } else {
+            ASSERT_TRUE(controller->isInterstisialChainReady());
+            controller->ShowInterstisialChain([&] { ++calls; });
+        }
+        Wait(20s);
+        EXPECT_EQ(OnScreen(), std::nullopt);
+        EXPECT_EQ(calls, each.rewarded ? 0 : 1);
+        // Used up, it is loaded again as after any close.
+        EXPECT_EQ(network.LoadsOf(each.failing) - loads, 2);
+        network.settings.units[each.failing].showFails = false;
+    }
+}
+
 TEST_F(AdsTest, AHouseAdStaysOnTheInterstitialChainWhenTheRewardedOneGetsNone) {
     for (const auto& unit :
          {kRewardedUnit, kInterstitialUnit, kRewardedInterstitialUnit, kAppOpenUnit}) {
@@ -212,6 +247,29 @@ TEST_F(AdsTest, EachPaidImpressionIsReportedUnscaledWhenTrackingIsOn) {
     EXPECT_EQ(report.adType, 2);
     EXPECT_EQ(report.currency, "USD");
     EXPECT_EQ(report.precision, "Estimated");
+}
+
+TEST_F(AdsTest, WithSplashTheTimerRunsFiveSecondsAndTheLoadingViewOneBeforeTheAd) {
+    Start();
+    AdTimerScript timer;
+    AdLoadingScript loading;
+    controller->RequestIntersitisalOrAppOpen(nullptr, nullptr, /*withSplash=*/true);
+    Wait(4.8s);
+    EXPECT_TRUE(timer.active());
+    EXPECT_FALSE(loading.shown());
+    Wait(0.4s);
+    EXPECT_FALSE(timer.active());
+    EXPECT_TRUE(loading.shown());
+    EXPECT_EQ(OnScreen(), std::nullopt);
+    Wait(1s);
+    EXPECT_FALSE(loading.shown());
+    EXPECT_EQ(OnScreen(), AdFormat::Interstitial);
+    WatchAndClose(5s);
+
+    // The tools for trying the network out show what they load at once.
+    controller->RequestAndLoadRewardedAdTest();
+    Step(2);
+    EXPECT_EQ(OnScreen(), AdFormat::Rewarded);
 }
 
 TEST_F(AdsTest, TheSplashTimerCountsFromZeroAndNeverShowsFive) {

@@ -2,6 +2,7 @@
 #include "platform/ads/mobile_ads.h"
 #include "platform/ui/localization.h"
 #include "shell/components/match.h"
+#include "shell/components/ui.h"
 #include "support/match_flow_test.h"
 
 namespace zidu {
@@ -27,6 +28,11 @@ protected:
     void NetworkGivesNothing() {
         const Engine::Scope scope(player.engine());
         ads::MobileAds::instance().settings.otherUnits.answer = Answer::Error;
+    }
+
+    void ShowsFail() {
+        const Engine::Scope scope(player.engine());
+        ads::MobileAds::instance().settings.otherUnits.showFails = true;
     }
 
     void ReachTheResult() {
@@ -57,14 +63,18 @@ TEST_F(AdsStoryTest, LeavingAFinishedMatchWaitsForTheInterstitialsClose) {
     player.Tap("Result.menu");
     ASSERT_TRUE(player.Shows("AdOverlay"));
     EXPECT_FALSE(player.Shows("AdOverlay.close"));
+    const std::string view = ui().Get<UiVisibleView>().viewName;
     player.PressBack();  // only the ad's own control closes it
     Screenshot("ads-overlay-en");
     simulation.Wait(5s);
     EXPECT_TRUE(player.Shows("AdOverlay"));
     EXPECT_FALSE(player.Shows("MainMenu"));
+    // The ad lies over the game: it is no screen of the game's own.
+    EXPECT_EQ(ui().Get<UiVisibleView>().viewName, view);
     player.Tap("AdOverlay.close");
     EXPECT_FALSE(player.Shows("AdOverlay"));
     ExpectCleanMenu();
+    EXPECT_FALSE(player.Shows("AdOverlay"));  // no app-open ad follows the interstitial
 }
 
 TEST_F(AdsStoryTest, LeavingAFinishedMatchReachesTheMenuWhenNoAdLoads) {
@@ -72,6 +82,16 @@ TEST_F(AdsStoryTest, LeavingAFinishedMatchReachesTheMenuWhenNoAdLoads) {
     Agree();
     ReachTheResult();
     player.Tap("Result.menu");
+    EXPECT_FALSE(player.Shows("AdOverlay"));
+    ExpectCleanMenu();
+}
+
+TEST_F(AdsStoryTest, LeavingAFinishedMatchReachesTheMenuOnceWhenTheAdFailsToShow) {
+    ShowsFail();
+    Agree();
+    ReachTheResult();
+    player.Tap("Result.menu");
+    simulation.Step(2);
     EXPECT_FALSE(player.Shows("AdOverlay"));
     ExpectCleanMenu();
 }

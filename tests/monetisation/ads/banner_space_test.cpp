@@ -5,7 +5,7 @@
 namespace zidu {
 namespace {
 
-TEST(BannerSpaceTest, TheTopStripIsAnEighthOfTheScreenAndAnnouncesWholePixels) {
+TEST(BannerSpaceTest, TheTopStripIsTwelvePercentOfTheScreenAndAnnouncesWholePixels) {
     SetTopBorderSizeScript border;
     int announced = 0;
     border.onSizeChanged = [&](int height) { announced = height; };

@@ -1,6 +1,7 @@
 #include "monetisation/ads/house_ad_service.h"
 
 #include "monetisation/ads/ads_fixture.h"
+#include "monetisation/analytics/recording_analytics.h"
 
 namespace zidu {
 namespace {
@@ -103,6 +104,26 @@ TEST_F(HouseAdTest, TheCloseButtonWaitsForRealTimeNotFrames) {
     houseAds.ClickCloseAd();
     EXPECT_EQ(closed, 1);
     EXPECT_EQ(houseAds.Shown(), nullptr);
+}
+
+TEST_F(HouseAdTest, ImpressionsAndClicksAreReportedAndAFailedReportStopsNothing) {
+    HouseAdService& houseAds = Make(kThreeGames);
+    RecordingAnalytics analytics;
+    for (const bool throws : {false, true}) {
+        analytics.throws = throws;
+        houseAds.ShowAd(nullptr);
+        ASSERT_NE(houseAds.Shown(), nullptr);
+        houseAds.OpenUrl();
+        Close();
+    }
+    EXPECT_EQ(analytics.sent, (std::vector<std::string>{
+                                  R"(Cross-Promotion-Impression gameName="chess")",
+                                  R"(Cross-Promotion-Click gameName="chess")",
+                                  R"(Cross-Promotion-Impression gameName="kite")",
+                                  R"(Cross-Promotion-Click gameName="kite")",
+                              }));
+    EXPECT_EQ(opener->opened.size(), 2U);
+    EXPECT_EQ(TakeLogged("was not reported"), 2);
 }
 
 TEST_F(HouseAdTest, TheConfigurationChoosesWhichChainsEndWithAHouseAd) {

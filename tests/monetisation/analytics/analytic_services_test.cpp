@@ -29,11 +29,13 @@ protected:
 
 TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServerWaitsForASession) {
     DovrekAnalycticService analytics(client);
-    const size_t pooled = AnalyticsKeyValue::Pooled();
     analytics.SendAnalyticEvent("Empty", {});
-    analytics.SendAnalyticEvent(
-        "Twice", {AnalyticsKeyValue::Get("a", std::int64_t{1}), AnalyticsKeyValue::Get("b", 2.5),
-                  AnalyticsKeyValue::Get("a", std::string("last"))});
+    AnalyticsValues twice{AnalyticsKeyValue::Get("a", std::int64_t{1}),
+                          AnalyticsKeyValue::Get("b", 2.5),
+                          AnalyticsKeyValue::Get("a", std::string("last"))};
+    // Counted once taken: earlier tests of this process may have left records in the pool.
+    const size_t pooled = AnalyticsKeyValue::Pooled();
+    analytics.SendAnalyticEvent("Twice", twice);
     analytics.SetFirebaseUserProperty("Coin", "5");
     analytics.TrackAdRevenue(0.25, "house", "unit", "source",
                              IAnalyticService::AdType::Interstisial, "USD", "estimated");
@@ -53,6 +55,28 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
     // Without a session the server's sink has not passed its check and drops custom events.
     EXPECT_FALSE(analytics.firebase.firebaseInitialized);
     EXPECT_THROW(analytics.SendPurchaseEvent(1, 0, "IRR"), NotImplemented);
+}
+
+TEST_F(AnalyticServicesTest, TheFileIsActivatedWithTheShippedSettingsAndWritesOnlyWhileSending) {
+    DovrekAnalycticService analytics(client);
+    const auto& activation = analytics.appMetrica.activation();
+    ASSERT_TRUE(activation.has_value());
+    EXPECT_FALSE(activation->API_Key.empty());
+    EXPECT_FALSE(activation->LocationTracking);
+    EXPECT_EQ(activation->SessionTimeout, 10);
+
+    AppMetricaAnalyticService off;
+    off.LogEvent("Before");
+    AppMetricaConfig config = *activation;
+    config.DataSendingEnabled = false;
+    off.Activate(config);
+    off.LogEvent("Off");
+    config.DataSendingEnabled = true;
+    off.Activate(config);
+    off.LogEvent("On");
+    const std::vector<json> lines = Lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0]["event"], "On");
 }
 
 }  // namespace

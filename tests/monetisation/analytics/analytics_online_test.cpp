@@ -6,7 +6,10 @@
 #include "backend/dovrek_nakama_service.h"
 #include "monetisation/analytics/analytic_services.h"
 #include "shell/components/analytics.h"
+#include "shell/components/launch.h"
 #include "shell/components/profile.h"
+#include "shell/components/purchases.h"
+#include "shell/components/statistics.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
@@ -33,11 +36,12 @@ protected:
         }));
     }
 
-    json ServerEvents(const std::string& kind) {
+    json ServerEvents(const std::string& kind, std::int64_t after = 0) {
         const Engine::Scope scope(player.engine());
         const std::string token = DovrekNakamaService::instance().Session()->token;
         json found = json::array();
-        const HttpAnswer answer = calls.Call("GET", "/v1/analytics", nullptr, token);
+        const HttpAnswer answer =
+            calls.Call("GET", fmt::format("/v1/analytics?after={}", after), nullptr, token);
         for (const json& event : answer.body["events"]) {
             if (event["kind"] == kind) {
                 found.push_back(event);
@@ -53,6 +57,25 @@ protected:
             lines.push_back(json::parse(line, nullptr, false, true));
         }
         return lines;
+    }
+
+    // Sends a user property of its own and waits for the server to have it: all that was
+    // reported before it has arrived too. Its sequence number on the server.
+    std::int64_t Mark(const std::string& name) {
+        {
+            const Engine::Scope scope(player.engine());
+            DovrekAnalycticService::instance().SetFirebaseUserProperty(name, "mark");
+        }
+        std::int64_t seq = -1;
+        EXPECT_TRUE(RunOnline([&] {
+            for (const json& property : ServerEvents("property")) {
+                if (property["name"] == name) {
+                    seq = property["seq"];
+                }
+            }
+            return seq >= 0;
+        })) << server.Log();
+        return seq;
     }
 
     ServerProcess server;
@@ -89,6 +112,81 @@ TEST_F(AnalyticsOnlineTest, EventsReachBothSinksInOrderAndPropertiesOnlyTheServe
     EXPECT_THAT(lines, ElementsAre(json{{"event", "Resign"}, {"parameters", json::object()}},
                                    json{{"event", "Cancel_MatchMaking_Clicked"},
                                         {"parameters", {{"Time", "12"}}}}));
+}
+
+// The stored values are put back while the launch loads; the balances and match counts are not
+// reported then, only as they change later, and every later replacement is reported, also of an
+// equal value. The file sink takes no user properties.
+TEST_F(AnalyticsOnlineTest, LaunchLoadingReportsOnlyTheLaterPropertiesAndTheFileNone) {
+    SignIn();
+    const std::int64_t start = Mark("Start");
+    const size_t lines = FileLines().size();
+    struct Row {
+        std::string property;
+        std::function<void(CoreContext&)> replace;
+        std::string sent;  // empty when it is not sent while loading
+    };
+    const std::vector<Row> rows{
+        {"Coin", [](CoreContext& c) { c.Replace<Currency>(901); }, ""},
+        {"Gem", [](CoreContext& c) { c.Replace<Gem>(902); }, ""},
+        {"Total_Game_Played", [](CoreContext& c) { c.Replace<TotalGames>(903); }, ""},
+        {"Total_Game_Online", [](CoreContext& c) { c.Replace<TotalGameOnline>(904); }, ""},
+        {"Total_Game_Offline", [](CoreContext& c) { c.Replace<TotalGameOffline>(905); }, ""},
+        {"Total_Game_Fake", [](CoreContext& c) { c.Replace<TotalGameFakeOnline>(906); }, ""},
+        {"Win", [](CoreContext& c) { c.Replace<GameWon>(907); }, ""},
+        {"Loss", [](CoreContext& c) { c.Replace<GameLoss>(908); }, ""},
+        {"Avatar_Own", [](CoreContext& c) { c.Replace<PlayerAvatarIndex>(1); }, "1"},
+        {"Border_Own", [](CoreContext& c) { c.Replace<PLayerAvatarBorderIndex>(2); }, "2"},
+        {"Back_Card_Own", [](CoreContext& c) { c.Replace<CardBackIndex>(3); }, "3"},
+        {"Best_Win_Streak_Online", [](CoreContext& c) { c.Replace<BestWinStreakOnline>(913); },
+         "913"},
+        {"Worst_Loss_Streak_Online", [](CoreContext& c) { c.Replace<WorstLossStreakOnline>(914); },
+         "914"},
+        {"Best_Win_Streak_Offline", [](CoreContext& c) { c.Replace<BestWinStreakOffline>(915); },
+         "915"},
+        {"Worst_Loss_Streak_Offline",
+         [](CoreContext& c) { c.Replace<WorstLossStreakOffline>(-916); }, "-916"},
+        {"Best_Win_Streak_Fake", [](CoreContext& c) { c.Replace<BestWinStreakFakeOnline>(917); },
+         "917"},
+        {"Worst_Loss_Streak_Fake",
+         [](CoreContext& c) { c.Replace<WorstLossStreakFakeOnline>(918); }, "918"},
+        {"Total_Purchase_Count", [](CoreContext& c) { c.Replace<PurchaseCount>(919); }, "919"},
+        {"Total_Purchase_Amount", [](CoreContext& c) { c.Replace<TotalPurchaseAmount>(12.5F); },
+         "12.5"},
+    };
+    {
+        const Engine::Scope scope(player.engine());
+        core().Raise<SetGameLoadingData>();
+        for (const Row& row : rows) {
+            row.replace(core());
+        }
+    }
+    simulation.Step();
+    for (int frame = 0; frame < 2; ++frame) {
+        {
+            const Engine::Scope scope(player.engine());
+            core().Replace<Gem>(902);
+        }
+        simulation.Step();
+    }
+    const std::int64_t end = Mark("End");
+
+    std::vector<std::pair<std::string, std::string>> expected, sent;
+    for (const Row& row : rows) {
+        if (!row.sent.empty()) {
+            expected.emplace_back(row.property, row.sent);
+        }
+    }
+    expected.emplace_back("Gem", "902");
+    expected.emplace_back("Gem", "902");
+    for (const json& property : ServerEvents("property", start)) {
+        const std::string name = property["name"];
+        if (property["seq"] < end && std::ranges::find(rows, name, &Row::property) != rows.end()) {
+            sent.emplace_back(property["name"], property["parameters"]);
+        }
+    }
+    EXPECT_EQ(sent, expected);
+    EXPECT_EQ(FileLines().size(), lines);
 }
 
 }  // namespace

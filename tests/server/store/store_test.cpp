@@ -75,6 +75,19 @@ TEST_P(StoreTest, TransactionsCommitWholeOrNotAtAll) {
     // A value is data, never SQL.
     addUser("u3", "x'); DROP TABLE users; --");
     EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), 2);
+
+    // A statement run on its own commits by itself and gives its rows, or nothing when it fails.
+    const auto runAdd = [&](const std::string& id, const std::string& name) {
+        return store->Run(
+            "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, 0, 0) "
+            "RETURNING username",
+            {id, name});
+    };
+    const Rows added = runAdd("u4", "cy");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].Text(0), "cy");
+    EXPECT_THROW(runAdd("u5", "cy"), Conflict);
+    EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), 3);
 }
 
 TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {

@@ -50,8 +50,9 @@ void ScriptedPerson::Act() {
 }
 
 void ScriptedPerson::UseMenus() {
-    if (Tap("Resume.rejoin") || DismissPopup() || Tap("Result.menu") || IsMatchUnderWay() ||
-        client_.contexts().game.Has<PlayerCanReconnectLastGame>()) {
+    // A season of the tile pass that starts at launch opens over the menu.
+    if (Tap("Resume.rejoin") || DismissPopup() || Tap("Result.menu") || Tap("TilePass.back") ||
+        IsMatchUnderWay() || client_.contexts().game.Has<PlayerCanReconnectLastGame>()) {
         return;
     }
     if (hasHadMatch_) {

@@ -161,7 +161,7 @@ void Boards::Load(Store& store) {
 // oldest that a snapshot sees at work has ended, and the snapshot sees what it wrote; one at work
 // then, or later, has an id at or above it. So reading the rows of `xid` at or above the last
 // snapshot's oldest misses no write, whatever the order in which the writers committed.
-void Boards::CatchUp(Transaction& transaction) {
+void Boards::CatchUp(Store& store) {
     if (!shared_) {
         return;
     }
@@ -171,7 +171,7 @@ void Boards::CatchUp(Transaction& transaction) {
         from = position_;
     }
     // One statement, so that the oldest and the rows come from one snapshot.
-    const Rows rows = transaction.Query(
+    const Rows rows = store.Run(
         "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms, "
         "r.version FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
         "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
@@ -185,12 +185,6 @@ void Boards::CatchUp(Transaction& transaction) {
     }
     // Reads that overlap may end in any order; each has read all below its own oldest.
     position_ = std::max(position_, rows.front().Int(0));
-}
-
-void Boards::CatchUp(Store& store) {
-    if (shared_) {
-        store.Transact([&](Transaction& transaction) { CatchUp(transaction); });
-    }
 }
 
 const BoardDefinition* Boards::Find(std::string_view id) const {
@@ -222,45 +216,43 @@ BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std:
     // Each try loses only to a write of the same record that committed in the meantime.
     constexpr int kTries = 16;
     const Period period{board.id, PeriodOf(board, 0, nowMs)};
+    CatchUp(store);
+    std::optional<BoardRecord> stored = Stored(period, userId);
     BoardRecord written;
-    store.Transact([&](Transaction& transaction) {
-        CatchUp(transaction);
-        std::optional<BoardRecord> stored = Stored(period, userId);
-        for (int tries = 1;; ++tries) {
-            const auto newScore =
-                Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
-            const auto newSubscore = Combine(
-                board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
-            if (!newScore || !newSubscore) {
-                throw ApiError(api::Code::kInvalidArgument,
-                               "The score would leave the board's range");
-            }
-            // A best score that is not beaten keeps its subscore and its time.
-            if (stored && *newScore == stored->score && board.op == BoardOperator::kBest) {
-                written = *stored;
-                return;
-            }
-            written = {userId, *newScore, *newSubscore, nowMs};
-            // Written only over the state that it was combined with.
-            const Rows version = transaction.Query(
-                upsertSql_, {board.id, period.second, userId, written.score, written.subscore,
-                             written.updateMs, stored ? stored->version : std::int64_t{-1}});
-            if (!version.empty()) {
-                written.version = version.front().Int(0);
-                return;
-            }
-            if (tries == kTries) {
-                throw Unavailable("A board record is written too often at once");
-            }
-            const auto row = transaction.QueryOne(
-                "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-                "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-                {board.id, period.second, userId});
-            stored = row ? std::optional(BoardRecord{userId, row->Int(0), row->Int(1), row->Int(2),
-                                                     row->Int(3)})
-                         : std::nullopt;
+    // Each statement commits on its own: the write is one, taken only over the state that it
+    // was combined with.
+    for (int tries = 1;; ++tries) {
+        const auto newScore =
+            Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
+        const auto newSubscore =
+            Combine(board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
+        if (!newScore || !newSubscore) {
+            throw ApiError(api::Code::kInvalidArgument, "The score would leave the board's range");
         }
-    });
+        // A best score that is not beaten keeps its subscore and its time.
+        if (stored && *newScore == stored->score && board.op == BoardOperator::kBest) {
+            written = *stored;
+            break;
+        }
+        written = {userId, *newScore, *newSubscore, nowMs};
+        const Rows version =
+            store.Run(upsertSql_, {board.id, period.second, userId, written.score, written.subscore,
+                                   written.updateMs, stored ? stored->version : std::int64_t{-1}});
+        if (!version.empty()) {
+            written.version = version.front().Int(0);
+            break;
+        }
+        if (tries == kTries) {
+            throw Unavailable("A board record is written too often at once");
+        }
+        const Rows row = store.Run(
+            "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+            "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
+            {board.id, period.second, userId});
+        stored = row.empty() ? std::nullopt
+                             : std::optional(BoardRecord{userId, row[0].Int(0), row[0].Int(1),
+                                                         row[0].Int(2), row[0].Int(3)});
+    }
     const std::unique_lock lock(lock_);
     BoardIndex& index = periods_[period];
     index.Put(written);

@@ -15,7 +15,6 @@
 namespace zidu::server {
 
 class Store;
-class Transaction;
 class TitleData;
 
 // How a write combines with the stored score.
@@ -81,7 +80,6 @@ private:
     const BoardIndex* Index(const Period& period) const;
     std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
     // Takes in the records that other processes have written since the last look.
-    void CatchUp(Transaction& transaction);
     void CatchUp(Store& store);
 
     std::vector<BoardDefinition> definitions_;

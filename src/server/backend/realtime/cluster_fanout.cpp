@@ -37,9 +37,7 @@ ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local,
     // Before the server takes its first call: every push of a call is after this.
     store_.Transact([&](Transaction& transaction) { start_ = Position(transaction); });
     Beat();
-    local_.onPresence = [this](const std::string& userId) {
-        toWorkers_([this, userId] { Sync(userId); });
-    };
+    local_.onPresence = [this](const std::string& userId) { Changed(userId); };
 }
 
 void ClusterFanout::Start() {
@@ -67,11 +65,6 @@ void ClusterFanout::Stop() {
 }
 
 void ClusterFanout::Beat() {
-    std::set<std::string> unsynced;
-    {
-        const std::lock_guard lock(presenceMutex_);
-        unsynced.swap(unsynced_);
-    }
     try {
         store_.Transact([&](Transaction& transaction) {
             transaction.Execute(
@@ -91,31 +84,56 @@ void ClusterFanout::Beat() {
     } catch (const std::exception& error) {
         Log(fmt::format("saying that this process lives: {}", error.what()));
     }
-    for (const std::string& userId : unsynced) {
-        Sync(userId);
+    // What the database did not take before is tried again.
+    const std::lock_guard lock(presenceMutex_);
+    if (!changed_.empty() && !writing_) {
+        writing_ = true;
+        toWorkers_([this] { WriteChanged(); });
     }
 }
 
-void ClusterFanout::Sync(const std::string& userId) {
+void ClusterFanout::Changed(const std::string& userId) {
     const std::lock_guard lock(presenceMutex_);
-    try {
-        store_.Transact([&](Transaction& transaction) {
-            // Read under the lock: a later change of the same user writes after this one.
-            if (local_.IsOnline(userId)) {
-                transaction.Execute(
-                    "INSERT INTO presence (user_id, process_id) VALUES (?, ?) ON CONFLICT DO "
-                    "NOTHING",
-                    {userId, process_});
-            } else {
-                transaction.Execute("DELETE FROM presence WHERE user_id = ? AND process_id = ?",
-                                    {userId, process_});
+    changed_.insert(userId);
+    if (!writing_) {
+        writing_ = true;
+        toWorkers_([this] { WriteChanged(); });
+    }
+}
+
+void ClusterFanout::WriteChanged() {
+    for (;;) {
+        std::set<std::string> changed;
+        {
+            const std::lock_guard lock(presenceMutex_);
+            changed.swap(changed_);
+            if (changed.empty()) {
+                writing_ = false;
+                return;
             }
-        });
-        unsynced_.erase(userId);
-    } catch (const std::exception& error) {
-        // The next beat tries again.
-        unsynced_.insert(userId);
-        Log(fmt::format("writing who is online: {}", error.what()));
+        }
+        try {
+            store_.Transact([&](Transaction& transaction) {
+                for (const std::string& userId : changed) {
+                    if (local_.IsOnline(userId)) {
+                        transaction.Execute(
+                            "INSERT INTO presence (user_id, process_id) VALUES (?, ?) ON CONFLICT "
+                            "DO NOTHING",
+                            {userId, process_});
+                    } else {
+                        transaction.Execute(
+                            "DELETE FROM presence WHERE user_id = ? AND process_id = ?",
+                            {userId, process_});
+                    }
+                }
+            });
+        } catch (const std::exception& error) {
+            Log(fmt::format("writing who is online: {}", error.what()));
+            const std::lock_guard lock(presenceMutex_);
+            changed_.merge(changed);
+            writing_ = false;
+            return;
+        }
     }
 }
 

@@ -56,8 +56,11 @@ private:
                       const std::string& target, const std::string& message);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
-    // Writes whether the user holds a socket here, as it is now.
-    void Sync(const std::string& userId);
+    // The user's sockets here have changed: the database is told, soon, in one worker's turn.
+    void Changed(const std::string& userId);
+    // Writes whether each changed user holds a socket here, as it is when written, until none is
+    // left or the database fails. One at a time, so that a later state is never overwritten.
+    void WriteChanged();
 
     Store& store_;
     const std::string address_;
@@ -66,8 +69,9 @@ private:
     const Runner toWorkers_;
     const std::string process_;  // new at each start
     std::int64_t start_ = 0;
-    std::mutex presenceMutex_;        // one user's changes are written in their order
-    std::set<std::string> unsynced_;  // whose change the database did not take
+    std::mutex presenceMutex_;       // of the two below
+    std::set<std::string> changed_;  // not yet written
+    bool writing_ = false;           // a worker has `WriteChanged` in hand
     std::jthread reader_;
 };
 
