@@ -11,6 +11,7 @@
 #include "shell/services/gf_service.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
@@ -46,11 +47,7 @@ protected:
     }
 
     void SignIn(Client& client) {
-        client.options.backend.autoAuthenticated = true;
-        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server->url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
