@@ -11,6 +11,7 @@
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
+#include "social/clans/clan_members.h"
 #include "social/clans/clan_roles.h"
 #include "social/clans/clan_service.h"
 
@@ -123,16 +124,19 @@ QVariantMap MemberRow(const CoreEntity& member) {
              member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
 }
 
-// Leaders first, then by trophies; the server's order is by neither.
-void SortMembers(QVariantList& members) {
-    std::ranges::stable_sort(members, [](const QVariant& a, const QVariant& b) {
-        const QVariantMap x = a.toMap();
-        const QVariantMap y = b.toMap();
-        if (x["rank"].toInt() != y["rank"].toInt()) {
-            return x["rank"].toInt() < y["rank"].toInt();
-        }
-        return x["trophies"].toInt() > y["trophies"].toInt();
-    });
+// Puts the rows in the order in which they show, which `order` keeps from frame to frame.
+void Arrange(QVariantList& rows, std::vector<std::string>& order) {
+    std::vector<MemberScore> present;
+    for (const QVariant& row : rows) {
+        const QVariantMap fields = row.toMap();
+        present.push_back({fields["id"].toString().toStdString(), fields["trophies"].toInt()});
+    }
+    order = ArrangeMemberRows(order, present);
+    const auto place = [&](const QVariant& row) {
+        return std::ranges::find(order, row.toMap()["id"].toString().toStdString()) - order.begin();
+    };
+    std::ranges::sort(rows,
+                      [&](const QVariant& a, const QVariant& b) { return place(a) < place(b); });
 }
 
 bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == RolesEnum::Admin; }
@@ -194,6 +198,7 @@ void ClanPageView::Read() {
         set_clans(rows);
         set_members({});
         set_messages({});
+        memberOrder_.clear();
         return;
     }
 
@@ -226,7 +231,7 @@ void ClanPageView::Read() {
         row["remove"] = Offered(actions.remove);
         members.append(row);
     }
-    SortMembers(members);
+    Arrange(members, memberOrder_);
     set_members(members);
 
     QVariantList messages;
@@ -490,17 +495,23 @@ void ClanInfoJoinView::Read() {
     if (!viewed) {
         set_viewed({});
         set_members({});
+        memberOrder_.clear();
         return;
     }
     set_viewed(ClanRow(viewed));
     const std::string& id = viewed.Get<Clan>().clanId;
+    // Each opening makes the panel's rows anew.
+    if (id != orderedClan_ || members().isEmpty()) {
+        memberOrder_.clear();
+        orderedClan_ = id;
+    }
     QVariantList members;
     for (const CoreEntity member : core().With<ClanMember, ClanId>()) {
         if (member.Get<ClanId>().value == id && !member.Has<PlayfabDestroyed>()) {
             members.append(MemberRow(member));
         }
     }
-    SortMembers(members);
+    Arrange(members, memberOrder_);
     set_members(members);
 }
 
@@ -517,6 +528,7 @@ void ClanInfoJoinView::JoinClan() {
 
 void ClanInfoJoinView::Close() {
     Guard([&] {
+        memberOrder_.clear();
         // The flag sits on the clan's own entity, which stays.
         if (const CoreEntity shown = core().Holder<ViewClanInfo>()) {
             shown.Clear<ViewClanInfo>();

@@ -3,6 +3,8 @@
 #include <QVariantList>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "shell/scene_view.h"
 
@@ -72,6 +74,8 @@ private:
 
     // By message id: the clock when it was first shown and its age then.
     std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
+    // The member rows' order, by user id.
+    std::vector<std::string> memberOrder_;
 };
 
 // The report popup of the clans, for a member or a message's writer. A report is sent nowhere:
@@ -100,7 +104,7 @@ class ClanInfoJoinView : public SceneView {
     ZIDU_PROPERTY(bool, active)
     // The clan shown, as a row of the clans page; empty while none is.
     ZIDU_PROPERTY(QVariantMap, viewed)
-    // Its members once listed: {id, name, role, rank, trophies}, leaders first.
+    // Its members once listed: {id, name, role, rank, trophies}, by trophies as the rows were made.
     ZIDU_PROPERTY(QVariantList, members)
 
 public:
@@ -113,6 +117,9 @@ protected:
 private:
     Task Follow();
     void Read();
+
+    std::vector<std::string> memberOrder_;
+    std::string orderedClan_;
 };
 
 }  // namespace zidu

@@ -59,6 +59,21 @@ protected:
         }
         return -1;
     }
+    // The index of the first member row that is not the player's own, or -1.
+    int OtherMemberRow(Client& client) {
+        const QVariantList rows = client.Item("Clan.members").property("model").toList();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (!rows[row].toMap()["self"].toBool()) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString OtherMemberRole(Client& client) {
+        const int row = OtherMemberRow(client);
+        const QVariantList rows = client.Item("Clan.members").property("model").toList();
+        return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
+    }
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
 };
@@ -112,13 +127,13 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     EXPECT_FALSE(tigers.ShowsText("shit happens"));
 
     // The leader promotes the newcomer by the button on their row.
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.member1.promote"); }));
-    EXPECT_FALSE(player.Shows("Clan.member0.promote")) << "a member promotes nobody";
-    tigers.Tap("Clan.member1.promote");
     ASSERT_TRUE(RunOnline([&] {
-        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
-        return rows.size() == 2 && rows[1].toMap()["role"] == "admin";
+        return tigers.Shows(QString("Clan.member%1.promote").arg(OtherMemberRow(tigers)));
     }));
+    EXPECT_FALSE(player.Shows(QString("Clan.member%1.promote").arg(OtherMemberRow(player))))
+        << "a member promotes nobody";
+    tigers.Tap(QString("Clan.member%1.promote").arg(OtherMemberRow(tigers)));
+    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "admin"; }));
 }
 
 TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
@@ -209,12 +224,9 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap(accept);
     simulation.Step(2);
     EXPECT_FALSE(tigers.Item(accept).property("available").toBool());
-    ASSERT_TRUE(RunOnline([&] {
-        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
-        return rows.size() == 2 && rows[1].toMap()["role"] == "member";
-    }));
+    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "member"; }));
     // A member's row reports them; nothing is sent, and the popup closes by itself.
-    tigers.Tap("Clan.member1.report");
+    tigers.Tap(QString("Clan.member%1.report").arg(OtherMemberRow(tigers)));
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanReport.send"); }));
     EXPECT_FALSE(tigers.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
     tigers.Tap("ClanReport.reason1");
