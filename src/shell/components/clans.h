@@ -163,6 +163,11 @@ struct ClanMemberStatistics : CoreComponent<> {
 };
 struct MyClanMember : CoreComponent<> {};
 struct SelfClanMember : CoreComponent<Unique> {};
+// The member whose row was tapped last, and the message likewise: their tooltips are the open
+// ones. A hide-all closes every tooltip and keeps both marks.
+struct ClickedClanMember : CoreComponent<Unique> {};
+struct ClickedClanMemberMessage : CoreComponent<Unique> {};
+struct HideAllClanTooltips : CoreComponent<DestroyAtCleanup> {};
 // The users whose scores are wanted.
 struct RequestLoadClanMembersStatistics : CoreComponent<DestroyAtCleanup> {
     std::vector<std::string> values;

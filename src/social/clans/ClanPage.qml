@@ -16,6 +16,20 @@ Page {
 
     ClanPageView { id: page; active: root.shown }
 
+    // A tooltip's button, for the member or writer `name` of id `id`.
+    function act(view, action, id, name) {
+        switch (action) {
+        case "promote": view.Promote(id); break;
+        case "demote": view.Demote(id); break;
+        case "remove": view.Remove(id); break;
+        case "profile": view.ViewProfileClicked(); break;
+        case "report":
+            view.HideAllClanTooltips();
+            root.reportRequested(name);
+            break;
+        }
+    }
+
     Art {
         y: Theme.topBarHeight
         width: root.width
@@ -179,11 +193,12 @@ Page {
                 width: ListView.view.width
                 member: modelData
                 number: index + 1
-                onPromoteRequested: page.Promote(modelData.id)
-                onDemoteRequested: page.Demote(modelData.id)
-                onRemoveRequested: page.Remove(modelData.id)
-                onReportRequested: root.reportRequested(modelData.name)
+                onTapped: {
+                    memberTip.place(this, memberList);
+                    page.ClickMember(modelData.id);
+                }
             }
+            onMovementStarted: page.HideAllClanTooltips()
         }
         Panel {
             id: chat
@@ -207,8 +222,12 @@ Page {
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
                     onRemoveRequested: page.RemoveMessage(modelData.id)
-                    onReportRequested: root.reportRequested(modelData.sender)
+                    onTapped: {
+                        messageTip.place(this, messageList);
+                        page.ClickMessage(modelData.id);
+                    }
                 }
+                onMovementStarted: page.HideAllClanTooltips()
             }
             TextField {
                 id: input
@@ -231,6 +250,19 @@ Page {
                     input.text = "";
                 }
             }
+        }
+
+        ClanTooltip {
+            id: memberTip
+            objectName: "Clan.memberTip"
+            buttons: page.memberTooltip
+            onChosen: (action) => root.act(page, action, buttons.id, buttons.name)
+        }
+        ClanTooltip {
+            id: messageTip
+            objectName: "Clan.messageTip"
+            buttons: page.messageTooltip
+            onChosen: (action) => root.act(page, action, buttons.id, buttons.sender)
         }
     }
 

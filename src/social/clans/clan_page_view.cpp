@@ -7,6 +7,7 @@
 
 #include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
+#include "shell/components/ui.h"
 #include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
@@ -139,9 +140,51 @@ void Arrange(QVariantList& rows, std::vector<std::string>& order) {
                       [&](const QVariant& a, const QVariant& b) { return place(a) < place(b); });
 }
 
-bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == RolesEnum::Admin; }
+QVariantMap Button(bool shown, bool enabled) {
+    return {{"shown", shown}, {"enabled", shown && enabled}};
+}
+QVariantMap Button(const ClanAction& action) { return Button(action.shown, action.enabled); }
 
-bool Offered(const ClanAction& action) { return action.shown && action.enabled; }
+// Report and profile, which every tooltip has.
+void AddCommonButtons(QVariantMap& row) {
+    row["report"] = Button(true, true);
+    row["profile"] = Button(true, ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+}
+
+CoreEntity MemberById(CoreContext& world, const QString& userId, const std::string& clanId) {
+    for (const CoreEntity member : MembersOf(world, clanId)) {
+        if (UserId(member) == userId) {
+            return member;
+        }
+    }
+    return {};
+}
+
+// The clicked mark is unique: taken from whoever holds it, then set, so a second tap on the
+// same row reopens its tooltip.
+template <class Clicked>
+void Click(CoreContext& world, const CoreEntity& clicked) {
+    if (const CoreEntity former = world.Holder<Clicked>()) {
+        former.Remove<Clicked>();
+    }
+    clicked.Raise<Clicked>();
+}
+
+// The open tooltip's row: the clicked member's, while the tooltip is open and the row shows.
+QVariantMap OpenTooltip(const QVariantList& rows, const CoreEntity& clicked, bool& open) {
+    if (open && clicked) {
+        const QString id = UserId(clicked);
+        for (const QVariant& row : rows) {
+            if (row.toMap()["id"].toString() == id) {
+                return row.toMap();
+            }
+        }
+    }
+    open = false;
+    return {};
+}
+
+bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == RolesEnum::Admin; }
 
 qulonglong Arrival(const CoreEntity& message) {
     return message.Has<ClanMessageArrival>() ? message.Get<ClanMessageArrival>().value : 0;
@@ -150,6 +193,15 @@ qulonglong Arrival(const CoreEntity& message) {
 }  // namespace
 
 void ClanPageView::OnCreate() {
+    // Any button anywhere closes a message's tooltip. The click is told a frame late, so a
+    // message's own tap, which opens its tooltip, is not one of them.
+    ui().OnAny<UiButtonClicked>(*this, [this](const UiButtonClicked& clicked) {
+        if (clicked.value.starts_with("Clan.message")) {
+            return;
+        }
+        messageTooltipOpen_ = false;
+        set_messageTooltip({});
+    });
     connect(this, &ClanPageView::activeChanged, this, [this] {
         Guard([this] {
             SetOpen(active());
@@ -199,6 +251,9 @@ void ClanPageView::Read() {
         set_members({});
         set_messages({});
         memberOrder_.clear();
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+        set_memberTooltip({});
+        set_messageTooltip({});
         return;
     }
 
@@ -226,13 +281,18 @@ void ClanPageView::Read() {
             member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, RoleOf(member), switches);
         QVariantMap row = MemberRow(member);
         row["self"] = member.Has<SelfClanMember>();
-        row["promote"] = Offered(actions.promote);
-        row["demote"] = Offered(actions.demote);
-        row["remove"] = Offered(actions.remove);
+        row["promote"] = Button(actions.promote);
+        row["demote"] = Button(actions.demote);
+        row["remove"] = Button(actions.remove);
+        AddCommonButtons(row);
         members.append(row);
     }
     Arrange(members, memberOrder_);
     set_members(members);
+    if (world.Count<clan::HideAllClanTooltips>() > 0) {
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+    }
+    set_memberTooltip(OpenTooltip(members, world.Holder<ClickedClanMember>(), memberTooltipOpen_));
 
     QVariantList messages;
     for (const CoreEntity message :
@@ -278,6 +338,7 @@ void ClanPageView::Read() {
                     row["frame"] = frame;
                 }
                 row["badWord"] = message.Has<BadWord>();
+                AddCommonButtons(row);
                 break;
             }
             case ClanMessageType::JoinedGroup:
@@ -318,6 +379,19 @@ void ClanPageView::Read() {
     }
     set_messages(messages);
     set_clans({});
+
+    QVariantMap messageTip;
+    if (const CoreEntity clicked = world.Holder<ClickedClanMemberMessage>();
+        messageTooltipOpen_ && clicked) {
+        const QString id = Text(Value<NakamaMessageId>(clicked));
+        for (const QVariant& message : messages) {
+            if (message.toMap()["id"].toString() == id) {
+                messageTip = message.toMap();
+            }
+        }
+    }
+    messageTooltipOpen_ = !messageTip.isEmpty();
+    set_messageTooltip(messageTip);
 }
 
 QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t now) {
@@ -424,6 +498,7 @@ void ClanPageView::Send(const QString& text) {
 template <class Request>
 void ClanPageView::Ask(const QString& userId) {
     Guard([&] {
+        HideAllClanTooltips();
         for (const CoreEntity member : core().With<ClanMember, MyClanMember, NakamaUser>()) {
             const nlohmann::json& user = member.Get<NakamaUser>().value;
             if (user.is_object() && Text(user.value("id", "")) == userId) {
@@ -432,6 +507,51 @@ void ClanPageView::Ask(const QString& userId) {
             }
         }
         Log::Info("The member {} has gone from the clan", userId.toStdString());
+    });
+}
+
+void ClanPageView::ClickMember(const QString& userId) {
+    Guard([&] {
+        const CoreEntity mine = core().Holder<MyClan>();
+        const CoreEntity member =
+            mine ? MemberById(core(), userId, mine.Get<Clan>().clanId) : CoreEntity();
+        if (!member) {
+            return;
+        }
+        Click<ClickedClanMember>(core(), member);
+        memberTooltipOpen_ = true;
+        messageTooltipOpen_ = false;
+        Read();
+    });
+}
+
+void ClanPageView::ClickMessage(const QString& messageId) {
+    Guard([&] {
+        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
+            if (Text(message.Get<NakamaMessageId>().value) == messageId) {
+                Click<ClickedClanMemberMessage>(core(), message);
+                messageTooltipOpen_ = true;
+                memberTooltipOpen_ = false;
+                Read();
+                return;
+            }
+        }
+    });
+}
+
+void ClanPageView::HideAllClanTooltips() {
+    Guard([&] {
+        core().Create<clan::HideAllClanTooltips>();
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+        set_memberTooltip({});
+        set_messageTooltip({});
+    });
+}
+
+void ClanPageView::ViewProfileClicked() {
+    Guard([&] {
+        HideAllClanTooltips();
+        Log::Info("ViewProfileClicked");
     });
 }
 
@@ -508,11 +628,46 @@ void ClanInfoJoinView::Read() {
     QVariantList members;
     for (const CoreEntity member : core().With<ClanMember, ClanId>()) {
         if (member.Get<ClanId>().value == id && !member.Has<PlayfabDestroyed>()) {
-            members.append(MemberRow(member));
+            QVariantMap row = MemberRow(member);
+            AddCommonButtons(row);
+            members.append(row);
         }
     }
     Arrange(members, memberOrder_);
     set_members(members);
+    if (core().Count<clan::HideAllClanTooltips>() > 0) {
+        memberTooltipOpen_ = false;
+    }
+    set_memberTooltip(OpenTooltip(members, core().Holder<ClickedClanMember>(), memberTooltipOpen_));
+}
+
+void ClanInfoJoinView::ClickMember(const QString& userId) {
+    Guard([&] {
+        const CoreEntity viewed = core().Holder<ViewClanInfo>();
+        const CoreEntity member =
+            viewed ? MemberById(core(), userId, viewed.Get<Clan>().clanId) : CoreEntity();
+        if (!member) {
+            return;
+        }
+        Click<ClickedClanMember>(core(), member);
+        memberTooltipOpen_ = true;
+        Read();
+    });
+}
+
+void ClanInfoJoinView::HideAllClanTooltips() {
+    Guard([&] {
+        core().Create<clan::HideAllClanTooltips>();
+        memberTooltipOpen_ = false;
+        set_memberTooltip({});
+    });
+}
+
+void ClanInfoJoinView::ViewProfileClicked() {
+    Guard([&] {
+        HideAllClanTooltips();
+        Log::Info("ViewProfileClicked");
+    });
 }
 
 void ClanInfoJoinView::JoinClan() {
@@ -529,6 +684,8 @@ void ClanInfoJoinView::JoinClan() {
 void ClanInfoJoinView::Close() {
     Guard([&] {
         memberOrder_.clear();
+        memberTooltipOpen_ = false;
+        set_memberTooltip({});
         // The flag sits on the clan's own entity, which stays.
         if (const CoreEntity shown = core().Holder<ViewClanInfo>()) {
             shown.Clear<ViewClanInfo>();

@@ -38,6 +38,11 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(QVariantList, members)
     // {id, sender, text, mine, kind, answerable}; a join request is answerable until resolved
     ZIDU_PROPERTY(QVariantList, messages)
+    // The row whose tooltip is open, with its buttons {promote, demote, remove, report, profile},
+    // each {shown, enabled}; empty while none is open.
+    ZIDU_PROPERTY(QVariantMap, memberTooltip)
+    // The same for a message: another's words, with report and profile.
+    ZIDU_PROPERTY(QVariantMap, messageTooltip)
 
 public:
     Q_INVOKABLE void Search(const QString& text);
@@ -55,6 +60,12 @@ public:
     Q_INVOKABLE void Promote(const QString& userId);
     Q_INVOKABLE void Demote(const QString& userId);
     Q_INVOKABLE void Remove(const QString& userId);
+    // A row's tap: its tooltip opens, and any other closes. Tapping it again reopens it.
+    Q_INVOKABLE void ClickMember(const QString& userId);
+    Q_INVOKABLE void ClickMessage(const QString& messageId);
+    // Closes every clan tooltip; the list's scrolling and each tooltip button call it.
+    Q_INVOKABLE void HideAllClanTooltips();
+    Q_INVOKABLE void ViewProfileClicked();
 
 protected:
     void OnCreate() override;
@@ -76,6 +87,9 @@ private:
     std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
     // The member rows' order, by user id.
     std::vector<std::string> memberOrder_;
+    // The clicked marks outlive a hide-all, which closes the tooltips alone.
+    bool memberTooltipOpen_ = false;
+    bool messageTooltipOpen_ = false;
 };
 
 // The report popup of the clans, for a member or a message's writer. A report is sent nowhere:
@@ -106,10 +120,15 @@ class ClanInfoJoinView : public SceneView {
     ZIDU_PROPERTY(QVariantMap, viewed)
     // Its members once listed: {id, name, role, rank, trophies}, by trophies as the rows were made.
     ZIDU_PROPERTY(QVariantList, members)
+    // As on the clans page: another clan's members offer report and profile alone.
+    ZIDU_PROPERTY(QVariantMap, memberTooltip)
 
 public:
     Q_INVOKABLE void JoinClan();
     Q_INVOKABLE void Close();
+    Q_INVOKABLE void ClickMember(const QString& userId);
+    Q_INVOKABLE void HideAllClanTooltips();
+    Q_INVOKABLE void ViewProfileClicked();
 
 protected:
     void OnCreate() override;
@@ -120,6 +139,7 @@ private:
 
     std::vector<std::string> memberOrder_;
     std::string orderedClan_;
+    bool memberTooltipOpen_ = false;
 };
 
 }  // namespace zidu
