@@ -24,7 +24,7 @@ struct Clan : CoreComponent<> {
 struct NakamaClanEntity : CoreComponent<> {
     nlohmann::json value;  // the whole group record
 };
-struct ClanBadge : CoreComponent<> {
+struct ClanBadge : CoreComponent<AnyAdded> {
     std::string value;  // an index into the badge pictures, as decimal text
 };
 struct OpenClan : CoreComponent<> {};
@@ -34,7 +34,7 @@ struct ClanCapacity : CoreComponent<> {
 struct ClanName : CoreComponent<> {
     std::string value;  // without the game's prefix
 };
-struct ClanDescription : CoreComponent<> {
+struct ClanDescription : CoreComponent<AnyAdded> {
     std::string value;
 };
 struct ClanMemberCount : CoreComponent<> {

@@ -125,19 +125,22 @@ Page {
             id: panel
             width: parent.width
             height: 236
+            MyClanNameView { id: myName }
+            MyClanDescriptionView { id: myDescription }
+            MyClanBadgeView { id: myBadge }
             Art {
                 id: badge
                 objectName: "Clan.badge"
                 anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
                 width: 180
                 height: 180
-                key: page.clanBadge
+                key: myBadge.badge
             }
             Label {
                 objectName: "Clan.name"
                 anchors { left: badge.right; leftMargin: 24; right: leave.left; rightMargin: 16 }
                 y: 22
-                text: page.clanName
+                text: myName.text
                 size: Theme.titleSize * 0.8
                 color: Theme.pale
                 align: Text.AlignLeft
@@ -150,14 +153,16 @@ Page {
                 y: 104
                 text: page.memberCount + "/" + page.capacity + "  ·  " + (page.clanOpen ? qsTrId("clan.open") : qsTrId("clan.closed"))
                       + (page.clanProvince ? "  ·  " + page.clanProvince : "")
+                      + (page.clanRequiredLevel ? "  ·  " + qsTrId("clan.requiredLevel").arg(page.clanRequiredLevel) : "")
                 size: Theme.captionSize
                 color: Theme.ivory
                 align: Text.AlignLeft
             }
             Label {
                 anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: 28 }
+                objectName: "Clan.description"
                 y: 156
-                text: page.clanDescription
+                text: myDescription.text
                 size: Theme.captionSize
                 color: Theme.mist
                 align: Text.AlignLeft

@@ -263,6 +263,7 @@ void ClanPageView::Read() {
     set_clanDescription(panel["description"].toString());
     set_clanBadge(panel["badge"].toString());
     set_clanProvince(panel["province"].toString());
+    set_clanRequiredLevel(panel["requiredLevel"].toString());
     set_clanOpen(panel["open"].toBool());
     set_memberCount(panel["members"].toInt());
     set_capacity(panel["capacity"].toInt());

@@ -23,6 +23,8 @@ class ClanPageView : public SceneView {
     // An art key; "" for none.
     ZIDU_PROPERTY(QString, clanBadge)
     ZIDU_PROPERTY(QString, clanProvince)
+    // As stored when the clan was made; "" while the clan's record carries none.
+    ZIDU_PROPERTY(QString, clanRequiredLevel)
     ZIDU_PROPERTY(bool, clanOpen)
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
