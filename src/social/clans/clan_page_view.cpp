@@ -259,9 +259,6 @@ void ClanPageView::Read() {
 
     // Everything comes from the clan held now, so nothing of a former clan stays on the panel.
     const QVariantMap panel = ClanRow(mine);
-    set_clanName(panel["name"].toString());
-    set_clanDescription(panel["description"].toString());
-    set_clanBadge(panel["badge"].toString());
     set_clanProvince(panel["province"].toString());
     set_clanRequiredLevel(panel["requiredLevel"].toString());
     set_clanOpen(panel["open"].toBool());

@@ -11,17 +11,14 @@
 namespace zidu {
 
 // The clans page: without a clan, the suggested and searched clans and their join; with one, its
-// panel, its members and its chat. Rows are maps of plain texts; players' words stay literal.
+// panel (whose name, description and badge have views of their own), its members and its chat.
+// Rows are maps of plain texts; players' words stay literal.
 class ClanPageView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     // Bound to the page's `shown`: the page's state is asked for while it shows.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(bool, hasClan)
-    ZIDU_PROPERTY(QString, clanName)
-    ZIDU_PROPERTY(QString, clanDescription)
-    // An art key; "" for none.
-    ZIDU_PROPERTY(QString, clanBadge)
     ZIDU_PROPERTY(QString, clanProvince)
     // As stored when the clan was made; "" while the clan's record carries none.
     ZIDU_PROPERTY(QString, clanRequiredLevel)
@@ -35,8 +32,9 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending, description, province, requiredLevel}
     ZIDU_PROPERTY(QVariantList, clans)
-    // {id, name, role, trophies, self, promote, demote, remove}: the last three are what the
-    // player's role allows on that member, the server deciding again
+    // {id, name, role, trophies, self, promote, demote, remove, report, profile}: the buttons of
+    // the member's tooltip, each {shown, enabled}, as the player's role allows, the server
+    // deciding again
     ZIDU_PROPERTY(QVariantList, members)
     // {id, sender, text, mine, kind, answerable}; a join request is answerable until resolved
     ZIDU_PROPERTY(QVariantList, messages)

@@ -235,6 +235,12 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     player.Tap("Clan.clan0.join");
     ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.member0"); }));
     EXPECT_FALSE(player.Shows("ClanInfo.member1"));
+    // Another clan's members are offered to report or look at, nothing more.
+    player.Tap("ClanInfo.member0");
+    ASSERT_TRUE(player.Shows("ClanInfo.memberTip.report"));
+    EXPECT_TRUE(player.Shows("ClanInfo.memberTip.profile"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.promote"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.remove"));
     EXPECT_EQ(Property(player, "ClanInfo.name", "text"), "Eagles");
     player.Tap("ClanInfo.join");
     ASSERT_TRUE(RunOnline([&] { return Property(player, "ClanInfo.join", "text") == "Asked"; }));
