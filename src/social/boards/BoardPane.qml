@@ -51,6 +51,7 @@ Item {
         height: 450
 
         PodiumPlace {
+            objectName: "Leaderboard." + root.board + ".second"
             x: (parent.width - width) / 2 - width
             width: parent.width / 3
             y: 40
@@ -69,6 +70,7 @@ Item {
             containerView: container
         }
         PodiumPlace {
+            objectName: "Leaderboard." + root.board + ".third"
             x: (parent.width + width) / 2
             width: parent.width / 3
             y: 60

@@ -20,6 +20,7 @@ namespace zidu {
 namespace {
 
 using nlohmann::json;
+using namespace std::string_literals;
 
 // The game's boards against the real server, whose clock and the devices' move together.
 class BoardsGameTest : public MatchFlowTest {
@@ -266,6 +267,49 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
               1);
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
     EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
+}
+
+// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
+// scores below zero show as they are kept.
+TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
+    Client& other = simulation.AddClient();
+    SignIn(other);
+    Submit(other, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
+    SignIn(player);
+    Submit(player, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
+    const auto page = [&](const std::string& place, const char* property) {
+        return player.Item(QString::fromStdString("Leaderboard.weekly." + place))
+            .property(property)
+            .toString()
+            .toStdString();
+    };
+
+    player.Tap("TabBar.leaderboard");
+    const Rows tied = Listed(player, "weekly");
+    ASSERT_EQ(tied.size(), 2u);
+    EXPECT_EQ(std::pair(std::get<1>(tied[0]), std::get<1>(tied[1])), std::pair("1"s, "2"s));
+    EXPECT_EQ(std::pair(std::get<2>(tied[0]), std::get<2>(tied[1])), std::pair("-5"s, "-5"s));
+    ASSERT_TRUE(RunOnline(
+        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
+    simulation.Wait(1s);
+    const std::string ownRank = page("own", "rank");
+    EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
+    EXPECT_EQ(page("own", "score"), "-5");
+    EXPECT_EQ(page("first", "score"), "");
+
+    Client& third = simulation.AddClient();
+    SignIn(third);
+    Submit(third, 30, {{"weekly", 30}, {"monthly", 30}, {"global", 30}});
+    simulation.Wait(61s);  // the cooldown
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return page("first", "score") == "30"; }));
+    simulation.Wait(1s);
+    EXPECT_EQ(std::pair(page("second", "score"), page("third", "score")), std::pair("-5"s, "-5"s));
+    EXPECT_EQ(page("own", "score"), "-5");
+    EXPECT_EQ(page("own", "rank"), std::to_string(std::stoi(ownRank) + 1));
 }
 
 TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
