@@ -101,11 +101,11 @@ void PrintHelp() {
         defaults.address, defaults.port, DefaultDataFolder(), defaults.backend.serverKey,
         defaults.backend.tokenLifetimeSeconds);
     for (const LimitOption& option : kLimitOptions) {
-        fmt::print("  {:<31}{} (default {})\n", option.name, option.meaning,
+        fmt::print("  {:<33}{} (default {})\n", option.name, option.meaning,
                    defaults.limits.*option.limit);
     }
     for (const BackendLimitOption& option : kBackendLimitOptions) {
-        fmt::print("  {:<31}{} (default {})\n", option.name, option.meaning,
+        fmt::print("  {:<33}{} (default {})\n", option.name, option.meaning,
                    defaults.backend.limits.*option.limit);
     }
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "backend/dovrek_nakama_service.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
@@ -28,11 +29,7 @@ protected:
     }
 
     void SignIn(Client& client) {
-        client.options.backend.autoAuthenticated = true;
-        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server->url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const auto& socket = Backend(client).Socket;

@@ -14,6 +14,7 @@
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/lockstep_network.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 
@@ -311,11 +312,7 @@ TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
 class ReinstallTest : public GameTest {
 protected:
     void Plug(Client& client) {
-        client.options.backend.autoAuthenticated = true;
-        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server.url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(client, server.url());
         client.options.internetProbes = {std::make_shared<PatientProbe>(server.url())};
     }
 

@@ -12,6 +12,7 @@
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
 #include "shell/services/gf_service.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
@@ -64,13 +65,7 @@ protected:
                                                "--clock-offset-file", folder.filePath("offset")});
     }
 
-    void Plug(Client& client) {
-        client.options.backend.autoAuthenticated = true;
-        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server->url().port(),
-                                                                       .serverKey = "defaultkey"};
-    }
+    void Plug(Client& client) { SignInTo(client, server->url()); }
 
     // The server's clock and the devices' move together.
     void MoveClock(int hours) {

@@ -5,6 +5,7 @@
 #include "backend/dovrek_nakama_service.h"
 #include "shell/components/update_check.h"
 #include "support/game_test.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 
@@ -25,11 +26,7 @@ protected:
         server.emplace(QStringList{"--title-data", folder.filePath("title_data.json")});
         player.OverrideAsset("config/BuildRuntimeInfoSettings.json",
                              R"({"Version": "1.4.0", "BuildId": "140"})");
-        player.options.backend.autoAuthenticated = true;
-        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server->url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(player, server->url());
     }
 
     QTemporaryDir folder;

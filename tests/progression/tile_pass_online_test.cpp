@@ -8,6 +8,7 @@
 #include "shell/services/gf_service.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 
@@ -19,11 +20,7 @@ class TilePassOnlineTest : public GameTest {
 protected:
     TilePassOnlineTest() : server(QStringList{}), calls(server.url().port()) {
         const std::string key = calls.Call("GET", "/v1/purchases/key").body.value("public_key", "");
-        player.options.backend.autoAuthenticated = true;
-        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server.url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(player, server.url());
         player.options.storePublicKey = key;
     }
 

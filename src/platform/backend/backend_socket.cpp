@@ -3,6 +3,7 @@
 #include <QNetworkRequest>
 #include <QWebSocket>
 
+#include "platform/devices/web_sockets.h"
 #include "platform/engine/engine.h"
 #include "protocol/backend/api.h"
 
@@ -24,9 +25,7 @@ void BackendSocket::Connect(const BackendSession& session, BackendDone done) {
     Close();
     connected_ = std::move(done);
     connectBy_ = std::chrono::steady_clock::now() + timeout_;
-    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &sockets_);
-    socket_->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-    socket_->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    socket_ = NewWebSocket(sockets_, kMaxMessageBytes);
     Engine& engine = Engine::Current();
     // What a socket reports after it was closed or replaced is not heard.
     const auto later = [this, &engine, socket = socket_](auto step) {
@@ -69,14 +68,7 @@ void BackendSocket::Close() {
     open_ = false;
     connected_ = nullptr;
     waiting_.clear();
-    if (socket == nullptr) {
-        return;
-    }
-    socket->disconnect(&sockets_);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        socket->close();
-    }
-    socket->deleteLater();
+    LetGo(socket, sockets_);
 }
 
 void BackendSocket::Send(const std::string& kind, const nlohmann::json& body, BackendDone done) {

@@ -34,17 +34,6 @@ CoreEntity VipTile(CoreContext& core, int index) {
     return core.EntityWith<&TilePassTransactionVIPIndex::value>(index);
 }
 
-// The one of that key that the pass's store sells.
-const FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {
-    for (const FoundationEntity entity : foundation.With<TransactionKey, StoreId, Transaction>()) {
-        if (entity.Get<TransactionKey>().value == key &&
-            entity.Get<StoreId>().value == GFConstant::Stores::tilePass) {
-            return entity;
-        }
-    }
-    return {};
-}
-
 // Whether the fuel covers the step onto the next tile; 0 and 1 both mean tile 1. Nothing is
 // ready while no season has its index and tiles.
 bool FuelCoversNextStep(CoreContext& core) {

@@ -1,6 +1,7 @@
 #include "progression/tile_pass/tile_pass_service.h"
 
 #include "progression/tile_pass/tile_pass_components.h"
+#include "shell/components/transactions.h"
 #include "shell/config/package_config.h"
 #include "shell/gf_constant.h"
 #include "shell/services/gf_service.h"
@@ -127,6 +128,16 @@ LocalTime TilePassService::CurrentDateTime() const { return engine.clock.LocalNo
 
 TilePassDay TilePassService::Today() const {
     return TilePassDayAt(Config.calendar, CurrentDateTime());
+}
+
+FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {
+    for (const FoundationEntity entity : foundation.With<TransactionKey, StoreId, Transaction>()) {
+        if (entity.Get<TransactionKey>().value == key &&
+            entity.Get<StoreId>().value == GFConstant::Stores::tilePass) {
+            return entity;
+        }
+    }
+    return {};
 }
 
 }  // namespace zidu

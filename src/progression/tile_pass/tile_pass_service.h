@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/task.h"
@@ -66,5 +67,8 @@ public:
     const std::string TilePassSuperVIPTransaction;
     const std::string TilePassLastChanceTransaction;
 };
+
+// The transaction of that key that the pass's store sells; none when the catalog has no such.
+FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key);
 
 }  // namespace zidu

@@ -77,16 +77,6 @@ Task AfterRows(QPointer<TilePassVIPRewardIndexView> view, std::function<void()> 
     }
 }
 
-const FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {
-    for (const FoundationEntity entity : foundation.With<TransactionKey, StoreId, Transaction>()) {
-        if (entity.Get<TransactionKey>().value == key &&
-            entity.Get<StoreId>().value == GFConstant::Stores::tilePass) {
-            return entity;
-        }
-    }
-    return {};
-}
-
 // The layer shows with its popup only: a popup gone without its claim leaves the reward home.
 Task Follow(QPointer<QQuickItem> item, QPointer<QQuickItem> home, QPointer<QQuickItem> layer) {
     while (item && home && layer) {

@@ -144,6 +144,30 @@ void RollBack(Connection& connection) {
     }
 }
 
+// Runs `work` between `begin` and COMMIT. Whatever it throws, or a false from it, rolls the
+// transaction back; a BEGIN that fails leaves none to roll back.
+template <class Work>
+void InTransaction(Connection& connection, std::string_view begin, const Work& work) {
+    try {
+        connection.Run(begin);
+    } catch (const SQLite::Exception& error) {
+        Rethrow(error);
+    }
+    try {
+        if (!work()) {
+            RollBack(connection);
+            return;
+        }
+        connection.Run("COMMIT");
+    } catch (const SQLite::Exception& error) {
+        RollBack(connection);
+        Rethrow(error);
+    } catch (...) {
+        RollBack(connection);
+        throw;
+    }
+}
+
 // Copies the log into the database now and then, on a thread and a connection of its own. A
 // passive checkpoint waits for no reader or writer, and the log starts afresh once one has caught
 // up.
@@ -220,23 +244,12 @@ public:
 
     void Read(const std::function<void(Transaction&)>& work) override {
         readers_.With([&](Connection& connection) {
-            try {
-                // A deferred transaction reads from the snapshot of its first statement.
-                connection.Run("BEGIN");
-            } catch (const SQLite::Exception& error) {
-                Rethrow(error);
-            }
-            try {
+            // A deferred transaction reads from the snapshot of its first statement.
+            InTransaction(connection, "BEGIN", [&] {
                 SqliteTransaction transaction(connection);
                 work(transaction);
-                connection.Run("COMMIT");
-            } catch (const SQLite::Exception& error) {
-                RollBack(connection);
-                Rethrow(error);
-            } catch (...) {
-                RollBack(connection);
-                throw;
-            }
+                return true;
+            });
         });
     }
 
@@ -269,14 +282,9 @@ private:
     }
 
     static void CommitOn(Connection& connection, const std::vector<Queued*>& batch) {
-        try {
-            // Taking the write lock at the start spares a deadlock with another process's
-            // reader that goes on to write.
-            connection.Run("BEGIN IMMEDIATE");
-        } catch (const SQLite::Exception& error) {
-            Rethrow(error);
-        }
-        try {
+        // Taking the write lock at the start spares a deadlock with another process's reader that
+        // goes on to write.
+        InTransaction(connection, "BEGIN IMMEDIATE", [&] {
             SqliteTransaction transaction(connection);
             for (Queued* queued : batch) {
                 // No savepoint for a batch of one: its rollback is the transaction's.
@@ -306,18 +314,8 @@ private:
                 }
                 connection.Run("RELEASE work");
             }
-            if (batch.size() == 1 && batch.front()->error) {
-                RollBack(connection);
-                return;
-            }
-            connection.Run("COMMIT");
-        } catch (const SQLite::Exception& error) {
-            RollBack(connection);
-            Rethrow(error);
-        } catch (...) {
-            RollBack(connection);
-            throw;
-        }
+            return !(batch.size() == 1 && batch.front()->error);
+        });
     }
 
     Pool<Connection> writer_;

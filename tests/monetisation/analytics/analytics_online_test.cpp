@@ -12,6 +12,7 @@
 #include "shell/components/statistics.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 
@@ -27,11 +28,7 @@ protected:
     AnalyticsOnlineTest() : server(QStringList{}), calls(server.url().port()) {}
 
     void SignIn() {
-        player.options.backend.autoAuthenticated = true;
-        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server.url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(player, server.url());
         player.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const Engine::Scope scope(player.engine());

@@ -10,6 +10,7 @@
 #include "shell/services/gf_service.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 
@@ -26,11 +27,7 @@ protected:
 
     // Launches the game signed in, with its store open.
     void Open(const std::string& key) {
-        player.options.backend.autoAuthenticated = true;
-        player.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server.url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(player, server.url());
         player.options.storePublicKey = key;
         player.IsRunning() ? player.Relaunch() : player.Launch();
         ASSERT_TRUE(RunOnline([&] {

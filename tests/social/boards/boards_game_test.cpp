@@ -11,6 +11,7 @@
 #include "shell/services/gf_service.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
@@ -46,11 +47,7 @@ protected:
     }
 
     void SignIn(Client& client) {
-        client.options.backend.autoAuthenticated = true;
-        client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                       .serverAddress = "127.0.0.1",
-                                                                       .port = server->url().port(),
-                                                                       .serverKey = "defaultkey"};
+        SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
@@ -307,6 +304,16 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     player.Tap("Leaderboard.weekly.first");
     ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
     Screenshot("leaderboard_tooltip");
+    // Inside the board's width, clear of its tabs.
+    const auto onScreen = [&](const char* name) {
+        const QQuickItem& item = player.Item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF tip = onScreen("LeaderboardEntry.tooltip");
+    const QRectF tabs = onScreen("Leaderboard.tabs");
+    EXPECT_GT(tip.top(), tabs.bottom());
+    EXPECT_GE(tip.left(), tabs.left());
+    EXPECT_LE(tip.right(), tabs.right());
     player.Tap("LeaderboardEntry.report");
     EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
     player.Tap("LeaderboardReport.send");

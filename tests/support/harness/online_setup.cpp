@@ -1,5 +1,7 @@
 #include "support/harness/online_setup.h"
 
+#include <QUrl>
+
 #include "shell/gf_constant.h"
 #include "shell/services/gf_service.h"
 #include "support/harness/client.h"
@@ -11,6 +13,14 @@ void UseHalalMode(Client& client) {
     auto config = nlohmann::json::parse(Assets().Read(kConfig).value());
     config["isFullOnlinePossible"] = false;
     client.OverrideAsset(kConfig, config.dump());
+}
+
+void SignInTo(Client& client, const QUrl& server) {
+    client.options.backend.autoAuthenticated = true;
+    client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
+                                                                   .serverAddress = "127.0.0.1",
+                                                                   .port = server.port(),
+                                                                   .serverKey = "defaultkey"};
 }
 
 void GiveCoinsForAnyMap(Client& client) {

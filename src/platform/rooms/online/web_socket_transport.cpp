@@ -2,6 +2,7 @@
 
 #include <QWebSocket>
 
+#include "platform/devices/web_sockets.h"
 #include "platform/rooms/online/room_server_settings.h"
 
 namespace zidu {
@@ -24,9 +25,7 @@ std::string WebSocketTransport::Address() const {
 }
 
 void WebSocketTransport::Connect() {
-    socket_ = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, &sockets_);
-    socket_->setMaxAllowedIncomingFrameSize(kMaxMessageBytes);
-    socket_->setMaxAllowedIncomingMessageSize(kMaxMessageBytes);
+    socket_ = NewWebSocket(sockets_, kMaxMessageBytes);
     const auto lost = [this] { Arrive(Arrival::Kind::Lost, socket_->errorString().toStdString()); };
     QObject::connect(socket_, &QWebSocket::connected, &sockets_,
                      [this] { Arrive(Arrival::Kind::Opened); });
@@ -44,16 +43,6 @@ void WebSocketTransport::Send(const std::string& message) {
     socket_->flush();
 }
 
-void WebSocketTransport::Disconnect() {
-    QWebSocket* socket = std::exchange(socket_, nullptr);
-    if (socket == nullptr) {
-        return;
-    }
-    socket->disconnect(&sockets_);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        socket->close();
-    }
-    socket->deleteLater();
-}
+void WebSocketTransport::Disconnect() { LetGo(std::exchange(socket_, nullptr), sockets_); }
 
 }  // namespace zidu
