@@ -331,6 +331,10 @@ struct HeldDirectory final : SharedDirectory {
         filed.push_back(fmt::format("{} vacated by {}", room, userId));
     }
     void Remove(const std::string& room) override { filed.push_back(room + " removed"); }
+    void Restore(const std::string& room, int, bool, const std::optional<std::string>&,
+                 const std::vector<std::string>& seats) override {
+        filed.push_back(fmt::format("{} restored with {} seats", room, seats.size()));
+    }
 
     void Answer(const Place& place) {
         const auto answer = std::move(pending.front());

@@ -26,7 +26,14 @@ void Cluster::Tick(Time now) {
     lastBeat_ = now;
     toWorkers_([this] {
         try {
-            toNetwork_([this, peers = processes_.Beat()]() mutable { peers_ = std::move(peers); });
+            bool revived = false;
+            std::vector<Processes::Peer> peers = processes_.Beat(revived);
+            toNetwork_([this, peers = std::move(peers), revived]() mutable {
+                peers_ = std::move(peers);
+                if (revived && onRevived) {
+                    onRevived();
+                }
+            });
         } catch (const std::exception& error) {
             Log(fmt::format("beating: {}", error.what()));
             toNetwork_([this] { peers_.clear(); });

@@ -32,6 +32,9 @@ public:
     void Stop() { rooms_.Stop(); }
 
     SharedDirectory& directory() { return rooms_; }
+    // On the network thread, when this process finds that the others took it for dead.
+    std::function<void()> onRevived;
+
     const std::string& id() const { return processes_.id(); }
     const std::string& url() const { return processes_.url(); }
 

@@ -20,10 +20,12 @@ std::string NewId() { return fmt::format("{:016x}{:016x}", SecureBits(), SecureB
 
 Processes::Processes(Store& store, std::string url)
     : store_(store), id_(NewId()), url_(std::move(url)) {
-    Beat();
+    bool revived = false;
+    Beat(revived);
 }
 
-std::vector<Processes::Peer> Processes::Beat() {
+std::vector<Processes::Peer> Processes::Beat(bool& revived) {
+    revived = false;
     const Clock::time_point now = Clock::now();
     if (now - lastBeat_ > kOutage) {
         beatingSince_ = now;
@@ -36,7 +38,8 @@ std::vector<Processes::Peer> Processes::Beat() {
             {id_});
         if (beaten == 0) {
             if (lastBeat_ != Clock::time_point{}) {
-                Log("this process was taken for dead; its rooms are no longer found from others");
+                Log("this process was taken for dead; it files its rooms again");
+                revived = true;
             }
             transaction.Execute(fmt::format("INSERT INTO server_processes (id, url, started_ms, "
                                             "beat_ms) VALUES (?, ?, {0}, {0})",

@@ -21,8 +21,9 @@ public:
     Processes(Store& store, std::string url);
 
     // Says that this process lives, drops the processes whose beat has stopped, and gives the
-    // others that live. Throws when the database does not answer.
-    std::vector<Peer> Beat();
+    // others that live. `revived` tells whether this one had been dropped, and its rooms with it.
+    // Throws when the database does not answer.
+    std::vector<Peer> Beat(bool& revived);
     // Drops this process and its rooms, as at a clean stop.
     void Leave();
 

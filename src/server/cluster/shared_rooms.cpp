@@ -190,6 +190,23 @@ void SharedRooms::Remove(const std::string& room) {
     });
 }
 
+void SharedRooms::Restore(const std::string& room, int maxPlayers, bool open,
+                          const std::optional<std::string>& offer,
+                          const std::vector<std::string>& seats) {
+    Write([this, room, maxPlayers, open, offer, seats](Transaction& transaction) {
+        if (transaction.Execute("INSERT INTO room_directory (name, process, max_players, open, "
+                                "offer) VALUES (?, ?, ?, ?, ?) ON CONFLICT (name) DO NOTHING",
+                                {room, process_, std::int64_t{maxPlayers}, std::int64_t{open},
+                                 Nullable(offer)}) == 0) {
+            Log(fmt::format("room {} is no longer found from other processes", room));
+            return;
+        }
+        for (const std::string& userId : seats) {
+            transaction.Execute(kTakeSeatSql, {room, userId, std::int64_t{1}});
+        }
+    });
+}
+
 void SharedRooms::Ask(std::function<Place()> request, Answer answer) {
     std::lock_guard lock(mutex_);
     jobs_.push_back({[this, request = std::move(request), answer] { Reply(answer, request()); },

@@ -35,6 +35,9 @@ public:
     void File(const std::string& room, bool open, const std::optional<std::string>& offer) override;
     void Vacate(const std::string& room, const std::string& userId) override;
     void Remove(const std::string& room) override;
+    void Restore(const std::string& room, int maxPlayers, bool open,
+                 const std::optional<std::string>& offer,
+                 const std::vector<std::string>& seats) override;
 
 private:
     struct Job {

@@ -78,6 +78,7 @@ public:
                 [this](Cluster::Job job) { asio::post(workers_, std::move(job)); },
                 [this](Cluster::Job job) { asio::post(io_, std::move(job)); });
             hub_.service.Share(hub_.cluster->directory());
+            hub_.cluster->onRevived = [this] { hub_.service.RestoreShared(); };
         }
     }
 

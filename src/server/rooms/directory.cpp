@@ -81,6 +81,13 @@ void Directory::Refile(const Room& room) {
     }
 }
 
+void Directory::Restore() {
+    for (const auto& [name, entry] : rooms_) {
+        shared_->Restore(name, entry.room.options().maxPlayers, entry.filedOpen, entry.filedOffer,
+                         entry.filedSeats);
+    }
+}
+
 void Directory::Share(Entry& entry) {
     const Room& room = entry.room;
     if (room.IsOpen() != entry.filedOpen || entry.offer != entry.filedOffer) {

@@ -23,6 +23,8 @@ public:
     static std::optional<std::string> FirstOfferOf(const RoomOptions& options);
 
     void Share(SharedDirectory& shared) { shared_ = &shared; }
+    // Files every room again, as the shared directory last heard of it.
+    void Restore();
 
     // Who asked for a room, counted for as long as the room exists.
     struct Creator {

@@ -36,6 +36,13 @@ public:
     void Tick(Time now);
     void CloseAll(std::string_view reason, Time now);
 
+    // After the shared directory lost this process's rooms.
+    void RestoreShared() {
+        if (shared_) {
+            rooms_.Restore();
+        }
+    }
+
     size_t ConnectionCount() const { return peers_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zidu::server {
 
@@ -59,6 +60,11 @@ public:
     // The user's slot in a room of this process is free.
     virtual void Vacate(const std::string& room, const std::string& userId) = 0;
     virtual void Remove(const std::string& room) = 0;
+    // A room of this process that the directory lost when this process was taken for dead, filed
+    // again with its seats, unless another has taken its name since.
+    virtual void Restore(const std::string& room, int maxPlayers, bool open,
+                         const std::optional<std::string>& offer,
+                         const std::vector<std::string>& seats) = 0;
 };
 
 }  // namespace zidu::server

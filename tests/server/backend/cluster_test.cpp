@@ -10,6 +10,7 @@
 #include <numeric>
 #include <thread>
 
+#include "server/rooms/shared_directory.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/patience.h"
 #include "support/harness/postgres_cluster.h"
@@ -22,6 +23,7 @@ namespace {
 
 using nlohmann::json;
 using namespace std::chrono_literals;
+using server::kNoSuchRoom;
 
 // Three servers on one PostgreSQL database, signing sessions with one key.
 class ClusterTest : public testing::Test {
@@ -317,6 +319,35 @@ auto Eventually(Ask ask, const decltype(ask())& unwanted) {
             return answer;
         }
     }
+}
+
+TEST_F(ClusterTest, AServerTakenForDeadWhileItStalledFilesItsRoomsAgain) {
+    RoomGuest host(Port(0));
+    ASSERT_EQ(host.Room(Table("stalled")), "stalled");
+    // Its peers judge only once they have beaten for as long as a dead one's silence.
+    std::this_thread::sleep_for(11s);
+    servers[0]->Freeze();
+    // Asked without following the redirect, which would wait for the frozen one.
+    const auto dropped = [&] {
+        RawClient asking(Port(1));
+        asking.Greet();
+        asking.Send(wire::Join{"stalled"});
+        for (;;) {
+            for (const wire::Report& report : wire::DecodeReports(asking.Receive().value())) {
+                if (std::holds_alternative<wire::Redirect>(report)) {
+                    return false;
+                }
+                if (const auto* refused = std::get_if<wire::Refused>(&report)) {
+                    return refused->reason == kNoSuchRoom;
+                }
+            }
+        }
+    };
+    ASSERT_TRUE(Eventually(dropped, false));
+    servers[0]->Thaw();
+    EXPECT_EQ(Eventually([&] { return RoomGuest(Port(1)).Room(wire::Join{"stalled"}); },
+                         std::string("refused: no such room")),
+              "stalled");
 }
 
 TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {

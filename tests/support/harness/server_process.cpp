@@ -52,6 +52,10 @@ void ServerProcess::Kill() {
     process_.waitForFinished(kPatienceMs);
 }
 
+void ServerProcess::Freeze() { ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP); }
+
+void ServerProcess::Thaw() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
+
 double ServerProcess::ResidentBytes() const {
     double totalPages = 0;
     double residentPages = 0;

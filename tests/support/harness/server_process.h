@@ -23,6 +23,9 @@ public:
     bool Stop();
     // Sends SIGKILL, and waits for the end.
     void Kill();
+    // Stops it still with SIGSTOP, and lets it go on with SIGCONT, as a machine that stalls.
+    void Freeze();
+    void Thaw();
 
     double ResidentBytes() const;
     double CpuSeconds() const;
