@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
-#include <sys/epoll.h>
 #include <sys/resource.h>
 
 #include <deque>
 
+#include "room_load.h"
 #include "server/rooms/room_service.h"
 #include "support/harness/raw_client.h"
 #include "support/harness/server_process.h"
@@ -13,8 +13,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
-
-constexpr int kRoomSize = 4;
 
 const PropertyTable kOffer{{"1", "No"}, {"RoomNumberOfPlayers", kRoomSize}, {"Game", "Zidu"}};
 
@@ -51,64 +49,6 @@ std::deque<RawClient> FillRooms(const ServerProcess& server, int connections) {
         client.Await<wire::Joined>();
     }
     return clients;
-}
-
-// Writes at an even rate, from each client in turn, and returns how many milliseconds each copy
-// took to reach its member. `copies` reach the members of a room for each write; `padding` makes
-// each write longer.
-std::vector<double> Drive(std::deque<RawClient>& clients, int perSecond, int writes,
-                          int copies = kRoomSize, const std::string& padding = {}) {
-    const int poller = epoll_create1(EPOLL_CLOEXEC);
-    for (RawClient& client : clients) {
-        epoll_event readable{EPOLLIN, {.ptr = &client}};
-        epoll_ctl(poller, EPOLL_CTL_ADD, client.descriptor(), &readable);
-    }
-    // Encoded once: the driver must cost little beside what it drives.
-    wire::SetRoom write{{{"25", "3"}, {"27", "2"}, {"26", "#"}}};
-    if (!padding.empty()) {
-        write.properties.Set("28", padding);
-    }
-    const std::string encoded = "[" + wire::Encode(write) + "]";
-    const size_t number = encoded.find(R"("#")") + 1;
-    const std::string_view before = std::string_view(encoded).substr(0, number);
-    const std::string_view after = std::string_view(encoded).substr(number + 1);
-    constexpr std::string_view kStamp = R"(["26",")";
-
-    const auto start = Steady::now();
-    const auto dueTime = [&](int write) { return start + 1.0s * write / perSecond; };
-    std::vector<double> delays;
-    std::string message;
-    for (int sent = 0; std::ssize(delays) < writes * copies;) {
-        if (Steady::now() > dueTime(writes) + 10s) {
-            throw std::runtime_error("Some writes never arrived");
-        }
-        for (; sent < writes && dueTime(sent) <= Steady::now(); ++sent) {
-            message.assign(before).append(std::to_string(sent)).append(after);
-            // The stride keeps the writes of one room apart.
-            clients[sent * 7919ULL % clients.size()].Send(message);
-        }
-        // Until something arrives or the next write is due.
-        using std::chrono::nanoseconds;
-        const nanoseconds wait = std::max(
-            nanoseconds{},
-            sent < writes ? std::chrono::duration_cast<nanoseconds>(dueTime(sent) - Steady::now())
-                          : nanoseconds(1ms));
-        const timespec timeout{.tv_sec = 0, .tv_nsec = std::min<long>(wait.count(), 999'999'999)};
-        std::array<epoll_event, 64> ready{};
-        for (const auto& event : std::span(ready).first(std::max(
-                 0, epoll_pwait2(poller, ready.data(), ready.size(), &timeout, nullptr)))) {
-            auto& client = *static_cast<RawClient*>(event.data.ptr);
-            do {
-                const std::string received = client.Receive().value();
-                if (const size_t at = received.find(kStamp); at != std::string::npos) {
-                    const int stamp = std::stoi(received.substr(at + kStamp.size()));
-                    delays.push_back((Steady::now() - dueTime(stamp)) / 1ms);
-                }
-            } while (client.HasUnread());
-        }
-    }
-    close(poller);
-    return delays;
 }
 
 // The real server over loopback. It needs two idle cores, and a hard limit on open files above the

@@ -89,6 +89,9 @@ void PrintHelp() {
         "  --title-data FILE       the title data, a JSON object (default: the one built in)\n"
         "  --session-key-file F    the key that signs sessions, made if missing; every server on\n"
         "                          one database must read the same (default: in the data folder)\n"
+        "  --receipt-key-file F    the key that signs the store's receipts, made if missing; the\n"
+        "                          same for every server on one database (default: in the data\n"
+        "                          folder)\n"
         "  --server-key KEY        what the game must show to sign in (default \"{}\")\n"
         "  --token-lifetime-s N    how long a session lasts, in seconds (default {})\n"
         "  --clock-offset-file F   milliseconds to add to the wall clock, read at each use;\n"
@@ -178,6 +181,8 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
             }
         } else if (name == "--session-key-file") {
             settings.backend.sessionKeyFile = value();
+        } else if (name == "--receipt-key-file") {
+            settings.backend.receiptKeyFile = value();
         } else if (name == "--title-data") {
             settings.backend.titleDataFile = value();
         } else if (name == "--server-key") {

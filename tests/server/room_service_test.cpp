@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace zidu::server {
 namespace {
 
@@ -307,6 +309,112 @@ TEST_F(RoomServiceTest, AMessageEveryFrameIsFineButAFloodOrASilenceIsNot) {
     }
     EXPECT_EQ(busy.closedFor, "sending too fast");
     EXPECT_EQ(bulky.closedFor, "sending too fast");
+}
+
+// Answers when the test says, and keeps what was filed, as the directory of several processes.
+struct HeldDirectory final : SharedDirectory {
+    void Match(const std::string&, const std::string&, Answer answer) override {
+        pending.push_back(std::move(answer));
+    }
+    void Seat(const std::string&, const std::string&, bool, Answer answer) override {
+        pending.push_back(std::move(answer));
+    }
+    void Register(const std::string&, int, const std::optional<std::string>&, const std::string&,
+                  Answer answer) override {
+        pending.push_back(std::move(answer));
+    }
+    void File(const std::string& room, bool open,
+              const std::optional<std::string>& offer) override {
+        filed.push_back(fmt::format("{} open {} offered {}", room, open, offer.has_value()));
+    }
+    void Vacate(const std::string& room, const std::string& userId) override {
+        filed.push_back(fmt::format("{} vacated by {}", room, userId));
+    }
+    void Remove(const std::string& room) override { filed.push_back(room + " removed"); }
+
+    void Answer(const Place& place) {
+        const auto answer = std::move(pending.front());
+        pending.pop_front();
+        answer(place);
+    }
+
+    std::deque<SharedDirectory::Answer> pending;
+    std::vector<std::string> filed;
+};
+
+class SharedRoomServiceTest : public RoomServiceTest {
+protected:
+    SharedRoomServiceTest() { service.Share(shared); }
+
+    // A room of this process, registered.
+    FakeLink& HostHere(const std::string& name) {
+        FakeLink& link = Connect();
+        Ask(link, wire::Create{name, {4, 0, 0, kOffer, {"1", "size"}}});
+        shared.Answer({.kind = SharedDirectory::Place::Kind::kHere, .room = name});
+        return link;
+    }
+
+    HeldDirectory shared;
+};
+
+TEST_F(SharedRoomServiceTest, WhatFollowsARequestForASeatWaitsForItsAnswer) {
+    FakeLink& host = Connect();
+    host.reports.clear();
+    service.Receive(
+        host,
+        fmt::format("[{},{}]", wire::Encode(wire::Create{"r", {4, 0, 0, kOffer, {"1", "size"}}}),
+                    wire::Encode(wire::Ping{.sent = 7})),
+        now);
+    EXPECT_THAT(host.reports, IsEmpty());
+    shared.Answer({.kind = SharedDirectory::Place::Kind::kHere, .room = "r"});
+    ASSERT_EQ(host.reports.size(), 2u);
+    EXPECT_EQ(std::get<wire::Joined>(host.reports[0]).name, "r");
+    EXPECT_EQ(host.Last<wire::Pong>().sent, 7);
+
+    FakeLink& far = Connect();
+    Ask(far, wire::JoinRandom{kOffer, 4});
+    shared.Answer({.kind = SharedDirectory::Place::Kind::kElsewhere,
+                   .room = "there",
+                   .url = "ws://other:7413"});
+    const auto redirect = far.Last<wire::Redirect>();
+    EXPECT_EQ(std::tuple(redirect.request, redirect.name, redirect.url),
+              std::tuple("joinRandom", "there", "ws://other:7413"));
+
+    FakeLink& refused = Connect();
+    Ask(refused, wire::Create{"taken", {4, 0, 0, kOffer, {"1", "size"}}});
+    shared.Answer({.refusal = kNameTaken});
+    EXPECT_EQ(refused.Last<wire::Refused>().reason, "name taken");
+}
+
+TEST_F(SharedRoomServiceTest, TheDirectoryHearsOfEveryChangeOfSeatsAndOffersAndOfSeatsNobodyTook) {
+    FakeLink& host = HostHere("r");
+    EXPECT_THAT(shared.filed, IsEmpty());  // registered as it is
+
+    FakeLink& guest = Connect();
+    Ask(guest, wire::Join{"r"});
+    shared.Answer({.kind = SharedDirectory::Place::Kind::kHere, .room = "r"});
+    Ask(guest, wire::Leave{});
+    Ask(host, wire::CloseRoom{});
+    EXPECT_THAT(shared.filed,
+                ElementsAre("r vacated by " + guest.identity.userId, "r open false offered false"));
+    shared.filed.clear();
+
+    // Its seat was taken while it went away: it is given back, and a room made for one who went
+    // is removed.
+    FakeLink& gone = Connect();
+    Ask(gone, wire::Join{"r"});
+    service.Lose(gone, now);
+    shared.Answer({.kind = SharedDirectory::Place::Kind::kHere, .room = "r"});
+    FakeLink& creator = Connect();
+    Ask(creator, wire::Create{"s", {4, 0, 0, kOffer, {"1", "size"}}});
+    service.Lose(creator, now);
+    shared.Answer({.kind = SharedDirectory::Place::Kind::kHere, .room = "s"});
+    EXPECT_THAT(shared.filed, ElementsAre("r vacated by " + gone.identity.userId, "s removed"));
+    EXPECT_EQ(service.RoomCount(), 1);
+
+    service.Lose(host, now);
+    Wait(1s);
+    EXPECT_THAT(shared.filed.back(), "r removed");
 }
 
 }  // namespace

@@ -26,6 +26,9 @@ struct BackendSettings {
     // Every process that shares a database must sign with one key: empty for "session-key" in
     // the data folder.
     std::string sessionKeyFile;
+    // Likewise the key that signs the store's receipts, which the game checks against one public
+    // key: empty for "receipt-key" in the data folder.
+    std::string receiptKeyFile;
     std::string titleDataFile;
     std::string serverKey = "defaultkey";  // the game's copy is its setting of the same name
     int tokenLifetimeSeconds = 14 * 24 * 3600;

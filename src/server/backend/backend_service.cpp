@@ -29,7 +29,9 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
               ? (std::filesystem::path(settings.dataFolder) / "session-key").string()
               : settings.sessionKeyFile)),
       receipts_(Receipts::FromKeyFile(
-          (std::filesystem::path(settings.dataFolder) / "receipt-key").string())),
+          settings.receiptKeyFile.empty()
+              ? (std::filesystem::path(settings.dataFolder) / "receipt-key").string()
+              : settings.receiptKeyFile)),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_),
       realtime_(settings.limits),

@@ -23,7 +23,8 @@ Top3PlayerView {
         frame: root.frame
     }
     Art {
-        visible: root.place === 1
+        // Only over someone: an empty first place has no one to crown.
+        visible: root.place === 1 && root.score !== ""
         anchors { horizontalCenter: face.horizontalCenter; bottom: face.top; bottomMargin: -24 }
         width: 84
         height: 84

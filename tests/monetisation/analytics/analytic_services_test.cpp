@@ -2,8 +2,14 @@
 
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <thread>
+
 #include "platform/backend/backend_client.h"
 #include "support/engine_test.h"
+#include "support/harness/backend_calls.h"
+#include "support/harness/patience.h"
+#include "support/harness/server_process.h"
 
 namespace zidu {
 namespace {
@@ -77,6 +83,48 @@ TEST_F(AnalyticServicesTest, TheFileIsActivatedWithTheShippedSettingsAndWritesOn
     const std::vector<json> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["event"], "On");
+}
+
+// The server's sink passes its check once the game has a session. Custom events before that are
+// lost to it, while its user properties wait; the file has them all.
+TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsTheProperties) {
+    ServerProcess server;
+    BackendCalls calls(server.url().port());
+    BackendClient online{
+        BackendAddress{.server = QUrl(QString("http://127.0.0.1:%1").arg(server.url().port()))}};
+    DovrekAnalycticService analytics(online);
+    analytics.SendAnalyticEvent("Early", {});
+    analytics.SendLoginEvent("device");
+    analytics.SetFirebaseUserProperty("Early", "1");
+    Step(3);
+
+    const std::string token = calls.SignIn("analytics-device").body.value("token", "");
+    online.SetSession(BackendSession::Restore(token));
+    Step();
+    EXPECT_TRUE(analytics.firebase.firebaseInitialized);
+    analytics.SendAnalyticEvent("Late", {});
+    json events;
+    // Asked now and then: the server limits how often a player may call.
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    do {
+        for (int frame = 0; frame < 20; ++frame) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            Step();
+        }
+        events = calls.Call("GET", "/v1/analytics", nullptr, token).body["events"];
+    } while (events.size() < 2 && std::chrono::steady_clock::now() < deadline);
+
+    std::vector<std::string> sent;
+    for (const json& event : events) {
+        sent.push_back(event["kind"].get<std::string>() + " " + event["name"].get<std::string>());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"property Early", "event Late"}));
+    std::vector<std::string> written;
+    for (const json& line : Lines()) {
+        written.push_back(line["event"]);
+    }
+    EXPECT_EQ(written, (std::vector<std::string>{"Early", "login", "Late"}));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ protected:
         for (auto& server : servers) {
             server.emplace(QStringList{"--database", QString::fromStdString(database.address()),
                                        "--session-key-file", folder.filePath("session-key"),
+                                       "--receipt-key-file", folder.filePath("receipt-key"),
                                        "--title-data", titleData, "--max-calls-per-second",
                                        "100000"});
         }
@@ -86,6 +87,14 @@ TEST_F(ClusterTest, HealthNamesTheProcessAndItsLivePeers) {
     EXPECT_THAT(
         HealthOnce(0, [&](const std::string& got) { return !testing::Value(got, names(Url(1))); }),
         testing::AllOf(names("peer " + Url(2)), testing::Not(names(Url(1)))));
+}
+
+TEST_F(ClusterTest, EveryServerSignsTheStoresReceiptsWithTheOneKey) {
+    const HttpAnswer key = Calls(0).Call("GET", "/v1/purchases/key");
+    ASSERT_EQ(key.status, 200);
+    for (int server = 1; server < 3; ++server) {
+        EXPECT_EQ(Calls(server).Call("GET", "/v1/purchases/key").body, key.body);
+    }
 }
 
 TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {

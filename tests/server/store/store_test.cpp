@@ -90,6 +90,8 @@ TEST_P(StoreTest, TransactionsCommitWholeOrNotAtAll) {
     EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users"), 3);
 }
 
+// Also when transactions that wait for each other commit together: one that fails takes only its
+// own change with it.
 TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {
     const auto store = OpenEmpty();
     Migrate(*store);
@@ -103,16 +105,24 @@ TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {
     for (int thread = 0; thread < 4; ++thread) {
         threads.emplace_back([&] {
             for (int i = 0; i < 25; ++i) {
-                store->Transact([](Transaction& transaction) {
+                const auto increment = [&](Transaction& transaction) {
                     transaction.Execute("UPDATE statistics SET value = value + 1 WHERE name = 'n'");
-                });
+                    if (i % 5 == 0) {
+                        throw std::runtime_error("changed my mind");
+                    }
+                };
+                if (i % 5 == 0) {
+                    EXPECT_THROW(store->Transact(increment), std::runtime_error);
+                } else {
+                    store->Transact(increment);
+                }
             }
         });
     }
     for (auto& thread : threads) {
         thread.join();
     }
-    EXPECT_EQ(Count(*store, "SELECT value FROM statistics"), 100);
+    EXPECT_EQ(Count(*store, "SELECT value FROM statistics"), 80);
 }
 
 // Writers that run at once may share a commit; each still keeps or loses only its own work.

@@ -304,6 +304,16 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     player.Tap("Leaderboard.weekly.first");
     ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
     Screenshot("leaderboard_tooltip");
+    // Inside the board's width, clear of its tabs.
+    const auto onScreen = [&](const char* name) {
+        const QQuickItem& item = player.Item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF tip = onScreen("LeaderboardEntry.tooltip");
+    const QRectF tabs = onScreen("Leaderboard.tabs");
+    EXPECT_GT(tip.top(), tabs.bottom());
+    EXPECT_GE(tip.left(), tabs.left());
+    EXPECT_LE(tip.right(), tabs.right());
     player.Tap("LeaderboardEntry.report");
     EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
     player.Tap("LeaderboardReport.send");

@@ -92,16 +92,7 @@ VisitKind BoardsVisit() {
                          "The own record did not come");
                      visit.Wait(1s);
                  }},
-                // After a change of language the first tap on the podium is lost, so it is
-                // tapped again.
-                {"leaderboard_tooltip",
-                 [](Visit& visit) {
-                     for (int tap = 0; tap < 2 && !visit.player.Shows("LeaderboardEntry.tooltip");
-                          ++tap) {
-                         visit.Tap("Leaderboard.weekly.first");
-                         visit.Wait(0.3s);
-                     }
-                 }},
+                TapTo("leaderboard_tooltip", "Leaderboard.weekly.first", 0.3s),
                 TapTo("leaderboard_report", "LeaderboardEntry.report", 0.5s),
                 {"leaderboard_global",
                  [](Visit& visit) {
