@@ -47,6 +47,9 @@
   <message id="clan.reportCheating"><source>Cheating</source><translation>تقلب</translation></message>
   <message id="clan.reportName"><source>Offensive name</source><translation>نام زشت</translation></message>
   <message id="clan.reportThanks"><source>Thank you. We will look into it.</source><translation>سپاس. بررسی می‌کنیم.</translation></message>
+  <message id="clan.promote"><source>Promote</source><translation>ارتقا</translation></message>
+  <message id="clan.demote"><source>Demote</source><translation>تنزل</translation></message>
+  <message id="clan.remove"><source>Remove</source><translation>اخراج</translation></message>
   <message id="clan.report"><source>Report</source><translation>گزارش</translation></message>
   <message id="clan.viewProfile"><source>Profile</source><translation>نمایه</translation></message>
   <message id="clan.levelShort"><source>Level %1</source><translation>سطح %1</translation></message>

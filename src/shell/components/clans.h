@@ -24,7 +24,7 @@ struct Clan : CoreComponent<> {
 struct NakamaClanEntity : CoreComponent<> {
     nlohmann::json value;  // the whole group record
 };
-struct ClanBadge : CoreComponent<> {
+struct ClanBadge : CoreComponent<AnyAdded> {
     std::string value;  // an index into the badge pictures, as decimal text
 };
 struct OpenClan : CoreComponent<> {};
@@ -34,7 +34,7 @@ struct ClanCapacity : CoreComponent<> {
 struct ClanName : CoreComponent<> {
     std::string value;  // without the game's prefix
 };
-struct ClanDescription : CoreComponent<> {
+struct ClanDescription : CoreComponent<AnyAdded> {
     std::string value;
 };
 struct ClanMemberCount : CoreComponent<> {
@@ -163,6 +163,11 @@ struct ClanMemberStatistics : CoreComponent<> {
 };
 struct MyClanMember : CoreComponent<> {};
 struct SelfClanMember : CoreComponent<Unique> {};
+// The member whose row was tapped last, and the message likewise: their tooltips are the open
+// ones. A hide-all closes every tooltip and keeps both marks.
+struct ClickedClanMember : CoreComponent<Unique> {};
+struct ClickedClanMemberMessage : CoreComponent<Unique> {};
+struct HideAllClanTooltips : CoreComponent<DestroyAtCleanup> {};
 // The users whose scores are wanted.
 struct RequestLoadClanMembersStatistics : CoreComponent<DestroyAtCleanup> {
     std::vector<std::string> values;

@@ -68,6 +68,7 @@ Popup {
         width: root.contentWidth
         height: 5 * 96
         ScrollList {
+            id: infoMembers
             objectName: "ClanInfo.members"
             anchors { fill: parent; margins: 16 }
             spacing: 8
@@ -79,7 +80,25 @@ Popup {
                 width: ListView.view.width
                 member: modelData
                 number: index + 1
-                onReportRequested: root.reportRequested(modelData.name)
+                onTapped: {
+                    infoTip.place(this, infoMembers);
+                    info.ClickMember(modelData.id);
+                }
+            }
+            onMovementStarted: info.HideAllClanTooltips()
+        }
+        ClanTooltip {
+            id: infoTip
+            objectName: "ClanInfo.memberTip"
+            buttons: info.memberTooltip
+            onChosen: (action) => {
+                if (action === "profile") {
+                    info.ViewProfileClicked();
+                } else if (action === "report") {
+                    const name = buttons.name;
+                    info.HideAllClanTooltips();
+                    root.reportRequested(name);
+                }
             }
         }
     }

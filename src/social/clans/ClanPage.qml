@@ -16,6 +16,20 @@ Page {
 
     ClanPageView { id: page; active: root.shown }
 
+    // A tooltip's button, for the member or writer `name` of id `id`.
+    function act(view, action, id, name) {
+        switch (action) {
+        case "promote": view.Promote(id); break;
+        case "demote": view.Demote(id); break;
+        case "remove": view.Remove(id); break;
+        case "profile": view.ViewProfileClicked(); break;
+        case "report":
+            view.HideAllClanTooltips();
+            root.reportRequested(name);
+            break;
+        }
+    }
+
     Art {
         y: Theme.topBarHeight
         width: root.width
@@ -111,19 +125,22 @@ Page {
             id: panel
             width: parent.width
             height: 236
+            MyClanNameView { id: myName }
+            MyClanDescriptionView { id: myDescription }
+            MyClanBadgeView { id: myBadge }
             Art {
                 id: badge
                 objectName: "Clan.badge"
                 anchors { left: parent.left; leftMargin: 24; verticalCenter: parent.verticalCenter }
                 width: 180
                 height: 180
-                key: page.clanBadge
+                key: myBadge.badge
             }
             Label {
                 objectName: "Clan.name"
                 anchors { left: badge.right; leftMargin: 24; right: leave.left; rightMargin: 16 }
                 y: 22
-                text: page.clanName
+                text: myName.text
                 size: Theme.titleSize * 0.8
                 color: Theme.pale
                 align: Text.AlignLeft
@@ -136,14 +153,16 @@ Page {
                 y: 104
                 text: page.memberCount + "/" + page.capacity + "  ·  " + (page.clanOpen ? qsTrId("clan.open") : qsTrId("clan.closed"))
                       + (page.clanProvince ? "  ·  " + page.clanProvince : "")
+                      + (page.clanRequiredLevel ? "  ·  " + qsTrId("clan.requiredLevel").arg(page.clanRequiredLevel) : "")
                 size: Theme.captionSize
                 color: Theme.ivory
                 align: Text.AlignLeft
             }
             Label {
                 anchors { left: badge.right; leftMargin: 24; right: parent.right; rightMargin: 28 }
+                objectName: "Clan.description"
                 y: 156
-                text: page.clanDescription
+                text: myDescription.text
                 size: Theme.captionSize
                 color: Theme.mist
                 align: Text.AlignLeft
@@ -179,11 +198,12 @@ Page {
                 width: ListView.view.width
                 member: modelData
                 number: index + 1
-                onPromoteRequested: page.Promote(modelData.id)
-                onDemoteRequested: page.Demote(modelData.id)
-                onRemoveRequested: page.Remove(modelData.id)
-                onReportRequested: root.reportRequested(modelData.name)
+                onTapped: {
+                    memberTip.place(this, memberList);
+                    page.ClickMember(modelData.id);
+                }
             }
+            onMovementStarted: page.HideAllClanTooltips()
         }
         Panel {
             id: chat
@@ -207,8 +227,12 @@ Page {
                     onAcceptRequested: page.Accept(modelData.id)
                     onDenyRequested: page.Deny(modelData.id)
                     onRemoveRequested: page.RemoveMessage(modelData.id)
-                    onReportRequested: root.reportRequested(modelData.sender)
+                    onTapped: {
+                        messageTip.place(this, messageList);
+                        page.ClickMessage(modelData.id);
+                    }
                 }
+                onMovementStarted: page.HideAllClanTooltips()
             }
             TextField {
                 id: input
@@ -231,6 +255,19 @@ Page {
                     input.text = "";
                 }
             }
+        }
+
+        ClanTooltip {
+            id: memberTip
+            objectName: "Clan.memberTip"
+            buttons: page.memberTooltip
+            onChosen: (action) => root.act(page, action, buttons.id, buttons.name)
+        }
+        ClanTooltip {
+            id: messageTip
+            objectName: "Clan.messageTip"
+            buttons: page.messageTooltip
+            onChosen: (action) => root.act(page, action, buttons.id, buttons.sender)
         }
     }
 

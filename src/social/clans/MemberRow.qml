@@ -2,7 +2,8 @@ import QtQuick
 import Zidu.Platform
 import Zidu.Social
 
-// One member of the player's clan: name, role and trophies. The player's own row is lit.
+// One member of a clan: name, role and trophies. The player's own row is lit; a tap opens the
+// member's tooltip.
 Panel {
     id: root
 
@@ -10,25 +11,15 @@ Panel {
     // Its place in the list, from 1.
     property int number
 
-    signal promoteRequested
-    signal demoteRequested
-    signal removeRequested
-    signal reportRequested
+    // The row's tap, which opens its tooltip.
+    signal tapped
 
     height: 88
     fill: member.self === true ? Theme.ownPanel : Theme.tile
     radius: 24
     shadow: 0
 
-    // Another player's picture and name report them.
-    Item {
-        objectName: root.objectName + ".report"
-        anchors { left: parent.left; right: steps.left; top: parent.top; bottom: parent.bottom }
-        TapArea {
-            enabled: root.member.self !== true
-            onTapped: root.reportRequested()
-        }
-    }
+    TapArea { onTapped: root.tapped() }
     Label {
         id: place
         anchors { left: parent.left; leftMargin: 10; verticalCenter: parent.verticalCenter }
@@ -46,39 +37,11 @@ Panel {
         frame: root.member.frame || ""
     }
     Label {
-        anchors { left: portrait.right; leftMargin: 14; right: steps.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
+        anchors { left: portrait.right; leftMargin: 14; right: role.left; rightMargin: 16; verticalCenter: parent.verticalCenter }
         text: root.member.name
         size: Theme.captionSize + 4
         align: Text.AlignLeft
         verbatim: true
-    }
-    Row {
-        id: steps
-        anchors { right: role.left; rightMargin: 12; verticalCenter: parent.verticalCenter }
-        spacing: 8
-        Button {
-            objectName: root.objectName + ".promote"
-            visible: root.member.promote === true
-            width: 72; height: 72
-            icon: "icons/plus"
-            onClicked: root.promoteRequested()
-        }
-        Button {
-            objectName: root.objectName + ".demote"
-            visible: root.member.demote === true
-            width: 72; height: 72
-            tone: Theme.blue
-            icon: "icons/back"
-            onClicked: root.demoteRequested()
-        }
-        Button {
-            objectName: root.objectName + ".remove"
-            visible: root.member.remove === true
-            width: 72; height: 72
-            tone: Theme.red
-            icon: "icons/close"
-            onClicked: root.removeRequested()
-        }
     }
     Label {
         id: role

@@ -15,7 +15,8 @@ Item {
     signal acceptRequested
     signal denyRequested
     signal removeRequested
-    signal reportRequested
+    // A tap on another's words, which opens their tooltip.
+    signal tapped
 
     height: request ? 96 : notice ? 56 : bubble.height
 
@@ -76,6 +77,7 @@ Item {
     }
     Plate {
         id: bubble
+        objectName: root.objectName + ".words"
         visible: !root.notice
         anchors.left: root.message.mine ? undefined : portrait.right
         anchors.right: root.message.mine ? portrait.left : undefined
@@ -86,11 +88,10 @@ Item {
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24
 
-        // Another's words report their writer.
+        // Another's words open their writer's tooltip.
         TapArea {
-            objectName: root.objectName + ".report"
             enabled: !root.message.mine
-            onTapped: root.reportRequested()
+            onTapped: root.tapped()
         }
 
         Label {

@@ -1,5 +1,7 @@
 #include "social/clans/clan_members.h"
 
+#include <algorithm>
+
 #include "platform/engine/log.h"
 
 namespace zidu {
@@ -36,6 +38,30 @@ void MarkClanMembersStale(CoreContext& core) {
     loads.firstAfterStep = loads.sent + 1;
     mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
     mine.Raise<RefreshClanMembers>();
+}
+
+std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown,
+                                           const std::vector<MemberScore>& present) {
+    const auto isPresent = [&](const std::string& id) {
+        return std::ranges::any_of(present, [&](const MemberScore& m) { return m.userId == id; });
+    };
+    std::vector<MemberScore> batch;
+    for (const MemberScore& member : present) {
+        if (std::ranges::find(shown, member.userId) == shown.end()) {
+            batch.push_back(member);
+        }
+    }
+    std::ranges::stable_sort(batch, std::ranges::greater(), &MemberScore::score);
+    std::vector<std::string> order;
+    for (const MemberScore& member : batch) {
+        order.push_back(member.userId);
+    }
+    for (const std::string& id : shown) {
+        if (isPresent(id)) {
+            order.push_back(id);
+        }
+    }
+    return order;
 }
 
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId) {

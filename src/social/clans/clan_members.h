@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "shell/components/clans.h"
 #include "shell/contexts.h"
@@ -19,6 +21,19 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
 // A leader's step on the player's clan has just succeeded: loads sent before it are stale, and a
 // fresh one is asked for.
 void MarkClanMembersStale(CoreContext& core);
+
+// A member row's identity and its score when the row is made.
+struct MemberScore {
+    std::string userId;
+    std::int32_t score = 0;
+};
+
+// The order in which member rows show, by user id. Rows made together (every member not in
+// `shown`) are ordered by their scores, highest first, and go before the rows shown earlier, which
+// keep their order; a score that comes later moves no row. Members gone from `present` drop out.
+// Equal scores keep the order of `present`.
+std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown,
+                                           const std::vector<MemberScore>& present);
 
 // The members of a clan, by user id order of the list.
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId);

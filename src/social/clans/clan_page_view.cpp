@@ -7,10 +7,12 @@
 
 #include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
+#include "shell/components/ui.h"
 #include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
+#include "social/clans/clan_members.h"
 #include "social/clans/clan_roles.h"
 #include "social/clans/clan_service.h"
 
@@ -123,21 +125,66 @@ QVariantMap MemberRow(const CoreEntity& member) {
              member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
 }
 
-// Leaders first, then by trophies; the server's order is by neither.
-void SortMembers(QVariantList& members) {
-    std::ranges::stable_sort(members, [](const QVariant& a, const QVariant& b) {
-        const QVariantMap x = a.toMap();
-        const QVariantMap y = b.toMap();
-        if (x["rank"].toInt() != y["rank"].toInt()) {
-            return x["rank"].toInt() < y["rank"].toInt();
+// Puts the rows in the order in which they show, which `order` keeps from frame to frame.
+void Arrange(QVariantList& rows, std::vector<std::string>& order) {
+    std::vector<MemberScore> present;
+    for (const QVariant& row : rows) {
+        const QVariantMap fields = row.toMap();
+        present.push_back({fields["id"].toString().toStdString(), fields["trophies"].toInt()});
+    }
+    order = ArrangeMemberRows(order, present);
+    const auto place = [&](const QVariant& row) {
+        return std::ranges::find(order, row.toMap()["id"].toString().toStdString()) - order.begin();
+    };
+    std::ranges::sort(rows,
+                      [&](const QVariant& a, const QVariant& b) { return place(a) < place(b); });
+}
+
+QVariantMap Button(bool shown, bool enabled) {
+    return {{"shown", shown}, {"enabled", shown && enabled}};
+}
+QVariantMap Button(const ClanAction& action) { return Button(action.shown, action.enabled); }
+
+// Report and profile, which every tooltip has.
+void AddCommonButtons(QVariantMap& row) {
+    row["report"] = Button(true, true);
+    row["profile"] = Button(true, ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+}
+
+CoreEntity MemberById(CoreContext& world, const QString& userId, const std::string& clanId) {
+    for (const CoreEntity member : MembersOf(world, clanId)) {
+        if (UserId(member) == userId) {
+            return member;
         }
-        return x["trophies"].toInt() > y["trophies"].toInt();
-    });
+    }
+    return {};
+}
+
+// The clicked mark is unique: taken from whoever holds it, then set, so a second tap on the
+// same row reopens its tooltip.
+template <class Clicked>
+void Click(CoreContext& world, const CoreEntity& clicked) {
+    if (const CoreEntity former = world.Holder<Clicked>()) {
+        former.Remove<Clicked>();
+    }
+    clicked.Raise<Clicked>();
+}
+
+// The open tooltip's row: the clicked member's, while the tooltip is open and the row shows.
+QVariantMap OpenTooltip(const QVariantList& rows, const CoreEntity& clicked, bool& open) {
+    if (open && clicked) {
+        const QString id = UserId(clicked);
+        for (const QVariant& row : rows) {
+            if (row.toMap()["id"].toString() == id) {
+                return row.toMap();
+            }
+        }
+    }
+    open = false;
+    return {};
 }
 
 bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == RolesEnum::Admin; }
-
-bool Offered(const ClanAction& action) { return action.shown && action.enabled; }
 
 qulonglong Arrival(const CoreEntity& message) {
     return message.Has<ClanMessageArrival>() ? message.Get<ClanMessageArrival>().value : 0;
@@ -146,6 +193,15 @@ qulonglong Arrival(const CoreEntity& message) {
 }  // namespace
 
 void ClanPageView::OnCreate() {
+    // Any button anywhere closes a message's tooltip. The click is told a frame late, so a
+    // message's own tap, which opens its tooltip, is not one of them.
+    ui().OnAny<UiButtonClicked>(*this, [this](const UiButtonClicked& clicked) {
+        if (clicked.value.starts_with("Clan.message")) {
+            return;
+        }
+        messageTooltipOpen_ = false;
+        set_messageTooltip({});
+    });
     connect(this, &ClanPageView::activeChanged, this, [this] {
         Guard([this] {
             SetOpen(active());
@@ -194,15 +250,17 @@ void ClanPageView::Read() {
         set_clans(rows);
         set_members({});
         set_messages({});
+        memberOrder_.clear();
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+        set_memberTooltip({});
+        set_messageTooltip({});
         return;
     }
 
     // Everything comes from the clan held now, so nothing of a former clan stays on the panel.
     const QVariantMap panel = ClanRow(mine);
-    set_clanName(panel["name"].toString());
-    set_clanDescription(panel["description"].toString());
-    set_clanBadge(panel["badge"].toString());
     set_clanProvince(panel["province"].toString());
+    set_clanRequiredLevel(panel["requiredLevel"].toString());
     set_clanOpen(panel["open"].toBool());
     set_memberCount(panel["members"].toInt());
     set_capacity(panel["capacity"].toInt());
@@ -221,13 +279,18 @@ void ClanPageView::Read() {
             member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, RoleOf(member), switches);
         QVariantMap row = MemberRow(member);
         row["self"] = member.Has<SelfClanMember>();
-        row["promote"] = Offered(actions.promote);
-        row["demote"] = Offered(actions.demote);
-        row["remove"] = Offered(actions.remove);
+        row["promote"] = Button(actions.promote);
+        row["demote"] = Button(actions.demote);
+        row["remove"] = Button(actions.remove);
+        AddCommonButtons(row);
         members.append(row);
     }
-    SortMembers(members);
+    Arrange(members, memberOrder_);
     set_members(members);
+    if (world.Count<clan::HideAllClanTooltips>() > 0) {
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+    }
+    set_memberTooltip(OpenTooltip(members, world.Holder<ClickedClanMember>(), memberTooltipOpen_));
 
     QVariantList messages;
     for (const CoreEntity message :
@@ -273,6 +336,7 @@ void ClanPageView::Read() {
                     row["frame"] = frame;
                 }
                 row["badWord"] = message.Has<BadWord>();
+                AddCommonButtons(row);
                 break;
             }
             case ClanMessageType::JoinedGroup:
@@ -313,6 +377,19 @@ void ClanPageView::Read() {
     }
     set_messages(messages);
     set_clans({});
+
+    QVariantMap messageTip;
+    if (const CoreEntity clicked = world.Holder<ClickedClanMemberMessage>();
+        messageTooltipOpen_ && clicked) {
+        const QString id = Text(Value<NakamaMessageId>(clicked));
+        for (const QVariant& message : messages) {
+            if (message.toMap()["id"].toString() == id) {
+                messageTip = message.toMap();
+            }
+        }
+    }
+    messageTooltipOpen_ = !messageTip.isEmpty();
+    set_messageTooltip(messageTip);
 }
 
 QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t now) {
@@ -419,6 +496,7 @@ void ClanPageView::Send(const QString& text) {
 template <class Request>
 void ClanPageView::Ask(const QString& userId) {
     Guard([&] {
+        HideAllClanTooltips();
         for (const CoreEntity member : core().With<ClanMember, MyClanMember, NakamaUser>()) {
             const nlohmann::json& user = member.Get<NakamaUser>().value;
             if (user.is_object() && Text(user.value("id", "")) == userId) {
@@ -427,6 +505,51 @@ void ClanPageView::Ask(const QString& userId) {
             }
         }
         Log::Info("The member {} has gone from the clan", userId.toStdString());
+    });
+}
+
+void ClanPageView::ClickMember(const QString& userId) {
+    Guard([&] {
+        const CoreEntity mine = core().Holder<MyClan>();
+        const CoreEntity member =
+            mine ? MemberById(core(), userId, mine.Get<Clan>().clanId) : CoreEntity();
+        if (!member) {
+            return;
+        }
+        Click<ClickedClanMember>(core(), member);
+        memberTooltipOpen_ = true;
+        messageTooltipOpen_ = false;
+        Read();
+    });
+}
+
+void ClanPageView::ClickMessage(const QString& messageId) {
+    Guard([&] {
+        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
+            if (Text(message.Get<NakamaMessageId>().value) == messageId) {
+                Click<ClickedClanMemberMessage>(core(), message);
+                messageTooltipOpen_ = true;
+                memberTooltipOpen_ = false;
+                Read();
+                return;
+            }
+        }
+    });
+}
+
+void ClanPageView::HideAllClanTooltips() {
+    Guard([&] {
+        core().Create<clan::HideAllClanTooltips>();
+        memberTooltipOpen_ = messageTooltipOpen_ = false;
+        set_memberTooltip({});
+        set_messageTooltip({});
+    });
+}
+
+void ClanPageView::ViewProfileClicked() {
+    Guard([&] {
+        HideAllClanTooltips();
+        Log::Info("ViewProfileClicked");
     });
 }
 
@@ -490,18 +613,59 @@ void ClanInfoJoinView::Read() {
     if (!viewed) {
         set_viewed({});
         set_members({});
+        memberOrder_.clear();
         return;
     }
     set_viewed(ClanRow(viewed));
     const std::string& id = viewed.Get<Clan>().clanId;
+    // Each opening makes the panel's rows anew.
+    if (id != orderedClan_ || members().isEmpty()) {
+        memberOrder_.clear();
+        orderedClan_ = id;
+    }
     QVariantList members;
     for (const CoreEntity member : core().With<ClanMember, ClanId>()) {
         if (member.Get<ClanId>().value == id && !member.Has<PlayfabDestroyed>()) {
-            members.append(MemberRow(member));
+            QVariantMap row = MemberRow(member);
+            AddCommonButtons(row);
+            members.append(row);
         }
     }
-    SortMembers(members);
+    Arrange(members, memberOrder_);
     set_members(members);
+    if (core().Count<clan::HideAllClanTooltips>() > 0) {
+        memberTooltipOpen_ = false;
+    }
+    set_memberTooltip(OpenTooltip(members, core().Holder<ClickedClanMember>(), memberTooltipOpen_));
+}
+
+void ClanInfoJoinView::ClickMember(const QString& userId) {
+    Guard([&] {
+        const CoreEntity viewed = core().Holder<ViewClanInfo>();
+        const CoreEntity member =
+            viewed ? MemberById(core(), userId, viewed.Get<Clan>().clanId) : CoreEntity();
+        if (!member) {
+            return;
+        }
+        Click<ClickedClanMember>(core(), member);
+        memberTooltipOpen_ = true;
+        Read();
+    });
+}
+
+void ClanInfoJoinView::HideAllClanTooltips() {
+    Guard([&] {
+        core().Create<clan::HideAllClanTooltips>();
+        memberTooltipOpen_ = false;
+        set_memberTooltip({});
+    });
+}
+
+void ClanInfoJoinView::ViewProfileClicked() {
+    Guard([&] {
+        HideAllClanTooltips();
+        Log::Info("ViewProfileClicked");
+    });
 }
 
 void ClanInfoJoinView::JoinClan() {
@@ -517,6 +681,9 @@ void ClanInfoJoinView::JoinClan() {
 
 void ClanInfoJoinView::Close() {
     Guard([&] {
+        memberOrder_.clear();
+        memberTooltipOpen_ = false;
+        set_memberTooltip({});
         // The flag sits on the clan's own entity, which stays.
         if (const CoreEntity shown = core().Holder<ViewClanInfo>()) {
             shown.Clear<ViewClanInfo>();

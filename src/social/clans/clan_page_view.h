@@ -3,24 +3,25 @@
 #include <QVariantList>
 #include <cstdint>
 #include <map>
+#include <string>
+#include <vector>
 
 #include "shell/scene_view.h"
 
 namespace zidu {
 
 // The clans page: without a clan, the suggested and searched clans and their join; with one, its
-// panel, its members and its chat. Rows are maps of plain texts; players' words stay literal.
+// panel (whose name, description and badge have views of their own), its members and its chat.
+// Rows are maps of plain texts; players' words stay literal.
 class ClanPageView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     // Bound to the page's `shown`: the page's state is asked for while it shows.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(bool, hasClan)
-    ZIDU_PROPERTY(QString, clanName)
-    ZIDU_PROPERTY(QString, clanDescription)
-    // An art key; "" for none.
-    ZIDU_PROPERTY(QString, clanBadge)
     ZIDU_PROPERTY(QString, clanProvince)
+    // As stored when the clan was made; "" while the clan's record carries none.
+    ZIDU_PROPERTY(QString, clanRequiredLevel)
     ZIDU_PROPERTY(bool, clanOpen)
     ZIDU_PROPERTY(int, memberCount)
     ZIDU_PROPERTY(int, capacity)
@@ -31,11 +32,17 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(bool, chatReady)
     // {id, name, badge, members, capacity, open, pending, description, province, requiredLevel}
     ZIDU_PROPERTY(QVariantList, clans)
-    // {id, name, role, trophies, self, promote, demote, remove}: the last three are what the
-    // player's role allows on that member, the server deciding again
+    // {id, name, role, trophies, self, promote, demote, remove, report, profile}: the buttons of
+    // the member's tooltip, each {shown, enabled}, as the player's role allows, the server
+    // deciding again
     ZIDU_PROPERTY(QVariantList, members)
     // {id, sender, text, mine, kind, answerable}; a join request is answerable until resolved
     ZIDU_PROPERTY(QVariantList, messages)
+    // The row whose tooltip is open, with its buttons {promote, demote, remove, report, profile},
+    // each {shown, enabled}; empty while none is open.
+    ZIDU_PROPERTY(QVariantMap, memberTooltip)
+    // The same for a message: another's words, with report and profile.
+    ZIDU_PROPERTY(QVariantMap, messageTooltip)
 
 public:
     Q_INVOKABLE void Search(const QString& text);
@@ -53,6 +60,12 @@ public:
     Q_INVOKABLE void Promote(const QString& userId);
     Q_INVOKABLE void Demote(const QString& userId);
     Q_INVOKABLE void Remove(const QString& userId);
+    // A row's tap: its tooltip opens, and any other closes. Tapping it again reopens it.
+    Q_INVOKABLE void ClickMember(const QString& userId);
+    Q_INVOKABLE void ClickMessage(const QString& messageId);
+    // Closes every clan tooltip; the list's scrolling and each tooltip button call it.
+    Q_INVOKABLE void HideAllClanTooltips();
+    Q_INVOKABLE void ViewProfileClicked();
 
 protected:
     void OnCreate() override;
@@ -72,6 +85,11 @@ private:
 
     // By message id: the clock when it was first shown and its age then.
     std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
+    // The member rows' order, by user id.
+    std::vector<std::string> memberOrder_;
+    // The clicked marks outlive a hide-all, which closes the tooltips alone.
+    bool memberTooltipOpen_ = false;
+    bool messageTooltipOpen_ = false;
 };
 
 // The report popup of the clans, for a member or a message's writer. A report is sent nowhere:
@@ -100,12 +118,17 @@ class ClanInfoJoinView : public SceneView {
     ZIDU_PROPERTY(bool, active)
     // The clan shown, as a row of the clans page; empty while none is.
     ZIDU_PROPERTY(QVariantMap, viewed)
-    // Its members once listed: {id, name, role, rank, trophies}, leaders first.
+    // Its members once listed: {id, name, role, rank, trophies}, by trophies as the rows were made.
     ZIDU_PROPERTY(QVariantList, members)
+    // As on the clans page: another clan's members offer report and profile alone.
+    ZIDU_PROPERTY(QVariantMap, memberTooltip)
 
 public:
     Q_INVOKABLE void JoinClan();
     Q_INVOKABLE void Close();
+    Q_INVOKABLE void ClickMember(const QString& userId);
+    Q_INVOKABLE void HideAllClanTooltips();
+    Q_INVOKABLE void ViewProfileClicked();
 
 protected:
     void OnCreate() override;
@@ -113,6 +136,10 @@ protected:
 private:
     Task Follow();
     void Read();
+
+    std::vector<std::string> memberOrder_;
+    std::string orderedClan_;
+    bool memberTooltipOpen_ = false;
 };
 
 }  // namespace zidu

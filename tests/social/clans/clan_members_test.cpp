@@ -35,6 +35,19 @@ protected:
     CoreEntity lions = core.Create().Add<Clan>("lions");
 };
 
+TEST(MemberRowOrder, RowsMadeTogetherGoFirstByScoreAndLaterScoresMoveNone) {
+    using Order = std::vector<std::string>;
+    // Ties keep the list's order.
+    EXPECT_EQ(ArrangeMemberRows({}, {{"a", 5}, {"b", 90}, {"c", 5}, {"d", 40}}),
+              (Order{"b", "d", "a", "c"}));
+    // Scores that came after the rows were made leave them where they are.
+    EXPECT_EQ(ArrangeMemberRows({"a", "b", "c"}, {{"a", 0}, {"b", 7}, {"c", 99}}),
+              (Order{"a", "b", "c"}));
+    // A refresh's newcomers come first, by their own scores; the gone drop out.
+    EXPECT_EQ(ArrangeMemberRows({"a", "b", "c"}, {{"a", 0}, {"c", 9}, {"e", 1}, {"f", 30}}),
+              (Order{"f", "e", "a", "c"}));
+}
+
 TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {
     ApplyClanMembers(core, "lions", Users({{"me", 0}, {"ali", 3}}), /*own=*/true, "me");
     const CoreEntity self = core.Holder<SelfClanMember>();

@@ -59,6 +59,21 @@ protected:
         }
         return -1;
     }
+    // The index of the first member row that is not the player's own, or -1.
+    int OtherMemberRow(Client& client) {
+        const QVariantList rows = client.Item("Clan.members").property("model").toList();
+        for (int row = 0; row < rows.size(); ++row) {
+            if (!rows[row].toMap()["self"].toBool()) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString OtherMemberRole(Client& client) {
+        const int row = OtherMemberRow(client);
+        const QVariantList rows = client.Item("Clan.members").property("model").toList();
+        return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
+    }
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
 };
@@ -96,8 +111,18 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     ASSERT_TRUE(RunOnline([&] { return player.ShowsText("<b>salam</b>"); }))
         << "echoed, and shown as typed";
 
-    // The founder, on the page too, reads it.
+    // The founder, on the page too, reads it; the words open their writer's tooltip, which any
+    // button closes.
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("<b>salam</b>"); }));
+    const QVariantList said = tigers.Item("Clan.messages").property("model").toList();
+    const auto salam = std::ranges::find_if(
+        said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
+    ASSERT_NE(salam, said.end());
+    tigers.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
+    ASSERT_TRUE(tigers.Shows("Clan.messageTip.report"));
+    EXPECT_FALSE(tigers.Shows("Clan.messageTip.promote"));
+    tigers.Tap("Clan.send");
+    EXPECT_FALSE(tigers.Shows("Clan.messageTip"));
 
     // A bad word: the writer sees their words with a notice, the others nothing of them.
     player.Tap("Clan.chatInput");
@@ -111,14 +136,28 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("after"); }));
     EXPECT_FALSE(tigers.ShowsText("shit happens"));
 
-    // The leader promotes the newcomer by the button on their row.
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.member1.promote"); }));
-    EXPECT_FALSE(player.Shows("Clan.member0.promote")) << "a member promotes nobody";
-    tigers.Tap("Clan.member1.promote");
-    ASSERT_TRUE(RunOnline([&] {
-        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
-        return rows.size() == 2 && rows[1].toMap()["role"] == "admin";
-    }));
+    // The leader promotes the newcomer by their row's tooltip; a member's tooltip on the leader
+    // offers no step, only the report and the profile.
+    ASSERT_TRUE(
+        RunOnline([&] { return OtherMemberRow(tigers) >= 0 && OtherMemberRow(player) >= 0; }));
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow(player)));
+    ASSERT_TRUE(player.Shows("Clan.memberTip"));
+    for (const char* step : {"promote", "demote", "remove"}) {
+        EXPECT_FALSE(player.Shows(QString("Clan.memberTip.") + step)) << step;
+    }
+    EXPECT_TRUE(player.Shows("Clan.memberTip.report"));
+    EXPECT_TRUE(player.Shows("Clan.memberTip.profile"));
+    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
+    ASSERT_TRUE(tigers.Shows("Clan.memberTip.promote"));
+    EXPECT_TRUE(tigers.Shows("Clan.memberTip.remove"));
+    EXPECT_FALSE(tigers.Shows("Clan.memberTip.demote")) << "a member has no rank below";
+    // Its own row's tooltip is another: the first closes.
+    tigers.Tap(QString("Clan.member%1").arg(1 - OtherMemberRow(tigers)));
+    EXPECT_FALSE(tigers.Shows("Clan.memberTip.promote"));
+    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
+    tigers.Tap("Clan.memberTip.promote");
+    EXPECT_FALSE(tigers.Shows("Clan.memberTip")) << "a step closes the tooltip";
+    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "admin"; }));
 }
 
 TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
@@ -196,6 +235,12 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     player.Tap("Clan.clan0.join");
     ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.member0"); }));
     EXPECT_FALSE(player.Shows("ClanInfo.member1"));
+    // Another clan's members are offered to report or look at, nothing more.
+    player.Tap("ClanInfo.member0");
+    ASSERT_TRUE(player.Shows("ClanInfo.memberTip.report"));
+    EXPECT_TRUE(player.Shows("ClanInfo.memberTip.profile"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.promote"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.remove"));
     EXPECT_EQ(Property(player, "ClanInfo.name", "text"), "Eagles");
     player.Tap("ClanInfo.join");
     ASSERT_TRUE(RunOnline([&] { return Property(player, "ClanInfo.join", "text") == "Asked"; }));
@@ -209,12 +254,10 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap(accept);
     simulation.Step(2);
     EXPECT_FALSE(tigers.Item(accept).property("available").toBool());
-    ASSERT_TRUE(RunOnline([&] {
-        const QVariantList rows = tigers.Item("Clan.members").property("model").toList();
-        return rows.size() == 2 && rows[1].toMap()["role"] == "member";
-    }));
-    // A member's row reports them; nothing is sent, and the popup closes by itself.
-    tigers.Tap("Clan.member1.report");
+    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "member"; }));
+    // A member's tooltip reports them; nothing is sent, and the popup closes by itself.
+    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
+    tigers.Tap("Clan.memberTip.report");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanReport.send"); }));
     EXPECT_FALSE(tigers.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
     tigers.Tap("ClanReport.reason1");

@@ -88,9 +88,15 @@ VisitKind ClansVisit() {
                      "The clan's info showed no member");
                  visit.Wait(0.5s);
              }},
+            {"clan_member_tooltip",
+             [](Visit& visit) {
+                 visit.Tap("ClanInfo.member0");
+                 visit.Await("ClanInfo.memberTip");
+                 visit.Wait(0.3s);
+             }},
             {"clan_report",
              [](Visit& visit) {
-                 visit.Tap("ClanInfo.member0.report");
+                 visit.Tap("ClanInfo.memberTip.report");
                  visit.Await("ClanReport");
                  visit.Tap("ClanReport.reason0");
                  visit.Wait(0.3s);
@@ -173,6 +179,27 @@ VisitKind ClansVisit() {
                      visit, [&] { return player.ShowsText(hello); },
                      "The message did not come back");
                  visit.Wait(0.5s);
+             }},
+            // The founder's tooltip on the one who asks.
+            {"clan_own_member_tooltip",
+             [](Visit& visit) {
+                 int asker = -1;
+                 RunOnline(
+                     visit,
+                     [&] {
+                         const QVariantList rows =
+                             visit.player.Item("Clan.members").property("model").toList();
+                         for (int row = 0; row < rows.size(); ++row) {
+                             if (!rows[row].toMap()["self"].toBool()) {
+                                 asker = row;
+                             }
+                         }
+                         return asker >= 0;
+                     },
+                     "The one who asks has no row");
+                 visit.Tap(QString("Clan.member%1").arg(asker));
+                 visit.Await("Clan.memberTip");
+                 visit.Wait(0.3s);
              }},
         }};
 }
