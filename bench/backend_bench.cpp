@@ -31,6 +31,7 @@ Timings Spread(int port, int count, int threads, Work work) {
     std::mutex mutex;
     std::atomic<int> next = 0;
     std::vector<std::thread> running;
+    running.reserve(threads);
     for (int thread = 0; thread < threads; ++thread) {
         running.emplace_back([&] {
             Timings own;
@@ -65,7 +66,7 @@ void SignInBurst(benchmark::State& state) {
     const double cpuBefore = backend.server->CpuSeconds();
     const auto start = Steady::now();
     Timings timings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         timings = Spread(
             port, kPlayers, kCallers, [&](int player, const BackendCalls& calls, Timings& own) {
                 const std::string device = "bench-device-" + std::to_string(player);
@@ -101,6 +102,7 @@ void SaveWrites(benchmark::State& state) {
     const BackendCalls calls(port);
     constexpr int kWriters = 200;
     std::vector<std::string> tokens;
+    tokens.reserve(kWriters);
     for (int player = 0; player < kWriters; ++player) {
         tokens.push_back(calls.SignIn("bench-writer-" + std::to_string(player)).body["token"]);
     }
@@ -109,7 +111,7 @@ void SaveWrites(benchmark::State& state) {
     const double cpuBefore = backend.server->CpuSeconds();
     const auto start = Steady::now();
     Timings timings;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         timings =
             Spread(port, writes, kCallers, [&](int write, const BackendCalls& calls, Timings& own) {
                 std::this_thread::sleep_until(

@@ -36,6 +36,7 @@ std::pair<Timings, int> ForAWhile(std::chrono::seconds time, Work work) {
     std::mutex mutex;
     const auto end = Steady::now() + time;
     std::vector<std::thread> callers;
+    callers.reserve(kCallers);
     for (int caller = 0; caller < kCallers; ++caller) {
         callers.emplace_back([&, caller] {
             Timings own;
@@ -75,7 +76,7 @@ void Measure(benchmark::State& state, int port,
              const std::function<std::function<void()>(int)>& writer,
              const std::function<std::function<void()>(int)>& reader,
              const std::function<double()>& cpuSeconds) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const double cpuBefore = cpuSeconds();
         const auto [writes, written] = ForAWhile(kWriteTime, writer);
         const double cpu = cpuSeconds() - cpuBefore;
@@ -276,6 +277,7 @@ void BoardOnRedis(benchmark::State& state) {
         }
     }
     std::vector<std::unique_ptr<RespClient>> clients;
+    clients.reserve(kCallers);
     for (int caller = 0; caller < kCallers; ++caller) {
         clients.push_back(std::make_unique<RespClient>(redis.port()));
     }

@@ -56,6 +56,7 @@ void ClanChatFanOut(benchmark::State& state) {
     const int port = backend.server->url().port();
     const BackendCalls calls(port, /*keepAlive=*/true);
     std::vector<std::string> tokens;
+    tokens.reserve(kMembers);
     for (int member = 0; member < kMembers; ++member) {
         tokens.push_back(
             Expect(calls.SignIn("bench-member-" + std::to_string(member))).body["token"]);
@@ -87,7 +88,7 @@ void ClanChatFanOut(benchmark::State& state) {
 
     Timings timings;
     const double cpuBefore = backend.server->CpuSeconds();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         for (int message = 0; message < kMessages; ++message) {
             RawClient& writer = sockets[message % kMembers];
             const auto sent = Steady::now();
@@ -193,6 +194,7 @@ void ClanSearch(benchmark::State& state) {
 
     std::mt19937 random(14);
     std::vector<std::string> prefixes;
+    prefixes.reserve(kSearches);
     for (int search = 0; search < kSearches; ++search) {
         const std::string& name = names[random() % names.size()];
         const size_t letters = search % 10 == 0 ? 0 : 1 + random() % 5;
@@ -201,9 +203,10 @@ void ClanSearch(benchmark::State& state) {
     Timings all;
     std::mutex mutex;
     const double cpuBefore = backend.server->CpuSeconds();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::atomic<int> next = 0;
         std::vector<std::thread> searchers;
+        searchers.reserve(kSearchers);
         for (int searcher = 0; searcher < kSearchers; ++searcher) {
             searchers.emplace_back([&] {
                 const BackendCalls calls(port, /*keepAlive=*/true);

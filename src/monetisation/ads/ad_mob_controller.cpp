@@ -531,9 +531,9 @@ void AppOpenAdController::Start() {
 }
 
 void AppOpenAdController::LoadAd() {
-    if (_appOpenAd) {
-        _appOpenAd->Destroy();
-        _appOpenAd = nullptr;
+    if (appOpenAd_) {
+        appOpenAd_->Destroy();
+        appOpenAd_ = nullptr;
     }
     ads::MobileAds::instance().Load(
         *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
@@ -557,9 +557,9 @@ void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback faile
         }
         return;
     }
-    if (_appOpenAd) {
-        _appOpenAd->Destroy();
-        _appOpenAd = nullptr;
+    if (appOpenAd_) {
+        appOpenAd_->Destroy();
+        appOpenAd_ = nullptr;
     }
     ads::MobileAds::instance().Load(
         *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
@@ -581,17 +581,17 @@ void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback faile
 }
 
 void AppOpenAdController::Keep(std::shared_ptr<ads::Ad> ad) {
-    _appOpenAd = std::move(ad);
-    _expireTime = Engine::Current().clock.LocalNow() + TIMEOUT;
-    _appOpenAd->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
+    appOpenAd_ = std::move(ad);
+    expireTime_ = Engine::Current().clock.LocalNow() + TIMEOUT;
+    appOpenAd_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
         controller_.TrackRevenue(value, std::string(kUnitId), AdType::AppOpen);
     });
-    _appOpenAd->onClosed.Subscribe(*this, [this] { LoadAd(); });
+    appOpenAd_->onClosed.Subscribe(*this, [this] { LoadAd(); });
 }
 
 bool AppOpenAdController::IsAdAvailable() const {
-    return _appOpenAd && _appOpenAd->CanShowAd() &&
-           Engine::Current().clock.LocalNow() < _expireTime;
+    return appOpenAd_ && appOpenAd_->CanShowAd() &&
+           Engine::Current().clock.LocalNow() < expireTime_;
 }
 
 void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
@@ -599,9 +599,9 @@ void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
         return;
     }
     if (closed) {
-        _appOpenAd->onClosed.Subscribe(*this, std::move(closed));
+        appOpenAd_->onClosed.Subscribe(*this, std::move(closed));
     }
-    _appOpenAd->Show();
+    appOpenAd_->Show();
 }
 
 void AppOpenAdController::OnForeground() {

@@ -58,8 +58,8 @@ private:
     void OnForeground();
 
     AdMobController& controller_;
-    std::shared_ptr<ads::Ad> _appOpenAd;
-    LocalTime _expireTime{};
+    std::shared_ptr<ads::Ad> appOpenAd_;
+    LocalTime expireTime_{};
 };
 
 // Creates the banner once and destroys it; nothing in the game asks for one.

@@ -29,7 +29,7 @@ class PurchaseManager final : public Registered<IExchangeRateService>,
 public:
     // `publicKey` is the store's key for receipts, which only the store module is given.
     PurchaseManager(DovrekNakamaService& backend, std::string publicKey);
-    ~PurchaseManager();
+    ~PurchaseManager() override;
 
     std::int32_t GetUSDToIRRExchangeRate() const override { return usdToIRRExchangeRate; }
     // A rate that is not positive is left out: prices are divided by it.
