@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "server/backend/accounts/tokens.h"
+#include "server/cluster/database_clock.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
 
@@ -16,13 +17,8 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
-// A process that has not said it lives for this long holds no sockets; one second between beats.
-constexpr std::int64_t kAliveMs = 10'000;
-// After this long its rows go.
+// After this long the rows of a process that stopped beating go.
 constexpr std::int64_t kForgottenMs = 60'000;
-// The database's clock, which every process shares, in milliseconds.
-constexpr std::string_view kDatabaseNowMs =
-    "(EXTRACT(EPOCH FROM clock_timestamp()) * 1000)::bigint";
 
 }  // namespace
 
@@ -70,16 +66,16 @@ void ClusterFanout::Beat() {
             transaction.Execute(
                 fmt::format("INSERT INTO presence_processes (process_id, seen_ms) VALUES (?, {0}) "
                             "ON CONFLICT (process_id) DO UPDATE SET seen_ms = {0}",
-                            kDatabaseNowMs),
+                            kDatabaseNow),
                 {process_});
             transaction.Execute(
                 fmt::format("DELETE FROM presence WHERE process_id IN (SELECT process_id FROM "
                             "presence_processes WHERE seen_ms < {} - ?)",
-                            kDatabaseNowMs),
+                            kDatabaseNow),
                 {kForgottenMs});
-            transaction.Execute(fmt::format("DELETE FROM presence_processes WHERE seen_ms < {} - ?",
-                                            kDatabaseNowMs),
-                                {kForgottenMs});
+            transaction.Execute(
+                fmt::format("DELETE FROM presence_processes WHERE seen_ms < {} - ?", kDatabaseNow),
+                {kForgottenMs});
         });
     } catch (const std::exception& error) {
         Log(fmt::format("saying that this process lives: {}", error.what()));
@@ -147,13 +143,14 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
     for (size_t more = 1; more < userIds.size(); ++more) {
         marks += ", ?";
     }
-    std::vector<Value> parameters{kAliveMs};
+    // A process that is dead to its peers holds no sockets.
+    std::vector<Value> parameters{kDeadMs};
     parameters.insert(parameters.end(), userIds.begin(), userIds.end());
     for (const Row& row : transaction.Query(
              fmt::format("SELECT DISTINCT p.user_id FROM presence p JOIN presence_processes h ON "
                          "h.process_id = p.process_id WHERE h.seen_ms > {} - ? AND p.user_id IN "
                          "({})",
-                         kDatabaseNowMs, marks),
+                         kDatabaseNow, marks),
              parameters)) {
         online.insert(row.Text(0));
     }
