@@ -13,7 +13,7 @@ constexpr size_t kMaxContentBytes = 4 * 1024;
 // Writing, reading and listening are for the group's members; requests have no voice yet.
 std::string MemberGroupOf(Transaction& transaction, const std::string& channelId,
                           const std::string& userId) {
-    const std::string groupId = GroupOfChannel(channelId);
+    std::string groupId = GroupOfChannel(channelId);
     const auto state = StateIn(transaction, groupId, userId);
     if (!state || *state == GroupState::kJoinRequest) {
         throw ApiError(api::Code::kPermissionDenied, "Only the clan's members may use its chat");

@@ -75,7 +75,7 @@ void SetState(Transaction& transaction, const std::string& groupId, const std::s
 
 Json Post(Backend& backend, Call& call, Transaction& transaction, const std::string& groupId,
           const std::string& senderId, EventCode code) {
-    const Json message =
+    Json message =
         PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs);
     Broadcast(transaction, call, backend.fanout, message);
     return message;
