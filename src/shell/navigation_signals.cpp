@@ -33,6 +33,7 @@ StreamId Stream(Signals::Signal signal) {
 std::vector<Signals::Signal> AllSignals() {
     const QMetaEnum declared = QMetaEnum::fromType<Signals::Signal>();
     std::vector<Signals::Signal> all;
+    all.reserve(declared.keyCount());
     for (int index = 0; index < declared.keyCount(); ++index) {
         all.push_back(static_cast<Signals::Signal>(declared.value(index)));
     }

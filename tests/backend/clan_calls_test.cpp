@@ -20,6 +20,7 @@ struct Pushes {
     }
     std::vector<int> Codes() const {
         std::vector<int> codes;
+        codes.reserve(messages.size());
         for (const auto& message : messages) {
             codes.push_back(message.value("code", -1));
         }

@@ -50,6 +50,7 @@ void AttachTimerViews(std::string_view boardName) {
 
 void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {
     std::vector<std::string> ids;
+    ids.reserve(records.size());
     for (const BoardRecordRef& record : records) {
         ids.push_back(record->ownerId);
     }
