@@ -2,14 +2,14 @@ import QtQuick
 import Zidu.Platform
 import Zidu.Social
 
-// A member's or a writer's tooltip, over the page beside their row: below the row when the list
+// A member's or a writer's tooltip, over the page beside their row: below the row when the page
 // has room for it there, else above. Each button shows and answers as `buttons` says.
 Panel {
     id: root
 
     // {promote, demote, remove, report, profile}, each {shown, enabled}; empty while closed.
     property var buttons: ({})
-    // The room wanted below a row, in the list's units, to open below it.
+    // The room wanted below a row to open below it.
     property real offset: height + 8
     property bool below: true
     // The middle of the row that the tooltip is beside, in the parent's units.
@@ -25,11 +25,11 @@ Panel {
     fill: Theme.panel
     radius: 28
 
-    // Puts the tooltip beside `row`, a row of `list`. Outside a list it goes above the row.
+    // Puts the tooltip beside `row`, a row of `list`, over the rows after it rather than over the
+    // page's heading when the page has room. Outside a list it goes above the row.
     function place(row, list) {
         if (list) {
-            const rowBottom = row.mapToItem(list, 0, row.height).y;
-            below = list.height - rowBottom >= offset;
+            below = row.mapToItem(parent, 0, row.height).y + offset <= parent.height;
         } else {
             below = false;
         }
