@@ -8,6 +8,7 @@ namespace zidu::screens {
 
 std::vector<std::string> VisitKind::Screens() const {
     std::vector<std::string> screens;
+    screens.reserve(shots.size());
     for (const Shot& shot : shots) {
         screens.push_back(shot.screen);
     }

@@ -13,6 +13,7 @@ bool Room::HasSlotOf(const std::string& userId) const {
 
 std::vector<std::string> Room::UserIds() const {
     std::vector<std::string> users;
+    users.reserve(slots_.size());
     for (const Slot& slot : slots_) {
         users.push_back(slot.player.userId);
     }

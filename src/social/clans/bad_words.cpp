@@ -26,7 +26,7 @@ constexpr std::array<BadWordSource, 2> kSources = {BadWordSource{"en", kEnglish}
 // Case, and the Arabic yeh and kaf that some keyboards type for the Persian ones.
 QChar Fold(QChar c) {
     switch (c.unicode()) {
-        case 0x064A: return QChar(0x06CC);  // ي → ی
+        case 0x064A:                        // ي
         case 0x0649: return QChar(0x06CC);  // ى → ی
         case 0x0643: return QChar(0x06A9);  // ك → ک
         default: return c.toLower();

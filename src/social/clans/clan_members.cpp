@@ -53,6 +53,7 @@ std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown
     }
     std::ranges::stable_sort(batch, std::ranges::greater(), &MemberScore::score);
     std::vector<std::string> order;
+    order.reserve(batch.size());
     for (const MemberScore& member : batch) {
         order.push_back(member.userId);
     }

@@ -96,10 +96,12 @@ TEST_P(BoardsModelTest, EveryReadMatchesAPlainModelThroughWritesRestartsAndRollo
 
     Model model;
     std::vector<Player> players;
+    players.reserve(7);
     for (int i = 0; i < 7; ++i) {
         players.push_back(NewPlayer("device-model-" + std::to_string(1000 + i)));
     }
     std::vector<std::string> boardNames;
+    boardNames.reserve(model.boards.size());
     for (const auto& [name, board] : model.boards) {
         boardNames.push_back(name);
     }

@@ -101,6 +101,7 @@ TEST_F(ClusterTest, EveryServerSignsTheStoresReceiptsWithTheOneKey) {
 
 TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     std::vector<std::unique_ptr<Player>> players;
+    players.reserve(3);
     for (int server = 0; server < 3; ++server) {
         players.push_back(std::make_unique<Player>(Calls(server), servers[server]->url().port(),
                                                    "player" + std::to_string(server)));
@@ -252,12 +253,14 @@ TEST_F(ClusterTest, ManyPlayersAtOnceOnTwoServersFillTheOldestRoomsAndNoMore) {
 
     constexpr int kPlayers = 14;
     std::vector<std::unique_ptr<RoomGuest>> players;
+    players.reserve(kPlayers);
     for (int each = 0; each < kPlayers; ++each) {
         players.push_back(std::make_unique<RoomGuest>(Port(each % 2)));
     }
     std::vector<std::string> found(kPlayers);
     std::latch start(kPlayers);
     std::vector<std::jthread> threads;
+    threads.reserve(kPlayers);
     for (int each = 0; each < kPlayers; ++each) {
         threads.emplace_back([&, each] {
             start.arrive_and_wait();
@@ -390,6 +393,7 @@ TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothin
 // and right after a write every server ranks the board the same.
 TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     std::vector<HttpAnswer> players;
+    players.reserve(3);
     for (int server = 0; server < 3; ++server) {
         players.push_back(Calls(server).SignIn("device-of-ranked" + std::to_string(server)));
     }
@@ -402,6 +406,7 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     // Every server's listing, checked against the totals; gives the first.
     const auto expectSameEverywhere = [&](const std::string& after) {
         std::vector<std::pair<std::int64_t, std::string>> order;
+        order.reserve(totals.size());
         for (const auto& [owner, total] : totals) {
             order.emplace_back(-total, owner);
         }
@@ -441,6 +446,7 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     std::array<std::vector<std::int64_t>, 2> answered;
     {
         std::vector<std::jthread> writers;
+        writers.reserve(2);
         for (int server = 0; server < 2; ++server) {
             writers.emplace_back([&, server] {
                 const BackendCalls calls = Calls(server);

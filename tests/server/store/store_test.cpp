@@ -102,6 +102,7 @@ TEST_P(StoreTest, ConcurrentIncrementsAreNotLost) {
         transaction.Execute("INSERT INTO statistics (user_id, name, value) VALUES ('u1', 'n', 0)");
     });
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int thread = 0; thread < 4; ++thread) {
         threads.emplace_back([&] {
             for (int i = 0; i < 25; ++i) {
@@ -132,6 +133,7 @@ TEST_P(StoreTest, ConcurrentWritersKeepOrLoseOnlyTheirOwnWork) {
     constexpr int kThreads = 8, kEach = 30;
     std::atomic<int> conflicts = 0, refusals = 0;
     std::vector<std::thread> threads;
+    threads.reserve(kThreads);
     for (int thread = 0; thread < kThreads; ++thread) {
         threads.emplace_back([&, thread] {
             for (int i = 0; i < kEach; ++i) {
