@@ -4,9 +4,18 @@
 
 #include "shell/components/clans.h"
 #include "shell/dovrek_app.h"
+#include "shell/services/gf_service.h"
 #include "shell/services/tooltip_service.h"
 
 namespace zidu {
+
+IGFTransactionService::Exchanges CreateClanCosts() {
+    auto& transactions = GFService::TransactionService();
+    const auto* creation =
+        transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction);
+    return creation != nullptr ? transactions.GetTransactionCosts(*creation)
+                               : IGFTransactionService::Exchanges{};
+}
 namespace {
 
 using namespace clan;

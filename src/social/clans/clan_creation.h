@@ -29,6 +29,9 @@ inline constexpr int kClanDescriptionMaxLength = 250;
 inline constexpr int kClanCapacity = 50;
 inline constexpr std::string_view kCreateClanTransaction = "clan_CreateClan";
 
+// What founding a clan costs, as the catalog's "clan_CreateClan" says; nothing without that entry.
+IGFTransactionService::Exchanges CreateClanCosts();
+
 bool IsValidClanName(const QString& text);
 bool IsValidClanDescriptions(const QString& text);
 // The first check that fails, as the text to show; none when the form may be bought.

@@ -17,13 +17,7 @@ using namespace clan;
 
 // Gives back what a creation cost, when the server made no clan for it.
 void Refund() {
-    auto& transactions = GFService::TransactionService();
-    const auto* creation =
-        transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction);
-    if (creation == nullptr) {
-        return;
-    }
-    for (const economy::Exchange& cost : transactions.GetTransactionCosts(*creation)) {
+    for (const economy::Exchange& cost : CreateClanCosts()) {
         if (const auto* currency =
                 dynamic_cast<const economy::Currency*>(cost.tradableDefinition)) {
             GFService::CurrencyService().IncreaseCurrencyBalance(*currency, cost.amount);

@@ -54,13 +54,7 @@ void CreateClanView::Read() {
     set_busy(core().Has<ClanCreationUnderWay>());
     set_loading(core().Has<ClanLoadingShown>());
     set_hasClan(static_cast<bool>(core().Holder<MyClan>()));
-    auto& transactions = GFService::TransactionService();
-    const auto* creation =
-        transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction);
-    if (creation == nullptr) {
-        return;
-    }
-    for (const economy::Exchange& cost : transactions.GetTransactionCosts(*creation)) {
+    for (const economy::Exchange& cost : CreateClanCosts()) {
         if (cost.tradableDefinition != nullptr) {
             set_price(static_cast<int>(cost.amount));
             set_currency("icons/" + QString::fromStdString(cost.tradableDefinition->key));

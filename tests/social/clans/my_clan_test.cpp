@@ -79,17 +79,25 @@ protected:
         Core(client).Holder<OpenClanPage>().Remove<OpenClanPage>();
     }
 
+    // Both players signed in, and an open clan "Lions" founded by the player; its id, or "" if it
+    // was not founded.
+    std::string BothSignedInAndLionsFounded() {
+        SignIn(player);
+        SignIn(other);
+        std::string clan;
+        const bool founded = Await(player, [&] {
+            return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                                    [&](const std::string& id) { clan = id; }, {});
+        });
+        return founded ? clan : std::string();
+    }
+
     Client& other = simulation.AddClient();
 };
 
 TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForTheKickedOnly) {
-    SignIn(player);
-    SignIn(other);
-    std::string clan;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
-                                                [&](const std::string& id) { clan = id; }, {});
-    }));
+    const std::string clan = BothSignedInAndLionsFounded();
+    ASSERT_FALSE(clan.empty());
 
     OpenPage(other);
     ASSERT_TRUE(RunOnline([&] { return Core(other).Has<NakamaNoClan>(); }));
@@ -141,13 +149,8 @@ std::vector<std::string> Texts(CoreContext& core) {
 }
 
 TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
-    SignIn(player);
-    SignIn(other);
-    std::string clan;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
-                                                [&](const std::string& id) { clan = id; }, {});
-    }));
+    const std::string clan = BothSignedInAndLionsFounded();
+    ASSERT_FALSE(clan.empty());
     ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
     for (Client* client : {&player, &other}) {
         OpenPage(*client);
