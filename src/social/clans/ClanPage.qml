@@ -14,7 +14,7 @@ Page {
     // A member or a writer to report, by the name shown.
     signal reportRequested(string name)
 
-    ClanPageView { id: page; active: root.shown }
+    ClanPageView { id: page; active: root.shown; markColor: Theme.saffron }
 
     // A tooltip's button, for the member or writer `name` of id `id`.
     function act(view, action, id, name) {

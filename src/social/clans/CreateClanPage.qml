@@ -36,11 +36,24 @@ Page {
             width: scroll.width - 2 * Theme.margin
             spacing: Theme.gutter
 
+            // Grey while a creation is under way.
             Heading {
+                id: title
+                objectName: "ClanCreate.title"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: parent.width
                 height: 96
                 text: qsTrId("clan.createTitle")
+                SetTextColorGradientScript {
+                    id: titleColor
+                    text: title
+                    enableColor: Theme.gilt
+                    disableColor: Theme.grey.face
+                }
+                Connections {
+                    target: form
+                    function onBusyChanged() { titleColor.SetColor(!form.busy) }
+                }
             }
             TextField {
                 id: clanName
@@ -51,6 +64,17 @@ Page {
                     const corrected = form.CorrectName(text);
                     if (corrected !== text)
                         text = corrected;
+                }
+                // A tap opens the typing with the name selected; once open, taps place the cursor.
+                TapArea {
+                    id: nameOpener
+                    enabled: !nameInput.isKeyboardOpen
+                    cue: Ui.NoCue
+                }
+                ClanInputHandler {
+                    id: nameInput
+                    inputField: clanName
+                    myBtn: nameOpener
                 }
             }
             TextArea {

@@ -84,7 +84,7 @@ Item {
         anchors.leftMargin: 10
         anchors.rightMargin: 10
         width: root.width * 0.8 - 102
-        height: words.implicitHeight + name.height + (caught.visible ? caught.height : 0) + 36
+        height: (marked.visible ? marked.implicitHeight : words.implicitHeight) + name.height + (caught.visible ? caught.height : 0) + 36
         fill: root.message.mine ? Theme.ownPanel : Theme.panel
         radius: 24
 
@@ -118,17 +118,30 @@ Item {
             x: 24
             anchors.top: name.bottom
             width: parent.width - 48
+            visible: !marked.visible
             text: root.message.text
             size: Theme.captionSize + 2
             lines: 4
             align: Text.AlignLeft
             verbatim: true
         }
+        // The same words when the filter caught some of them, which show in bold.
+        MarkedText {
+            id: marked
+            objectName: root.objectName + ".marked"
+            x: 24
+            anchors.top: name.bottom
+            width: parent.width - 48
+            visible: (root.message.markup || "") !== ""
+            markup: root.message.markup || ""
+            size: Theme.captionSize + 2
+            lines: 4
+        }
         // The player's own words that others will not see.
         Label {
             id: caught
             x: 24
-            anchors.top: words.bottom
+            anchors.top: marked.visible ? marked.bottom : words.bottom
             visible: root.message.badWord === true
             width: parent.width - 48
             text: qsTrId("clan.badWordNotice")

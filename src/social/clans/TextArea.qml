@@ -1,5 +1,6 @@
 import QtQuick
 import Zidu.Platform
+import Zidu.Social
 
 // A few lines for the player to type, on paper. What is typed stays plain text.
 Plate {
@@ -35,8 +36,15 @@ Plate {
         selectionColor: Theme.sky
         inputMethodHints: Qt.ImhNoPredictiveText
     }
+    // A tap opens the typing with the text selected; once open, taps place the cursor.
     TapArea {
+        id: opener
+        enabled: !handler.isKeyboardOpen
         cue: Ui.NoCue
-        onTapped: input.forceActiveFocus()
+    }
+    ClanInputHandler {
+        id: handler
+        inputField: input
+        myBtn: opener
     }
 }

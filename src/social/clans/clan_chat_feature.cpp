@@ -208,6 +208,23 @@ struct RequestRemoveClanMessageSystem : ReactiveSystem<Added<RequestRemoveClanMe
     }
 };
 
+// Kinds that the chat has no view for: said once, when the message comes. Kinds past the list say
+// nothing.
+struct ReportUnsupportedClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
+    bool Filter(Entity entity) { return entity.Has<ClanMessageContent>(); }
+    void Execute(Entity message) {
+        static constexpr std::pair<ClanMessageType, std::string_view> kUnsupported[] = {
+            {ClanMessageType::ChatUpdate, "ChatUpdate"},
+            {ClanMessageType::ChatRemove, "ChatRemove"},
+            {ClanMessageType::BannedinGroup, "BannedinGroup"}};
+        for (const auto& [kind, name] : kUnsupported) {
+            if (IsKind(message, {kind})) {
+                Log::Warning("Unsupported clan message type: {}", name);
+            }
+        }
+    }
+};
+
 struct DestroyClanMessageWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
     void Execute(Batch) {
         for (const CoreEntity message : core.With<ClanMessage>()) {
@@ -225,7 +242,7 @@ Feature ClanMessagesFeature() {
     return Feature::Of<DetectRecieveTextClanMessage, DetectMyClanMessageSystem,
                        DetectStateMessageSystem, ReclassifyJoinRequestsSystem,
                        DetectBadWordClanMessage, RequestRemoveClanMessageSystem,
-                       DestroyClanMessageWithLeaveSystem>();
+                       ReportUnsupportedClanMessageSystem, DestroyClanMessageWithLeaveSystem>();
 }
 
 }  // namespace zidu

@@ -48,6 +48,14 @@ QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped
     return filter.Mark(escaped, /*replace=*/false, kBadWordPrefix, kBadWordPostfix);
 }
 
+QString StyledMarking(const QString& marked, const QString& colour) {
+    QString styled = marked;
+    styled.replace(kBadWordPrefix, QStringLiteral("<b><font color=\"%1\">").arg(colour))
+        .replace(kBadWordPostfix, QStringLiteral("</font></b>"))
+        .replace(QChar('\n'), QStringLiteral("<br>"));
+    return styled;
+}
+
 bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message) {
     using namespace clan;
     const CoreEntity self = core.Holder<SelfClanMember>();
@@ -71,7 +79,7 @@ void SendTextMessage(CoreContext& core, const std::string& text, const std::stri
         .Add<ClanMessageDate>(now)
         .Add<NakamaSenderId>(DovrekNakamaService::instance().UserId())
         .Add<ClanMessageContent>(MessageContent{0, nlohmann::json{{"message", text}}.dump()})
-        .Add<ClanTextMessage>(text)
+        .Add<ClanTextMessage>(EscapeRichText(QString::fromStdString(text)).toStdString())
         .Add<RequestSendMessage>(groupId);
 }
 

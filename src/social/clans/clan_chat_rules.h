@@ -32,6 +32,9 @@ QString EscapeRichText(const QString& text);
 inline const QString kBadWordPrefix = QStringLiteral("<b><color=yellow>");
 inline const QString kBadWordPostfix = QStringLiteral("</color></b>");
 QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped);
+// A marked text for a label that reads styled text: the marked words bold in `colour`, and the
+// rest literal, line breaks included.
+QString StyledMarking(const QString& marked, const QString& colour);
 
 // A join request's notice is for the clan's leaders, while its sender still asks and nobody
 // has answered it.

@@ -313,6 +313,7 @@ void ClanPageView::Read() {
                         {"avatar", QString()},
                         {"frame", QString()},
                         {"text", QString()},
+                        {"markup", QString()},
                         {"mine", false},
                         {"badWord", false},
                         {"answerable", false},
@@ -336,6 +337,10 @@ void ClanPageView::Read() {
                     row["frame"] = frame;
                 }
                 row["badWord"] = message.Has<BadWord>();
+                if (ownMessage && message.Has<BadWord>() && message.Has<ClanTextMessage>()) {
+                    row["markup"] = StyledMarking(Text(message.Get<ClanTextMessage>().value),
+                                                  markColor().name());
+                }
                 AddCommonButtons(row);
                 break;
             }

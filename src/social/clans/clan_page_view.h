@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QVariantList>
 #include <cstdint>
 #include <map>
@@ -36,8 +37,12 @@ class ClanPageView : public SceneView {
     // the member's tooltip, each {shown, enabled}, as the player's role allows, the server
     // deciding again
     ZIDU_PROPERTY(QVariantList, members)
-    // {id, sender, text, mine, kind, answerable}; a join request is answerable until resolved
+    // {id, sender, text, markup, mine, kind, answerable}; a join request is answerable until
+    // resolved. `markup` is the player's own text that the filter caught, as styled text with the
+    // caught words marked; "" for any other.
     ZIDU_PROPERTY(QVariantList, messages)
+    // The colour of the caught words.
+    ZIDU_PROPERTY(QColor, markColor, Qt::yellow)
     // The row whose tooltip is open, with its buttons {promote, demote, remove, report, profile},
     // each {shown, enabled}; empty while none is open.
     ZIDU_PROPERTY(QVariantMap, memberTooltip)

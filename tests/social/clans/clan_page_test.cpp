@@ -124,17 +124,21 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     tigers.Tap("Clan.send");
     EXPECT_FALSE(tigers.Shows("Clan.messageTip"));
 
-    // A bad word: the writer sees their words with a notice, the others nothing of them.
+    // A bad word: the writer sees their words, the caught one in bold and the rest as typed,
+    // with a notice; the others nothing of them.
     player.Tap("Clan.chatInput");
-    player.Type("shit happens");
+    player.Type("shit <i>happens</i>");
     player.Tap("Clan.send");
-    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("shit happens"); }));
+    ASSERT_TRUE(RunOnline([&] {
+        return player.ShowsText(
+            R"(<b><font color="#ffc53d">shit</font></b> &lt;i&gt;happens&lt;/i&gt;)");
+    }));
     EXPECT_TRUE(player.ShowsText("Others will not see this message"));
     player.Tap("Clan.chatInput");
     player.Type("after");
     player.Tap("Clan.send");
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("after"); }));
-    EXPECT_FALSE(tigers.ShowsText("shit happens"));
+    EXPECT_FALSE(tigers.ShowsText("shit <i>happens</i>"));
 
     // The leader promotes the newcomer by their row's tooltip; a member's tooltip on the leader
     // offers no step, only the report and the profile.
@@ -178,6 +182,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.create"); }));
     tigers.Tap("Clan.create");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanCreate.buy"); }));
+    const QVariant gilt = tigers.Item("ClanCreate.title").property("fill");
     tigers.Tap("ClanCreate.name");
     tigers.Type("shit");
     tigers.Tap("ClanCreate.buy");
@@ -202,11 +207,18 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     simulation.Step(2);
     EXPECT_EQ(Coins(tigers), coins);
     EXPECT_FALSE(tigers.contexts().core.Has<MyClan>());
+    EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
 
+    // The form's title greys while the creation is under way.
     Retype(tigers, "ClanCreate.name", "Eagles");
     tigers.Tap("ClanCreate.buy");
     tigers.Tap("ClanCreate.buy");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
+    bool greyed = false;
+    ASSERT_TRUE(RunOnline([&] {
+        greyed = greyed || tigers.Item("ClanCreate.title").property("fill") != gilt;
+        return tigers.Shows("Clan.send");
+    })) << "the new clan's page";
+    EXPECT_TRUE(greyed);
     EXPECT_EQ(Coins(tigers), coins - price) << "paid once";
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("Eagles"); }));
     EXPECT_EQ(Property(tigers, "Clan.badge", "key"), "clans/badge_5");

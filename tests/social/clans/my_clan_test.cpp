@@ -185,7 +185,15 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
     simulation.Step();
     EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
 
+    // Kinds without a view are said once each; kinds past the list, not at all.
     const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
+    for (const int code : {8, 11}) {
+        Core(player).Create<NakamaRecievedChannelMessage>(nlohmann::json{
+            {"channel_id", channel}, {"message_id", "m"}, {"code", code}, {"content", "{}"}});
+    }
+    simulation.Step(2);
+    EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedinGroup"), 1);
+    EXPECT_EQ(TakeLogged("Unsupported clan message type"), 0);
     ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(clan, {}, {}); }));
     Core(player).Create<RequestLeaveGroup>();
     ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
