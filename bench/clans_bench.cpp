@@ -49,8 +49,41 @@ nlohmann::json Next(RawClient& socket, const std::string& kind) {
     }
 }
 
-// One member writes, all 50 hear it, the writer included: each delivery is one sample, from the
-// write to its arrival at that member's socket.
+// The push of one message of the chat, as the server sends it: the floor's relay sends this.
+std::string PushOf(const std::string& channelId, const std::string& content) {
+    return nlohmann::json{{"channel_message",
+                           {{"channel_id", channelId},
+                            {"code", 0},
+                            {"content", content},
+                            {"create_time", "2026-12-29T07:00:00Z"},
+                            {"group_id", channelId.substr(2)},
+                            {"message_id", "0b6f2c4e-8a1d-4f3e-9c2b-5d7e8f9a0b1c"},
+                            {"persistent", true},
+                            {"sender_id", "5d7e8f9a-0b1c-4f3e-9c2b-0b6f2c4e8a1d"},
+                            {"username", "bench-member-7"}}}}
+        .dump();
+}
+
+// Each member in turn writes, and all 50 hear it, the writer included: each delivery is one
+// sample, from the write to its arrival at that member's socket. Sockets are read one after the
+// other, so a later socket's figure also holds the reading of those before it: an upper bound.
+template <class Write, class Heard>
+void FanOutRound(std::deque<RawClient>& sockets, int first, Timings& timings, Write write,
+                 Heard heard) {
+    for (int message = first; message < first + kMessages / 2; ++message) {
+        RawClient& writer = sockets[message % kMembers];
+        const auto sent = Steady::now();
+        write(writer, message);
+        for (RawClient& socket : sockets) {
+            heard(socket);
+            timings.Add(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+        }
+    }
+}
+
+// The clan's chat against its floor: a bare relay on the same libraries, which hands each message
+// as it came to the 50 sockets of one room, its writer's too, and reads nothing in it. They take
+// turns, twice each, so that a change in the machine's load falls on both.
 void ClanChatFanOut(benchmark::State& state) {
     BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
@@ -85,31 +118,42 @@ void ClanChatFanOut(benchmark::State& state) {
             Next(sockets[member], "channel_message");
         }
     }
+    const ServerProcess relay({"--echo"}, "zidu-bench-relay");
+    std::deque<RawClient> relayed;
+    for (int member = 0; member < kMembers; ++member) {
+        relayed.emplace_back(relay.url().port()).Upgrade("/clan");
+    }
+    const std::string content = R"({"message":"salam"})";
+    const std::string push = PushOf(channelId, content);
 
-    Timings timings;
-    const double cpuBefore = backend.server->CpuSeconds();
+    Timings server, floor;
+    double serverCpu = 0, floorCpu = 0;
     for ([[maybe_unused]] auto _ : state) {
-        for (int message = 0; message < kMessages; ++message) {
-            RawClient& writer = sockets[message % kMembers];
-            const auto sent = Steady::now();
-            writer.Send(
-                nlohmann::json{{"cid", std::to_string(message + 2)},
-                               {"channel_message_send",
-                                {{"channel_id", channelId}, {"content", R"({"message":"salam"})"}}}}
-                    .dump());
-            for (RawClient& socket : sockets) {
-                // Read one after the other, so a later socket's figure also holds the reading
-                // of those before it: an upper bound.
-                Next(socket, "channel_message");
-                timings.Add(
-                    std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
-            }
+        for (int round = 0; round < 2; ++round) {
+            const double serverBefore = backend.server->CpuSeconds();
+            FanOutRound(
+                sockets, round * kMessages / 2, server,
+                [&](RawClient& writer, int message) {
+                    writer.Send(nlohmann::json{
+                        {"cid", std::to_string(message + 2)},
+                        {"channel_message_send", {{"channel_id", channelId}, {"content", content}}}}
+                                    .dump());
+                },
+                [](RawClient& socket) { Next(socket, "channel_message"); });
+            serverCpu += backend.server->CpuSeconds() - serverBefore;
+            const double floorBefore = relay.CpuSeconds();
+            FanOutRound(
+                relayed, round * kMessages / 2, floor,
+                [&](RawClient& writer, int) { writer.Send(push); },
+                [](RawClient& socket) { socket.Receive().value(); });
+            floorCpu += relay.CpuSeconds() - floorBefore;
         }
     }
     const double deliveries = double{kMessages} * kMembers;
-    timings.Report(state);
-    state.counters["us_cpu_per_delivery"] =
-        (backend.server->CpuSeconds() - cpuBefore) * 1e6 / deliveries;
+    server.Report(state);
+    floor.Report(state, "floor_");
+    state.counters["us_cpu_per_delivery"] = serverCpu * 1e6 / deliveries;
+    state.counters["floor_us_cpu_per_delivery"] = floorCpu * 1e6 / deliveries;
 }
 
 constexpr int kClans = 100'000;

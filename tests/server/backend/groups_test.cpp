@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "server/backend/backend_server.h"
 #include "support/harness/push_socket.h"
@@ -99,6 +101,14 @@ TEST_P(GroupsTest, EachRightIsTheServersToCheck) {
         {"a superadmin demotes a superadmin", 0, 0, "demote", 200, 1},
         {"an admin demotes a member", 1, 2, "demote", 403, 2},
         {"a request promotes a member", 3, 2, "promote", 403, 2},
+        {"a superadmin promotes a member", 0, 2, "promote", 200, 1},
+        {"a superadmin demotes an admin", 0, 1, "demote", 200, 2},
+        {"a member demotes an admin", 2, 1, "demote", 403, 1},
+        {"a superadmin denies a request", 0, 3, "kick", 200, 4},
+        {"a superadmin removes an admin", 0, 1, "kick", 403, 1},
+        {"a request accepts a request", 3, 3, "add", 403, 3},
+        {"an outsider removes a member", 4, 2, "kick", 403, 2},
+        {"an outsider accepts a request", 4, 3, "add", 403, 3},
     };
     int number = 0;
     for (const Case& row : cases) {
@@ -111,7 +121,9 @@ TEST_P(GroupsTest, EachRightIsTheServersToCheck) {
             Player(name);
         }
         group = Create(founder, "zidu_Case" + suffix, false).body["id"];
-        Make(actor, row.actorState, founder);
+        if (row.actorState < 4) {
+            Make(actor, row.actorState, founder);
+        }
         if (row.targetState < 4) {
             Make(target, row.targetState, founder);
         }
@@ -165,6 +177,77 @@ TEST_P(GroupsTest, AFullClanTakesNoOneAndRequestsDoNotCount) {
         400);
 }
 
+TEST_P(GroupsTest, ACreationKeepsItsFieldsWithinTheirBounds) {
+    const auto create = [&](const std::string& founder, const std::string& name,
+                            const std::string& description, const std::string& language) {
+        return calls->Call("POST", "/v1/group",
+                           {{"name", name},
+                            {"description", description},
+                            {"avatar_url", "3"},
+                            {"lang_tag", language},
+                            {"max_count", 50}},
+                           SignIn("device-of-" + founder));
+    };
+    // Twenty characters after the prefix, counted as the game counts them: a character outside
+    // the basic plane is two.
+    const std::string twenty = "zidu_" + std::string(18, 'a') + "\U0001F981";
+    std::string persian;
+    for (int letter = 0; letter < 250; ++letter) {
+        persian += "\u0634";  // two bytes, one character
+    }
+    const HttpAnswer made = create("eve", twenty, persian, "");
+    ASSERT_EQ(made.status, 200) << made.body;
+    EXPECT_EQ(made.body["name"], twenty);
+    EXPECT_EQ(made.body["description"], persian);
+    EXPECT_EQ(made.body["lang_tag"], "") << "no province";
+    EXPECT_EQ(made.body["avatar_url"], "3");
+    EXPECT_EQ(create("fay", "zidu_Markazi", "", "00").body["lang_tag"], "00");
+    EXPECT_EQ(create("gus", twenty + "a", "", "").status, 400);
+    EXPECT_EQ(create("hal", "zidu_Long", persian + "\u0634", "").status, 400);
+    EXPECT_EQ(create("ivy", "", "", "").status, 400);
+}
+
+TEST_P(GroupsTest, AnyoneSeesAClansMembersWithTheirStatesAndWhoIsOnline) {
+    Make("bob", 1);
+    Make("cy", 3);
+    const PushSocket online(server->url().port(), tokens["bob"]);
+    // Seen by an outsider; a socket's presence may reach the list a moment after it opens.
+    std::map<std::string, std::pair<int, bool>> members;
+    for (int attempt = 0; attempt < 200 && !members[ids["bob"]].second; ++attempt) {
+        const HttpAnswer answer =
+            calls->Call("GET", "/v1/group/" + group + "/user", nullptr, tokens["dee"]);
+        ASSERT_EQ(answer.status, 200);
+        members.clear();
+        for (const json& member : answer.body["group_users"]) {
+            members[member["user"]["id"]] = {member["state"].get<int>(),
+                                             member["user"]["online"].get<bool>()};
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(members,
+              (std::map<std::string, std::pair<int, bool>>{
+                  {ids["ana"], {0, false}}, {ids["bob"], {1, true}}, {ids["cy"], {3, false}}}));
+}
+
+TEST_P(GroupsTest, AFullClanAcceptsNoRequest) {
+    const std::string pair =
+        calls->Call("POST", "/v1/group", {{"name", "zidu_Pair"}, {"max_count", 2}}, tokens["bob"])
+            .body["id"];
+    for (const char* name : {"cy", "dee"}) {
+        ASSERT_EQ(
+            calls->Call("POST", "/v1/group/" + pair + "/join", json::object(), tokens[name]).status,
+            200);
+    }
+    const auto add = [&](const std::string& name) {
+        return calls->Call("POST", "/v1/group/" + pair + "/add?user_ids=" + ids[name],
+                           json::object(), tokens["bob"]);
+    };
+    EXPECT_EQ(add("cy").status, 200);
+    EXPECT_EQ(add("dee").status, 412) << "the requests waited; the clan filled";
+    group = pair;
+    EXPECT_EQ(StateOf("dee"), 3);
+}
+
 TEST_P(GroupsTest, SearchTakesOnlyAFinalPercentAsAWildcard) {
     for (const char* name : {"zidu_Li_ons", "zidu_Li%ght", "zidu_Lixx", "other_Lions"}) {
         const std::string user = std::string("device-founder-") + name;
@@ -216,10 +299,15 @@ TEST_P(GroupsTest, ChatReachesTheMembersAndOnlyThem) {
         EXPECT_EQ(message["code"], 0);
         EXPECT_THAT(message["create_time"].get<std::string>(), testing::EndsWith("Z"));
     }
-    // Forged notices and content that is not an object are refused.
-    for (const char* forged : {R"({"type":6})", R"("text")", "not json"}) {
+    // Forged notices and content that is not one object are refused; a "type" deeper in is the
+    // player's own.
+    for (const char* forged : {R"({"type":6})", R"({"a":1,"type":"6"})", R"("text")", "not json",
+                               R"(["x"])", R"({"a":1} {})", ""}) {
         EXPECT_EQ(send(bob, forged)["error"]["code"], 3) << forged;
     }
+    EXPECT_TRUE(send(bob, R"({"text":"x","card":{"type":6}})").contains("channel_message_send"));
+    EXPECT_EQ(ana.NextPush("channel_message")["content"], R"({"text":"x","card":{"type":6}})");
+    bob.NextPush("channel_message");
 
     // A removed member is told live, hears the channel no more, and the clan sees the event.
     ASSERT_EQ(Act("ana", "kick", "bob").status, 200);
@@ -235,9 +323,110 @@ TEST_P(GroupsTest, ChatReachesTheMembersAndOnlyThem) {
     for (const json& message : history["messages"]) {
         codes.push_back(message["code"]);
     }
-    // Newest first: the kick, bob's message, cy's request, bob's being added and his request.
-    EXPECT_THAT(codes, testing::ElementsAre(6, 0, 0, 4, 0));
+    // Newest first: the kick, bob's two messages, cy's request, bob's being added and his
+    // request.
+    EXPECT_THAT(codes, testing::ElementsAre(6, 0, 0, 0, 4, 0));
     EXPECT_EQ(calls->Call("GET", "/v1/channel/" + channel, nullptr, tokens["bob"]).status, 403);
+}
+
+TEST_P(GroupsTest, EveryChangeOfMembershipIsPostedAndTheDepartedHearNoMore) {
+    const int port = server->url().port();
+    PushSocket ana(port, tokens["ana"]), bob(port, tokens["bob"]), cy(port, tokens["cy"]);
+    const json join = {{"cid", "1"}, {"channel_join", {{"target", group}, {"type", 3}}}};
+    const std::string channel = ana.Ask(join)["channel_join"]["id"];
+    const auto next = [&](PushSocket& socket) {
+        const json message = socket.NextPush("channel_message");
+        return std::pair{message["code"].get<int>(), message["sender_id"].get<std::string>()};
+    };
+    Make("bob", 2);
+    EXPECT_EQ(next(ana), std::pair(0, ids["bob"])) << "his request";
+    EXPECT_EQ(next(ana), std::pair(4, ids["bob"]));
+    bob.Ask(join);
+    ASSERT_EQ(Act("ana", "promote", "bob").status, 200);
+    ASSERT_EQ(Act("ana", "demote", "bob").status, 200);
+    Make("cy", 3);
+    for (PushSocket* socket : {&ana, &bob}) {
+        EXPECT_EQ(next(*socket), std::pair(7, ids["bob"]));
+        EXPECT_EQ(next(*socket), std::pair(9, ids["bob"]));
+        EXPECT_EQ(next(*socket), std::pair(0, ids["cy"])) << "cy's request";
+    }
+
+    // A denied request is told nothing: the first notice that cy hears is a later removal's.
+    ASSERT_EQ(Act("ana", "kick", "cy").status, 200);
+    const std::string open = Create("dee", "zidu_Open", true).body["id"];
+    const auto in = [&](const std::string& who, const std::string& action, const char* target) {
+        return calls->Call("POST",
+                           "/v1/group/" + open + "/" + action +
+                               (target ? std::string("?user_ids=") + ids[target] : ""),
+                           json::object(), tokens[who]);
+    };
+    ASSERT_EQ(in("cy", "join", nullptr).status, 200);
+    ASSERT_EQ(in("dee", "kick", "cy").status, 200);
+    const json notice = cy.NextPush("notifications")["notifications"][0];
+    EXPECT_EQ(json::parse(notice["content"].get<std::string>())["group_id"], open);
+
+    // Leaving is posted, and the channel is heard no more, nor written to.
+    ASSERT_EQ(Act("bob", "leave").status, 200);
+    EXPECT_EQ(next(ana), std::pair(5, ids["bob"]));
+    const json said = {
+        {"cid", "2"},
+        {"channel_message_send", {{"channel_id", channel}, {"content", R"({"text":"hi"})"}}}};
+    EXPECT_EQ(bob.Ask(said)["error"]["code"], 7);
+    ASSERT_TRUE(ana.Ask(said).contains("channel_message_send"));
+    EXPECT_EQ(next(ana).first, 0);
+    // Back in the clan, his socket hears the channel only once it joins again: what it hears
+    // next is his removal's notice.
+    Make("bob", 2);
+    ASSERT_TRUE(ana.Ask(said).contains("channel_message_send"));
+    ASSERT_EQ(Act("ana", "kick", "bob").status, 200);
+    const auto pushed = [](const json& message) {
+        return message.contains("channel_message") || message.contains("notifications");
+    };
+    EXPECT_EQ(bob.Next(pushed)["channel_message"]["code"], 5);
+    EXPECT_TRUE(bob.Next(pushed).contains("notifications"));
+}
+
+TEST_P(GroupsTest, OnlyItsAuthorRemovesAMessageButLeadersAlsoRemoveRequests) {
+    Make("bob", 1);
+    Make("cy", 2);
+    Make("dee", 3);
+    PushSocket ana(server->url().port(), tokens["ana"]), bob(server->url().port(), tokens["bob"]),
+        cy(server->url().port(), tokens["cy"]);
+    const json join = {{"cid", "1"}, {"channel_join", {{"target", group}, {"type", 3}}}};
+    const std::string channel = ana.Ask(join)["channel_join"]["id"];
+    bob.Ask(join);
+    cy.Ask(join);
+    std::string said, request;
+    const json history =
+        calls->Call("GET", "/v1/channel/" + channel, nullptr, tokens["ana"]).body["messages"];
+    for (const json& message : history) {
+        if (message["content"] == R"({"type":10})" && message["sender_id"] == ids["dee"]) {
+            request = message["message_id"];
+        }
+    }
+    said = cy.Ask({{"cid", "2"},
+                   {"channel_message_send",
+                    {{"channel_id", channel},
+                     {"content", R"({"text":"hi"})"}}}})["channel_message_send"]["message_id"];
+    ASSERT_FALSE(request.empty());
+    const auto removeBy = [&](PushSocket& socket, const std::string& id) {
+        return socket.Ask(
+            {{"cid", "3"},
+             {"channel_message_remove", {{"channel_id", channel}, {"message_id", id}}}});
+    };
+    EXPECT_EQ(removeBy(ana, said)["error"]["code"], 7) << "a leader removes no one's words";
+    EXPECT_EQ(removeBy(cy, request)["error"]["code"], 7) << "a member removes no request";
+    EXPECT_TRUE(removeBy(bob, request).contains("channel_message_remove"));
+    EXPECT_TRUE(removeBy(cy, said).contains("channel_message_remove"));
+    std::vector<std::string> left;
+    const json after =
+        calls->Call("GET", "/v1/channel/" + channel, nullptr, tokens["ana"]).body["messages"];
+    for (const json& message : after) {
+        left.push_back(message["message_id"]);
+    }
+    EXPECT_THAT(left, testing::Not(testing::Contains(said)));
+    EXPECT_THAT(left, testing::Not(testing::Contains(request)));
+    EXPECT_EQ(left.size(), history.size() - 1);
 }
 
 TEST_P(GroupsTest, OnlyTheClansLeadersSetItsMetadataWhichComesBackUnchanged) {

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "server/backend/accounts/tokens.h"
 #include "server/backend/groups/groups.h"
 #include "server/backend/realtime/realtime.h"
 #include "server/backend/router.h"
@@ -52,28 +53,89 @@ Json LeaveChannel(Backend& backend, Call& call) {
     return Json::object();
 }
 
+// Whether a text is one JSON object whose own members hold no "type", read without building it.
+class PlayerContent final : public nlohmann::json_sax<Json> {
+public:
+    static bool Valid(std::string_view text) {
+        PlayerContent reader;
+        return Json::sax_parse(text, &reader, Json::input_format_t::json, /*strict=*/true) &&
+               reader.object_;
+    }
+
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(std::size_t) override {
+        object_ = object_ || depth_ == 0;
+        return Open();
+    }
+    bool key(string_t& name) override { return depth_ != 1 || name != "type"; }
+    bool end_object() override { return Close(); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+private:
+    // Anything but an object at the top is refused.
+    bool Value() const { return depth_ > 0; }
+    bool Open() {
+        if (depth_ == 0 && !object_) {
+            return false;
+        }
+        ++depth_;
+        return true;
+    }
+    bool Close() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool object_ = false;
+};
+
 // A player's content is a JSON object, and only the server writes a "type" into one: it would
 // pass for a notice of the server's.
 Json SendMessage(Backend& backend, Call& call) {
     const Json body = call.Body();
     const std::string channelId = TextField(body, "channel_id", 80);
     const std::string content = TextField(body, "content", kMaxContentBytes);
-    const Json parsed = Json::parse(content, nullptr, /*allow_exceptions=*/false);
-    if (!parsed.is_object() || parsed.contains("type")) {
+    if (!PlayerContent::Valid(content)) {
         throw ApiError(api::Code::kInvalidArgument,
                        "A message's content is a JSON object without \"type\"");
     }
-    Json message;
+    const std::string groupId = GroupOfChannel(channelId);
+    const std::string messageId = NewUuid();
+    std::string userName;
     backend.store.Transact([&](Transaction& transaction) {
-        const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
-        message = PostMessage(transaction, groupId, call.userId, 0, content, call.nowMs);
-        Broadcast(transaction, call, backend.fanout, message);
+        // The sender's right, their name and the message, in one statement: the write of every
+        // chat message is on the way to its delivery.
+        const auto posted = transaction.QueryOne(
+            "INSERT INTO group_messages (id, group_id, sender_id, username, code, content, "
+            "create_ms) SELECT ?, m.group_id, m.user_id, u.username, 0, ?, CAST(? AS BIGINT) FROM "
+            "group_members m JOIN users u ON u.id = m.user_id WHERE m.group_id = ? AND "
+            "m.user_id = ? AND m.state < 3 RETURNING username",
+            {messageId, content, call.nowMs, groupId, call.userId});
+        if (!posted) {
+            throw ApiError(api::Code::kPermissionDenied,
+                           "Only the clan's members may use its chat");
+        }
+        userName = posted->Text(0);
+        backend.fanout.ToChannel(
+            transaction, call, channelId,
+            ChannelPush(groupId, messageId, call.userId, userName, 0, content, call.nowMs));
     });
     return {{"channel_id", channelId},
-            {"message_id", message["message_id"]},
+            {"message_id", messageId},
             {"code", 0},
-            {"username", message["username"]},
-            {"create_time", message["create_time"]},
+            {"username", userName},
+            {"create_time", UtcText(call.nowMs)},
             {"persistent", true}};
 }
 

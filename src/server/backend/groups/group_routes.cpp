@@ -10,8 +10,10 @@
 namespace zidu::server {
 namespace {
 
-// Bounds of a group's fields. The game shows 20 characters of a name after its prefix.
+// Bounds of a group's fields. A name is the game's prefix, up to its first "_", and the name that
+// players see, of which the game shows 20 characters.
 constexpr size_t kMaxNameBytes = 128;
+constexpr size_t kMaxShownNameUnits = 20;     // UTF-16 units, as the game counts them
 constexpr size_t kMaxDescriptionUnits = 250;  // UTF-16 units, as the game counts them
 constexpr size_t kMaxBadgeBytes = 1024;
 constexpr size_t kMaxLanguageBytes = 32;
@@ -85,9 +87,15 @@ Json CreateGroup(Backend& backend, Call& call) {
     const Json body = call.Body();
     const std::string name = TextField(body, "name", kMaxNameBytes);
     const std::string description = TextField(body, "description", 4 * kMaxDescriptionUnits, false);
-    if (name.empty() || Utf16Length(description) > kMaxDescriptionUnits) {
+    const size_t prefix = name.find('_');
+    const std::string_view shown = prefix == std::string::npos
+                                       ? std::string_view(name)
+                                       : std::string_view(name).substr(prefix + 1);
+    if (name.empty() || Utf16Length(shown) > kMaxShownNameUnits ||
+        Utf16Length(description) > kMaxDescriptionUnits) {
         throw ApiError(api::Code::kInvalidArgument,
-                       "A clan needs a name, and a description of at most 250 characters");
+                       "A clan needs a name of at most 20 characters, and a description of at "
+                       "most 250");
     }
     const std::string badge = TextField(body, "avatar_url", kMaxBadgeBytes, false);
     const std::string language = TextField(body, "lang_tag", kMaxLanguageBytes, false);

@@ -11,13 +11,17 @@ namespace {
 
 constexpr std::string_view kChannelPrefix = "3.";
 
-// UTC, in whole seconds, with its zone.
+// A text as a JSON string, quotes included.
+std::string Quoted(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
 std::string UtcText(std::int64_t ms) {
     return fmt::format("{:%Y-%m-%dT%H:%M:%S}Z",
                        std::chrono::sys_seconds(std::chrono::seconds(ms / 1000)));
 }
-
-}  // namespace
 
 std::string ChannelOf(const std::string& groupId) { return std::string(kChannelPrefix) + groupId; }
 
@@ -76,6 +80,17 @@ Json PostedMessage(const std::string& groupId, const Row& row) {
             {"username", row.Text(2)},   {"code", row.Int(3)},
             {"content", row.Text(4)},    {"create_time", UtcText(row.Int(5))},
             {"persistent", true}};
+}
+
+std::string ChannelPush(const std::string& groupId, const std::string& messageId,
+                        const std::string& senderId, const std::string& userName, int code,
+                        const std::string& content, std::int64_t createMs) {
+    // The members of PostedMessage, in its order.
+    return fmt::format(
+        R"({{"channel_message":{{"channel_id":{},"code":{},"content":{},"create_time":"{}",)"
+        R"("group_id":{},"message_id":{},"persistent":true,"sender_id":{},"username":{}}}}})",
+        Quoted(ChannelOf(groupId)), code, Quoted(content), UtcText(createMs), Quoted(groupId),
+        Quoted(messageId), Quoted(senderId), Quoted(userName));
 }
 
 void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message) {

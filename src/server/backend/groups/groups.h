@@ -54,5 +54,12 @@ Json PostMessage(Transaction& transaction, const std::string& groupId, const std
 Json PostedMessage(const std::string& groupId, const Row& row);
 // The push of a message to the channel's listeners, once the transaction has committed.
 void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message);
+// The same push as text, {"channel_message": message}, written straight from the values.
+std::string ChannelPush(const std::string& groupId, const std::string& messageId,
+                        const std::string& senderId, const std::string& userName, int code,
+                        const std::string& content, std::int64_t createMs);
+
+// UTC, in whole seconds, with its zone.
+std::string UtcText(std::int64_t ms);
 
 }  // namespace zidu::server
