@@ -59,9 +59,15 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
     }
 }
 
-void BackendService::Start() {
+void BackendService::Start(std::string processId) {
     if (cluster_) {
-        cluster_->Start();
+        cluster_->Start(std::move(processId));
+    }
+}
+
+void BackendService::Refile() {
+    if (cluster_) {
+        cluster_->Refile();
     }
 }
 
@@ -79,7 +85,7 @@ void BackendService::Tick(Time now) {
     toWorkers_([this] {
         databaseAnswers_ = store_->Answers();
         if (cluster_) {
-            cluster_->Beat();
+            cluster_->Retry();
         }
         checking_ = false;
     });

@@ -29,8 +29,13 @@ public:
     BackendService(const BackendSettings& settings, std::unique_ptr<Store> store, Clock clock,
                    Runner toWorkers, Runner toNetwork);
 
-    // Once `toNetwork` can take jobs: pushes of other processes are read from then on.
-    void Start();
+    // Once `toNetwork` can take jobs: pushes of other processes are read from then on. On
+    // PostgreSQL, `processId` is this process's row among those that share the database, under
+    // which its sockets are filed.
+    void Start(std::string processId = {});
+    // On PostgreSQL, once this process finds that the others took it for dead: its sockets are
+    // filed again. Network thread.
+    void Refile();
     // Network thread. `reply` is called once, on the network thread.
     void Handle(HttpRequest request, std::function<void(HttpResponse)> reply, Time now);
     // Before the network thread's context goes: nothing is posted to it afterwards.

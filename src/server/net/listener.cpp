@@ -78,7 +78,10 @@ public:
                 [this](Cluster::Job job) { asio::post(workers_, std::move(job)); },
                 [this](Cluster::Job job) { asio::post(io_, std::move(job)); });
             hub_.service.Share(hub_.cluster->directory());
-            hub_.cluster->onRevived = [this] { hub_.service.RestoreShared(); };
+            hub_.cluster->onRevived = [this] {
+                hub_.service.RestoreShared();
+                hub_.backend->Refile();
+            };
         }
     }
 

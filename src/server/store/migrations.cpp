@@ -180,6 +180,20 @@ CREATE TABLE room_seats (
     PRIMARY KEY (room, user_id)
 );
 )sql"},
+    // Who holds a socket where, under the processes of `server_processes`: one beat says that a
+    // process lives for its rooms and its sockets alike, and a process that is dropped takes its
+    // sockets' rows along. The old rows are not carried over: each process files its sockets
+    // anew when it starts, and processes of the earlier schema are stopped before this one starts.
+    {21, R"sql(
+DROP TABLE presence;
+DROP TABLE presence_processes;
+CREATE TABLE presence (
+    user_id TEXT NOT NULL,
+    process TEXT NOT NULL REFERENCES server_processes (id) ON DELETE CASCADE,
+    PRIMARY KEY (user_id, process)
+);
+CREATE INDEX presence_by_process ON presence (process);
+)sql"},
 };
 
 // `SERIAL_KEY` is a key of increasing numbers, which each engine spells its own way.

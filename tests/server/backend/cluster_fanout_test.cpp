@@ -30,10 +30,11 @@ public:
         const std::lock_guard lock(mutex_);
         failingCommits_ = count;
     }
-    void Add(const std::string& userId, const std::string& message) {
+    void Add(const std::string& userId, const std::string& message,
+             const std::string& kind = "users") {
         const std::lock_guard lock(mutex_);
-        rows_.push_back(Row({std::int64_t(rows_.size() + 1), std::string("users"), userId, message,
-                             std::int64_t(0)}));
+        rows_.push_back(
+            Row({std::int64_t(rows_.size() + 1), kind, userId, message, std::int64_t(0)}));
     }
 
 private:
@@ -103,9 +104,36 @@ TEST(ClusterFanoutTest, PushesOfAReadWhoseCommitFailedAreReadAgain) {
     store.FailCommits(1);
     store.Add("ana", "first");
     store.Add("ana", "second");
-    fanout.Start();
+    fanout.Start("this-process");
     ASSERT_TRUE(network.RunNext()) << "the pushes were passed over";
     EXPECT_THAT(socket.messages, testing::ElementsAre("first", "second"));
+    fanout.Stop();
+}
+
+// A join reads where the pushes stand in its transaction, and its socket listens only once that
+// has committed: what committed in between may have been delivered already, and still reaches it.
+TEST(ClusterFanoutTest, ASocketHearsWhatCommittedAfterItsJoinThoughItCameBeforeTheSocketListened) {
+    PushesStore store;
+    Realtime realtime{BackendLimits{}};
+    Heard socket;
+    realtime.Open(socket, "ana", Time{});
+    const SocketRef ana{&socket, 1};  // the first socket's serial
+    Network network;
+    ClusterFanout fanout(store, "postgresql:///zidu?host=/nonexistent", realtime, network.Runner(),
+                         [](const std::function<void()>&) {});
+    store.Add("3.clan", "before the join", "channel");
+    const std::int64_t joinedAt = 1;
+    store.Add("3.clan", "after the join", "channel");
+    store.Add("3.other", "of another clan", "channel");
+    fanout.Start("this-process");
+    ASSERT_TRUE(network.RunNext());
+    ASSERT_THAT(socket.messages, testing::IsEmpty());
+
+    ASSERT_TRUE(realtime.Listen(ana, "3.clan", joinedAt));
+    ASSERT_TRUE(realtime.Listen(ana, "3.clan", joinedAt));  // again: nothing twice
+    store.Add("3.clan", "later", "channel");
+    ASSERT_TRUE(network.RunNext());
+    EXPECT_THAT(socket.messages, testing::ElementsAre("after the join", "later"));
     fanout.Stop();
 }
 

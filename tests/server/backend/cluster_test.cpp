@@ -59,6 +59,12 @@ protected:
     }
     std::string Url(int server) const { return servers[server]->url().toString().toStdString(); }
     int Port(int server) const { return servers[server]->url().port(); }
+    // Whether `server` says that the user holds a socket, asked with another's session.
+    bool Online(int server, const std::string& userId, const std::string& asking) const {
+        const json users =
+            Calls(server).Call("GET", "/v1/user?ids=" + userId, nullptr, asking).body["users"];
+        return users.size() == 1 && users[0]["online"].get<bool>();
+    }
 
     PostgresDatabase database;
     QTemporaryDir folder;
@@ -324,9 +330,13 @@ auto Eventually(Ask ask, const decltype(ask())& unwanted) {
     }
 }
 
+// Its sockets too: their rows went with its own, and its players are online again once it is back.
 TEST_F(ClusterTest, AServerTakenForDeadWhileItStalledFilesItsRoomsAgain) {
     RoomGuest host(Port(0));
     ASSERT_EQ(host.Room(Table("stalled")), "stalled");
+    const Player ana(Calls(0), Port(0), "ana");
+    const std::string bob = Calls(1).SignIn("device-of-bob").body["token"];
+    ASSERT_TRUE(Eventually([&] { return Online(1, ana.id, bob); }, false));
     // Its peers judge only once they have beaten for as long as a dead one's silence.
     std::this_thread::sleep_for(11s);
     servers[0]->Freeze();
@@ -347,10 +357,12 @@ TEST_F(ClusterTest, AServerTakenForDeadWhileItStalledFilesItsRoomsAgain) {
         }
     };
     ASSERT_TRUE(Eventually(dropped, false));
+    EXPECT_FALSE(Online(1, ana.id, bob));
     servers[0]->Thaw();
     EXPECT_EQ(Eventually([&] { return RoomGuest(Port(1)).Room(wire::Join{"stalled"}); },
                          std::string("refused: no such room")),
               "stalled");
+    EXPECT_TRUE(Eventually([&] { return Online(1, ana.id, bob); }, false));
 }
 
 TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {
@@ -472,11 +484,7 @@ TEST_F(ClusterTest, APlayerWithASocketOnOneServerIsOnlineOnEveryServer) {
     auto ana = std::make_unique<Player>(Calls(0), servers[0]->url().port(), "ana");
     const std::string anaId = ana->id;
     const std::string bob = Calls(1).SignIn("device-of-bob").body["token"];
-    const auto online = [&](int server) {
-        const json users =
-            Calls(server).Call("GET", "/v1/user?ids=" + anaId, nullptr, bob).body["users"];
-        return users.size() == 1 && users[0]["online"].get<bool>();
-    };
+    const auto online = [&](int server) { return Online(server, anaId, bob); };
     // The server that holds the socket writes it down just after it opens, or closes.
     const auto awaitOnline = [&](bool wanted) {
         for (const auto limit = std::chrono::steady_clock::now() + kPatience;

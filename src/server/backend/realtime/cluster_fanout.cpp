@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "server/backend/accounts/tokens.h"
 #include "server/cluster/database_clock.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
@@ -17,8 +16,6 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
-// After this long the rows of a process that stopped beating go.
-constexpr std::int64_t kForgottenMs = 60'000;
 
 }  // namespace
 
@@ -28,16 +25,15 @@ ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local,
       address_(std::move(address)),
       local_(local),
       toNetwork_(std::move(toNetwork)),
-      toWorkers_(std::move(toWorkers)),
-      process_(NewUuid()) {
+      toWorkers_(std::move(toWorkers)) {
     // Before the server takes its first call: every push of a call is after this.
     store_.Transact([&](Transaction& transaction) { start_ = Position(transaction); });
-    Beat();
-    local_.onPresence = [this](const std::string& userId) { Changed(userId); };
+    local_.onPresence = [this](const std::string& userId) { Changed({userId}); };
 }
 
-void ClusterFanout::Start() {
+void ClusterFanout::Start(std::string processId) {
     if (!reader_.joinable()) {
+        process_ = std::move(processId);
         reader_ = std::jthread([this](std::stop_token stop) { Read(stop, address_, start_); });
     }
 }
@@ -51,36 +47,15 @@ void ClusterFanout::Stop() {
     }
     try {
         store_.Transact([&](Transaction& transaction) {
-            transaction.Execute("DELETE FROM presence WHERE process_id = ?", {process_});
-            transaction.Execute("DELETE FROM presence_processes WHERE process_id = ?", {process_});
+            transaction.Execute("DELETE FROM presence WHERE process = ?", {process_});
         });
     } catch (const std::exception& error) {
-        // Its rows count for nothing once it has stopped beating.
+        // Its rows count for nothing once its beat has stopped, and go with its process's row.
         Log(fmt::format("forgetting this process's sockets: {}", error.what()));
     }
 }
 
-void ClusterFanout::Beat() {
-    try {
-        store_.Transact([&](Transaction& transaction) {
-            transaction.Execute(
-                fmt::format("INSERT INTO presence_processes (process_id, seen_ms) VALUES (?, {0}) "
-                            "ON CONFLICT (process_id) DO UPDATE SET seen_ms = {0}",
-                            kDatabaseNow),
-                {process_});
-            transaction.Execute(
-                fmt::format("DELETE FROM presence WHERE process_id IN (SELECT process_id FROM "
-                            "presence_processes WHERE seen_ms < {} - ?)",
-                            kDatabaseNow),
-                {kForgottenMs});
-            transaction.Execute(
-                fmt::format("DELETE FROM presence_processes WHERE seen_ms < {} - ?", kDatabaseNow),
-                {kForgottenMs});
-        });
-    } catch (const std::exception& error) {
-        Log(fmt::format("saying that this process lives: {}", error.what()));
-    }
-    // What the database did not take before is tried again.
+void ClusterFanout::Retry() {
     const std::lock_guard lock(presenceMutex_);
     if (!changed_.empty() && !writing_) {
         writing_ = true;
@@ -88,10 +63,15 @@ void ClusterFanout::Beat() {
     }
 }
 
-void ClusterFanout::Changed(const std::string& userId) {
+void ClusterFanout::Refile() {
+    std::vector<std::string> online = local_.OnlineUsers();
+    Changed({std::make_move_iterator(online.begin()), std::make_move_iterator(online.end())});
+}
+
+void ClusterFanout::Changed(std::set<std::string> userIds) {
     const std::lock_guard lock(presenceMutex_);
-    changed_.insert(userId);
-    if (!writing_) {
+    changed_.merge(userIds);
+    if (!changed_.empty() && !writing_) {
         writing_ = true;
         toWorkers_([this] { WriteChanged(); });
     }
@@ -113,12 +93,12 @@ void ClusterFanout::WriteChanged() {
                 for (const std::string& userId : changed) {
                     if (local_.IsOnline(userId)) {
                         transaction.Execute(
-                            "INSERT INTO presence (user_id, process_id) VALUES (?, ?) ON CONFLICT "
+                            "INSERT INTO presence (user_id, process) VALUES (?, ?) ON CONFLICT "
                             "DO NOTHING",
                             {userId, process_});
                     } else {
                         transaction.Execute(
-                            "DELETE FROM presence WHERE user_id = ? AND process_id = ?",
+                            "DELETE FROM presence WHERE user_id = ? AND process = ?",
                             {userId, process_});
                     }
                 }
@@ -143,13 +123,12 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
     for (size_t more = 1; more < userIds.size(); ++more) {
         marks += ", ?";
     }
-    // A process that is dead to its peers holds no sockets.
+    // A process that is dead to its peers holds no sockets, even before one of them drops it.
     std::vector<Value> parameters{kDeadMs};
     parameters.insert(parameters.end(), userIds.begin(), userIds.end());
     for (const Row& row : transaction.Query(
-             fmt::format("SELECT DISTINCT p.user_id FROM presence p JOIN presence_processes h ON "
-                         "h.process_id = p.process_id WHERE h.seen_ms > {} - ? AND p.user_id IN "
-                         "({})",
+             fmt::format("SELECT DISTINCT p.user_id FROM presence p JOIN server_processes s ON "
+                         "s.id = p.process WHERE s.beat_ms >= {} - ? AND p.user_id IN ({})",
                          kDatabaseNow, marks),
              parameters)) {
         online.insert(row.Text(0));

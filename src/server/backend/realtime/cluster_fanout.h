@@ -16,7 +16,8 @@ namespace zidu::server {
 // too, reads the rows in their order and hands each to the sockets that it holds, so each socket
 // hears them in the order of their commits. A process that lost the database catches up from the
 // rows when it is back. Each process also keeps in the database which users hold a socket on it,
-// so that every process knows who is online.
+// under its row of `server_processes`, whose beat stands for its sockets too: a process that the
+// others drop takes its sockets' rows along.
 class ClusterFanout final : public Fanout {
 public:
     using Runner = std::function<void(std::function<void()>)>;
@@ -27,12 +28,16 @@ public:
     ClusterFanout(Store& store, std::string address, Realtime& local, Runner toNetwork,
                   Runner toWorkers);
     ~ClusterFanout() override;
-    // Once `toNetwork` can take deliveries.
-    void Start();
+    // Once `toNetwork` can take deliveries, and before the first socket opens. `processId` is this
+    // process's row in `server_processes`.
+    void Start(std::string processId);
     // Ends its thread; nothing is delivered after it returns. Its sockets are then offline.
     void Stop();
-    // Says that this process lives, about once a second, away from the network thread.
-    void Beat();
+    // Writes again, away from the network thread, what the database did not take before.
+    void Retry();
+    // This process's row was dropped while it stalled, and its sockets' rows with it: every
+    // socket is filed again. Network thread.
+    void Refile();
 
     void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
                  const std::string& message) override;
@@ -56,8 +61,8 @@ private:
                       const std::string& target, const std::string& message);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
-    // The user's sockets here have changed: the database is told, soon, in one worker's turn.
-    void Changed(const std::string& userId);
+    // The users' sockets here have changed: the database is told, soon, in one worker's turn.
+    void Changed(std::set<std::string> userIds);
     // Writes whether each changed user holds a socket here, as it is when written, until none is
     // left or the database fails. One at a time, so that a later state is never overwritten.
     void WriteChanged();
@@ -67,7 +72,7 @@ private:
     Realtime& local_;
     const Runner toNetwork_;
     const Runner toWorkers_;
-    const std::string process_;  // new at each start
+    std::string process_;  // set once, by `Start`
     std::int64_t start_ = 0;
     std::mutex presenceMutex_;       // of the two below
     std::set<std::string> changed_;  // not yet written

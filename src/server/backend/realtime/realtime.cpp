@@ -3,6 +3,14 @@
 #include "server/backend/accounts/tokens.h"
 
 namespace zidu::server {
+namespace {
+
+// Far longer than a join's answer takes from its commit to the network thread, even on a busy
+// machine; and at most so many bytes, whatever the rate of pushes.
+constexpr std::chrono::seconds kDeliveredKept{10};
+constexpr size_t kMaxDeliveredBytes = 16 * 1024 * 1024;
+
+}  // namespace
 
 void Realtime::Open(Link& link, const std::string& userId, Time) {
     // A player's oldest socket gives way, as when a phone reconnects before the server noticed.
@@ -148,7 +156,13 @@ bool Realtime::Listen(SocketRef ref, const std::string& channelId, std::int64_t 
         return false;
     }
     socket->channels.insert(channelId);
-    listeners_[channelId].try_emplace(ref.link, position);
+    if (listeners_[channelId].try_emplace(ref.link, position).second) {
+        for (const Delivered& push : delivered_) {
+            if (push.position > position && push.channelId == channelId) {
+                socket->link->Send(push.message);
+            }
+        }
+    }
     return true;
 }
 
@@ -174,6 +188,16 @@ void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::strin
 
 void Realtime::ToChannel(const std::string& channelId, const std::string& message,
                          std::int64_t position) {
+    if (position != std::numeric_limits<std::int64_t>::max()) {
+        const auto now = std::chrono::steady_clock::now();
+        deliveredBytes_ += message.size();
+        delivered_.push_back({now, position, channelId, message});
+        while (!delivered_.empty() && (delivered_.front().at < now - kDeliveredKept ||
+                                       deliveredBytes_ > kMaxDeliveredBytes)) {
+            deliveredBytes_ -= delivered_.front().message.size();
+            delivered_.pop_front();
+        }
+    }
     if (const auto listening = listeners_.find(channelId); listening != listeners_.end()) {
         for (const auto& [link, after] : listening->second) {
             if (position > after) {
@@ -229,6 +253,16 @@ std::unordered_set<std::string> Realtime::Online(Transaction&,
 bool Realtime::IsOnline(const std::string& userId) const {
     std::lock_guard lock(onlineMutex_);
     return online_.contains(userId);
+}
+
+std::vector<std::string> Realtime::OnlineUsers() const {
+    std::lock_guard lock(onlineMutex_);
+    std::vector<std::string> users;
+    users.reserve(online_.size());
+    for (const auto& [userId, sockets] : online_) {
+        users.push_back(userId);
+    }
+    return users;
 }
 
 }  // namespace zidu::server

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <map>
@@ -65,13 +67,15 @@ public:
     void Lose(Link& link);
     void CloseAll(std::string_view reason);
 
-    // False when the socket has gone since. It hears the pushes after `position`.
+    // False when the socket has gone since. It hears the pushes after `position`, those delivered
+    // here before it started to listen among them.
     bool Listen(SocketRef socket, const std::string& channelId, std::int64_t position = 0);
     void Unlisten(SocketRef socket, const std::string& channelId);
 
     // Delivery now, on the network thread.
     void ToUsers(const std::vector<std::string>& userIds, const std::string& message);
-    // To the listeners that started before `position`.
+    // To the listeners that started before `position`. A push with a position is kept a while
+    // for those that start to listen after it.
     void ToChannel(const std::string& channelId, const std::string& message,
                    std::int64_t position = std::numeric_limits<std::int64_t>::max());
     void Evict(const std::string& userId, const std::string& channelId);
@@ -88,11 +92,21 @@ public:
                                            const std::vector<std::string>& userIds) override;
 
     bool IsOnline(const std::string& userId) const;
+    // The users who hold a socket here, in no order.
+    std::vector<std::string> OnlineUsers() const;
     // Told, on the network thread, when a user's first socket opens or last one goes.
     std::function<void(const std::string& userId)> onPresence;
     size_t SocketCount() const { return sockets_.size(); }
 
 private:
+    // A channel's push, as it was delivered.
+    struct Delivered {
+        std::chrono::steady_clock::time_point at;
+        std::int64_t position;
+        std::string channelId;
+        std::string message;
+    };
+
     struct Socket {
         Link* link;
         std::string userId;
@@ -115,6 +129,11 @@ private:
     std::unordered_multimap<std::string, Link*> byUser_;
     // By channel: each listener, with the position after which it hears.
     std::unordered_map<std::string, std::unordered_map<const Link*, std::int64_t>> listeners_;
+    // The pushes with a position, oldest first: a join reads its position in its transaction, and
+    // its socket starts to listen only once that has committed, after the pushes that committed
+    // between may have been delivered.
+    std::deque<Delivered> delivered_;
+    size_t deliveredBytes_ = 0;  // of their messages
     mutable std::mutex onlineMutex_;
     std::unordered_map<std::string, int> online_;  // sockets a user holds
 };
