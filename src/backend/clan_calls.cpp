@@ -208,14 +208,18 @@ Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
     }
 }
 
-Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
-    nlohmann::json added;
+Task DovrekNakamaService::MemberStep(std::string groupId, std::string step, std::string userId) {
+    nlohmann::json answer;
     co_await Await(
         [&](BackendDone done) {
-            RequireClient().Send("POST", MemberStepPath(groupId, "add", userId), nullptr,
+            RequireClient().Send("POST", MemberStepPath(groupId, step, userId), nullptr,
                                  std::move(done));
         },
-        added);
+        answer);
+}
+
+Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
+    co_await MemberStep(groupId, "add", userId);
     if (result) {
         result(userId);
     }
@@ -223,13 +227,7 @@ Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string gro
 
 Task DovrekNakamaService::KickGroupUsersAsync(std::string userId, std::string groupId,
                                               Text result) {
-    nlohmann::json kicked;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("POST", MemberStepPath(groupId, "kick", userId), nullptr,
-                                 std::move(done));
-        },
-        kicked);
+    co_await MemberStep(groupId, "kick", userId);
     if (result) {
         result(userId);
     }
@@ -255,18 +253,12 @@ Task DovrekNakamaService::LeaveGroup(std::string groupId, Text onSuccess, Failed
     }
 }
 
-Task DovrekNakamaService::PromoteGroupUsersAsync(std::string groupId, std::string userId,
-                                                 std::function<void()> onSuccess, Failed onError) {
+Task DovrekNakamaService::RankStep(std::string groupId, std::string step, std::string userId,
+                                   std::function<void()> onSuccess, Failed onError) {
     try {
-        nlohmann::json promoted;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Send("POST", MemberStepPath(groupId, "promote", userId), nullptr,
-                                     std::move(done));
-            },
-            promoted);
+        co_await MemberStep(groupId, step, userId);
     } catch (const BackendFailure& failure) {
-        Log::Error("Failed to promote user: {}", failure.error.message);
+        Log::Error("Failed to {} user: {}", step, failure.error.message);
         if (onError) {
             onError(failure.error);
         }
@@ -277,26 +269,16 @@ Task DovrekNakamaService::PromoteGroupUsersAsync(std::string groupId, std::strin
     }
 }
 
+Task DovrekNakamaService::PromoteGroupUsersAsync(std::string groupId, std::string userId,
+                                                 std::function<void()> onSuccess, Failed onError) {
+    return RankStep(std::move(groupId), "promote", std::move(userId), std::move(onSuccess),
+                    std::move(onError));
+}
+
 Task DovrekNakamaService::DemoteGroupUsersAsync(std::string groupId, std::string userId,
                                                 std::function<void()> onSuccess, Failed onError) {
-    try {
-        nlohmann::json demoted;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Send("POST", MemberStepPath(groupId, "demote", userId), nullptr,
-                                     std::move(done));
-            },
-            demoted);
-    } catch (const BackendFailure& failure) {
-        Log::Error("Failed to demote user: {}", failure.error.message);
-        if (onError) {
-            onError(failure.error);
-        }
-        co_return;
-    }
-    if (onSuccess) {
-        onSuccess();
-    }
+    return RankStep(std::move(groupId), "demote", std::move(userId), std::move(onSuccess),
+                    std::move(onError));
 }
 
 Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {

@@ -209,6 +209,12 @@ private:
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
     Task ListBoard(std::string path, OnBoardRecords onSuccess, OnBoardError onError);
+    // A leader's step on one member of a group: "add", "kick", "promote" or "demote". A failure
+    // throws BackendFailure.
+    Task MemberStep(std::string groupId, std::string step, std::string userId);
+    // A promotion or a demotion, whose failure is logged and given to `onError`.
+    Task RankStep(std::string groupId, std::string step, std::string userId,
+                  std::function<void()> onSuccess, Failed onError);
     // Throws BackendFailure while no socket is open.
     BackendSocket& RequireSocket() const;
 

@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "backend/dovrek_nakama_service.h"
+#include "shell/services/gf_service.h"
+#include "social/clans/clan_creation.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_process.h"
@@ -54,6 +56,33 @@ protected:
                 }(std::move(make), outcome));
         }
         return RunOnline([&] { return outcome->has_value(); }) && **outcome;
+    }
+
+    // Creates an open clan of `founder`'s and gives its id.
+    std::string Found(Client& founder, const std::string& name) {
+        std::string id;
+        EXPECT_TRUE(Await(founder, [&] {
+            return Backend(founder).CreateGroupAsync(name, "Ours", true, 50, "05", "{}", "2",
+                                                     [&](const std::string& made) { id = made; },
+                                                     {});
+        }));
+        return id;
+    }
+
+    std::int64_t Coins(Client& client) {
+        const Engine::Scope scope(client.engine());
+        return GFService::CurrencyService().GetCurrencyBalance("coin");
+    }
+
+    // What a clan costs its founder, in coins.
+    std::int64_t Price(Client& client) {
+        const Engine::Scope scope(client.engine());
+        auto& transactions = GFService::TransactionService();
+        return transactions
+            .GetTransactionCosts(
+                *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))
+            .at(0)
+            .amount;
     }
 
     std::optional<ServerProcess> server;

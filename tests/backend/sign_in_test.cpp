@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <fstream>
 #include <set>
 #include <thread>
 
@@ -14,6 +13,7 @@
 #include "shell/services/gf_service.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
+#include "support/harness/server_clock.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
 
@@ -52,28 +52,18 @@ void RunToEnd(Client& client, bool& ended, MakeTask make) {
 // between frames.
 class SignInTest : public MatchFlowTest {
 protected:
-    SignInTest() {
-        simulation.wallClock->now =
-            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
-        StartServer();
-    }
+    SignInTest() { StartServer(); }
 
     void StartServer(QStringList arguments = {}) {
         server.reset();
-        server.emplace(arguments + QStringList{"--token-lifetime-s",
-                                               QString::number(kTokenLifetimeHours * 3600),
-                                               "--clock-offset-file", folder.filePath("offset")});
+        server.emplace(
+            arguments + clock.Arguments() +
+            QStringList{"--token-lifetime-s", QString::number(kTokenLifetimeHours * 3600)});
     }
 
     void Plug(Client& client) { SignInTo(client, server->url()); }
 
-    // The server's clock and the devices' move together.
-    void MoveClock(int hours) {
-        offsetHours_ += hours;
-        std::ofstream(folder.filePath("offset").toStdString())
-            << std::int64_t{offsetHours_} * 3600 * 1000;
-        simulation.wallClock->Advance(std::chrono::hours(hours));
-    }
+    void MoveClock(int hours) { clock.Advance(hours); }
 
     void SignIn(Client& client) {
         Plug(client);
@@ -81,11 +71,8 @@ protected:
         ASSERT_TRUE(RunOnline([&] { return SocketIsOpen(client); })) << server->Log();
     }
 
-    QTemporaryDir folder;
+    ServerClock clock{simulation.wallClock};
     std::optional<ServerProcess> server;
-
-private:
-    int offsetHours_ = 0;
 };
 
 TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSocket) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <fstream>
 #include <thread>
 
 #include "backend/dovrek_nakama_service.h"
@@ -13,6 +12,7 @@
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
+#include "support/harness/server_clock.h"
 #include "support/harness/server_process.h"
 #include "support/match_flow_test.h"
 
@@ -25,27 +25,9 @@ using namespace std::string_literals;
 // The game's boards against the real server, whose clock and the devices' move together.
 class BoardsGameTest : public MatchFlowTest {
 protected:
-    BoardsGameTest() {
-        simulation.wallClock->now =
-            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
-        const json boards = {{"zidu_weekly", {{"operator", "incr"}, {"reset", "weekly"}}},
-                             {"zidu_monthly", {{"operator", "incr"}, {"reset", "monthly"}}},
-                             {"zidu_global", {{"operator", "set"}, {"reset", "never"}}}};
-        std::ofstream(folder.filePath("title.json").toStdString()) << json{
-            {"Leaderboards", boards.dump()},
-            {"OnlineGame", R"({"isEnable": true, "version": ""})"}}.dump();
-        server.emplace(QStringList{
-            "--title-data", folder.filePath("title.json"), "--token-lifetime-s", "315360000",
-            // Every player here comes from loopback.
-            "--max-calls-per-second", "100000", "--clock-offset-file", folder.filePath("offset")});
-    }
+    BoardsGameTest() { server.emplace(BoardsServerArguments(folder) + clock.Arguments()); }
 
-    void MoveClock(int hours) {
-        offsetHours_ += hours;
-        std::ofstream(folder.filePath("offset").toStdString())
-            << std::int64_t{offsetHours_} * 3600 * 1000;
-        simulation.wallClock->Advance(std::chrono::hours(hours));
-    }
+    void MoveClock(int hours) { clock.Advance(hours); }
 
     void SignIn(Client& client) {
         SignInTo(client, server->url());
@@ -116,10 +98,8 @@ protected:
     }
 
     QTemporaryDir folder;
+    ServerClock clock{simulation.wallClock};
     std::optional<ServerProcess> server;
-
-private:
-    int offsetHours_ = 0;
 };
 
 TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks) {

@@ -49,22 +49,9 @@ TEST_F(ClanFormTest, TheChecksComeInOrderAndCountUtf16Units) {
 
 class ClanCreationTest : public OnlineClansTest {
 protected:
-    std::int64_t Coins(Client& client) {
-        const Engine::Scope scope(client.engine());
-        return GFService::CurrencyService().GetCurrencyBalance("coin");
-    }
     void GiveCoins(Client& client, std::int64_t coins) {
         const Engine::Scope scope(client.engine());
         GFService::CurrencyService().IncreaseCurrencyBalance("coin", coins);
-    }
-    std::int64_t Price(Client& client) {
-        const Engine::Scope scope(client.engine());
-        auto& transactions = GFService::TransactionService();
-        return transactions
-            .GetTransactionCosts(
-                *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))
-            .at(0)
-            .amount;
     }
     void Press(Client& client, CreateClanTransactionScript& form, const QString& name) {
         const Engine::Scope scope(client.engine());

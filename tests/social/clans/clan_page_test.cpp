@@ -12,28 +12,6 @@ using namespace clan;
 
 class ClanPageTest : public OnlineClansTest {
 protected:
-    std::string Found(Client& founder, const std::string& name) {
-        std::string id;
-        EXPECT_TRUE(Await(founder, [&] {
-            return Backend(founder).CreateGroupAsync(name, "Ours", true, 50, "05", "{}", "2",
-                                                     [&](const std::string& made) { id = made; },
-                                                     {});
-        }));
-        return id;
-    }
-    std::int64_t Coins(Client& client) {
-        const Engine::Scope scope(client.engine());
-        return GFService::CurrencyService().GetCurrencyBalance("coin");
-    }
-    std::int64_t Price(Client& client) {
-        const Engine::Scope scope(client.engine());
-        auto& transactions = GFService::TransactionService();
-        return transactions
-            .GetTransactionCosts(
-                *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))
-            .at(0)
-            .amount;
-    }
     void Retype(Client& client, const QString& field, const QString& text) {
         client.Tap(field);
         {

@@ -12,15 +12,6 @@ using testing::ElementsAre;
 class ClanSearchTest : public OnlineClansTest {
 protected:
     CoreContext& Core(Client& client) { return client.contexts().core; }
-    std::string Found(Client& client, const std::string& name) {
-        std::string id;
-        EXPECT_TRUE(Await(client, [&] {
-            return Backend(client).CreateGroupAsync(name, "Ours", true, 50, "05", "{}", "2",
-                                                    [&](const std::string& made) { id = made; },
-                                                    {});
-        }));
-        return id;
-    }
     // Lets what is on its way arrive.
     void Settle() {
         for (int frame = 0; frame < 30; ++frame) {

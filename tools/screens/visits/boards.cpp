@@ -1,8 +1,6 @@
 // The trophy boards on our real server: a period's listing, an entry's tooltip, the report popup,
 // the all-time board, and an ended period's prize.
 #include <QTemporaryDir>
-#include <fstream>
-#include <nlohmann/json.hpp>
 
 #include "backend/dovrek_nakama_service.h"
 #include "screens/online.h"
@@ -10,38 +8,21 @@
 #include "shell/components/leaderboards.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/harness/backend_calls.h"
+#include "support/harness/server_clock.h"
 
 namespace zidu::screens {
 namespace {
 
-using nlohmann::json;
-
 // The server's three boards and five players already on them, whose clock moves with the
 // devices'.
 struct BoardsWorld {
-    explicit BoardsWorld(Visit& visit) {
-        visit.simulation.wallClock->now =
-            std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
-        const json boards = {{"zidu_weekly", {{"operator", "incr"}, {"reset", "weekly"}}},
-                             {"zidu_monthly", {{"operator", "incr"}, {"reset", "monthly"}}},
-                             {"zidu_global", {{"operator", "set"}, {"reset", "never"}}}};
-        std::ofstream(folder.filePath("title.json").toStdString()) << json{
-            {"Leaderboards", boards.dump()},
-            {"OnlineGame", R"({"isEnable": true, "version": ""})"}}.dump();
-        server.emplace(QStringList{"--title-data", folder.filePath("title.json"),
-                                   "--token-lifetime-s", "315360000", "--max-calls-per-second",
-                                   "100000", "--clock-offset-file", folder.filePath("offset")});
+    explicit BoardsWorld(Visit& visit) : clock(visit.simulation.wallClock) {
+        server.emplace(BoardsServerArguments(folder) + clock.Arguments());
         for (int i = 1; i <= 5; ++i) {
             Client& other = visit.simulation.AddClient();
             SignIn(visit, other, *server);
             Submit(visit, other, 10 * i);
         }
-    }
-
-    // Ends the periods that `hours` pass over, on the server as on the devices.
-    void MoveClock(Visit& visit, int hours) {
-        std::ofstream(folder.filePath("offset").toStdString()) << std::int64_t{hours} * 3600 * 1000;
-        visit.simulation.wallClock->Advance(std::chrono::hours(hours));
     }
 
     // Submits as the end of a match does, and waits until the weekly board holds it.
@@ -67,6 +48,8 @@ struct BoardsWorld {
     }
 
     QTemporaryDir folder;
+    // Ends the periods that it passes over, on the server as on the devices.
+    ServerClock clock;
     std::optional<ServerProcess> server;
 };
 
@@ -112,7 +95,7 @@ VisitKind BoardsVisit() {
                 {"leaderboard_prize",
                  [](Visit& visit) {
                      BoardsWorld& world = visit.Held<BoardsWorld>();
-                     world.MoveClock(visit, 24 * 8);
+                     world.clock.Advance(24 * 8);
                      SignIn(visit, visit.player, *world.server);
                      RunOnline(
                          visit, [&] { return visit.player.Shows("LeaderboardReward.claim"); },
