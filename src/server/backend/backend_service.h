@@ -31,8 +31,8 @@ public:
 
     // Once `toNetwork` can take jobs: pushes of other processes are read from then on. On
     // PostgreSQL, `processId` is this process's row among those that share the database, under
-    // which its sockets are filed.
-    void Start(std::string processId = {});
+    // which its sockets are filed; on SQLite, empty.
+    void Start(std::string processId);
     // On PostgreSQL, once this process finds that the others took it for dead: its sockets are
     // filed again. Network thread.
     void Refile();

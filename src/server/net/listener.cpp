@@ -90,7 +90,7 @@ public:
         Accept();
         Tick();
         // Not before: the backend is made with the hub, before the context that it posts to.
-        hub_.backend->Start();
+        hub_.backend->Start(hub_.cluster ? hub_.cluster->id() : std::string());
         Log(fmt::format("listening on {}://{}", tls_ ? "wss" : "ws",
                         fmt::streamed(acceptor_.local_endpoint())));
         io_.run();
