@@ -137,6 +137,10 @@ TEST_P(GroupsTest, JoiningOpenAndClosedClansAndLeavingThem) {
     EXPECT_EQ(Act("bob", "join").body, json::object());
     EXPECT_EQ(Act("bob", "join").status, 200);
     EXPECT_EQ(StateOf("bob"), 3);
+    const json asked =
+        calls->Call("GET", "/v1/user/" + ids["bob"] + "/group", nullptr, tokens["bob"]).body;
+    ASSERT_EQ(asked["user_groups"].size(), 1);
+    EXPECT_EQ(asked["user_groups"][0]["state"], 3) << "a player's requests are among their clans";
     const std::string open = Create("cy", "zidu_Tigers", true).body["id"];
     EXPECT_EQ(
         calls->Call("POST", "/v1/group/" + open + "/join", json::object(), tokens["bob"]).status,
@@ -364,6 +368,14 @@ TEST_P(GroupsTest, EveryChangeOfMembershipIsPostedAndTheDepartedHearNoMore) {
     ASSERT_EQ(in("dee", "kick", "cy").status, 200);
     const json notice = cy.NextPush("notifications")["notifications"][0];
     EXPECT_EQ(json::parse(notice["content"].get<std::string>())["group_id"], open);
+    std::vector<std::pair<int, std::string>> events;
+    const json posted =
+        calls->Call("GET", "/v1/channel/3." + open, nullptr, tokens["dee"]).body["messages"];
+    for (const json& message : posted) {
+        events.emplace_back(message["code"], message["content"]);
+    }
+    EXPECT_THAT(events, testing::ElementsAre(std::pair(6, "{}"), std::pair(3, "{}")))
+        << "joining an open clan, and being removed from it";
 
     // Leaving is posted, and the channel is heard no more, nor written to.
     ASSERT_EQ(Act("bob", "leave").status, 200);
