@@ -17,17 +17,17 @@ namespace {
 
 namespace Keys = TilePassPrefKeys;
 
-// The name that the steps are bought on.
+// The view whose every showing buys the next step while one is ready.
 constexpr std::string_view kTilePassView = "TilePass";
 
 TilePassService& Pass() { return TilePassService::instance(); }
+IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
 
 // Whether the view just shown is the pass's screen, as its references name it.
 bool ShowsTilePass(UiEntity view) {
     const TilePassReferences* references = TilePassReferences::Instance(Engine::Current());
     return references != nullptr && references->IsTilePass(view.Get<UiVisibleView>().viewName);
 }
-IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
 
 int FuelBalance() {
     return static_cast<int>(
