@@ -666,6 +666,18 @@ TEST_F(TilePassTest, TheTracksRowsAreMadeOnceFromTheirTemplateInTileOrder) {
     EXPECT_EQ(rows.childItems(), made);
 }
 
+// A template that does not load ends the making: the rows made stay, the next showing tries the
+// rest again, and nothing flies meanwhile.
+TEST_F(TilePassTest, ARowThatDoesNotLoadLeavesTheTrackUnmade) {
+    Pass().TilePassRewardSpace = "Zidu/Progression/tile_pass/Nowhere.qml";
+    ReachStartLevel();
+    OpenPass();
+    EXPECT_EQ(TakeLogged("The track's rows stopped"), 2);
+    EXPECT_EQ(player.Item("TilePass.rows").childItems().size(), Pass().TrackLength());
+    EXPECT_FALSE(core().Has<TilePassRewardsInstantiated>());
+    EXPECT_EQ(Next(), 0) << "the plane is put on tile 0 only once the rows exist";
+}
+
 // A reward of several payouts is a box; one payout shows its picture and amount.
 TEST_F(TilePassTest, ARewardOfSeveralPayoutsShowsAsABox) {
     ReachStartLevel();

@@ -150,15 +150,15 @@ Task TilePassService::InstantiateTilePassRewards() {
     if (references == nullptr || references->tilePassRewardParent() == nullptr) {
         co_return;
     }
+    // What an earlier season or an earlier attempt made stays, and is bound anew.
     const QPointer<QQuickItem> parent = references->tilePassRewardParent();
-    const bool made = !parent->childItems().isEmpty();
     try {
         for (int i = 0; i < TrackLength(); ++i) {
             QPointer<QQuickItem> row;
-            if (!made) {
-                co_await InstantiateTilePassReward(parent, row);
-            } else if (parent && i < parent->childItems().size()) {
+            if (parent && i < parent->childItems().size()) {
                 row = parent->childItems().at(i);
+            } else {
+                co_await InstantiateTilePassReward(parent, row);
             }
             auto* free = qobject_cast<TilePassRewardIndexView*>(row.data());
             auto* paid = row ? row->findChild<TilePassVIPRewardIndexView*>() : nullptr;
@@ -170,7 +170,7 @@ Task TilePassService::InstantiateTilePassRewards() {
             free->Init(freeTile);
             paid->Init(paidTile);
         }
-        if (!made) {
+        if (parent && parent->childItems().size() == TrackLength()) {
             QPointer<QQuickItem> space;
             co_await Make(TilePassRewardSpace, parent, {}, space);
         }

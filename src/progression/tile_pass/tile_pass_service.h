@@ -82,8 +82,8 @@ public:
     const std::string TilePassLastChanceTransaction;
     // The templates of a row of the track and of the room after its last row, as files of a QML
     // module.
-    const std::string TilePassRewardTemplate = "Zidu/Progression/tile_pass/TilePassRow.qml";
-    const std::string TilePassRewardSpace = "Zidu/Progression/tile_pass/TilePassRewardSpace.qml";
+    std::string TilePassRewardTemplate = "Zidu/Progression/tile_pass/TilePassRow.qml";
+    std::string TilePassRewardSpace = "Zidu/Progression/tile_pass/TilePassRewardSpace.qml";
     // The view name of the pass's screen.
     const std::string Main = "TilePass";
 
