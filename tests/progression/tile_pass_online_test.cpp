@@ -78,7 +78,10 @@ TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyP
     ASSERT_EQ(core().Get<TilePassNextRewardIndex>().value, 3);
     const int badge = core().Get<TilePassNotificationCount>().value;
 
-    // From the locked paid reward to the shop, and from its button to the store's sheet.
+    // From the locked paid reward, which the track left below the plane, to the shop, and from
+    // its button to the store's sheet.
+    player.Drag("TilePass.track", {0, -1500});
+    simulation.Wait(2s);
     player.Tap("TilePass.vip.1");
     ASSERT_TRUE(RunOnline([&] { return player.Shows("TilePassVIPShop.vip"); }));
     player.Tap("TilePassVIPShop.vip");

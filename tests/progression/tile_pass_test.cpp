@@ -1,6 +1,8 @@
 #include "progression/tile_pass/tile_pass_calendar.h"
 #include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
+#include "progression/tile_pass/tile_pass_tile_views.h"
 #include "shell/components/levels.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
@@ -86,6 +88,12 @@ protected:
     static int Stored(std::string_view key, int absent = -99) {
         return Prefs().GetInt(SaveKey(key), absent);
     }
+    // Absent keys read as -99.
+    static void ExpectStored(std::initializer_list<std::pair<const char*, int>> keys) {
+        for (const auto& [key, value] : keys) {
+            EXPECT_EQ(Stored(key), value) << key;
+        }
+    }
     static std::int64_t Balance(std::string_view currency) {
         return GFService::CurrencyService().GetCurrencyBalance(currency);
     }
@@ -126,6 +134,12 @@ protected:
         simulation.Wait(0.1s);
         ASSERT_TRUE(simulation.RunUntil([this] { return !core().Has<TilePassStepUnderWay>(); }));
         simulation.Wait(0.1s);
+    }
+    // The track follows the plane up and leaves the tiles that it passed below; a drag brings
+    // its start back into view.
+    void DragToTrackStart() {
+        player.Drag("TilePass.track", {0, -1500});
+        simulation.Wait(2s);
     }
     int Badge() { return core().Get<TilePassNotificationCount>().value; }
     int Next() { return core().Get<TilePassNextRewardIndex>().value; }
@@ -381,12 +395,28 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     SetClock(At(2026y / 3 / 21, 14h, 59min));
     Restart();
     ASSERT_TRUE(core().Has<TilePassActive>());
+    // The fuel of the last win is on the badge's side only: the plane flies when the pass opens.
+    ExpectStored({
+        {"TilePassCycle", 1},
+        {"TilePassNextRewardIndex", 3},
+        {"ShowTilePassFinish", 0},
+        {"ShowTilePassStart", 1},
+        {"TilePassEndRewards", -99},
+        {"TilePassLastGivenReward", 2},
+        {"TilePassVIPActive", 1},
+        {"TilePassSuperVIPActive", -99},
+        {"TilePassNotificationNextRewardIndex", 4},
+        {"TilePassNotificationFuelCount", 1},
+        {"tr_TilePass_2", 1},
+        {"tr_TilePass_33", 1},
+        {"tr_TilePass_3", -99},
+    });
     simulation.Wait(61s);
     EXPECT_FALSE(core().Has<TilePassActive>());
     ASSERT_TRUE(player.Shows("TilePassLastChance.buy")) << "a second after the end";
     Screenshot("tilepass-3-last-chance");
     player.PressBack();
-    const std::pair<const char*, int> reset[] = {
+    ExpectStored({
         {"TilePassCycle", -1},
         {"TilePassLastGivenReward", 0},
         {"TilePassNextRewardIndex", 0},
@@ -394,15 +424,14 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
         {"TilePassSuperVIPActive", 0},
         {"TilePassEndRewards", 0},
         {"ShowTilePassStart", 0},
+        {"ShowTilePassFinish", 0},
         {"TilePassNotificationNextRewardIndex", 1},
         {"TilePassNotificationFuelCount", 0},
         {"tr_TilePass_0", 0},
         {"tr_TilePass_32", 0},
+        {"tr_TilePass_33", 0},
         {"tr_TilePass_5", -99},
-    };
-    for (const auto& [key, value] : reset) {
-        EXPECT_EQ(Stored(key), value) << key;
-    }
+    });
     EXPECT_EQ(Balance("fuel"), 0);
     EXPECT_FALSE(core().Has<TilePassVIPActive>());
 
@@ -428,6 +457,20 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     EXPECT_EQ(Next(), 2);
     EXPECT_FALSE(Tile(0, true).Has<TilePassGiveReward>()) << "the pass was the last season's";
     EXPECT_FALSE(Tile(0).Has<TilePassClaimed>());
+    ExpectStored({
+        {"TilePassCycle", 2},
+        {"TilePassNextRewardIndex", 2},
+        {"ShowTilePassFinish", 0},
+        {"ShowTilePassStart", 1},
+        {"TilePassEndRewards", 0},
+        {"TilePassLastGivenReward", 1},
+        {"TilePassVIPActive", 0},
+        {"TilePassSuperVIPActive", 0},
+        {"TilePassNotificationNextRewardIndex", 2},
+        {"TilePassNotificationFuelCount", 0},
+        {"tr_TilePass_1", 0},
+        {"tr_TilePass_32", 0},
+    });
 
     // A season found stale at start-up is ended, and the level starts the one of the day.
     SetClock(At(2026y / 6 / 1, 12h));
@@ -435,9 +478,20 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     simulation.Wait(1s);
     EXPECT_TRUE(player.Shows("TilePassLastChance.buy"));
     ASSERT_TRUE(core().Has<TilePassActive>());
-    EXPECT_EQ(Stored("TilePassCycle"), 3);
-    EXPECT_EQ(Stored("TilePassLastGivenReward"), 0);
     EXPECT_EQ(Next(), 1) << "the screen that the start opened has put the plane on tile 0";
+    ExpectStored({
+        {"TilePassCycle", 3},
+        {"TilePassNextRewardIndex", 1},
+        {"ShowTilePassFinish", 0},
+        {"ShowTilePassStart", 1},
+        {"TilePassEndRewards", 0},
+        {"TilePassLastGivenReward", 0},
+        {"TilePassVIPActive", 0},
+        {"TilePassSuperVIPActive", 0},
+        {"TilePassNotificationNextRewardIndex", 1},
+        {"TilePassNotificationFuelCount", 0},
+        {"tr_TilePass_1", 0},
+    });
     EXPECT_EQ(Balance("fuel"), 0);
 }
 
@@ -450,6 +504,7 @@ TEST_F(TilePassTest, ByTapsTheScreenPaysOneFreeRewardAndThenAllTheRest) {
     ASSERT_EQ(Stored("TilePassLastGivenReward"), 3);
     EXPECT_FALSE(player.Shows("TilePass.free.0.claim")) << "tile 0 is taken only with all";
     Screenshot("tilepass-2-track");
+    DragToTrackStart();
 
     player.Tap("TilePass.free.1.claim");
     simulation.Wait(0.3s);
@@ -479,6 +534,7 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
     OpenPass();
     AwaitLandings();
     ASSERT_EQ(Stored("TilePassLastGivenReward"), 2);
+    DragToTrackStart();
     player.Tap("TilePass.vip.1");
     EXPECT_TRUE(player.Shows("TilePassVIPShop.vip"));
     player.PressBack();
@@ -515,6 +571,7 @@ TEST_F(TilePassTest, ARewardTappedSaysWhetherItWasClaimedAndAnyTouchClosesIt) {
     Win(4);
     OpenPass();
     AwaitLandings();
+    DragToTrackStart();
     player.Tap("TilePass.free.1.claim");
     simulation.Wait(0.5s);
     const auto opened = [this](const QString& lane) -> QQuickItem* {
@@ -586,6 +643,121 @@ TEST_F(TilePassTest, ASeasonThatFollowsInTheSameRunShowsTheTrackAfresh) {
     const QQuickItem& plane = player.Item("TilePass.plane");
     const QQuickItem& first = *player.Item("TilePass.free.0").parentItem();
     EXPECT_TRUE(first.contains(first.mapFromItem(&plane, plane.boundingRect().center())));
+}
+
+// The rows are made from their template under the screen's reward parent at its first showing,
+// each where its tile index says, and stay for the run.
+TEST_F(TilePassTest, TheTracksRowsAreMadeOnceFromTheirTemplateInTileOrder) {
+    ReachStartLevel();
+    OpenPass();
+    const QQuickItem& rows = player.Item("TilePass.rows");
+    const QList<QQuickItem*> made = rows.childItems();
+    ASSERT_EQ(made.size(), Pass().TrackLength() + 1) << "a row per tile, and the room after them";
+    for (int i = 0; i < Pass().TrackLength(); ++i) {
+        const auto* row = qobject_cast<TilePassRewardIndexView*>(made[i]);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_EQ(row->index(), i);
+        EXPECT_EQ(player.Item(QString("TilePass.free.%1").arg(i)).parentItem(), row);
+        EXPECT_LT(row->y(), i > 0 ? made[i - 1]->y() : rows.height()) << "the track climbs";
+    }
+    EXPECT_TRUE(core().Has<TilePassRewardsInstantiated>());
+    CloseToMenu();
+    OpenPass();
+    EXPECT_EQ(rows.childItems(), made);
+}
+
+// A template that does not load ends the making: the rows made stay, the next showing tries the
+// rest again, and nothing flies meanwhile.
+TEST_F(TilePassTest, ARowThatDoesNotLoadLeavesTheTrackUnmade) {
+    Pass().TilePassRewardSpace = "Zidu/Progression/tile_pass/Nowhere.qml";
+    ReachStartLevel();
+    OpenPass();
+    EXPECT_EQ(TakeLogged("The track's rows stopped"), 2);
+    EXPECT_EQ(player.Item("TilePass.rows").childItems().size(), Pass().TrackLength());
+    EXPECT_FALSE(core().Has<TilePassRewardsInstantiated>());
+    EXPECT_EQ(Next(), 0) << "the plane is put on tile 0 only once the rows exist";
+}
+
+// A reward of several payouts is a box; one payout shows its picture and amount.
+TEST_F(TilePassTest, ARewardOfSeveralPayoutsShowsAsABox) {
+    ReachStartLevel();
+    OpenPass();
+    struct Case {
+        int tile;
+        bool paid;
+        int payouts;
+    };
+    for (const Case c : {Case{5, false, 2}, Case{4, false, 1}, Case{4, true, 2}}) {
+        const QString lane = QString("TilePass.%1.%2").arg(c.paid ? "vip" : "free").arg(c.tile);
+        const auto* box = Tile(c.tile, c.paid).Find<TilePassTransactionBox>();
+        EXPECT_EQ(box != nullptr ? box->value : 1, c.payouts) << lane.toStdString();
+        EXPECT_EQ(player.Shows(lane + ".box"), c.payouts > 1) << lane.toStdString();
+    }
+    EXPECT_TRUE(player.ShowsText("50")) << "tile 4's coins";
+}
+
+// Refusals of a start or a load are written to the log only when asked for.
+TEST_F(TilePassTest, TheRefusedStartsAreLoggedInDebugOnly) {
+    struct Capture {
+        std::vector<std::string> lines;
+        Log::Sink previous = Log::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Info) {
+                lines.emplace_back(line);
+            }
+            previous(level, line);
+        });
+        ~Capture() { Log::SetSink(previous); }
+        int Count(std::string_view says) const { return std::ranges::count(lines, says); }
+    } log;
+
+    Pass().RequestStartTilePass(0);
+    EXPECT_EQ(log.Count("Not Reached TilePass Start Level"), 0);
+    Pass().isDebug = true;
+    Pass().RequestStartTilePass(0);
+    EXPECT_EQ(log.Count("Not Reached TilePass Start Level"), 1);
+    ReachStartLevel();
+    Pass().RequestStartTilePass(5);
+    EXPECT_GE(log.Count("TilePass is already active"), 1);
+    Prefs().SetInt(TilePassPrefKeys::TilePassEndRewards, 1);
+    core().Clear<TilePassActive, RequestLoadTilePass>();
+    Pass().RequestStartTilePass(5);
+    EXPECT_EQ(log.Count("TilePass is already finished"), 2) << "the load's and the start's";
+}
+
+// The pass's clock may be moved by whole days, to try a date.
+TEST_F(TilePassTest, TheDaysAddedToThePassesClockMoveItsCalendar) {
+    SetClock(At(2026y / 4 / 5, 12h));
+    Restart();
+    ReachStartLevel();
+    ASSERT_FALSE(core().Has<TilePassActive>()) << "the pause after the second season";
+
+    Pass().tempAddToCurrnetDate = 6;
+    EXPECT_EQ(floor<hours>(Pass().CurrentDateTime()), At(2026y / 4 / 11, 12h));
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Stored("TilePassCycle"), 2);
+    const auto left = core().Holder<TilePassTimer>().Get<TilePassReverseTimer>().value;
+    EXPECT_EQ(round<minutes>(left), 29 * 24h + 3h) << "to 10 May at 15:00";
+}
+
+// The track follows the plane up by 1 − i / N of its length, and each showing of the screen goes
+// back to the plane's tile from the far end.
+TEST_F(TilePassTest, TheTrackScrollsByThePlanesShareOfTheTrack) {
+    ReachStartLevel();
+    Win(9);
+    OpenPass();
+    Pass().TilePassClickOnboardingClaim();
+    AwaitLandings();
+    ASSERT_EQ(Next(), 5);
+    QQuickItem& track = player.Item("TilePass.track");
+    const double plane = 1.0 - 4.0 / Pass().TrackLength();
+    EXPECT_NEAR(VerticalNormalizedPosition(track), plane, 1e-6);
+    CloseToMenu();
+    SetVerticalNormalizedPosition(track, 1);
+    OpenPass();
+    simulation.Wait(0.5s);
+    EXPECT_NEAR(VerticalNormalizedPosition(track), plane, 1e-6);
 }
 
 }  // namespace zidu

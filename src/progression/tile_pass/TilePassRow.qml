@@ -2,77 +2,73 @@ import QtQuick
 import Zidu.Platform
 import Zidu.Progression
 
-// One tile of the track: its free reward on one side, its paid one on the other, and between them
-// its number, the line that fills as the plane passes and the place the plane stands. Its views
-// show and hide the parts named below; the sequences, named as the pass knows them, do the rest.
-Item {
+// One tile of the track, made under the track's rows in tile order: its free reward on one side,
+// its paid one on the other, and between them its number, the line that fills as the plane passes
+// and the place the plane stands. Its views show and hide the parts named below; the sequences,
+// named as the pass knows them, do the rest. Its place follows its position among the rows.
+TilePassRewardIndexView {
     id: row
 
-    required property int index
-    required property Item plane
-    required property Item track
     // From this row's top to the next one's.
-    required property real pitch
+    readonly property real pitch: 234
+    // Above the last row.
+    readonly property real space: 60
     readonly property real lane: (width - 160) / 2
     readonly property bool popUpOpen: Math.max(freeUp.scale, freeDown.scale, vipUp.scale, vipDown.scale) > 0
 
     function closePopUps() { rewards.ClosePopUps(); }
 
+    // The first row stands at the foot, so that the plane climbs.
+    y: (tiles - 1 - index) * pitch + space
+    width: parent ? parent.width : 0
     height: 210
     // A pop-up stands over the neighbouring rows.
     z: popUpOpen ? 1 : 0
 
-    TilePassRewardIndexView {
-        id: free
+    blue: blueFace
+    purple: purpleFace
+    shadow: shade
+    freeCheck: freeCheckMark
+    yellowLine: standing
+    slider: fill
+    freeClaimButton: freeClaim
+    handle: planeSpot
+    floatinRewardPos: freeDisplay
 
-        anchors.fill: parent
-        index: row.index
-        blue: blueFace
-        purple: purpleFace
-        shadow: shade
-        freeCheck: freeCheckMark
-        yellowLine: standing
-        slider: fill
-        freeClaimButton: freeClaim
-        handle: planeSpot
-        floatinRewardPos: freeDisplay
-        plane: row.plane
-        track: row.track
-
-        shrinkAnimation: FeedbackPlayer {
-            objectName: "ShrinkAnimation"
-            SwitchStep { target: standing; visible: false }
-            ScaleStep { target: number; to: 1; duration: 0.25 }
-        }
-        expandAnimation: FeedbackPlayer {
-            objectName: "ExpandAnimation"
-            ScaleStep { target: number; to: 1.35; duration: 0.3; ease: TweenStep.OutBack }
-            ScaleStep { target: purpleFace; from: 1; to: 1.04; duration: 0.4; punch: true }
-        }
-        activateRewardAnimation: FeedbackPlayer {
-            objectName: "ActivateRewardAnimation"
-            SwitchStep { target: purpleFace }
-            FadeStep { target: purpleFace; from: 0; to: 1; duration: 0.5 }
-            FadeStep { target: blueFace; to: 0; duration: 0.5 }
-            FadeStep { target: shade; to: 0; duration: 0.5 }
-            SwitchStep { target: standing }
-            FadeStep { target: standing; from: 0; to: 1; duration: 0.3 }
-            ScaleStep { target: freeDisplay; from: 1; to: 1.2; duration: 0.45; punch: true }
-            HoldStep {}
-            SwitchStep { target: blueFace; visible: false }
-            SwitchStep { target: shade; visible: false }
-            FadeStep { target: blueFace; to: 1 }
-            FadeStep { target: shade; to: 0.4 }
-        }
-        deactivateFreeClaim: FeedbackPlayer {
-            objectName: "DeactivateFreeClaim"
-            ScaleStep { target: freeClaim; to: 0; duration: 0.2; ease: TweenStep.InBack }
-            ScaleStep { target: freeCheckMark; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
-            HoldStep {}
-            SwitchStep { target: freeClaim; visible: false }
-            ScaleStep { target: freeClaim; to: 1 }
-        }
+    shrinkAnimation: FeedbackPlayer {
+        objectName: "ShrinkAnimation"
+        SwitchStep { target: standing; visible: false }
+        ScaleStep { target: number; to: 1; duration: 0.25 }
     }
+    expandAnimation: FeedbackPlayer {
+        objectName: "ExpandAnimation"
+        ScaleStep { target: number; to: 1.35; duration: 0.3; ease: TweenStep.OutBack }
+        ScaleStep { target: purpleFace; from: 1; to: 1.04; duration: 0.4; punch: true }
+    }
+    activateRewardAnimation: FeedbackPlayer {
+        objectName: "ActivateRewardAnimation"
+        SwitchStep { target: purpleFace }
+        FadeStep { target: purpleFace; from: 0; to: 1; duration: 0.5 }
+        FadeStep { target: blueFace; to: 0; duration: 0.5 }
+        FadeStep { target: shade; to: 0; duration: 0.5 }
+        SwitchStep { target: standing }
+        FadeStep { target: standing; from: 0; to: 1; duration: 0.3 }
+        ScaleStep { target: freeDisplay; from: 1; to: 1.2; duration: 0.45; punch: true }
+        HoldStep {}
+        SwitchStep { target: blueFace; visible: false }
+        SwitchStep { target: shade; visible: false }
+        FadeStep { target: blueFace; to: 1 }
+        FadeStep { target: shade; to: 0.4 }
+    }
+    deactivateFreeClaim: FeedbackPlayer {
+        objectName: "DeactivateFreeClaim"
+        ScaleStep { target: freeClaim; to: 0; duration: 0.2; ease: TweenStep.InBack }
+        ScaleStep { target: freeCheckMark; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
+        HoldStep {}
+        SwitchStep { target: freeClaim; visible: false }
+        ScaleStep { target: freeClaim; to: 1 }
+    }
+
     TilePassVIPRewardIndexView {
         id: paid
 
@@ -102,7 +98,6 @@ Item {
 
         anchors.fill: parent
         index: row.index
-        track: row.track
         freeRewardUpwardPopUp: freeUp
         freeRewardDownwardPopUp: freeDown
         vipRewardUpwardPopUp: vipUp
@@ -218,7 +213,18 @@ Item {
                     anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
                     width: 112
                     height: 112
-                    key: rewards.freeBox ? "icons/gift" : rewards.freeIcon
+                    visible: !rewards.freeBox
+                    key: rewards.freeIcon
+                }
+                // A reward of several payouts is a box whose lid lifts now and then.
+                Clip {
+                    objectName: "TilePass.free." + row.index + ".box"
+                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+                    width: 140
+                    height: 140
+                    visible: rewards.freeBox
+                    key: "progression/box"
+                    loop: true
                 }
                 Label {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
@@ -248,7 +254,7 @@ Item {
             visible: false
             tone: Theme.teal
             text: qsTrId("tilePass.claim")
-            onClicked: free.Claim()
+            onClicked: row.Claim()
         }
     }
 
@@ -276,7 +282,18 @@ Item {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
                 width: 112
                 height: 112
-                key: rewards.vipBox ? "icons/gift" : rewards.vipIcon
+                visible: !rewards.vipBox
+                key: rewards.vipIcon
+            }
+            // A reward of several payouts is a box whose lid lifts now and then.
+            Clip {
+                objectName: "TilePass.vip." + row.index + ".box"
+                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
+                width: 140
+                height: 140
+                visible: rewards.vipBox
+                key: "progression/box"
+                loop: true
             }
             Label {
                 anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }

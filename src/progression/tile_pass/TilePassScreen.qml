@@ -12,17 +12,24 @@ Page {
     name: "TilePass"
 
     TilePassView { id: pass }
-
-    // The first showing makes the rows; the plane flies only once they exist.
-    onShownChanged: if (shown) pass.MakeRows()
+    // The first showing makes the rows under the track from their template; the plane flies only
+    // once they exist.
+    TilePassReferences {
+        tilePassRewardParent: rows
+        plane: planeArt
+        tilePassScrollRect: trackArea
+    }
 
     // Any touch closes the rewards' pop-ups, before it goes on to what it touched.
     MouseArea {
         anchors.fill: parent
         z: 10
         onPressed: mouse => {
-            for (let i = 0; i < tiles.count; ++i)
-                tiles.itemAt(i).closePopUps();
+            for (let i = 0; i < rows.children.length; ++i) {
+                const row = rows.children[i];
+                if (row.closePopUps)
+                    row.closePopUps();
+            }
             mouse.accepted = false;
         }
     }
@@ -153,27 +160,13 @@ Page {
         anchors { leftMargin: Theme.margin; rightMargin: Theme.margin; topMargin: 12; bottomMargin: 24 }
         contentHeight: rows.height
 
-        // The first tile at the bottom, so that the plane climbs; room above the last one.
+        // The rows, in tile order, from the first at the foot up to the room after the last.
         Item {
             id: rows
-
-            readonly property real pitch: 234
+            objectName: "TilePass.rows"
 
             width: trackArea.width
-            height: pass.tiles > 0 ? pass.tiles * pitch + 60 : 0
-
-            Repeater {
-                id: tiles
-                model: pass.tiles
-
-                TilePassRow {
-                    y: rows.height - (index + 1) * rows.pitch
-                    width: rows.width
-                    pitch: rows.pitch
-                    plane: planeArt
-                    track: trackArea
-                }
-            }
+            height: childrenRect.height
         }
     }
     // Stands on the tile it was last put on.

@@ -3,7 +3,9 @@
 #include <QPointer>
 
 #include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
+#include "shell/components/ui.h"
 #include "shell/dovrek_app.h"
 
 namespace zidu {
@@ -39,6 +41,33 @@ void Play(FeedbackPlayer* feel) {
     }
 }
 
+constexpr Seconds kBringIntoView = 0.1s;
+
+// Each showing of the pass's screen brings the tile that the plane stands on into view, once the
+// rows exist: from the track's end to 1 − (next − 1) / N, so 1 for next 1 and past it for next 0.
+Task ScrollToPlane(QPointer<TilePassButtonView> view, QPointer<QQuickItem> scroll) {
+    CoreContext& core = Contexts::sharedInstance().core;
+    co_await Until([view, &core] { return !view || core.Has<TilePassRewardsInstantiated>(); });
+    co_await NextFrame();
+    if (!view || !scroll) {
+        co_return;
+    }
+    SetVerticalNormalizedPosition(*scroll, 0);
+    co_await NextFrame();
+    if (!view || !scroll) {
+        co_return;
+    }
+    const auto* next = core.Find<TilePassNextRewardIndex>();
+    const double to = 1.0 - (static_cast<double>(next != nullptr ? next->value : 0) - 1.0) /
+                                TilePassService::instance().TrackLength();
+    view->Animate(VerticalNormalizedPosition(*scroll), to, kBringIntoView,
+                  [scroll](double position) {
+                      if (scroll) {
+                          SetVerticalNormalizedPosition(*scroll, position);
+                      }
+                  });
+}
+
 }  // namespace
 
 void TilePassButtonView::OnCreate() {
@@ -57,6 +86,16 @@ void TilePassButtonView::OnCreate() {
     });
     core().OnAny<TilePassFuelCount>(*this, [this] { ShowFuel(); });
     core().OnAny<TilePassNextRewardIndex>(*this, [this] { ShowFuel(); });
+    ui().OnAny<UiVisibleView>(*this, [this](const UiVisibleView& shown) {
+        TilePassReferences* references = TilePassReferences::Instance(engine());
+        if (references == nullptr || references->tilePass() == nullptr ||
+            references->tilePassScrollRect() == nullptr ||
+            shown.viewCategory != references->tilePass()->category().toStdString() ||
+            shown.viewName != references->tilePass()->name().toStdString()) {
+            return;
+        }
+        Run(ScrollToPlane(this, references->tilePassScrollRect()));
+    });
     core().OnAny<TilePassReverseTimer>(*this, [this](const TilePassReverseTimer& left) {
         const auto [days, hours] = DaysAndHours(left.value);
         set_daysLeft(days);

@@ -1,6 +1,7 @@
 #include "progression/progression_features.h"
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_landing.h"
+#include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/currencies.h"
 #include "shell/components/levels.h"
@@ -16,11 +17,17 @@ namespace {
 
 namespace Keys = TilePassPrefKeys;
 
-// The pass screen's view name.
+// The view whose every showing buys the next step while one is ready.
 constexpr std::string_view kTilePassView = "TilePass";
 
 TilePassService& Pass() { return TilePassService::instance(); }
 IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
+
+// Whether the view just shown is the pass's screen, as its references name it.
+bool ShowsTilePass(UiEntity view) {
+    const TilePassReferences* references = TilePassReferences::Instance(Engine::Current());
+    return references != nullptr && references->IsTilePass(view.Get<UiVisibleView>().viewName);
+}
 
 int FuelBalance() {
     return static_cast<int>(
@@ -153,6 +160,7 @@ struct LoadTilePassActiveSystem : ReactiveSystem<Added<RequestLoadTilePass>> {
         core.Raise<TilePassActive>();
         core.Replace<TilePassFuelCount>(FuelBalance());
         core.Replace<TilePassNextRewardIndex>(next);
+        Prefs().SetInt(Keys::ShowTilePassFinish, 0);
         core.SetFlag<TilePassVIPActive>(Prefs().GetInt(Keys::TilePassVIPActive, 0) == 1);
         core.SetFlag<TilePassSuperVIPActive>(Prefs().GetInt(Keys::TilePassSuperVIPActive, 0) == 1);
     }
@@ -257,7 +265,7 @@ struct CreateTilePassNotificationCountSystem : ReactiveSystem<Added<TilePassActi
 };
 
 struct TilePassInitialRewardSystem : ReactiveSystem<Added<UiVisibleView>> {
-    bool Filter(Entity view) { return view.Get<UiVisibleView>().viewName == kTilePassView; }
+    bool Filter(Entity view) { return ShowsTilePass(view); }
     void Execute(Batch) {
         if (core.Has<TilePassActive>() && !Prefs().HasKey(Keys::TilePassLastGivenReward)) {
             core.Raise<TilePassOnBoardingMode>();
@@ -351,6 +359,27 @@ struct TilePassSuperVipTransactionSuccessSystem
     }
 };
 
+// The rows are made at the screen's first showing in a run. A later season in the same run binds
+// them to its own tiles at its first showing.
+struct TilePassInstantiateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
+    bool Filter(Entity view) {
+        const TilePassReferences* references = TilePassReferences::Instance(engine);
+        if (!ShowsTilePass(view) || references->tilePassRewardParent() == nullptr ||
+            !core.Has<TilePassActive>()) {
+            return false;
+        }
+        return references->tilePassRewardParent()->childItems().isEmpty() ||
+               (!core.Has<TilePassRewardsInstantiated>() && !making_.IsActive());
+    }
+    void Execute(Batch) {
+        if (!making_.IsActive()) {
+            making_ = engine.detached.Run(Pass().InstantiateTilePassRewards());
+        }
+    }
+
+    Tween making_;
+};
+
 struct UpdateTilePassReverseTimerSystem : ReactiveSystem<Added<TilepassDeltaTime>> {
     void Execute(Batch) {
         const auto delta = std::chrono::round<std::chrono::milliseconds>(
@@ -365,7 +394,7 @@ struct FinishTilePassSystem : ReactiveSystem<Added<TilePassReverseTimer>> {
     bool Filter(Entity timer) {
         return timer.Has<TilePassTimer>() && !timer.Has<TilePassDestroy>() &&
                timer.Get<TilePassReverseTimer>().value <= std::chrono::milliseconds::zero() &&
-               core.Has<TilePassActive>();
+               core.Has<TilePassActive>() && Prefs().GetInt(Keys::ShowTilePassFinish, 0) == 0;
     }
     void Execute(Batch) {
         Pass().ResetTilePassStateToStart();
@@ -584,7 +613,7 @@ struct IncreaseTilePassNotificationCountWhenFuelAnimationEndSystem
 
 struct IncreaseTilePassNotificationCountWhenInvisibleSystem
     : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
-    bool Filter(Entity bought) { return IsSuperVip(bought) && !IsVisibleView(kTilePassView); }
+    bool Filter(Entity bought) { return IsSuperVip(bought) && !IsVisibleView(Pass().Main); }
     void Execute(Batch) { AddPredicted(core); }
 };
 
@@ -642,10 +671,10 @@ Feature TilePassFeature() {
         TilePassInitialRewardSystem, ShowOnboardingTilePassSystem, MyTilePassInitialRewardSystem,
         CreateTilePassTimerSystem, TilePassVipTransactionSystem, TilePassSuperVipTransactionSystem,
         TilePassVipTransactionSuccessSystem, TilePassSuperVipTransactionSuccessSystem,
-        UpdateTilePassReverseTimerSystem, FinishTilePassSystem, TilePassRewardTransactionSystem,
-        TilePassFreeRewardTransactionSuccessSystem, TilePassVIPRewardTransactionSuccessSystem,
-        TilePassTransactionSuccessfulSystem, TilePassTransactionSystem,
-        TilePassCountReadinessSystem, CheckTilePassRewardsSystem,
+        TilePassInstantiateRewardsSystem, UpdateTilePassReverseTimerSystem, FinishTilePassSystem,
+        TilePassRewardTransactionSystem, TilePassFreeRewardTransactionSuccessSystem,
+        TilePassVIPRewardTransactionSuccessSystem, TilePassTransactionSuccessfulSystem,
+        TilePassTransactionSystem, TilePassCountReadinessSystem, CheckTilePassRewardsSystem,
         ContinueTilePassPlaneAnimationSystem, TilePassFuelTransactionSuccessSystem,
         TilePassPlaneFlightSystem, UpdateTilePassNotificationFuelCountWhenAddTilePassSystem,
         UpdateTilePassNotificationFuelCountWhenSuperVipSystem,

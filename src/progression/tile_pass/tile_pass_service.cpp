@@ -1,6 +1,10 @@
 #include "progression/tile_pass/tile_pass_service.h"
 
+#include <QQmlEngine>
+
 #include "progression/tile_pass/tile_pass_components.h"
+#include "progression/tile_pass/tile_pass_references.h"
+#include "progression/tile_pass/tile_pass_tile_views.h"
 #include "shell/components/transactions.h"
 #include "shell/config/package_config.h"
 #include "shell/gf_constant.h"
@@ -58,20 +62,33 @@ void TilePassService::RequestStartTilePass(int currentLevel) {
     if (!core.Has<RequestLoadTilePass>()) {
         RequestLoadStartTilePass();
     }
-    if (currentLevel < Config.TilePassStartLevel || core.Has<TilePassActive>() ||
-        GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
-        return;
+    if (currentLevel < Config.TilePassStartLevel) {
+        return Refuse("Not Reached TilePass Start Level");
+    }
+    if (core.Has<TilePassActive>()) {
+        return Refuse("TilePass is already active");
+    }
+    if (GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+        return Refuse("TilePass is already finished");
     }
     // The start system decides by the calendar, and tells of a season only if one starts.
     core.Create<zidu::RequestStartTilePass>();
 }
 
 void TilePassService::RequestLoadStartTilePass() {
-    if (core.Has<TilePassActive>() ||
-        GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
-        return;
+    if (core.Has<TilePassActive>()) {
+        return Refuse("TilePass is already active");
+    }
+    if (GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+        return Refuse("TilePass is already finished");
     }
     core.Raise<RequestLoadTilePass>();
+}
+
+void TilePassService::Refuse(std::string_view why) const {
+    if (isDebug) {
+        Log::Info("{}", why);
+    }
 }
 
 void TilePassService::ResetTilePassStateToStart() {
@@ -124,7 +141,76 @@ void TilePassService::BuyVIP() { core.Create<TilePassBuyVIP>(); }
 
 void TilePassService::BuySuperVIP() { core.Create<TilePassBuySuperVIP>(); }
 
-LocalTime TilePassService::CurrentDateTime() const { return engine.clock.LocalNow(); }
+LocalTime TilePassService::CurrentDateTime() const {
+    return engine.clock.LocalNow() + std::chrono::days(tempAddToCurrnetDate);
+}
+
+Task TilePassService::InstantiateTilePassRewards() {
+    const QPointer<TilePassReferences> references = TilePassReferences::Instance(engine);
+    if (references == nullptr || references->tilePassRewardParent() == nullptr) {
+        co_return;
+    }
+    // What an earlier season or an earlier attempt made stays, and is bound anew.
+    const QPointer<QQuickItem> parent = references->tilePassRewardParent();
+    try {
+        for (int i = 0; i < TrackLength(); ++i) {
+            QPointer<QQuickItem> row;
+            if (parent && i < parent->childItems().size()) {
+                row = parent->childItems().at(i);
+            } else {
+                co_await InstantiateTilePassReward(parent, row);
+            }
+            auto* free = qobject_cast<TilePassRewardIndexView*>(row.data());
+            auto* paid = row ? row->findChild<TilePassVIPRewardIndexView*>() : nullptr;
+            const CoreEntity freeTile = core.EntityWith<&TilePassTransactionFreeIndex::value>(i);
+            const CoreEntity paidTile = core.EntityWith<&TilePassTransactionVIPIndex::value>(i);
+            if (free == nullptr || paid == nullptr || !freeTile || !paidTile) {
+                throw std::runtime_error(fmt::format("row {} has no tiles to show", i));
+            }
+            free->Init(freeTile);
+            paid->Init(paidTile);
+        }
+        if (parent && parent->childItems().size() == TrackLength()) {
+            QPointer<QQuickItem> space;
+            co_await Make(TilePassRewardSpace, parent, {}, space);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("The track's rows stopped: {}", error.what());
+        co_return;
+    }
+    co_await NextFrame();
+    if (references && references->tilePassScrollRect() != nullptr &&
+        core.Has<TilePassOnBoardingMode>()) {
+        SetVerticalNormalizedPosition(*references->tilePassScrollRect(), 1);
+    }
+    core.Raise<TilePassRewardsInstantiated>();
+}
+
+Task TilePassService::InstantiateTilePassReward(QPointer<QQuickItem> parent,
+                                                QPointer<QQuickItem>& row) {
+    // Its views know their tile from the start by the place that the row takes among its siblings.
+    const QVariantMap place{{"index", parent ? static_cast<int>(parent->childItems().size()) : 0}};
+    co_await Make(TilePassRewardTemplate, std::move(parent), place, row);
+}
+
+Task TilePassService::Make(std::string file, QPointer<QQuickItem> parent, QVariantMap properties,
+                           QPointer<QQuickItem>& made) {
+    if (!parent) {
+        throw std::runtime_error("the track is gone");
+    }
+    std::unique_ptr<QQmlComponent>& component = templates_[file];
+    if (component == nullptr) {
+        component = std::make_unique<QQmlComponent>(
+            qmlEngine(parent), QUrl(QString::fromStdString("qrc:/qt/qml/" + file)),
+            QQmlComponent::PreferSynchronous);
+    }
+    QQmlComponent* const loading = component.get();
+    co_await Until([loading] { return !loading->isLoading(); });
+    if (!parent || loading->isError()) {
+        throw std::runtime_error(file + ": " + loading->errorString().toStdString());
+    }
+    made = &Instantiate<QQuickItem>(*loading, *parent, properties);
+}
 
 TilePassDay TilePassService::Today() const {
     return TilePassDayAt(Config.calendar, CurrentDateTime());

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +28,8 @@ namespace TilePassPrefKeys {
 inline constexpr SaveKey TilePassCycle{"TilePassCycle"};
 inline constexpr SaveKey TilePassNextRewardIndex{"TilePassNextRewardIndex"};
 inline constexpr SaveKey ShowTilePassStart{"ShowTilePassStart"};
+// A season ends only while it is 0, which is all that is ever stored.
+inline constexpr SaveKey ShowTilePassFinish{"ShowTilePassFinish"};
 inline constexpr SaveKey TilePassEndRewards{"TilePassEndRewards"};
 inline constexpr SaveKey TilePassLastGivenReward{"TilePassLastGivenReward"};
 inline constexpr SaveKey TilePassVIPActive{"TilePassVIPActive"};
@@ -52,7 +59,14 @@ public:
     void BuyVIP();
     void BuySuperVIP();
 
+    // Makes the rows of the track under the screen's reward parent, binds them to the tiles and
+    // tells that they exist. Rows made for an earlier season are bound to this one's instead.
+    Task InstantiateTilePassRewards();
+    // One row from its template, under `parent`.
+    Task InstantiateTilePassReward(QPointer<QQuickItem> parent, QPointer<QQuickItem>& row);
+
     TilePassDay Today() const;
+    // The local clock, moved by tempAddToCurrnetDate whole days.
     LocalTime CurrentDateTime() const;
     int TrackLength() const { return static_cast<int>(TilePassFreeRewardTransactions.size()); }
 
@@ -66,6 +80,25 @@ public:
     const std::string TilePassVIPTransaction;
     const std::string TilePassSuperVIPTransaction;
     const std::string TilePassLastChanceTransaction;
+    // The templates of a row of the track and of the room after its last row, as files of a QML
+    // module.
+    std::string TilePassRewardTemplate = "Zidu/Progression/tile_pass/TilePassRow.qml";
+    std::string TilePassRewardSpace = "Zidu/Progression/tile_pass/TilePassRewardSpace.qml";
+    // The view name of the pass's screen.
+    const std::string Main = "TilePass";
+
+    // Writes why a start or a load was refused to the log.
+    bool isDebug = false;
+    // Whole days added to the pass's clock, to try a date; 0 in play.
+    int tempAddToCurrnetDate = 0;
+
+private:
+    // Tells why a start or a load did not happen, when asked to.
+    void Refuse(std::string_view why) const;
+    Task Make(std::string file, QPointer<QQuickItem> parent, QVariantMap properties,
+              QPointer<QQuickItem>& made);
+
+    std::map<std::string, std::unique_ptr<QQmlComponent>> templates_;
 };
 
 // The transaction of that key that the pass's store sells; none when the catalog has no such.

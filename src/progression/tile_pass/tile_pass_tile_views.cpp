@@ -5,6 +5,7 @@
 
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_landing.h"
+#include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
@@ -21,10 +22,8 @@ constexpr const char* kIcon = "icon";
 constexpr Seconds kFlight = 1s;
 constexpr Seconds kPlacePlane = 0.01s;
 constexpr Seconds kPopUp = 0.3s;
-constexpr Seconds kBringIntoView = 0.1s;
-// The pass screen's view name.
-constexpr std::string_view kTilePassView = "TilePass";
-// Where the track's rows look for the layer above the on-boarding's dimmer.
+// Where the track's rows look for the layer above the on-boarding's dimmer, when the screen's
+// references name none.
 constexpr const char* kHighlightLayer = "TilePassOnBoarding.highlight";
 
 void Show(QQuickItem* item, bool shown) {
@@ -46,16 +45,16 @@ int NextRewardIndex(CoreContext& core) {
 
 bool Claimed(CoreEntity tile) { return tile && tile.Has<TilePassClaimed>(); }
 
-// The scroll area's position that puts `row` in the middle of its viewport, as far as it goes.
-qreal ScrollTarget(const QQuickItem& track, const QQuickItem& row) {
-    const auto* content = track.property("contentItem").value<QQuickItem*>();
-    if (content == nullptr) {
-        return 0;
-    }
-    const qreal top = row.mapToItem(content, QPointF(0, 0)).y();
-    const qreal furthest =
-        std::max<qreal>(0, track.property("contentHeight").toReal() - track.height());
-    return std::clamp(top + row.height() / 2 - track.height() / 2, qreal(0), furthest);
+TilePassReferences* References(Engine& engine) { return TilePassReferences::Instance(engine); }
+
+QQuickItem* Plane(Engine& engine) {
+    TilePassReferences* references = References(engine);
+    return references != nullptr ? references->plane() : nullptr;
+}
+
+QQuickItem* ScrollRect(Engine& engine) {
+    TilePassReferences* references = References(engine);
+    return references != nullptr ? references->tilePassScrollRect() : nullptr;
 }
 
 void ShowFloating(const QQuickItem* from, QQuickItem& fallback,
@@ -106,27 +105,13 @@ QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
 }  // namespace
 
 void TilePassRewardIndexView::OnCreate() {
-    const auto bind = [this] {
-        const CoreEntity tile = core().EntityWith<&TilePassTransactionFreeIndex::value>(index());
-        if (core().Has<TilePassActive>() && tile && tile != tile_) {
-            Init(tile);
-        }
-    };
-    core().OnAny<TilePassActive>(*this, bind);
+    set_tiles(TilePassService::instance(engine()).TrackLength());
     core().OnAny<TilePassRewardsInstantiated>(*this, [this] { ShowLook(); });
-    // Each showing of the screen brings the tile that the plane stands on into view.
-    ui().OnAny<UiVisibleView>(*this, [this](const UiVisibleView& shown) {
-        if (shown.viewName == kTilePassView && core().Has<TilePassRewardsInstantiated>() &&
-            index() == std::max(NextRewardIndex(core()) - 1, 0)) {
-            ScrollHere(kBringIntoView);
-        }
-    });
     core().OnAny<TilePassPlane>(*this, [this] {
         if (!tile_ || !tile_.Has<TilePassPlane>()) {
             Play(shrinkAnimation());
         }
     });
-    bind();
     if (core().Has<TilePassRewardsInstantiated>()) {
         ShowLook();
     }
@@ -169,9 +154,6 @@ void TilePassRewardIndexView::ShowLook() {
     Show(yellowLine(), here);
     if (here) {
         PlacePlane();
-        if (track() != nullptr) {
-            track()->setProperty("contentY", ScrollTarget(*track(), *this));
-        }
     }
 }
 
@@ -192,8 +174,15 @@ void TilePassRewardIndexView::PlaneArrives() {
     if (!zidu::Claimed(tile_)) {
         Play(activateRewardAnimation());
     }
-    if (index() > 0) {
-        ScrollHere(kFlight);
+    // The track follows the plane up, from 1 at its start to 0 at its end.
+    if (const QPointer<QQuickItem> scroll = ScrollRect(engine()); scroll && index() > 0) {
+        const double to =
+            1.0 - static_cast<double>(index()) / TilePassService::instance(engine()).TrackLength();
+        Animate(VerticalNormalizedPosition(*scroll), to, kFlight, [scroll](double position) {
+            if (scroll) {
+                SetVerticalNormalizedPosition(*scroll, position);
+            }
+        }).SetEase(Ease::Linear);
     }
     const QPointer<QQuickItem> fill = slider();
     const double from = fill != nullptr ? fill->property("value").toDouble() : 0.0;
@@ -205,20 +194,6 @@ void TilePassRewardIndexView::PlaneArrives() {
             })
         .SetEase(Ease::Linear)
         .OnComplete([this] { Guard([this] { Land(); }); });
-}
-
-void TilePassRewardIndexView::ScrollHere(Seconds span) {
-    const QPointer<QQuickItem> scroll = track();
-    if (scroll == nullptr) {
-        return;
-    }
-    Animate(scroll->property("contentY").toReal(), ScrollTarget(*scroll, *this), span,
-            [scroll](qreal y) {
-                if (scroll) {
-                    scroll->setProperty("contentY", y);
-                }
-            })
-        .SetEase(Ease::Linear);
 }
 
 void TilePassRewardIndexView::Land() {
@@ -236,7 +211,7 @@ void TilePassRewardIndexView::Land() {
 // The plane keeps its place on screen as it changes tiles, and moves onto this one at once.
 void TilePassRewardIndexView::PlacePlane() {
     QQuickItem* const anchor = handle();
-    const QPointer<QQuickItem> flying = plane();
+    const QPointer<QQuickItem> flying = Plane(engine());
     if (anchor == nullptr || flying == nullptr) {
         return;
     }
@@ -266,22 +241,14 @@ void TilePassRewardIndexView::Claim() {
 }
 
 void TilePassVIPRewardIndexView::OnCreate() {
-    const auto bind = [this] {
-        const CoreEntity tile = core().EntityWith<&TilePassTransactionVIPIndex::value>(index());
-        if (core().Has<TilePassActive>() && tile && tile != tile_) {
-            Init(tile);
-        }
-    };
-    core().OnAny<TilePassActive>(*this, bind);
     core().OnAny<TilePassVIPActive>(*this, [this] { VipOwned(); });
-    bind();
 }
 
 void TilePassVIPRewardIndexView::Init(CoreEntity tile) {
     tile_ = tile;
     Show(vipCheck(), false);
     Show(vipClaimButton(), false);
-    Show(vipLock(), !core().Has<TilePassVIPActive>());
+    Show(vipLock(), true);
     if (core().Has<TilePassVIPActive>()) {
         VipOwned();
     }
@@ -419,7 +386,8 @@ void TilePassRewardView::ClickVIPReward() {
 }
 
 void TilePassRewardView::OpenPopUp(QQuickItem* upward, QQuickItem* downward) {
-    const bool below = track() != nullptr && IsBottomVisible(*track(), *this);
+    QQuickItem* const track = ScrollRect(engine());
+    const bool below = track != nullptr && IsBottomVisible(*track, *this);
     const QPointer<QQuickItem> popUp = below ? downward : upward;
     if (popUp == nullptr) {
         return;
@@ -461,10 +429,11 @@ void TilePassRewardView::Highlight() {
     if (shown == nullptr || home_ != nullptr) {
         return;
     }
-    if (bgTop() == nullptr && window() != nullptr) {
-        set_bgTop(FindNamed(window()->contentItem(), kHighlightLayer));
+    TilePassReferences* references = References(engine());
+    QPointer<QQuickItem> layer = references != nullptr ? references->bgTop() : nullptr;
+    if (layer == nullptr && window() != nullptr) {
+        layer = FindNamed(window()->contentItem(), kHighlightLayer);
     }
-    const QPointer<QQuickItem> layer = bgTop();
     if (layer == nullptr) {
         return;
     }

@@ -8,17 +8,19 @@
 
 namespace zidu {
 
-// The views of one row of the track, whose position among its siblings is its tile index. They
-// are made once, when the pass's screen first shows, and bound anew to the tiles of each season.
-// The scene objects they are given are shown and hidden here and by their feedback sequences,
-// and by nothing else.
+// The views of one row of the track, whose position among its siblings is its tile index. The
+// row is made once, when the pass's screen first shows, and bound anew to the tiles of each
+// season. The scene objects they are given are shown and hidden here and by their feedback
+// sequences, and by nothing else.
 
-// The free tile: its look before and after the plane passed, the plane's flight onto it and its
-// landing, its claim.
+// The free tile, on the row's root: its look before and after the plane passed, the plane's flight
+// onto it and its landing, its claim.
 class TilePassRewardIndexView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
+    // The row's position among its siblings, given as it is made, and their number.
     ZIDU_PROPERTY(int, index, -1)
+    ZIDU_PROPERTY(int, tiles)
     ZIDU_PROPERTY(QQuickItem*, blue)
     ZIDU_PROPERTY(QQuickItem*, purple)
     ZIDU_PROPERTY(QQuickItem*, shadow)
@@ -31,9 +33,6 @@ class TilePassRewardIndexView : public SceneView {
     // Where the plane stands on this tile.
     ZIDU_PROPERTY(QQuickItem*, handle)
     ZIDU_PROPERTY(QQuickItem*, floatinRewardPos)
-    // The screen's: the one plane, and the track's scroll area.
-    ZIDU_PROPERTY(QQuickItem*, plane)
-    ZIDU_PROPERTY(QQuickItem*, track)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, shrinkAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, expandAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, activateRewardAnimation)
@@ -43,17 +42,17 @@ public:
     // The tap on the free claim button.
     Q_INVOKABLE void Claim();
 
+    void Init(CoreEntity tile);
+
 protected:
     void OnCreate() override;
 
 private:
-    void Init(CoreEntity tile);
     void ShowLook();
     void Given();
     void Claimed();
     void PlaneArrives();
     void PlacePlane();
-    void ScrollHere(Seconds span);
     void Land();
 
     CoreEntity tile_;
@@ -64,6 +63,7 @@ private:
 class TilePassVIPRewardIndexView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
+    // Its row's.
     ZIDU_PROPERTY(int, index, -1)
     ZIDU_PROPERTY(QQuickItem*, vipCheck)
     ZIDU_PROPERTY(QQuickItem*, vipLock)
@@ -76,11 +76,12 @@ class TilePassVIPRewardIndexView : public SceneView {
 public:
     Q_INVOKABLE void Claim();
 
+    void Init(CoreEntity tile);
+
 protected:
     void OnCreate() override;
 
 private:
-    void Init(CoreEntity tile);
     void VipOwned();
     void Given();
     void Claimed();
@@ -108,9 +109,6 @@ class TilePassRewardView : public SceneView {
     ZIDU_PROPERTY(QQuickItem*, vipRewardDownwardPopUp)
     // The free reward's picture, lifted above the on-boarding's dimmer on tile 0.
     ZIDU_PROPERTY(QQuickItem*, freeRewardDisplay)
-    // The layer above the dimmer; found by its name when not set.
-    ZIDU_PROPERTY(QQuickItem*, bgTop)
-    ZIDU_PROPERTY(QQuickItem*, track)
 
 public:
     Q_INVOKABLE void ClickNormalReward();

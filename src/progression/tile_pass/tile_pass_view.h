@@ -4,20 +4,20 @@
 
 namespace zidu {
 
-// The pass as its screen and pop-ups show it. The screen's first showing makes the rows of the
-// track, whose own views show each tile, and that is what lets the plane fly.
+// The pass as its screen and pop-ups show it: the passes held, and whether the screen offers its
+// claim-all or a match, as the badge counts rewards waiting.
 class TilePassView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
-    // The rows of the track, 0 until they are made; they stay for the rest of the run.
+    // The rows of the track, 0 until they are first made; they stay for the rest of the run.
     ZIDU_PROPERTY(int, tiles)
     ZIDU_PROPERTY(bool, vip)
     ZIDU_PROPERTY(bool, superVip)
     ZIDU_PROPERTY(bool, onBoarding)
+    // Kept as it was while the badge is below 0.
     ZIDU_PROPERTY(bool, anyClaimable)
 
 public:
-    Q_INVOKABLE void MakeRows();
     Q_INVOKABLE void ClaimAll();
     Q_INVOKABLE void BuyVip();
     Q_INVOKABLE void BuySuperVip();
@@ -28,9 +28,6 @@ protected:
 
 private:
     void Refresh();
-    void BindTiles();
-
-    bool bound_ = false;
 };
 
 }  // namespace zidu

@@ -1,7 +1,10 @@
 """The pictures of the level, the statistics and the tile pass."""
 
-from motifs import suit
-from palette import BRONZE, GILT, GLAZE, INK, IVORY, PALE, POMEGRANATE, TURQUOISE, WINE
+from clips import Layer, clip, still
+from motifs import glow, spark, suit
+from palette import (
+    BRONZE, GILT, GLAZE, INK, IVORY, PALE, POMEGRANATE, SAFFRON, TURQUOISE, VIOLET, WINE,
+)
 from svg import circle, document, ellipse, line, linear, mirrored, path, place, rect, star
 
 
@@ -37,7 +40,50 @@ def plane():
     )
 
 
+BOX = (-60, -60, 120, 120)
+# The box's lid lifts on its hinge at the back left, lets its light out and shuts again.
+LIFT = {0: 0, 0.3: 1, 0.55: 1, 0.75: 0, 1: 0}
+
+
+def box():
+    """A reward of several payouts: a chest whose lid lifts now and then."""
+    body = (
+        rect(-44, -6, 88, 54, 8, linear("#8A5AE0", VIOLET, "#3E1F80"), INK, 3)
+        + rect(-44, 6, 88, 10, 2, GILT, BRONZE, 2)
+        + rect(-9, -6, 18, 54, 2, GILT, BRONZE, 2)
+        + path(star(0, 26, 9), POMEGRANATE, WINE, 1.5)
+    )
+    lid = (
+        path("M-48,-4V-20Q-48,-34 -34,-34H34Q48,-34 48,-20V-4Z",
+             linear("#A57BF0", "#7A4AD0"), INK, 3)
+        + rect(-11, -34, 22, 30, 2, GILT, BRONZE, 2)
+        + circle(0, -4, 6, PALE, BRONZE, 2)
+    )
+    light = glow(0, -12, 46, SAFFRON, 0.8) + spark(-18, -30, 9, PALE) + spark(20, -40, 7, IVORY)
+    return [
+        Layer(light, opacity={at: share for at, share in LIFT.items()}),
+        Layer(
+            body,
+            Layer(lid, pivot=(-48, -4), rotation={at: -16 * share for at, share in LIFT.items()},
+                  y={at: -6 * share for at, share in LIFT.items()}),
+            pivot=(0, 48),
+            scale={at: 1 + 0.04 * share for at, share in LIFT.items()},
+        ),
+    ]
+
+
+def _box():
+    return still(box(), BOX), *clip("progression/box", box(), BOX, 2.4)
+
+
 def pictures():
     yield "progression/plane", document(plane(), (-56, -56, 112, 112))
+    at_rest, _, layers = _box()
+    yield "progression/box", at_rest
+    yield from layers.items()
     for draw in (level_star, cards):
         yield f"progression/{draw.__name__}", document(draw(), (-52, -52, 104, 104))
+
+
+def clips():
+    yield "progression/box", _box()[1]

@@ -72,13 +72,17 @@ VisitKind TilePassVisit() {
                      visit.Tap("MainMenu.tilePass");
                      visit.Wait(5s);
                  }},
-                TapTo("tile_pass_reward_popup", "TilePass.free.2.reward", 0.5s),
+                // A tile ahead of the plane, which the track shows above it.
+                TapTo("tile_pass_reward_popup", "TilePass.free.4.reward", 0.5s),
                 TapTo("tile_pass_vip_shop", "TilePass.vipShop", 0.6s),
                 {"tile_pass_vip_popup",
                  [](Visit& visit) {
                      visit.player.PressBack();
                      VipBought(visit.player);
                      visit.Wait(1s);
+                     // The tiles passed lie below the plane, where a drag brings them.
+                     visit.player.Drag("TilePass.track", {0, -1500});
+                     visit.Wait(2s);
                      visit.Tap("TilePass.free.1.claim");
                      visit.Tap("TilePass.vip.1.claim");
                      visit.Wait(1.5s);
