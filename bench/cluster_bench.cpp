@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <poll.h>
 #include <sys/resource.h>
 
 #include <QTemporaryDir>
@@ -24,6 +25,12 @@ constexpr int kWritesPerSecond = 2'000;
 constexpr int kSeconds = 8;
 // Each a sign-in, a board write and a board read, through the process next in turn.
 constexpr int kPlayersPerSecond = 50;
+// Clan messages, each heard by every member: half of the members' sockets are on the writer's
+// process when there is one, a third of them when there are three.
+constexpr int kMessagesPerSecond = 10;
+constexpr int kClanMembers = 6;
+// A message that has not reached a member by then is lost, and the run fails rather than wait.
+constexpr auto kPushPatience = 5s;
 
 const PropertyTable kOffer{{"1", "No"}, {"RoomNumberOfPlayers", kRoomSize}, {"Game", "Zidu"}};
 
@@ -67,6 +74,108 @@ struct Processes {
     std::deque<ServerProcess> servers;
 };
 
+// A clan whose members' backend sockets are spread over the processes in turn, all listening to
+// its chat. Its writers are the members on the first process.
+class Clan {
+public:
+    explicit Clan(const Processes& processes) {
+        std::vector<std::string> tokens;
+        std::string groupId;
+        for (int member = 0; member < kClanMembers; ++member) {
+            const BackendCalls calls(processes.Port(member));
+            const std::string token =
+                Expect(calls.SignIn("bench-clan-" + std::to_string(member))).body["token"];
+            if (member == 0) {
+                groupId = Expect(calls.Call("POST", "/v1/group",
+                                            {{"name", "zidu_Everywhere"},
+                                             {"open", true},
+                                             {"max_count", kClanMembers}},
+                                            token))
+                              .body["id"];
+            } else {
+                Expect(calls.Call("POST", "/v1/group/" + groupId + "/join", nullptr, token));
+            }
+            RawClient& socket = sockets_.emplace_back(processes.Port(member));
+            socket.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
+            socket.Send(
+                json{{"cid", "join"}, {"channel_join", {{"target", groupId}, {"type", 3}}}}.dump());
+            channel_ = Next(socket, [](const json& got) {
+                return got.value("cid", "") == "join";
+            })["channel_join"]["id"];
+            here_.push_back(member % processes.servers.size() == 0);
+        }
+    }
+
+    // Posts message `number` through a writer on the first process, and adds how long it took to
+    // reach each member to `here` or `elsewhere`, by where the member's socket is.
+    void Post(int number, std::vector<double>& here, std::vector<double>& elsewhere) {
+        const std::vector<int> writers = Writers();
+        RawClient& writer = sockets_[writers[number % writers.size()]];
+        const std::string content = json{{"n", number}}.dump();
+        const auto sent = Steady::now();
+        writer.Send(json{{"channel_message_send", {{"channel_id", channel_}, {"content", content}}}}
+                        .dump());
+        for (size_t member = 0; member < sockets_.size(); ++member) {
+            // Read one after the other, so a later socket's figure also holds the reading of those
+            // before it: an upper bound.
+            Next(sockets_[member], [&](const json& got) {
+                return got.contains("channel_message") &&
+                       got["channel_message"].value("content", "") == content;
+            });
+            (here_[member] ? here : elsewhere).push_back(Milliseconds(Steady::now() - sent));
+        }
+    }
+
+private:
+    static HttpAnswer Expect(HttpAnswer answer) {
+        if (answer.status != 200) {
+            throw std::runtime_error("A call failed: " + answer.body.dump());
+        }
+        return answer;
+    }
+
+    // The first message that `wanted` takes, passing over the others (answers, notices of joins);
+    // throws when none has come within the patience, or the socket was refused.
+    template <class Wanted>
+    json Next(RawClient& socket, Wanted wanted) const {
+        const auto limit = Steady::now() + kPushPatience;
+        for (;;) {
+            pollfd readable{.fd = socket.descriptor(), .events = POLLIN, .revents = 0};
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(limit - Steady::now());
+            if (!socket.HasUnread() &&
+                poll(&readable, 1, static_cast<int>(std::max(left.count(), 0L))) <= 0) {
+                throw std::runtime_error("A clan message did not arrive within " +
+                                         std::to_string(kPushPatience / 1s) + " s");
+            }
+            const std::optional<std::string> received = socket.Receive();
+            if (!received) {
+                throw std::runtime_error("A member's socket was closed");
+            }
+            json message = json::parse(*received);
+            if (message.contains("error")) {
+                throw std::runtime_error("The socket refused: " + message.dump());
+            }
+            if (wanted(message)) {
+                return message;
+            }
+        }
+    }
+
+    std::vector<int> Writers() const {
+        std::vector<int> writers;
+        for (int member = 0; member < std::ssize(here_); ++member) {
+            if (here_[member]) {
+                writers.push_back(member);
+            }
+        }
+        return writers;
+    }
+
+    std::deque<RawClient> sockets_;
+    std::vector<bool> here_;  // on the writers' process
+    std::string channel_;
+};
+
 // Seeks a room as the game does, following a redirect; returns when it is in one.
 void SeekRoom(std::deque<RawClient>& clients, int number) {
     RawClient* client = &clients.back();
@@ -96,7 +205,7 @@ void SeekRoom(std::deque<RawClient>& clients, int number) {
 
 // The same load on one process on SQLite, one on PostgreSQL and three on one PostgreSQL: rooms of
 // four filled through matchmaking, writes to them at an even rate, and beside them the backend's
-// sign-in and board mix. Needs scripts/with-postgres and a few idle cores.
+// sign-in and board mix and a clan's chat. Needs scripts/with-postgres and a few idle cores.
 void ClusterScaling(benchmark::State& state) {
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
@@ -124,32 +233,55 @@ void ClusterScaling(benchmark::State& state) {
                     SeekRoom(clients, number);
                     joins.push_back(Milliseconds(Steady::now() - began));
                 }
+                stage = "making a clan";
+                Clan clan(processes);
                 stage = "warming up";
                 Drive(clients, kWritesPerSecond, kWritesPerSecond * 2);  // also the news of entries
 
                 std::vector<double> calls;
                 int failures = 0;
+                std::string backendFailure;
                 std::jthread backend([&] {
                     const auto start = Steady::now();
-                    for (int player = 0; player < kPlayersPerSecond * kSeconds; ++player) {
-                        std::this_thread::sleep_until(start + 1.0s * player / kPlayersPerSecond);
-                        const BackendCalls through(processes.Port(player));
-                        auto began = Steady::now();
-                        const HttpAnswer signedIn =
-                            through.SignIn("bench-cluster-" + std::to_string(player));
-                        failures += signedIn.status != 200;
-                        const std::string token = signedIn.body.value("token", "");
-                        calls.push_back(Milliseconds(Steady::now() - began));
-                        began = Steady::now();
-                        through.Call("POST", "/v1/leaderboard/zidu_weekly",
-                                     {{"score", player % 97}}, token);
-                        calls.push_back(Milliseconds(Steady::now() - began));
-                        began = Steady::now();
-                        failures +=
-                            through
-                                .Call("GET", "/v1/leaderboard/zidu_weekly?limit=10", nullptr, token)
-                                .status != 200;
-                        calls.push_back(Milliseconds(Steady::now() - began));
+                    for (int player = 0; player < kPlayersPerSecond * kSeconds; ++player)
+                        try {
+                            std::this_thread::sleep_until(start +
+                                                          1.0s * player / kPlayersPerSecond);
+                            const BackendCalls through(processes.Port(player));
+                            auto began = Steady::now();
+                            const HttpAnswer signedIn =
+                                through.SignIn("bench-cluster-" + std::to_string(player));
+                            failures += signedIn.status != 200;
+                            const std::string token = signedIn.body.value("token", "");
+                            calls.push_back(Milliseconds(Steady::now() - began));
+                            began = Steady::now();
+                            through.Call("POST", "/v1/leaderboard/zidu_weekly",
+                                         {{"score", player % 97}}, token);
+                            calls.push_back(Milliseconds(Steady::now() - began));
+                            began = Steady::now();
+                            failures += through
+                                            .Call("GET", "/v1/leaderboard/zidu_weekly?limit=10",
+                                                  nullptr, token)
+                                            .status != 200;
+                            calls.push_back(Milliseconds(Steady::now() - began));
+                        } catch (const std::exception& error) {
+                            backendFailure = error.what();
+                            return;
+                        }
+                });
+                std::vector<double> pushesHere;
+                std::vector<double> pushesElsewhere;
+                std::string pushFailure;
+                std::jthread chat([&] {
+                    const auto start = Steady::now();
+                    try {
+                        for (int message = 0; message < kMessagesPerSecond * kSeconds; ++message) {
+                            std::this_thread::sleep_until(start +
+                                                          1.0s * message / kMessagesPerSecond);
+                            clan.Post(message, pushesHere, pushesElsewhere);
+                        }
+                    } catch (const std::exception& error) {
+                        pushFailure = error.what();
                     }
                 });
                 stage = "driving";
@@ -161,6 +293,15 @@ void ClusterScaling(benchmark::State& state) {
                 const std::vector<double> delays =
                     Drive(clients, kWritesPerSecond, kWritesPerSecond * kSeconds);
                 backend.join();
+                chat.join();
+                for (const auto& [failed, during] :
+                     {std::pair{backendFailure, "calling the backend"},
+                      {pushFailure, "chatting"}}) {
+                    if (!failed.empty()) {
+                        stage = during;
+                        throw std::runtime_error(failed);
+                    }
+                }
                 const double seconds = Milliseconds(Steady::now() - began) / 1000;
                 double busiest = 0;
                 double total = 0;
@@ -180,6 +321,14 @@ void ClusterScaling(benchmark::State& state) {
                 state.counters[name + "_join_p99_ms"] = Percentile(joins, 99);
                 state.counters[name + "_busiest_core_percent"] = busiest;
                 state.counters[name + "_total_core_percent"] = total;
+                state.counters[name + "_push_here_p50_ms"] = Percentile(pushesHere, 50);
+                state.counters[name + "_push_here_p99_ms"] = Percentile(pushesHere, 99);
+                if (!pushesElsewhere.empty()) {
+                    state.counters[name + "_push_elsewhere_p50_ms"] =
+                        Percentile(pushesElsewhere, 50);
+                    state.counters[name + "_push_elsewhere_p99_ms"] =
+                        Percentile(pushesElsewhere, 99);
+                }
             } catch (const std::exception& error) {
                 state.SkipWithError((setting.name + ", " + stage + ": " + error.what()).c_str());
                 return;

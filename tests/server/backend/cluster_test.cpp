@@ -365,14 +365,32 @@ TEST_F(ClusterTest, AServerTakenForDeadWhileItStalledFilesItsRoomsAgain) {
     EXPECT_TRUE(Eventually([&] { return Online(1, ana.id, bob); }, false));
 }
 
+// And the pushes of one process reach the sockets of another again.
 TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothingCommittedIsLost) {
     PostgresCluster postgres;
     QTemporaryDir folder;
-    ServerProcess server({"--database", QString::fromStdString(postgres.address()),
-                          "--session-key-file", folder.filePath("session-key")});
+    const QStringList arguments{"--database", QString::fromStdString(postgres.address()),
+                                "--session-key-file", folder.filePath("session-key")};
+    ServerProcess server(arguments);
+    ServerProcess other(arguments);
     const int port = server.url().port();
     const BackendCalls calls(port);
     const std::string token = calls.SignIn("device-before-the-restart").body["token"];
+    Player ana(calls, port, "ana");
+    Player bob(BackendCalls(other.url().port()), other.url().port(), "bob");
+    const std::string group =
+        calls
+            .Call("POST", "/v1/group",
+                  {{"name", "zidu_Restarted"}, {"open", true}, {"max_count", 50}}, ana.token)
+            .body["id"];
+    ASSERT_EQ(calls.Call("POST", "/v1/group/" + group + "/join", json::object(), bob.token).status,
+              200);
+    std::string channel;
+    for (Player* member : {&ana, &bob}) {
+        channel = member->socket.Ask(
+            {{"cid", "1"},
+             {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
+    }
     const json saved{{"collection", "config"}, {"key", "kept"}, {"value", R"({"kept":1})"}};
     ASSERT_EQ(calls.Call("PUT", "/v1/storage", {{"objects", {saved}}}, token).status, 200);
     RoomGuest host(port);
@@ -396,6 +414,14 @@ TEST(ClusterRestartTest, WhilePostgresRestartsCallsFailAtOnceAndAfterwardsNothin
 
     postgres.Start();
     EXPECT_EQ(Eventually(read, std::string("503")), json(R"({"kept":1})").dump());
+    const json sent{{"cid", "2"},
+                    {"channel_message_send",
+                     {{"channel_id", channel}, {"content", R"({"text":"after the restart"})"}}}};
+    ASSERT_FALSE(Eventually([&] { return ana.socket.Ask(sent).contains("error"); }, true));
+    EXPECT_EQ(bob.socket.Next([](const json& got) {
+        return got.contains("channel_message") && got["channel_message"]["code"] == 0;
+    })["channel_message"]["content"],
+              R"({"text":"after the restart"})");
     EXPECT_EQ(Eventually([&] { return RoomGuest(port).Room(wire::Join{"before"}); }, unavailable),
               "before");
     EXPECT_EQ(RoomGuest(port).Room(Table("after")), "after");

@@ -29,6 +29,9 @@ RawClient::RawClient(int port, const char* from)
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    // The port is then chosen at the connect, for this server alone: bound without it, thousands of
+    // clients and the ports that closed ones hold a while run out of the ephemeral range.
+    setsockopt(socket_, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &on, sizeof on);
     sockaddr_in source{AF_INET, 0, {}};
     if (inet_pton(AF_INET, from, &source.sin_addr) != 1 ||
         bind(socket_, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
