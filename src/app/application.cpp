@@ -17,6 +17,8 @@ Application::Application(QQuickWindow& window, const ApplicationOptions& options
         objects_->Create<Stage>(window);
         objects_->Create<SceneController>(StartUpTasks(),
                                           [&controller] { controller.LoadMainScene(); });
+        // While the loading screen shows and its tasks run.
+        GameController::PrepareMainScene();
     } catch (...) {
         TearDown();
         throw;

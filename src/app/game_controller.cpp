@@ -15,6 +15,13 @@
 #include "table/seats/player_linked_view.h"
 
 namespace zidu {
+namespace {
+
+constexpr auto kMainScene = "Zidu/App/MainScene.qml";
+
+}  // namespace
+
+void GameController::PrepareMainScene() { Stage::instance().PrepareScene(kMainScene); }
 
 void GameController::LoadMainScene() {
     engine.targetFrameRate = 60;
@@ -24,7 +31,7 @@ void GameController::LoadMainScene() {
 
     // Before the scene, so that what the views write as they are created is collected.
     systems_ = AllFeature();
-    Stage::instance().LoadScene("Zidu/App/MainScene.qml");
+    Stage::instance().LoadScene(kMainScene);
     ZiduViewService::instance().sceneLoaded = true;
 
     systems_.Initialize();

@@ -13,6 +13,8 @@ class GameController final : public Registered<IGameController>,
                              private Owner,
                              private WorldAccess {
 public:
+    // Compiles the scene on another thread, to be ready when the loading is done.
+    static void PrepareMainScene();
     // Builds the tree, loads the scene and launches the game.
     void LoadMainScene();
 

@@ -39,8 +39,18 @@ Stage& Stage::Of(const QObject& object) {
 
 double Stage::PixelScale() const { return canvas_->scale() * window_.effectiveDevicePixelRatio(); }
 
+namespace {
+
+QUrl SceneUrl(const QString& file) { return QUrl("qrc:/qt/qml/" + file); }
+
+}  // namespace
+
 QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties) {
-    QQmlComponent component(&qml_, QUrl("qrc:/qt/qml/" + file));
+    // The engine's type cache hands over a prepared scene, waiting for it if it is still being
+    // compiled.
+    QQmlComponent component(&qml_, SceneUrl(file));
+    std::erase_if(prepared_,
+                  [&](const auto& prepared) { return prepared->url() == component.url(); });
     if (component.isError()) {
         throw std::runtime_error(component.errorString().toStdString());
     }
@@ -48,6 +58,11 @@ QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties)
     scene.setSize(kSize);
     RunStartSteps();
     return scene;
+}
+
+void Stage::PrepareScene(const QString& file) {
+    prepared_.push_back(
+        std::make_unique<QQmlComponent>(&qml_, SceneUrl(file), QQmlComponent::Asynchronous));
 }
 
 void Stage::UnloadScene(QQuickItem& scene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,6 +36,9 @@ public:
     // runs, then every start step. Throws when the scene cannot be made.
     QQuickItem& LoadScene(const QString& file, const QVariantMap& properties = {});
     static void UnloadScene(QQuickItem& scene);
+    // Starts compiling a scene on the QML engine's loading thread, so that the main thread,
+    // meanwhile free for other work, later finds it ready to load. It creates nothing.
+    void PrepareScene(const QString& file);
 
     void ScheduleStart(const Lifetime& owner, std::function<void()> step);
 
@@ -52,6 +56,8 @@ private:
     QQuickWindow& window_;
     std::vector<std::pair<Lifetime::Token, std::function<void()>>> startSteps_;
     QQmlEngine qml_{this};
+    // Scenes under way on the loading thread; after qml_, which must outlive them.
+    std::vector<std::unique_ptr<QQmlComponent>> prepared_;
     std::unique_ptr<QQuickItem> canvas_;
     std::unique_ptr<QQuickItem> backdrop_;
 };
