@@ -82,6 +82,7 @@ Item {
     }
     Flickable {
         id: list
+        objectName: "Leaderboard." + root.board + ".list"
         anchors { top: podium.bottom; topMargin: 24; bottom: own.top; bottomMargin: 16; left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
         contentHeight: rows.height
         clip: true

@@ -338,6 +338,10 @@ void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
             if (own && staticSelfEntryView()) {
                 staticSelfEntryView()->setValues(record, boardName);
                 staticSelfEntryView()->set_hasRecord(true);
+                // The same record entity as the row's; whichever binding came first stays.
+                if (auto* ownTip = staticSelfEntryView()->tooltip()) {
+                    ownTip->InitListener(entity);
+                }
             }
         }
     } catch (const std::exception& error) {
