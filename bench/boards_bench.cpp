@@ -1,13 +1,17 @@
 #include <benchmark/benchmark.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "server/store/store.h"
@@ -72,27 +76,131 @@ void Seed(server::Store& store) {
     });
 }
 
-void Measure(benchmark::State& state, int port,
-             const std::function<std::function<void()>(int)>& writer,
-             const std::function<std::function<void()>(int)>& reader,
-             const std::function<double()>& cpuSeconds) {
+// The processor time of a PostgreSQL server's processes: the postmaster with what it reaped, and
+// its live children, each connection's backend and the writers of the log among them. Its
+// statements and its syncs are as much the cost of a write as the server's own time.
+class DatabaseTime {
+public:
+    explicit DatabaseTime(server::Store& store) {
+        store.Read([&](server::Transaction& transaction) {
+            folder_ = transaction.QueryOne("SELECT current_setting('data_directory')")->Text(0);
+        });
+        std::ifstream(folder_ + "/postmaster.pid") >> postmaster_;
+        if (postmaster_ <= 0) {
+            throw std::runtime_error("The database's postmaster.pid cannot be read");
+        }
+    }
+
+    double Seconds() const {
+        long ticks = Ticks(postmaster_, /*reaped=*/true);
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            const std::string name = entry.path().filename().string();
+            if (std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; }) &&
+                Parent(std::stoi(name)) == postmaster_) {
+                ticks += Ticks(std::stoi(name), /*reaped=*/false);
+            }
+        }
+        return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+private:
+    // The fields of /proc/<pid>/stat after the command's closing parenthesis, from the state on.
+    static std::vector<std::string> Fields(int pid) {
+        std::ifstream file(fmt::format("/proc/{}/stat", pid));
+        std::string line;
+        std::getline(file, line);
+        std::vector<std::string> fields;
+        const size_t close = line.rfind(')');
+        if (close == std::string::npos) {
+            return fields;
+        }
+        std::istringstream rest(line.substr(close + 2));
+        for (std::string field; rest >> field;) {
+            fields.push_back(field);
+        }
+        return fields;
+    }
+    static int Parent(int pid) {
+        const auto fields = Fields(pid);
+        return fields.size() > 1 ? std::stoi(fields[1]) : 0;
+    }
+    // utime and stime are fields 14 and 15 of the line, 12 and 13 from the state; the reaped
+    // children's follow.
+    static long Ticks(int pid, bool reaped) {
+        const auto fields = Fields(pid);
+        if (fields.size() < 15) {
+            return 0;  // it ended meanwhile
+        }
+        long ticks = std::stol(fields[11]) + std::stol(fields[12]);
+        if (reaped) {
+            ticks += std::stol(fields[13]) + std::stol(fields[14]);
+        }
+        return ticks;
+    }
+
+    std::string folder_;
+    int postmaster_ = 0;
+};
+
+// The processor time is the server's and, when it is a process of its own, its database's: both
+// serve the calls.
+void Measure(
+    benchmark::State& state, const std::function<std::function<void()>(int)>& writer,
+    const std::function<std::function<void()>(int)>& reader,
+    const std::function<double()>& serverSeconds,
+    const std::function<double()>& databaseSeconds = [] { return 0.0; }) {
     for ([[maybe_unused]] auto _ : state) {
-        const double cpuBefore = cpuSeconds();
-        const auto [writes, written] = ForAWhile(kWriteTime, writer);
-        const double cpu = cpuSeconds() - cpuBefore;
+        const double serverBefore = serverSeconds();
+        const double databaseBefore = databaseSeconds();
+        auto [writes, written] = ForAWhile(kWriteTime, writer);
+        const double database = databaseSeconds() - databaseBefore;
+        const double cpu = serverSeconds() - serverBefore + database;
         state.counters["writes_per_s"] =
             written / std::chrono::duration<double>(kWriteTime).count();
         state.counters["writes_per_core_s"] = written / cpu;
-        const double readCpuBefore = cpuSeconds();
-        auto [reads, read] = ForAWhile(kReadTime, reader);
-        // Less at the mercy of a busy machine than the p99: what a call costs the server.
-        state.counters["cpu_us_per_read"] = (cpuSeconds() - readCpuBefore) * 1e6 / read;
         state.counters["cpu_us_per_write"] = cpu * 1e6 / written;
+        state.counters["database_cpu_us_per_write"] = database * 1e6 / written;
+        const double readServerBefore = serverSeconds();
+        const double readDatabaseBefore = databaseSeconds();
+        auto [reads, read] = ForAWhile(kReadTime, reader);
+        const double readDatabase = databaseSeconds() - readDatabaseBefore;
+        // Less at the mercy of a busy machine than the p99: what a call costs.
+        state.counters["cpu_us_per_read"] =
+            (serverSeconds() - readServerBefore + readDatabase) * 1e6 / read;
+        state.counters["database_cpu_us_per_read"] = readDatabase * 1e6 / read;
+        writes.Report(state, "write_");
         reads.Report(state);
         state.counters["reads"] = read;
     }
-    (void)port;
 }
+
+// A call whose request is written once, over a kept connection: the caller does no more than
+// Redis's does, and reads the answer whole without parsing it.
+class HttpCaller {
+public:
+    explicit HttpCaller(int port) : connection_(port) {}
+    // The answer's body; throws unless its status is 200.
+    std::string Call(const std::string& request) {
+        if (!connection_.Write(request)) {
+            throw std::runtime_error("zidu-server closed");
+        }
+        std::string answer = connection_.ReadHttpResponse();
+        if (!answer.starts_with("HTTP/1.1 200")) {
+            throw std::runtime_error(answer);
+        }
+        return answer.substr(std::min(answer.find("\r\n\r\n") + 4, answer.size()));
+    }
+    static std::string Request(std::string_view method, std::string_view path,
+                               std::string_view token, std::string_view body = {}) {
+        return fmt::format(
+            "{} {} HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer {}\r\n"
+            "Content-Type: application/json\r\nContent-Length: {}\r\n\r\n{}",
+            method, path, token, body.size(), body);
+    }
+
+private:
+    RawClient connection_;
+};
 
 // zidu-server on SQLite (0) or PostgreSQL (1).
 void BoardOnServer(benchmark::State& state) {
@@ -121,31 +229,37 @@ void BoardOnServer(benchmark::State& state) {
         ids.push_back(answer.body["user_id"]);
     }
     const std::string path = "/v1/leaderboard/" + std::string(kBoard);
-    auto calls = std::make_shared<std::vector<std::unique_ptr<BackendCalls>>>();
+    std::vector<std::unique_ptr<HttpCaller>> calls;
+    std::vector<std::string> reads;
     for (int caller = 0; caller < kCallers; ++caller) {
-        calls->push_back(std::make_unique<BackendCalls>(port, /*keepAlive=*/true));
+        calls.push_back(std::make_unique<HttpCaller>(port));
+        reads.push_back(HttpCaller::Request("GET", path + "?limit=10&owner_ids=" + ids[caller],
+                                            tokens[caller]));
+    }
+    std::optional<DatabaseTime> databaseTime;
+    std::unique_ptr<server::Store> store;
+    if (postgres) {
+        store = server::OpenStore(database->address(), data, 1);
+        databaseTime.emplace(*store);
     }
     Measure(
-        state, port,
+        state,
         [&](int caller) {
             return [&, caller, n = 0]() mutable {
-                const HttpAnswer answer =
-                    (*calls)[caller]->Call("POST", path, {{"score", ++n % 1000}}, tokens[caller]);
-                if (answer.status != 200) {
-                    throw std::runtime_error(answer.body.dump());
-                }
+                calls[caller]->Call(HttpCaller::Request(
+                    "POST", path, tokens[caller], fmt::format(R"({{"score":{}}})", ++n % 1000)));
             };
         },
         [&](int caller) {
-            return [&, caller] {
-                const HttpAnswer answer = (*calls)[caller]->Call(
-                    "GET", path + "?limit=10&owner_ids=" + ids[caller], nullptr, tokens[caller]);
-                if (answer.status != 200 || answer.body["records"].size() != 10) {
-                    throw std::runtime_error(answer.body.dump());
-                }
-            };
+            // Checked whole once; in the loop, as for Redis, only its arrival.
+            const auto page = nlohmann::json::parse(calls[caller]->Call(reads[caller]));
+            if (page["records"].size() != 10 || page["owner_records"].size() != 1) {
+                throw std::runtime_error(page.dump());
+            }
+            return [&, caller] { calls[caller]->Call(reads[caller]); };
         },
-        [&] { return server.CpuSeconds(); });
+        [&] { return server.CpuSeconds(); },
+        [&] { return databaseTime ? databaseTime->Seconds() : 0.0; });
 }
 
 // Redis's sorted set on the same machine, every write on disk before its answer.
@@ -282,7 +396,7 @@ void BoardOnRedis(benchmark::State& state) {
         clients.push_back(std::make_unique<RespClient>(redis.port()));
     }
     Measure(
-        state, redis.port(),
+        state,
         [&](int caller) {
             return [&, caller, n = 0]() mutable {
                 clients[caller]->Run(

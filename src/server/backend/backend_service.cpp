@@ -54,7 +54,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                                                   std::string body, Realtime::Reply reply) {
             auto call = std::make_shared<Call>(
                 Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
-            Dispatch(name, handle, call, std::move(reply));
+            Dispatch(name, {.json = handle}, call, std::move(reply));
         });
     }
 }
@@ -125,14 +125,15 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
-    if (route->usesStore && !route->usesStore(*call)) {
-        reply(Run(route->pattern, route->handle, *call));
+    const RouteHandler handle{route->handle, route->answer};
+    if (route->usesStore && !route->usesStore(backend_, *call)) {
+        reply(Run(route->pattern, handle, *call));
         for (auto& then : call->then) {
             then();
         }
         return;
     }
-    Dispatch(route->pattern, route->handle, call, std::move(reply));
+    Dispatch(route->pattern, handle, call, std::move(reply));
 }
 
 void BackendService::Dispatch(std::string_view name, RouteHandler handle,
@@ -150,7 +151,10 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
 
 HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) try {
     call.nowMs = clock_();
-    return {200, handle(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
+    if (handle.text) {
+        return {200, handle.text(backend_, call)};
+    }
+    return {200, handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
 } catch (const ApiError& error) {
     call.then.clear();
     return ErrorResponse(error.code, error.what());

@@ -57,7 +57,11 @@ public:
     const BackendLimits& limits() const { return settings_.limits; }
 
 private:
-    using RouteHandler = Json (*)(Backend& backend, Call& call);
+    // A route's answer as a document, or as its text.
+    struct RouteHandler {
+        Json (*json)(Backend& backend, Call& call) = nullptr;
+        std::string (*text)(Backend& backend, Call& call) = nullptr;
+    };
 
     // Runs the call on a worker, and answers and pushes on the network thread. `name` is the
     // route's pattern or kind, for the log: never what the caller sent.

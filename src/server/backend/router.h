@@ -38,7 +38,10 @@ struct Route {
     Json (*handle)(Backend& backend, Call& call);
     // Whether the call reads or writes the store; a call that does not is answered at once on
     // the network thread, with no hop to a worker. None: it always does.
-    bool (*usesStore)(const Call& call) = nullptr;
+    bool (*usesStore)(const Backend& backend, const Call& call) = nullptr;
+    // In place of `handle`, for a call read so often that its answer is written as JSON text
+    // straight away, or kept encoded, rather than built as a document first.
+    std::string (*answer)(Backend& backend, Call& call) = nullptr;
 };
 
 // A kind of socket message that is answered as a call is: the message's body is the call's body,

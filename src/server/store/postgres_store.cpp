@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <pqxx/pqxx>
 
 #include "server/store/pool.h"
@@ -45,9 +46,24 @@ auto Translated(Work&& work) {
     }
 }
 
+// Statements prepared on one connection at most; past it the rest are parsed at each run. Ours
+// are literals, a few hundred at most.
+constexpr size_t kMostPreparedStatements = 1000;
+
+// A connection with the statements that it has prepared: the database parses and plans each
+// once, not at every call.
+struct PostgresConnection {
+    explicit PostgresConnection(const std::string& address) : connection(address) {}
+
+    pqxx::connection connection;
+    // The statement as written, with `?`, to its name on this connection.
+    std::map<std::string, std::string, std::less<>> prepared;
+};
+
 class PostgresTransaction final : public Transaction {
 public:
-    explicit PostgresTransaction(pqxx::transaction_base& work) : work_(work) {}
+    PostgresTransaction(pqxx::transaction_base& work, PostgresConnection& connection)
+        : work_(work), connection_(connection) {}
 
     Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
         const pqxx::result result = Run(sql, parameters);
@@ -89,11 +105,30 @@ private:
             }
         }
         return Translated([&] {
-            return work_.exec_params(Numbered(sql), pqxx::prepare::make_dynamic_params(pointers));
+            const std::string* name = Prepared(sql);
+            return name ? work_.exec_prepared(*name, pqxx::prepare::make_dynamic_params(pointers))
+                        : work_.exec_params(Numbered(sql),
+                                            pqxx::prepare::make_dynamic_params(pointers));
         });
     }
 
+    // The statement's name on the connection, which prepares it at its first run; none once the
+    // connection holds its most.
+    const std::string* Prepared(std::string_view sql) {
+        auto found = connection_.prepared.find(sql);
+        if (found == connection_.prepared.end()) {
+            if (connection_.prepared.size() >= kMostPreparedStatements) {
+                return nullptr;
+            }
+            std::string name = fmt::format("zidu_{}", connection_.prepared.size());
+            connection_.connection.prepare(name, Numbered(sql));
+            found = connection_.prepared.emplace(std::string(sql), std::move(name)).first;
+        }
+        return &found->second;
+    }
+
     pqxx::transaction_base& work_;
+    PostgresConnection& connection_;
 };
 
 class PostgresStore final : public Store {
@@ -101,17 +136,17 @@ public:
     PostgresStore(const std::string& address, int connections)
         : pool_(
               [address] {
-                  return Translated([&] { return std::make_unique<pqxx::connection>(address); });
+                  return Translated([&] { return std::make_unique<PostgresConnection>(address); });
               },
               connections) {}
 
     Engine engine() const override { return Engine::kPostgres; }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With([&](PostgresConnection& connection) {
             Translated([&] {
-                pqxx::work transaction(connection);
-                PostgresTransaction wrapped(transaction);
+                pqxx::work transaction(connection.connection);
+                PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
                 transaction.commit();
             });
@@ -119,10 +154,10 @@ public:
     }
 
     void Read(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With([&](PostgresConnection& connection) {
             Translated([&] {
-                pqxx::read_transaction transaction(connection);
-                PostgresTransaction wrapped(transaction);
+                pqxx::read_transaction transaction(connection.connection);
+                PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
                 transaction.commit();
             });
@@ -130,11 +165,11 @@ public:
     }
     Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
         Rows rows;
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With([&](PostgresConnection& connection) {
             Translated([&] {
                 // Without BEGIN and COMMIT: the statement is a transaction of its own.
-                pqxx::nontransaction statement(connection);
-                rows = PostgresTransaction(statement).Query(sql, parameters);
+                pqxx::nontransaction statement(connection.connection);
+                rows = PostgresTransaction(statement, connection).Query(sql, parameters);
             });
         });
         return rows;
@@ -148,7 +183,7 @@ public:
     }
 
 private:
-    Pool<pqxx::connection> pool_;
+    Pool<PostgresConnection> pool_;
 };
 
 class Receiver final : public pqxx::notification_receiver {

@@ -82,6 +82,7 @@ Item {
     }
     Flickable {
         id: list
+        objectName: "Leaderboard." + root.board + ".list"
         anchors { top: podium.bottom; topMargin: 24; bottom: own.top; bottomMargin: 16; left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
         contentHeight: rows.height
         clip: true
@@ -101,11 +102,19 @@ Item {
         size: Theme.captionSize
         color: Theme.mist
     }
+    // The fixed own row stands in for the player's row of the list while that is out of sight.
+    ScrollVisibilityController {
+        id: ownShown
+        scrollRect: list
+        objRect: container.ownRow
+    }
     SelfLeaderboardEntryView {
         id: own
         objectName: "Leaderboard." + root.board + ".own"
         containerView: container
         tooltip: ownTip
+        opacity: ownShown.alpha
+        enabled: opacity > 0
         anchors { bottom: parent.bottom; bottomMargin: 16; left: parent.left; right: parent.right; leftMargin: Theme.margin; rightMargin: Theme.margin }
         height: 140
 

@@ -327,9 +327,21 @@ void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
                 row.tooltip()->InitListener(entity);
                 leaderboardEntries_.emplace_back(row.tooltip());
             }
+            if (own) {
+                set_ownRow(&row);
+                connect(&row, &QObject::destroyed, this, [this, gone = &row] {
+                    if (ownRow() == gone) {
+                        set_ownRow(nullptr);
+                    }
+                });
+            }
             if (own && staticSelfEntryView()) {
                 staticSelfEntryView()->setValues(record, boardName);
                 staticSelfEntryView()->set_hasRecord(true);
+                // The same record entity as the row's; whichever binding came first stays.
+                if (auto* ownTip = staticSelfEntryView()->tooltip()) {
+                    ownTip->InitListener(entity);
+                }
             }
         }
     } catch (const std::exception& error) {
@@ -350,6 +362,7 @@ void LeaderboardContainerView::OnDeleteLeaderboardEntries() {
     }
     leaderboardEntries_.clear();
     set_rows(0);
+    set_ownRow(nullptr);
     // Fixed views keep nothing of the period that was shown.
     for (const auto& view : staticEntryViews_) {
         if (view) {
@@ -362,6 +375,39 @@ void LeaderboardContainerView::OnDeleteLeaderboardEntries() {
             }
         }
     }
+}
+
+// The own row's visibility.
+
+bool IsFullyOutsideViewport(const QRectF& viewport, const QRectF& object, double margin) {
+    // Screen y grows downwards: "above" is a smaller y.
+    return object.bottom() < viewport.top() - margin || object.top() > viewport.bottom() + margin ||
+           object.right() < viewport.left() - margin || object.left() > viewport.right() + margin;
+}
+
+bool ScrollVisibilityController::IsFullyOutsideViewport(const QQuickItem* object) const {
+    if (scrollRect() == nullptr || object == nullptr) {
+        return true;
+    }
+    const auto inScene = [](const QQuickItem& item) {
+        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    };
+    return zidu::IsFullyOutsideViewport(inScene(*scrollRect()), inScene(*object),
+                                        visibilityOffset());
+}
+
+void ScrollVisibilityController::OnCreate() {
+    if (scrollRect() == nullptr) {
+        Log::Error("ScrollRect is not assigned!");
+        return;
+    }
+    for (const char* moved : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())}) {
+        connect(scrollRect(), moved, this, SLOT(OnScrolled()));
+    }
+}
+
+void ScrollVisibilityController::OnScrolled() {
+    Guard([this] { set_alpha(IsFullyOutsideViewport(objRect()) ? 1.0 : 0.0); });
 }
 
 // The page.

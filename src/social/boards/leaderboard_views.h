@@ -144,6 +144,8 @@ class LeaderboardContainerView : public SceneView {
     ZIDU_PROPERTY(LeaderboardTimerView*, timerView, nullptr)
     ZIDU_PROPERTY(SelfLeaderboardEntryView*, staticSelfEntryView, nullptr)
     ZIDU_PROPERTY(int, rows)
+    // The player's own row among the rows, while there is one.
+    ZIDU_PROPERTY(QQuickItem*, ownRow, nullptr)
 
 public:
     const std::string selectedLeaderboardText() const {
@@ -167,6 +169,31 @@ private:
     bool registered_ = false;
     std::vector<QPointer<LeaderboardEntryToolTipView>> leaderboardEntries_;
     std::vector<QPointer<LeaderboardEntryView>> staticEntryViews_;
+};
+
+// Whether `object` lies wholly outside `viewport` widened by `margin` on every side, both in scene
+// coordinates; an edge on the widened border is not outside.
+bool IsFullyOutsideViewport(const QRectF& viewport, const QRectF& object, double margin);
+
+// Shows the fixed own row only while the player's row in the list is scrolled out of sight: at
+// each move of the list, `alpha` is 1 when `objRect` lies wholly outside the list's viewport, or
+// when there is no such row, and 0 otherwise. Nothing is set before the first move.
+class ScrollVisibilityController : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QQuickItem*, scrollRect, nullptr)  // a Flickable, which is its own viewport
+    ZIDU_PROPERTY(QQuickItem*, objRect, nullptr)
+    ZIDU_PROPERTY(double, visibilityOffset, 0.0)
+    ZIDU_PROPERTY(double, alpha, 1.0)
+
+public:
+    bool IsFullyOutsideViewport(const QQuickItem* object) const;
+
+protected:
+    void OnCreate() override;
+
+private:
+    Q_SLOT void OnScrolled();
 };
 
 // The page's two actions.

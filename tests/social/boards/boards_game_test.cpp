@@ -343,6 +343,18 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     player.Tap("LeaderboardReport.send");
     simulation.Wait(3s);
     EXPECT_FALSE(player.Shows("LeaderboardReport.send"));
+
+    // The fixed own row stands in for the player's row of the list only while that row is out of
+    // sight.
+    QQuickItem& list = player.Item("Leaderboard.weekly.list");
+    const auto ownShownAt = [&](double contentY) {
+        list.setProperty("contentY", contentY);
+        simulation.Wait(0.1s);
+        return player.Item("Leaderboard.weekly.own").opacity();
+    };
+    EXPECT_EQ(ownShownAt(-2000), 1.0);
+    EXPECT_EQ(ownShownAt(0), 0.0);
+    EXPECT_EQ(ownShownAt(-2000), 1.0);
 }
 
 }  // namespace

@@ -3,15 +3,26 @@
 namespace zidu::server {
 
 void BoardIndex::Put(const BoardRecord& record) {
+    const auto watched = [&](const Key& key) {
+        return static_cast<std::int64_t>(order_.order_of_key(key)) < kWatchedRanks;
+    };
     const auto [at, added] = owners_.try_emplace(record.ownerId, record);
+    // The first ranks change only when the record leaves them or enters them.
+    bool top = false;
     if (!added) {
         if (at->second.version >= record.version) {
             return;
         }
-        order_.erase(Key{at->second.score, record.ownerId});
+        const Key old{at->second.score, record.ownerId};
+        top = watched(old);
+        order_.erase(old);
         at->second = record;
     }
-    order_.insert(Key{record.score, record.ownerId});
+    const Key key{record.score, record.ownerId};
+    order_.insert(key);
+    if (top || watched(key)) {
+        ++topVersion_;
+    }
 }
 
 BoardRecord BoardIndex::Ranked(const BoardRecord& record, std::int64_t rank) const {

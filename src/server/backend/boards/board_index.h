@@ -33,6 +33,11 @@ public:
     // The records from rank `first` (1-based), at most `count` of them.
     std::vector<BoardRecord> Page(std::int64_t first, std::int64_t count) const;
     std::int64_t size() const { return static_cast<std::int64_t>(owners_.size()); }
+    // Changes whenever a record among the first `kWatchedRanks` comes, goes or changes, so that a
+    // first page encoded once is known to be still true.
+    std::uint64_t topVersion() const { return topVersion_; }
+
+    static constexpr std::int64_t kWatchedRanks = 100;
 
 private:
     struct Key {
@@ -51,6 +56,7 @@ private:
 
     Tree order_;
     std::unordered_map<std::string, BoardRecord> owners_;
+    std::uint64_t topVersion_ = 0;
 };
 
 }  // namespace zidu::server

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "server/backend/boards/boards.h"
@@ -26,28 +27,80 @@ std::int64_t Expiry(const Call& call) {
     return QueryNumber(call, "expiry", 0, 0, std::numeric_limits<std::int64_t>::max() / 1000);
 }
 
-// Score and rank go as decimal text, the period's end as a date-time, "" without periods.
-Json RecordJson(const BoardDefinition& board, std::int64_t period, const BoardRecord& record) {
-    return {{"leaderboard_id", board.id},
-            {"owner_id", record.ownerId},
-            {"score", std::to_string(record.score)},
-            {"subscore", std::to_string(record.subscore)},
-            {"rank", std::to_string(record.rank)},
-            {"expiry_time", period == 0 ? std::string() : DateTimeText(period)},
-            {"update_time", DateTimeText(record.updateMs / 1000)}};
+// Appends `text` as a JSON string. Ids are plain ASCII as a rule; anything else goes through the
+// full encoder, which also replaces what is not UTF-8.
+void AppendString(std::string& out, std::string_view text) {
+    const bool plain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        out += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
-Json RecordsJson(const BoardDefinition& board, std::int64_t period,
-                 const std::vector<BoardRecord>& records) {
-    Json list = Json::array();
+// The period's end as a date-time, "" without periods.
+std::string ExpiryText(std::int64_t period) {
+    return period == 0 ? std::string() : DateTimeText(period);
+}
+
+// Score and rank go as decimal text. The members are in the order of their names, as a document
+// would write them.
+void AppendRecord(std::string& out, const BoardDefinition& board, std::string_view expiry,
+                  const BoardRecord& record) {
+    out += R"({"expiry_time":)";
+    AppendString(out, expiry);
+    out += R"(,"leaderboard_id":)";
+    AppendString(out, board.id);
+    out += R"(,"owner_id":)";
+    AppendString(out, record.ownerId);
+    out += fmt::format(R"(,"rank":"{}","score":"{}","subscore":"{}","update_time":"{}"}})",
+                       record.rank, record.score, record.subscore,
+                       DateTimeText(record.updateMs / 1000));
+}
+
+void AppendRecords(std::string& out, const BoardDefinition& board, std::int64_t period,
+                   const std::vector<BoardRecord>& records) {
+    const std::string expiry = ExpiryText(period);
+    out += '[';
     for (const BoardRecord& record : records) {
-        list.push_back(RecordJson(board, period, record));
+        if (&record != &records.front()) {
+            out += ',';
+        }
+        AppendRecord(out, board, expiry, record);
     }
-    return list;
+    out += ']';
+}
+
+std::string RecordsText(const BoardDefinition& board, std::int64_t period,
+                        const std::vector<BoardRecord>& records) {
+    std::string out;
+    // About what a record takes.
+    constexpr size_t kRecordBytes = 200;
+    out.reserve(2 + records.size() * kRecordBytes);
+    AppendRecords(out, board, period, records);
+    return out;
+}
+
+// {"owner_records": [...], "records": [...]}, the second already encoded.
+std::string ListingText(const BoardDefinition& board, std::int64_t period,
+                        const std::vector<BoardRecord>& owners, std::string_view records) {
+    std::string out;
+    out.reserve(records.size() + 256 * (owners.size() + 1));
+    out += R"({"owner_records":)";
+    AppendRecords(out, board, period, owners);
+    out += R"(,"records":)";
+    out += records;
+    out += '}';
+    return out;
 }
 
 // The writer is the session's user; the score combines under the board's own operator.
-Json WriteRecord(Backend& backend, Call& call) {
+std::string WriteRecord(Backend& backend, Call& call) {
     const BoardDefinition& board = RequireBoard(backend, call);
     const Json body = call.Body();
     const std::int64_t score = IntField(body, "score", -api::kMaxBoardScore, api::kMaxBoardScore);
@@ -57,7 +110,9 @@ Json WriteRecord(Backend& backend, Call& call) {
             : 0;
     const BoardRecord record =
         backend.boards.Write(backend.store, board, call.userId, score, subscore, call.nowMs);
-    return RecordJson(board, backend.boards.PeriodOf(board, 0, call.nowMs), record);
+    std::string out;
+    AppendRecord(out, board, ExpiryText(backend.boards.PeriodOf(board, 0, call.nowMs)), record);
+    return out;
 }
 
 std::vector<std::string> OwnerIds(const Call& call) {
@@ -83,32 +138,36 @@ std::vector<std::string> OwnerIds(const Call& call) {
     return ids;
 }
 
-Json ListRecords(Backend& backend, Call& call) {
+std::string ListRecords(Backend& backend, Call& call) {
     const BoardDefinition& board = RequireBoard(backend, call);
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
-    const Boards::Listing listing =
-        backend.boards.Top(backend.store, board, period, Limit(call), OwnerIds(call), call.nowMs);
-    return {{"records", RecordsJson(board, period, listing.records)},
-            {"owner_records", RecordsJson(board, period, listing.ownerRecords)}};
+    const Boards::Listing listing = backend.boards.Top(backend.store, board, period, Limit(call),
+                                                       OwnerIds(call), call.nowMs, RecordsText);
+    return ListingText(board, period, listing.ownerRecords, *listing.records);
 }
 
-Json ListAroundOwner(Backend& backend, Call& call) {
+std::string ListAroundOwner(Backend& backend, Call& call) {
     const BoardDefinition& board = RequireBoard(backend, call);
     const std::string& owner = call.captures.at(1);
     if (owner.size() > api::kMaxUserNameBytes) {
         throw ApiError(api::Code::kInvalidArgument, "No such user id");
     }
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
-    return {{"records", RecordsJson(board, period,
-                                    backend.boards.AroundOwner(backend.store, board, period, owner,
-                                                               Limit(call), call.nowMs))},
-            {"owner_records", Json::array()}};
+    return ListingText(board, period, {},
+                       RecordsText(board, period,
+                                   backend.boards.AroundOwner(backend.store, board, period, owner,
+                                                              Limit(call), call.nowMs)));
+}
+
+// On SQLite this process holds every record in memory: a read is answered on the network thread.
+bool ReadUsesStore(const Backend& backend, const Call& /*call*/) {
+    return backend.boards.ReadsAskTheStore();
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/leaderboard/{}", true, WriteRecord},
-    {"GET", "/v1/leaderboard/{}", true, ListRecords},
-    {"GET", "/v1/leaderboard/{}/owner/{}", true, ListAroundOwner},
+    {"POST", "/v1/leaderboard/{}", true, nullptr, nullptr, WriteRecord},
+    {"GET", "/v1/leaderboard/{}", true, nullptr, ReadUsesStore, ListRecords},
+    {"GET", "/v1/leaderboard/{}/owner/{}", true, nullptr, ReadUsesStore, ListAroundOwner},
 };
 
 }  // namespace

@@ -15,6 +15,9 @@ constexpr std::string_view kBoardsKey = "Leaderboards";
 
 constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
+// Encoded pages kept at most; past it they are all forgotten and encoded again on their next read.
+constexpr size_t kMostEncodedPages = 1024;
+
 // The oldest PostgreSQL transaction that the statement's snapshot sees at work, or the next one.
 constexpr std::string_view kSnapshotXmin =
     "SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
@@ -155,6 +158,9 @@ void Boards::Load(Store& store) {
     const std::unique_lock lock(lock_);
     periods_ = std::move(periods);
     position_ = position;
+    // The new indexes count their versions afresh.
+    const std::lock_guard pages(pagesLock_);
+    pages_.clear();
 }
 
 // A record's `xid` is that of the last transaction that wrote it. Every transaction below the
@@ -165,6 +171,36 @@ void Boards::CatchUp(Store& store) {
     if (!shared_) {
         return;
     }
+    // A look under way may have begun before this call came, and missed a write that it must
+    // see: it needs the next one. Whoever finds none under way takes it for all that wait.
+    std::unique_lock lock(looking_);
+    const std::uint64_t needed = looksBegun_ + 1;
+    while (looksEnded_ < needed) {
+        if (look_) {
+            looked_.wait(lock);
+            continue;
+        }
+        look_ = true;
+        const std::uint64_t mine = ++looksBegun_;
+        lock.unlock();
+        try {
+            LookAtTheStore(store);
+        } catch (...) {
+            lock.lock();
+            // Those that wait take the next look themselves.
+            look_ = false;
+            --looksBegun_;
+            looked_.notify_all();
+            throw;
+        }
+        lock.lock();
+        look_ = false;
+        looksEnded_ = mine;
+        looked_.notify_all();
+    }
+}
+
+void Boards::LookAtTheStore(Store& store) {
     std::int64_t from = 0;
     {
         const std::shared_lock lock(lock_);
@@ -261,19 +297,40 @@ BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std:
 
 Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,
                             std::int64_t limit, const std::vector<std::string>& ownerIds,
-                            std::int64_t nowMs) {
+                            std::int64_t nowMs, Encode encode) {
     CatchUp(store);
+    const std::int64_t period = PeriodOf(board, expiry, nowMs);
     Listing listing;
     const std::shared_lock lock(lock_);
-    const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
+    const BoardIndex* index = Index({board.id, period});
     if (!index) {
+        listing.records = std::make_shared<const std::string>(encode(board, period, {}));
         return listing;
     }
-    listing.records = index->Page(1, limit);
     for (const std::string& owner : ownerIds) {
         if (auto record = index->Find(owner)) {
             listing.ownerRecords.push_back(std::move(*record));
         }
+    }
+    // Under the shared lock the index stands still, so the page and its version agree.
+    const bool watched = limit <= BoardIndex::kWatchedRanks;
+    auto key = std::tuple(board.id, period, limit);
+    if (watched) {
+        const std::lock_guard pages(pagesLock_);
+        const auto found = pages_.find(key);
+        if (found != pages_.end() && found->second.topVersion == index->topVersion()) {
+            listing.records = found->second.text;
+            return listing;
+        }
+    }
+    listing.records =
+        std::make_shared<const std::string>(encode(board, period, index->Page(1, limit)));
+    if (watched) {
+        const std::lock_guard pages(pagesLock_);
+        if (pages_.size() >= kMostEncodedPages) {
+            pages_.clear();
+        }
+        pages_.insert_or_assign(std::move(key), EncodedPage{index->topVersion(), listing.records});
     }
     return listing;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "server/backend/boards/board_index.h"
@@ -56,14 +58,20 @@ public:
     BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
                       std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
 
+    // How a page of records goes out; `period` is the page's period end, 0 without periods.
+    using Encode = std::string (*)(const BoardDefinition& board, std::int64_t period,
+                                   const std::vector<BoardRecord>& records);
     struct Listing {
-        std::vector<BoardRecord> records;
+        // The first records, encoded, shared with every read of the same page until a write
+        // changes it.
+        std::shared_ptr<const std::string> records;
         std::vector<BoardRecord> ownerRecords;  // of the owners asked for, wherever they rank
     };
     // The first `limit` records of the period that ends at `expiry`, or of the current one when
-    // `expiry` is 0; a board without periods has one.
+    // `expiry` is 0; a board without periods has one. `encode` must give the same text for the
+    // same records.
     Listing Top(Store& store, const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
-                const std::vector<std::string>& ownerIds, std::int64_t nowMs);
+                const std::vector<std::string>& ownerIds, std::int64_t nowMs, Encode encode);
     // Up to `limit` records around the owner's, the owner's among them; none when the owner has
     // no record.
     std::vector<BoardRecord> AroundOwner(Store& store, const BoardDefinition& board,
@@ -74,13 +82,22 @@ public:
     std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
                           std::int64_t nowMs) const;
 
+    // Whether a read must ask the store: only on PostgreSQL, for what other processes wrote.
+    bool ReadsAskTheStore() const { return shared_; }
+
 private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
+    struct EncodedPage {
+        std::uint64_t topVersion = 0;
+        std::shared_ptr<const std::string> text;
+    };
 
     const BoardIndex* Index(const Period& period) const;
     std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
-    // Takes in the records that other processes have written since the last look.
+    // Takes in the records that other processes have written since the last look. Calls at
+    // once share one look, begun after the latest of them came.
     void CatchUp(Store& store);
+    void LookAtTheStore(Store& store);
 
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
@@ -89,6 +106,16 @@ private:
     std::map<Period, BoardIndex> periods_;
     // The PostgreSQL transaction id below which every writer has been read.
     std::int64_t position_ = 0;
+
+    std::mutex looking_;  // of the three below
+    std::condition_variable looked_;
+    std::uint64_t looksBegun_ = 0;  // numbered from 1, one at a time
+    std::uint64_t looksEnded_ = 0;
+    bool look_ = false;  // one is under way
+
+    // By board id, period and limit; a page of an older top version is encoded again.
+    std::mutex pagesLock_;
+    std::map<std::tuple<std::string, std::int64_t, std::int64_t>, EncodedPage> pages_;
 };
 
 }  // namespace zidu::server

@@ -99,7 +99,7 @@ constexpr NamedFunction kFunctions[] = {
     {"update_group_metadata", UpdateGroupMetadata, true},
 };
 
-bool FunctionUsesStore(const Call& call) {
+bool FunctionUsesStore(const Backend& /*backend*/, const Call& call) {
     const auto* function = std::ranges::find(kFunctions, call.captures.at(0), &NamedFunction::id);
     return function == std::end(kFunctions) || function->usesStore;
 }
