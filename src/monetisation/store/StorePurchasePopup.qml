@@ -36,7 +36,8 @@ Popup {
     Label {
         objectName: "StorePurchase.product"
         width: root.contentWidth
-        text: sheet.currency === "gem" ? qsTrId("store.pack.gem").arg(sheet.amount) : qsTrId("store.pack.coin").arg(sheet.amount)
+        text: sheet.productName !== "" ? qsTrId(sheet.productName)
+              : sheet.currency === "gem" ? qsTrId("store.pack.gem").arg(sheet.amount) : qsTrId("store.pack.coin").arg(sheet.amount)
         size: 56
     }
     Label {

@@ -6,6 +6,12 @@
 #include "shell/ui_signals.h"
 
 namespace zidu {
+namespace {
+
+// The picture of a product that is not a pack, among its catalog properties.
+constexpr std::string_view kPictureProperty = "icon";
+
+}  // namespace
 
 QString GroupedDigits(std::int64_t number) {
     QString digits = QString::number(number < 0 ? -number : number);
@@ -31,15 +37,23 @@ void StorePurchaseSheet::Show() {
     set_productId(QString::fromStdString(id));
     const productDesc* row = FindPrice(PurchaseManager::instance(engine()).LoadChacheProduct(), id);
     set_price(row != nullptr ? GroupedDigits(row->price) : QString());
+    // A product with a name of its own, such as a pass, is shown by it; a pack by what it pays.
+    const auto* product =
+        GFService::TransactionService().GetTransaction<economy::IAPTransaction>(id);
+    const bool named = product != nullptr && !product->displayName.empty();
+    set_productName(named ? QString::fromStdString(product->displayName) : QString());
     set_currency(id.starts_with("gem") ? "gem" : "coin");
     // The packs' art is numbered as their products are: "coin3" is "shop/coins_3".
     const std::string step = id.substr(currency().size());
     const std::string art = fmt::format("shop/{}s_{}", currency().toStdString(), step);
-    set_picture(Assets::HasPicture(art) ? QString::fromStdString(art) : QString());
-    auto& transactions = GFService::TransactionService();
-    const auto* pack = transactions.GetTransaction<economy::IAPTransaction>(id);
-    set_amount(pack != nullptr && !pack->payout.empty() ? GroupedDigits(pack->payout.front().amount)
-                                                        : QString());
+    QString picture = Assets::HasPicture(art) ? QString::fromStdString(art) : QString();
+    if (named && product->HasStaticProperty(kPictureProperty)) {
+        picture = QString::fromStdString(product->GetStaticProperty(kPictureProperty).AsString());
+    }
+    set_picture(picture);
+    set_amount(product != nullptr && !product->payout.empty()
+                   ? GroupedDigits(product->payout.front().amount)
+                   : QString());
     SendSignal(Signals::ShowStorePurchase);
 }
 

@@ -10,10 +10,11 @@ class StorePurchaseSheet : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, productId)
-    ZIDU_PROPERTY(QString, currency)  // "coin" or "gem"
-    ZIDU_PROPERTY(QString, amount)    // what the pack pays, with a thousands separator
-    ZIDU_PROPERTY(QString, price)     // in rials, with thousands separators
-    ZIDU_PROPERTY(QString, picture)   // the pack's art, once there is a pack
+    ZIDU_PROPERTY(QString, productName)  // the text id of a product's own name, else empty
+    ZIDU_PROPERTY(QString, currency)     // of a pack: "coin" or "gem"
+    ZIDU_PROPERTY(QString, amount)       // what the pack pays, with a thousands separator
+    ZIDU_PROPERTY(QString, price)        // in rials, with thousands separators
+    ZIDU_PROPERTY(QString, picture)      // the product's art, once there is one
 
 public:
     Q_INVOKABLE void Confirm();

@@ -7,6 +7,7 @@
 #include "shell/components/leaderboards.h"
 #include "shell/gf_constant.h"
 #include "shell/navigation_signals.h"
+#include "shell/nickname.h"
 #include "shell/profile_data.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/reward_view.h"
@@ -173,7 +174,7 @@ void LeaderboardEntryView::setValues(const std::string& avatarURL) {
             self->set_frame(picture);
         }
     });
-    set_username(QString::fromStdString(profile.DisplayName.value_or("")));
+    set_username(ShownName(profile.DisplayName.value_or("")));
 }
 
 void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::string& boardName) {

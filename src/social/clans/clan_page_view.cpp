@@ -10,6 +10,7 @@
 #include "shell/components/ui.h"
 #include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
+#include "shell/nickname.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_members.h"
@@ -41,7 +42,7 @@ std::optional<DovrekProfileData> Profile(const std::string& profile) {
 // The profile's display name, which the player chose; the account's own names are ids.
 QString ProfileName(const std::string& profile) {
     const std::optional<DovrekProfileData> parsed = Profile(profile);
-    return parsed && parsed->DisplayName ? Text(*parsed->DisplayName) : QString();
+    return parsed && parsed->DisplayName ? ShownName(*parsed->DisplayName) : QString();
 }
 
 QString UserName(const nlohmann::json& user) {

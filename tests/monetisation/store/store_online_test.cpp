@@ -106,6 +106,32 @@ TEST_F(StoreOnlineTest, ACoinPackBoughtOnTheSheetPaysOnceAndCountsOnce) {
                                    R"("productId":"coin1","receipt":{"transactionId":)"));
 }
 
+// A product that is not a pack of coins or gems says what it is, not "20 coins".
+TEST_F(StoreOnlineTest, TheSheetNamesAPassByItsOwnName) {
+    Open(publicKey);
+    const auto ask = [&](std::string_view product) {
+        {
+            const Engine::Scope scope(player.engine());
+            GFService::TransactionService().PurchaseTransaction(product);
+        }
+        ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    };
+    ask("comdovrektilepass_vip");
+    EXPECT_TRUE(player.ShowsText("VIP pass"));
+    EXPECT_TRUE(player.ShowsText("1,500,000 rials"));
+    EXPECT_FALSE(player.ShowsText("20 coins"));
+    player.Tap("StorePurchase.cancel");
+    ASSERT_TRUE(RunOnline([&] { return !player.Shows("StorePurchase.confirm"); }));
+    simulation.Wait(0.5s);
+    if (player.Shows("PackNotBought.ok")) {
+        player.Tap("PackNotBought.ok");
+    }
+
+    ask("comdovrektilepass_supervip");
+    EXPECT_TRUE(player.ShowsText("Super VIP pass"));
+    player.Tap("StorePurchase.cancel");
+}
+
 TEST_F(StoreOnlineTest, APurchaseRecordedBeforeTheGameWasKilledPaysOnceAtTheNextStart) {
     Open(publicKey);
     const std::int64_t gems = Balance("gem");
