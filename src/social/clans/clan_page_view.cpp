@@ -13,6 +13,7 @@
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_members.h"
+#include "social/clans/clan_records.h"
 #include "social/clans/clan_roles.h"
 #include "social/clans/clan_service.h"
 
@@ -45,16 +46,8 @@ QString ProfileName(const std::string& profile) {
 }
 
 QString UserName(const nlohmann::json& user) {
-    if (!user.is_object()) {
-        return {};
-    }
-    const auto name = [&](const char* key) {
-        const auto found = user.find(key);
-        return found != user.end() && found->is_string() ? found->get<std::string>()
-                                                         : std::string();
-    };
-    const std::string shown = name("display_name");
-    return Text(shown.empty() ? name("username") : shown);
+    const std::string shown = TextField(user, "display_name");
+    return Text(shown.empty() ? TextField(user, "username") : shown);
 }
 
 template <class Component>
@@ -503,8 +496,7 @@ void ClanPageView::Ask(const QString& userId) {
     Guard([&] {
         HideAllClanTooltips();
         for (const CoreEntity member : core().With<ClanMember, MyClanMember, NakamaUser>()) {
-            const nlohmann::json& user = member.Get<NakamaUser>().value;
-            if (user.is_object() && Text(user.value("id", "")) == userId) {
+            if (Text(MemberUserId(member)) == userId) {
                 member.Raise<Request>();
                 return;
             }
