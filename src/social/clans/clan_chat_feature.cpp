@@ -5,6 +5,7 @@
 #include "shell/services/bad_word_manager.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_features.h"
+#include "social/clans/clan_members.h"
 
 namespace zidu {
 namespace {
@@ -145,8 +146,7 @@ struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
 void CopySenderState(CoreContext& core, const CoreEntity& message) {
     const std::string& sender = message.Get<NakamaSenderId>().value;
     for (const CoreEntity member : core.With<MyClanMember, ClanMember, NakamaUser, State>()) {
-        const nlohmann::json& user = member.Get<NakamaUser>().value;
-        if (user.is_object() && user.value("id", "") == sender) {
+        if (MemberUserId(member) == sender) {
             message.Replace<State>(member.Get<State>().value);
             return;
         }

@@ -1,29 +1,22 @@
 #include "social/clans/clan_chat_rules.h"
 
 #include "backend/dovrek_nakama_service.h"
+#include "social/clans/clan_records.h"
 
 namespace zidu {
-namespace {
-
-std::string TextOf(const nlohmann::json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-
-}  // namespace
 
 ReceivedMessage ReadMessage(const nlohmann::json& message) {
     if (!message.is_object()) {
         return {};
     }
     const auto code = message.find("code");
-    const std::string content = TextOf(message, "content");
+    const std::string content = TextField(message, "content");
     return {
-        .messageId = TextOf(message, "message_id"),
-        .channelId = TextOf(message, "channel_id"),
-        .senderId = TextOf(message, "sender_id"),
-        .userName = TextOf(message, "username"),
-        .createTime = TextOf(message, "create_time"),
+        .messageId = TextField(message, "message_id"),
+        .channelId = TextField(message, "channel_id"),
+        .senderId = TextField(message, "sender_id"),
+        .userName = TextField(message, "username"),
+        .createTime = TextField(message, "create_time"),
         .content = {.type = DovrekNakamaService::GetMessageCode(
                         content,
                         code != message.end() && code->is_number_integer() ? code->get<int>() : -1),

@@ -3,30 +3,14 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
+#include "social/clans/clan_records.h"
 
 namespace zidu {
-namespace {
-
 using namespace clan;
 
-std::string UserIdOf(const CoreEntity& member) {
-    const nlohmann::json& user = member.Get<NakamaUser>().value;
-    return user.is_object() && user.contains("id") && user["id"].is_string()
-               ? user["id"].get<std::string>()
-               : std::string();
+std::string MemberUserId(const CoreEntity& member) {
+    return TextField(member.Get<NakamaUser>().value, "id");
 }
-
-// Profiles are the players' own text: anything that is not the expected kind reads as absent.
-std::string TextOf(const nlohmann::json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
-}
-bool FlagOf(const nlohmann::json& record, const char* key) {
-    const auto found = record.find(key);
-    return found != record.end() && found->is_boolean() && found->get<bool>();
-}
-
-}  // namespace
 
 void MarkClanMembersStale(CoreContext& core) {
     const CoreEntity mine = core.Holder<MyClan>();
@@ -86,15 +70,15 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
     for (const nlohmann::json& entry : users) {
         const nlohmann::json user =
             entry.is_object() ? entry.value("user", nlohmann::json()) : nlohmann::json();
-        const std::string userId = user.is_object() ? TextOf(user, "id") : std::string();
+        const std::string userId = TextField(user, "id");
         const auto state = entry.is_object() ? entry.find("state") : users.end();
         if (userId.empty() || state == entry.end() || !state->is_number_integer() ||
             state->get<int>() < 0 || state->get<int>() > 3) {
             Log::Info("A clan member without an id or a state is skipped");
             continue;
         }
-        const auto found =
-            std::ranges::find_if(known, [&](const CoreEntity& e) { return UserIdOf(e) == userId; });
+        const auto found = std::ranges::find_if(
+            known, [&](const CoreEntity& e) { return MemberUserId(e) == userId; });
         CoreEntity member = found != known.end() ? *found : core.Create();
         if (!member.Has<ClanMemberStatistics>()) {
             member.Add<ClanMemberStatistics>(0);
@@ -103,8 +87,8 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
             .Replace<State>(static_cast<RolesEnum>(state->get<int>()))
             .Replace<NakamaUser>(user)
             .Replace<ClanId>(clanId)
-            .Replace<NakamaAvatar>(TextOf(user, "avatar_url"))
-            .SetFlag<ClanMemberOnline>(FlagOf(user, "online"));
+            .Replace<NakamaAvatar>(TextField(user, "avatar_url"))
+            .SetFlag<ClanMemberOnline>(FieldOf(user, "online", false));
         if (own) {
             member.Raise<MyClanMember>();
             if (userId == selfUserId && !member.Has<SelfClanMember>()) {
@@ -117,7 +101,7 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
         listed.push_back(userId);
     }
     for (const CoreEntity& member : known) {
-        if (std::ranges::find(listed, UserIdOf(member)) == listed.end()) {
+        if (std::ranges::find(listed, MemberUserId(member)) == listed.end()) {
             member.Raise<PlayfabDestroyed>();
         }
     }

@@ -35,6 +35,9 @@ struct MemberScore {
 std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown,
                                            const std::vector<MemberScore>& present);
 
+// A member entity's user id, or "" when its profile holds none.
+std::string MemberUserId(const CoreEntity& member);
+
 // The members of a clan, by user id order of the list.
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId);
 

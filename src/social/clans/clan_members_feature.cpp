@@ -80,8 +80,7 @@ void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
         }
         const std::string owner = record.value("owner_id", "");
         for (const CoreEntity member : core.With<ClanMember, NakamaUser>()) {
-            const nlohmann::json& user = member.Get<NakamaUser>().value;
-            if (user.is_object() && user.value("id", "") == owner) {
+            if (MemberUserId(member) == owner) {
                 member.Replace<ClanMemberStatistics>(*score);
             }
         }

@@ -15,10 +15,7 @@ DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
 // The user a step is about: a member's own id, or a join request's sender.
 std::string TargetUserId(const CoreEntity& target) {
     if (target.Has<ClanMember>()) {
-        const nlohmann::json& user = target.Get<NakamaUser>().value;
-        return user.is_object() && user.contains("id") && user["id"].is_string()
-                   ? user["id"].get<std::string>()
-                   : std::string();
+        return MemberUserId(target);
     }
     return target.Has<NakamaSenderId>() ? target.Get<NakamaSenderId>().value : std::string();
 }

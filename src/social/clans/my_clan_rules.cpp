@@ -1,6 +1,7 @@
 #include "social/clans/my_clan_rules.h"
 
 #include "platform/engine/log.h"
+#include "social/clans/clan_records.h"
 
 namespace zidu {
 namespace {
@@ -9,27 +10,9 @@ using namespace clan;
 
 constexpr int kKickedNotificationCode = 1001;
 
-template <class Value>
-Value Member(const nlohmann::json& record, const char* key, Value fallback) {
-    if (!record.is_object()) {
-        return fallback;
-    }
-    const auto found = record.find(key);
-    if (found == record.end()) {
-        return fallback;
-    }
-    if constexpr (std::is_same_v<Value, std::string>) {
-        return found->is_string() ? found->get<std::string>() : fallback;
-    } else if constexpr (std::is_same_v<Value, bool>) {
-        return found->is_boolean() ? found->get<bool>() : fallback;
-    } else {
-        return found->is_number_integer() ? found->get<Value>() : fallback;
-    }
-}
-
 }  // namespace
 
-std::string GroupIdOf(const nlohmann::json& group) { return Member(group, "id", std::string()); }
+std::string GroupIdOf(const nlohmann::json& group) { return TextField(group, "id"); }
 
 CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std::string& name) {
     const std::string id = GroupIdOf(group);
@@ -43,14 +26,14 @@ CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std:
     }
     return clan.Replace<Clan>(id)
         .Replace<NakamaClanEntity>(group)
-        .Replace<ClanBadge>(Member(group, "avatar_url", std::string()))
-        .SetFlag<OpenClan>(Member(group, "open", false))
-        .Replace<ClanCapacity>(Member(group, "max_count", std::int32_t{0}))
+        .Replace<ClanBadge>(FieldOf(group, "avatar_url", std::string()))
+        .SetFlag<OpenClan>(FieldOf(group, "open", false))
+        .Replace<ClanCapacity>(FieldOf(group, "max_count", std::int32_t{0}))
         .Replace<ClanName>(name)
-        .Replace<ClanDescription>(Member(group, "description", std::string()))
-        .Replace<ClanMemberCount>(Member(group, "edge_count", std::int32_t{0}))
-        .Replace<Province>(Member(group, "lang_tag", std::string()))
-        .Replace<ClanMetaData>(Member(group, "metadata", std::string()));
+        .Replace<ClanDescription>(FieldOf(group, "description", std::string()))
+        .Replace<ClanMemberCount>(FieldOf(group, "edge_count", std::int32_t{0}))
+        .Replace<Province>(FieldOf(group, "lang_tag", std::string()))
+        .Replace<ClanMetaData>(FieldOf(group, "metadata", std::string()));
 }
 
 void ApplyMyClans(CoreContext& core,
@@ -78,12 +61,12 @@ void ApplyMyClans(CoreContext& core,
 }
 
 bool IsKickFrom(const nlohmann::json& notification, const std::string& myGroupId) {
-    if (Member(notification, "code", 0) != kKickedNotificationCode || myGroupId.empty()) {
+    if (FieldOf(notification, "code", 0) != kKickedNotificationCode || myGroupId.empty()) {
         return false;
     }
-    const auto content = nlohmann::json::parse(Member(notification, "content", std::string()),
+    const auto content = nlohmann::json::parse(FieldOf(notification, "content", std::string()),
                                                nullptr, /*allow_exceptions=*/false);
-    return Member(content, "group_id", std::string()) == myGroupId;
+    return FieldOf(content, "group_id", std::string()) == myGroupId;
 }
 
 }  // namespace zidu

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
+#include "protocol/backend/api.h"
 #include "shell/components/clans.h"
 #include "shell/services/gf_service.h"
 #include "social/clans/bad_words.h"
@@ -53,12 +54,13 @@ protected:
         const Engine::Scope scope(client.engine());
         GFService::CurrencyService().IncreaseCurrencyBalance("coin", coins);
     }
-    void Press(Client& client, CreateClanTransactionScript& form, const QString& name) {
+    void Press(Client& client, CreateClanTransactionScript& form, const QString& name,
+               const QString& requiredLevel = "10") {
         const Engine::Scope scope(client.engine());
         form.CheckForBadWordsThenCreateClan({.name = name,
                                              .description = "Ours",
                                              .open = false,
-                                             .requiredLevel = "10",
+                                             .requiredLevel = requiredLevel,
                                              .badge = 3,
                                              .province = "07"});
     }
@@ -117,6 +119,25 @@ TEST_F(ClanCreationTest, ABuyPaysOnceMakesOneClanAndAFailedCreationGivesThePrice
     Press(other, *otherForm, "Leopards");
     EXPECT_EQ(Coins(other), before - price) << "too poor for a second";
     EXPECT_FALSE(Core(other).Has<ClanCreationUnderWay>());
+}
+
+TEST_F(ClanCreationTest, AClanMadeWhoseDetailsWereRefusedKeepsThePriceAndBecomesThePlayers) {
+    SignIn(player);
+    const std::int64_t price = Price(player);
+    GiveCoins(player, price);
+    const std::int64_t coins = Coins(player);
+    std::optional<CreateClanTransactionScript> form;
+    {
+        const Engine::Scope scope(player.engine());
+        form.emplace();
+    }
+    // The group is made, then its details are too long for the server to keep.
+    Press(player, *form, "Lions", QString(api::kMaxPayloadBytes, u'9'));
+    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<ClanCreationUnderWay>(); }));
+    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<MyClan>(); }));
+    EXPECT_EQ(Core(player).Holder<MyClan>().Get<ClanName>().value, "Lions");
+    EXPECT_EQ(Core(player).Holder<MyClan>().Get<ClanMetaData>().value, "{}");
+    EXPECT_EQ(Coins(player), coins - price);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
+#include "platform/ui/localization.h"
 #include "shell/components/clans.h"
 #include "shell/services/gf_service.h"
 #include "social/clans/clan_creation.h"
@@ -51,6 +52,21 @@ protected:
         const int row = OtherMemberRow(client);
         const QVariantList rows = client.Item("Clan.members").property("model").toList();
         return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
+    }
+    // The text of the chat's first notice of this kind as shown, or "".
+    QString Notice(Client& client, int kind) {
+        for (const QVariant& row : client.Item("Clan.messages").property("model").toList()) {
+            if (row.toMap()["kind"] == kind) {
+                const QString text = row.toMap()["sender"].toString() + " " +
+                                     qtTrId(("clan.notice." + std::to_string(kind)).c_str());
+                return client.ShowsText(text) ? text : QString();
+            }
+        }
+        return {};
+    }
+    void InPersian(Client& client) {
+        const Engine::Scope scope(client.engine());
+        Localization::instance().Select("fa");
     }
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
@@ -293,6 +309,84 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     ASSERT_TRUE(
         RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
     EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
+}
+
+TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindows) {
+    SignIn(player);
+    SignIn(tigers);
+    InPersian(player);
+    InPersian(tigers);
+    std::string eagles;
+    ASSERT_TRUE(Await(tigers, [&] {
+        return Backend(tigers).CreateGroupAsync("Eagles", "Ours", /*isOpen=*/false, 50, "23", "{}",
+                                                "5", [&](const std::string& id) { eagles = id; },
+                                                {});
+    }));
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
+    EXPECT_TRUE(Property(tigers, "Clan.count", "text").contains(u"بسته"_qs));
+
+    // The player asks from the clan's info panel; the founder's chat shows the request at once.
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan0"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.join"); }));
+    player.Tap("ClanInfo.join");
+    ASSERT_TRUE(
+        RunOnline([&] { return Property(player, "ClanInfo.join", "text") == u"درخواست شد"_qs; }));
+    ASSERT_TRUE(RunOnline([&] {
+        const int row = JoinRequestRow(tigers);
+        return row >= 0 && tigers.Shows(QString("Clan.message%1.accept").arg(row));
+    }));
+    EXPECT_TRUE(Notice(tigers, 10).endsWith(u"درخواست عضویت داد"_qs));
+    tigers.Tap(QString("Clan.message%1.accept").arg(JoinRequestRow(tigers)));
+    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "member"; }));
+
+    // The founder's game restarts; the accepted player finds the clan on the next visit.
+    SignIn(tigers);
+    InPersian(tigers);
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline(
+        [&] { return tigers.Shows("Clan.send") && OtherMemberRole(tigers) == "member"; }));
+    player.PressBack();
+    player.Tap("TabBar.home");
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(
+        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+
+    // Words both ways.
+    for (auto [from, to, words] : {std::tuple{&player, &tigers, u"سلام"_qs},
+                                   std::tuple{&tigers, &player, u"درود بر تو"_qs}}) {
+        ASSERT_TRUE(
+            RunOnline([&] { return from->Item("Clan.send").property("available").toBool(); }));
+        from->Tap("Clan.chatInput");
+        from->Type(words);
+        from->Tap("Clan.send");
+        ASSERT_TRUE(RunOnline([&] { return to->ShowsText(words) && from->ShowsText(words); }))
+            << words.toStdString();
+    }
+
+    // Each rank's step by the founder's tooltip shows as its notice in both windows.
+    for (auto [step, kind, role] :
+         {std::tuple{"promote", 7, "admin"}, std::tuple{"demote", 9, "member"}}) {
+        ASSERT_TRUE(RunOnline([&] { return OtherMemberRow(tigers) >= 0; }));
+        tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
+        ASSERT_TRUE(tigers.Shows(QString("Clan.memberTip.") + step)) << step;
+        tigers.Tap(QString("Clan.memberTip.") + step);
+        ASSERT_TRUE(RunOnline([&] {
+            return OtherMemberRole(tigers) == role && !Notice(tigers, kind).isEmpty() &&
+                   !Notice(player, kind).isEmpty();
+        })) << step;
+    }
+
+    // Removed: the player's page offers the clans again, and the founder's shows it.
+    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
+    tigers.Tap("Clan.memberTip.remove");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.create"); }));
+    ASSERT_TRUE(RunOnline([&] {
+        return !Notice(tigers, 6).isEmpty() &&
+               tigers.Item("Clan.members").property("model").toList().size() == 1;
+    }));
 }
 
 }  // namespace

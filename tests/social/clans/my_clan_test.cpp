@@ -134,6 +134,11 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     EXPECT_TRUE(Core(player).Has<NakamaNoClan>());
     EXPECT_FALSE(mine.Has<RequestLoadClanMembers>()) << "a rejoin loads the members again";
     EXPECT_EQ(mine.Get<ClanName>().value, "Lions") << "the entity stays for the lists";
+
+    // The emptied clan is gone: a load of its members fails and asks no more, so that the next
+    // opening tries again.
+    mine.Raise<MyClan>().Raise<RequestLoadClanMembers>();
+    ASSERT_TRUE(RunOnline([&] { return !mine.Has<RequestLoadClanMembers>(); }));
 }
 
 // The texts of the clan's chat on a device, oldest first.

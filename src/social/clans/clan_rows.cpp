@@ -1,0 +1,145 @@
+#include "social/clans/clan_rows.h"
+
+#include "shell/components/clans.h"
+#include "shell/nickname.h"
+#include "social/clans/clan_members.h"
+#include "social/clans/clan_records.h"
+#include "social/clans/clan_service.h"
+
+namespace zidu::clan_rows {
+namespace {
+
+using namespace clan;
+
+QString RoleKey(RolesEnum role) {
+    switch (role) {
+        case RolesEnum::Superadmin: return QStringLiteral("superadmin");
+        case RolesEnum::Admin: return QStringLiteral("admin");
+        case RolesEnum::JoinRequest: return QStringLiteral("joinRequest");
+        default: return QStringLiteral("member");
+    }
+}
+
+// Another player's profile text: the default profile when empty, none when it is no profile.
+std::optional<DovrekProfileData> Profile(const std::string& profile) {
+    return profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
+                           : DovrekProfileData::FromJson(profile);
+}
+
+QString UserName(const nlohmann::json& user) {
+    const std::string shown = TextField(user, "display_name");
+    return Text(shown.empty() ? TextField(user, "username") : shown);
+}
+
+QString UserId(const CoreEntity& member) {
+    return member.Has<NakamaUser>() ? Text(MemberUserId(member)) : QString();
+}
+
+}  // namespace
+
+QString ProfileName(const std::string& profile) {
+    const std::optional<DovrekProfileData> parsed = Profile(profile);
+    return parsed && parsed->DisplayName ? ShownName(*parsed->DisplayName) : QString();
+}
+
+QVariantMap ClanRow(const CoreEntity& clan) {
+    const std::optional<QString> badge = ClanService::instance().ShownBadge(Value<ClanBadge>(clan));
+    return {{"id", Text(clan.Get<Clan>().clanId)},
+            {"name", Text(Value<ClanName>(clan))},
+            {"description", Text(Value<ClanDescription>(clan))},
+            {"badge", badge.value_or(QString())},
+            {"members", clan.Has<ClanMemberCount>() ? clan.Get<ClanMemberCount>().value : 0},
+            {"capacity", clan.Has<ClanCapacity>() ? clan.Get<ClanCapacity>().value : 0},
+            {"open", clan.Has<OpenClan>()},
+            {"pending", clan.Has<NakamaPendingJoinClan>()},
+            {"province", ShownProvinceName(Value<Province>(clan))},
+            {"requiredLevel", Text(Value<ClanRequiredLevel>(clan))}};
+}
+
+RolesEnum RoleOf(const CoreEntity& member) {
+    return member.Has<State>() ? member.Get<State>().value : RolesEnum::Member;
+}
+
+std::pair<QString, QString> Pictures(const std::string& profileText) {
+    const ClanService& clans = ClanService::instance();
+    const ClanConfigSO& config = clans.ClanConfig;
+    const std::optional<DovrekProfileData> profile = Profile(profileText);
+    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
+                             const std::string& property) {
+        return wanted && key ? clans.ItemPicture(*key, property).value_or(QString()) : QString();
+    };
+    if (!profile) {
+        return {};
+    }
+    return {picture(config.isHaveAvatar, profile->AvatarItemKey, config.avatarIconKey),
+            picture(config.isHaveBorder, profile->borderItemKey, config.avatarBorderIconKey)};
+}
+
+QVariantMap MemberRow(const CoreEntity& member) {
+    const RolesEnum role = RoleOf(member);
+    QString name =
+        member.Has<NakamaAvatar>() ? ProfileName(member.Get<NakamaAvatar>().value) : QString();
+    if (name.isEmpty()) {
+        name =
+            UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
+    }
+    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const auto [avatar, frame] = Pictures(Value<NakamaAvatar>(member));
+    return {{"id", UserId(member)},
+            {"name", name},
+            {"avatar", avatar},
+            {"frame", frame},
+            {"role", RoleKey(role)},
+            {"roleText", Text(config.GetRoleString(role))},
+            {"rank", static_cast<int>(role)},
+            {"trophies",
+             member.Has<ClanMemberStatistics>() ? member.Get<ClanMemberStatistics>().value : 0}};
+}
+
+void Arrange(QVariantList& rows, std::vector<std::string>& order) {
+    std::vector<MemberScore> present;
+    for (const QVariant& row : rows) {
+        const QVariantMap fields = row.toMap();
+        present.push_back({fields["id"].toString().toStdString(), fields["trophies"].toInt()});
+    }
+    order = ArrangeMemberRows(order, present);
+    const auto place = [&](const QVariant& row) {
+        return std::ranges::find(order, row.toMap()["id"].toString().toStdString()) - order.begin();
+    };
+    std::ranges::sort(rows,
+                      [&](const QVariant& a, const QVariant& b) { return place(a) < place(b); });
+}
+
+QVariantMap Button(bool shown, bool enabled) {
+    return {{"shown", shown}, {"enabled", shown && enabled}};
+}
+QVariantMap Button(const ClanAction& action) { return Button(action.shown, action.enabled); }
+
+void AddCommonButtons(QVariantMap& row) {
+    row["report"] = Button(true, true);
+    row["profile"] = Button(true, ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+}
+
+CoreEntity MemberById(CoreContext& world, const QString& userId, const std::string& clanId) {
+    for (const CoreEntity member : MembersOf(world, clanId)) {
+        if (UserId(member) == userId) {
+            return member;
+        }
+    }
+    return {};
+}
+
+QVariantMap OpenTooltip(const QVariantList& rows, const CoreEntity& clicked, bool& open) {
+    if (open && clicked) {
+        const QString id = UserId(clicked);
+        for (const QVariant& row : rows) {
+            if (row.toMap()["id"].toString() == id) {
+                return row.toMap();
+            }
+        }
+    }
+    open = false;
+    return {};
+}
+
+}  // namespace zidu::clan_rows
