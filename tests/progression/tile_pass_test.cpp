@@ -413,6 +413,25 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{Moment::Claim, 1}, KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1},
         KillCase{Moment::PaidPass, 2}));
 
+// Matches played one after the other from their results: one effect on the menu counts them all.
+TEST_F(TilePassTest, WinsInARowAreAllCountedOntoTheBadgeByTheNextEffect) {
+    ReachStartLevel();
+    for (int win = 0; win < 2; ++win) {
+        Pass().AddTilePass(2);
+        Pass().TilePassWinGame();
+        simulation.Wait(0.1s);
+    }
+    EXPECT_EQ(Badge(), 1);
+    Pass().CloseGame();
+    simulation.Wait(1s);
+    EXPECT_EQ(Badge(), 1 + 2);
+    OpenPass();
+    AwaitLandings();
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Badge(), 0) << "one claim for each tile counted";
+}
+
 TEST_F(TilePassTest, APaidPassOpensThePaidLaneOfTheTilesReachedAndCountsThemOnce) {
     ReachStartLevel();
     Win(4);
