@@ -156,6 +156,10 @@ protected:
     }
     // What the store reports once a pass is paid for.
     void StoreReports(std::string_view product) {
+        Report(product);
+        simulation.Wait(0.1s);
+    }
+    void Report(std::string_view product) {
         const auto* bought =
             GFService::TransactionService().GetTransaction<economy::IAPTransaction>(product);
         ASSERT_NE(bought, nullptr);
@@ -167,7 +171,6 @@ protected:
             GFService::CurrencyService().IncreaseCurrencyBalance(entry.tradableDefinition->key,
                                                                  entry.amount);
         }
-        simulation.Wait(0.1s);
     }
 };
 
@@ -299,6 +302,134 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
     EXPECT_TRUE(Tile(1).Has<TilePassGiveReward>());
     EXPECT_EQ(Next(), 2);
     EXPECT_EQ(Balance("fuel"), 0);
+}
+
+// Where the game dies unheard: a moment of one player's story, and the frames run since it began.
+// The save file holds what the game had at that moment; the story then goes on after a start.
+enum class Moment { LevelUp, FuelWon, Flight, Claim, PaidPass };
+struct KillCase {
+    Moment moment;
+    int frames;
+};
+void PrintTo(const KillCase& c, std::ostream* out) {
+    constexpr const char* kNames[] = {"level-up", "fuel won", "flight", "claim", "paid pass"};
+    *out << kNames[static_cast<int>(c.moment)] << " + " << c.frames << " frames";
+}
+
+class TilePassKillTest : public TilePassTest, public testing::WithParamInterface<KillCase> {
+protected:
+    // True when the game died here and was started again.
+    bool DiesAt(Moment moment) {
+        if (GetParam().moment != moment) {
+            return false;
+        }
+        simulation.Step(GetParam().frames);
+        Prefs().PerformSave();
+        player.Kill();
+        Launch();
+        return true;
+    }
+    void Settle() {
+        simulation.Wait(0.3s);
+        if (player.Shows("TilePass")) {
+            AwaitLandings();
+            CloseToMenu();
+        }
+    }
+};
+
+TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
+    const std::int64_t coins = Balance("coin");
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    DiesAt(Moment::LevelUp);
+    Settle();
+    ASSERT_TRUE(core().Has<TilePassActive>());
+    ASSERT_EQ(Stored("TilePassCycle"), 1);
+
+    // Steps cost 2: the fuel of one win reaches tile 2, and the badge counts on it at once.
+    Pass().AddTilePass(4);
+    Pass().TilePassWinGame();
+    if (!DiesAt(Moment::FuelWon)) {
+        simulation.Wait(0.1s);
+        Pass().CloseGame();
+        simulation.Wait(1s);
+    }
+    EXPECT_EQ(Balance("fuel"), 4);
+    EXPECT_EQ(Badge(), 3);
+
+    OpenPass();
+    Pass().TilePassClickOnboardingClaim();
+    if (DiesAt(Moment::Flight)) {
+        OpenPass();
+    }
+    AwaitLandings();
+    EXPECT_EQ(Next(), 3);
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 2);
+    EXPECT_EQ(Balance("fuel"), 0);
+    EXPECT_EQ(Badge(), 3);
+    ASSERT_FALSE(Tile(3).Has<TilePassGiveReward>());
+
+    // A claim that the kill took away is made again.
+    Pass().TilePassClickClaimAll();
+    if (DiesAt(Moment::Claim)) {
+        Pass().TilePassClickClaimAll();
+    }
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150);
+    EXPECT_EQ(Badge(), 0);
+
+    Report("comdovrektilepass_vip");
+    DiesAt(Moment::PaidPass);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassVIPActive>());
+    EXPECT_EQ(Badge(), 3) << "the paid rewards of the tiles passed";
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150 + 3 * 250);
+    EXPECT_EQ(Badge(), 0);
+    for (int tile = 0; tile <= 2; ++tile) {
+        EXPECT_TRUE(Tile(tile).Has<TilePassClaimed>() && Tile(tile, true).Has<TilePassClaimed>())
+            << tile;
+    }
+
+    // And once more after a restart: nothing is paid again.
+    Restart();
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin"), coins + 150 + 3 * 250);
+    EXPECT_EQ(Badge(), 0);
+}
+
+// The flight to tile 1 leaves about 1.4 s after the screen shows, the one to tile 2 a second
+// later.
+INSTANTIATE_TEST_SUITE_P(
+    EveryMoment, TilePassKillTest,
+    testing::Values(
+        KillCase{Moment::LevelUp, 1}, KillCase{Moment::LevelUp, 2}, KillCase{Moment::LevelUp, 5},
+        KillCase{Moment::FuelWon, 1}, KillCase{Moment::FuelWon, 2}, KillCase{Moment::FuelWon, 60},
+        KillCase{Moment::Flight, 1}, KillCase{Moment::Flight, 30}, KillCase{Moment::Flight, 70},
+        KillCase{Moment::Flight, 85}, KillCase{Moment::Flight, 100}, KillCase{Moment::Flight, 130},
+        KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::Claim, 0},
+        KillCase{Moment::Claim, 1}, KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1},
+        KillCase{Moment::PaidPass, 2}));
+
+// Matches played one after the other from their results: one effect on the menu counts them all.
+TEST_F(TilePassTest, WinsInARowAreAllCountedOntoTheBadgeByTheNextEffect) {
+    ReachStartLevel();
+    for (int win = 0; win < 2; ++win) {
+        Pass().AddTilePass(2);
+        Pass().TilePassWinGame();
+        simulation.Wait(0.1s);
+    }
+    EXPECT_EQ(Badge(), 1);
+    Pass().CloseGame();
+    simulation.Wait(1s);
+    EXPECT_EQ(Badge(), 1 + 2);
+    OpenPass();
+    AwaitLandings();
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Badge(), 0) << "one claim for each tile counted";
 }
 
 TEST_F(TilePassTest, APaidPassOpensThePaidLaneOfTheTilesReachedAndCountsThemOnce) {

@@ -259,8 +259,17 @@ struct CreateTilePassNotificationCountSystem : ReactiveSystem<Added<TilePassActi
     void Execute(Batch) {
         // Claimed ones too: their marks, loaded in this frame, come off with the decrease.
         if (!core.Has<TilePassNotificationCount>()) {
-            core.Replace<TilePassNotificationCount>(core.Count<TilePassGiveReward>());
+            core.Replace<TilePassNotificationCount>(core.Count<TilePassGiveReward>() +
+                                                    PredictedNotLanded());
         }
+    }
+
+    // The tiles that won fuel was counted to reach and the plane has not landed on yet. Their
+    // place on the badge of an earlier run went with that run; the landings add nothing.
+    int PredictedNotLanded() {
+        const int predicted = Prefs().GetInt(Keys::TilePassNotificationNextRewardIndex, 1) - 1;
+        const int landed = Prefs().GetInt(Keys::TilePassLastGivenReward, 0);
+        return std::max(predicted - landed, 0) * (core.Has<TilePassVIPActive>() ? 2 : 1);
     }
 };
 
@@ -416,8 +425,14 @@ struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaim
         tile.Raise<TilePassClaiming>();
         const auto& list =
             paid ? Pass().TilePassVIPRewardTransactions : Pass().TilePassFreeRewardTransactions;
+        // Marked in the frame that pays, so that the save never holds the payout without the
+        // mark: its success is heard a frame later, and a kill in between would pay it again.
+        const SaveKey claimed(list[index]);
+        Prefs().SetInt(claimed, 1);
         GFService::TransactionService().PurchaseTransaction(
-            list[index], nullptr, [tile](const economy::BaseTransaction&, const std::string&) {
+            list[index], nullptr,
+            [tile, claimed](const economy::BaseTransaction&, const std::string&) {
+                Prefs().SetInt(claimed, 0);
                 tile.Clear<TilePassClaiming>();
             });
     }
@@ -437,7 +452,7 @@ struct OnRewardClaimed : ReactiveSystem<Added<OnVirtualTransactionPurchaseSucces
             return;
         }
         const int index = static_cast<int>(found - list.begin());
-        // Stored first: it is what keeps a reward from being paid again after a restart.
+        // The request marked it already; this keeps it so for a purchase made otherwise.
         Prefs().SetInt(SaveKey(reward->key), 1);
         if (const CoreEntity tile = kPaid ? VipTile(core, index) : FreeTile(core, index)) {
             tile.Clear<TilePassClaiming>();
@@ -496,14 +511,23 @@ bool AwaitsFirstLanding(CoreContext& core) {
            !first.Has<PlaneAnimationEnd>();
 }
 
+// Before the rows exist the plane cannot fly, and while it flies its step is paid.
+bool MayBuyStep(CoreContext& core) {
+    return core.Has<TilePassRewardReady>() && core.Has<TilePassRewardsInstantiated>() &&
+           !core.Has<TilePassStepUnderWay>() && core.Has<TilePassActive>() &&
+           !AwaitsFirstLanding(core);
+}
+
 struct CheckTilePassRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
-        // Before the rows exist the plane cannot fly, and while it flies its step is paid.
-        return view.Get<UiVisibleView>().viewName == kTilePassView &&
-               core.Has<TilePassRewardReady>() && core.Has<TilePassRewardsInstantiated>() &&
-               !core.Has<TilePassStepUnderWay>() && core.Has<TilePassActive>() &&
-               !AwaitsFirstLanding(core);
+        return view.Get<UiVisibleView>().viewName == kTilePassView && MayBuyStep(core);
     }
+    void Execute(Batch) { BuyStep(core, NextStepTile(core)); }
+};
+
+// A showing that came before its rows buys the step once they exist.
+struct CheckTilePassRewardsWhenMadeSystem : ReactiveSystem<Added<TilePassRewardsInstantiated>> {
+    bool Filter(Entity) { return IsVisibleView(kTilePassView) && MayBuyStep(core); }
     void Execute(Batch) { BuyStep(core, NextStepTile(core)); }
 };
 
@@ -675,8 +699,9 @@ Feature TilePassFeature() {
         TilePassRewardTransactionSystem, TilePassFreeRewardTransactionSuccessSystem,
         TilePassVIPRewardTransactionSuccessSystem, TilePassTransactionSuccessfulSystem,
         TilePassTransactionSystem, TilePassCountReadinessSystem, CheckTilePassRewardsSystem,
-        ContinueTilePassPlaneAnimationSystem, TilePassFuelTransactionSuccessSystem,
-        TilePassPlaneFlightSystem, UpdateTilePassNotificationFuelCountWhenAddTilePassSystem,
+        CheckTilePassRewardsWhenMadeSystem, ContinueTilePassPlaneAnimationSystem,
+        TilePassFuelTransactionSuccessSystem, TilePassPlaneFlightSystem,
+        UpdateTilePassNotificationFuelCountWhenAddTilePassSystem,
         UpdateTilePassNotificationFuelCountWhenSuperVipSystem,
         IncreaseTilePassNotificationCountWhenFuelAnimationEndSystem,
         IncreaseTilePassNotificationCountWhenInvisibleSystem,
