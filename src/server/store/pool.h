@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -11,44 +12,63 @@
 namespace zidu::server {
 
 // Connections that threads borrow one at a time. A database that restarts leaves every connection
-// broken, so a broken one is replaced.
+// broken, so a broken one is replaced. Connections may be of two kinds, such as ones that only
+// read and ones that write, which share the one limit: when it is reached, an idle connection of
+// the other kind is closed to make room.
 template <class Connection>
 class Pool {
 public:
-    using Open = std::function<std::unique_ptr<Connection>()>;
+    enum Kind { kFirst, kSecond };
+    using Open = std::function<std::unique_ptr<Connection>(Kind kind)>;
 
     Pool(Open open, int size) : open_(std::move(open)), size_(size) {}
+    Pool(std::function<std::unique_ptr<Connection>()> open, int size)
+        : Pool([open = std::move(open)](Kind) { return open(); }, size) {}
 
     // Runs `work` on a borrowed connection. One that throws `Unavailable` is dropped, and the next
     // borrower opens a new one.
     template <class Work>
     void With(Work&& work) {
-        std::unique_ptr<Connection> connection = Borrow();
+        With(kFirst, std::forward<Work>(work));
+    }
+
+    template <class Work>
+    void With(Kind kind, Work&& work) {
+        std::unique_ptr<Connection> connection = Borrow(kind);
         try {
             work(*connection);
         } catch (const Unavailable&) {
-            GiveBack(nullptr);
+            GiveBack(kind, nullptr);
             throw;
         } catch (...) {
-            GiveBack(std::move(connection));
+            GiveBack(kind, std::move(connection));
             throw;
         }
-        GiveBack(std::move(connection));
+        GiveBack(kind, std::move(connection));
     }
 
 private:
-    std::unique_ptr<Connection> Borrow() {
+    std::unique_ptr<Connection> Borrow(Kind kind) {
         std::unique_lock lock(mutex_);
-        returned_.wait(lock, [&] { return !idle_.empty() || open_count_ < size_; });
-        if (!idle_.empty()) {
-            auto connection = std::move(idle_.back());
-            idle_.pop_back();
+        auto& own = idle_[kind];
+        auto& other = idle_[1 - kind];
+        returned_.wait(lock, [&] { return !own.empty() || open_count_ < size_ || !other.empty(); });
+        if (!own.empty()) {
+            auto connection = std::move(own.back());
+            own.pop_back();
             return connection;
         }
-        ++open_count_;
+        std::unique_ptr<Connection> closed;
+        if (open_count_ == size_) {
+            closed = std::move(other.back());
+            other.pop_back();
+        } else {
+            ++open_count_;
+        }
         lock.unlock();
+        closed.reset();
         try {
-            return open_();
+            return open_(kind);
         } catch (...) {
             lock.lock();
             --open_count_;
@@ -57,10 +77,10 @@ private:
         }
     }
 
-    void GiveBack(std::unique_ptr<Connection> connection) {
+    void GiveBack(Kind kind, std::unique_ptr<Connection> connection) {
         std::lock_guard lock(mutex_);
         if (connection) {
-            idle_.push_back(std::move(connection));
+            idle_[kind].push_back(std::move(connection));
         } else {
             --open_count_;
         }
@@ -71,7 +91,7 @@ private:
     const int size_;
     std::mutex mutex_;
     std::condition_variable returned_;
-    std::vector<std::unique_ptr<Connection>> idle_;
+    std::array<std::vector<std::unique_ptr<Connection>>, 2> idle_;
     int open_count_ = 0;
 };
 

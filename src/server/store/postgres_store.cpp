@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <map>
 #include <pqxx/pqxx>
 
 #include "server/store/pool.h"
@@ -45,9 +46,37 @@ auto Translated(Work&& work) {
     }
 }
 
+// A connection that prepares each statement at its first use and runs it by name after that,
+// sparing the database its parsing and planning. Statements written on the fly, such as those with
+// a list of parameters of varying length, past the first few hundred run as they come.
+class Connection final : public pqxx::connection {
+public:
+    using pqxx::connection::connection;
+
+    // The name of the prepared statement, or none.
+    const std::string* Prepared(std::string_view sql) {
+        auto found = names_.find(sql);
+        if (found == names_.end()) {
+            if (names_.size() >= kMostPrepared) {
+                return nullptr;
+            }
+            std::string name = fmt::format("zidu_{}", names_.size());
+            prepare(name, Numbered(sql));
+            found = names_.emplace(std::string(sql), std::move(name)).first;
+        }
+        return &found->second;
+    }
+
+private:
+    static constexpr size_t kMostPrepared = 256;
+
+    std::map<std::string, std::string, std::less<>> names_;
+};
+
 class PostgresTransaction final : public Transaction {
 public:
-    explicit PostgresTransaction(pqxx::transaction_base& work) : work_(work) {}
+    PostgresTransaction(pqxx::transaction_base& work, Connection& connection)
+        : work_(work), connection_(connection) {}
 
     Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
         const pqxx::result result = Run(sql, parameters);
@@ -89,52 +118,66 @@ private:
             }
         }
         return Translated([&] {
-            return work_.exec_params(Numbered(sql), pqxx::prepare::make_dynamic_params(pointers));
+            const auto parameters = pqxx::prepare::make_dynamic_params(pointers);
+            if (const std::string* name = connection_.Prepared(sql)) {
+                return work_.exec_prepared(*name, parameters);
+            }
+            return work_.exec_params(Numbered(sql), parameters);
         });
     }
 
     pqxx::transaction_base& work_;
+    Connection& connection_;
 };
 
 class PostgresStore final : public Store {
 public:
     PostgresStore(const std::string& address, int connections)
         : pool_(
-              [address] {
-                  return Translated([&] { return std::make_unique<pqxx::connection>(address); });
+              [address](Pool<Connection>::Kind kind) {
+                  return Translated([&] {
+                      auto connection = std::make_unique<Connection>(address);
+                      if (kind == kReader) {
+                          // Kept across the library's reconnections, as a session's setting.
+                          connection->set_variable("default_transaction_read_only", "on");
+                      }
+                      return connection;
+                  });
               },
               connections) {}
 
     Engine engine() const override { return Engine::kPostgres; }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With([&](Connection& connection) {
             Translated([&] {
                 pqxx::work transaction(connection);
-                PostgresTransaction wrapped(transaction);
+                PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
                 transaction.commit();
             });
         });
     }
 
+    // Each statement on a connection that only reads, in a transaction of its own: one exchange
+    // with the database for each, where BEGIN and COMMIT would add two. Reading committed data,
+    // each statement saw a snapshot of its own inside a transaction too.
     void Read(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With(kReader, [&](Connection& connection) {
             Translated([&] {
-                pqxx::read_transaction transaction(connection);
-                PostgresTransaction wrapped(transaction);
+                pqxx::nontransaction transaction(connection);
+                PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
-                transaction.commit();
             });
         });
     }
     Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
         Rows rows;
-        pool_.With([&](pqxx::connection& connection) {
+        pool_.With([&](Connection& connection) {
             Translated([&] {
                 // Without BEGIN and COMMIT: the statement is a transaction of its own.
                 pqxx::nontransaction statement(connection);
-                rows = PostgresTransaction(statement).Query(sql, parameters);
+                rows = PostgresTransaction(statement, connection).Query(sql, parameters);
             });
         });
         return rows;
@@ -148,7 +191,10 @@ public:
     }
 
 private:
-    Pool<pqxx::connection> pool_;
+    // Connections that only read, beside those for the rest.
+    static constexpr auto kReader = Pool<Connection>::kSecond;
+
+    Pool<Connection> pool_;
 };
 
 class Receiver final : public pqxx::notification_receiver {
