@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -12,63 +11,44 @@
 namespace zidu::server {
 
 // Connections that threads borrow one at a time. A database that restarts leaves every connection
-// broken, so a broken one is replaced. Connections may be of two kinds, such as ones that only
-// read and ones that write, which share the one limit: when it is reached, an idle connection of
-// the other kind is closed to make room.
+// broken, so a broken one is replaced.
 template <class Connection>
 class Pool {
 public:
-    enum Kind { kFirst, kSecond };
-    using Open = std::function<std::unique_ptr<Connection>(Kind kind)>;
+    using Open = std::function<std::unique_ptr<Connection>()>;
 
     Pool(Open open, int size) : open_(std::move(open)), size_(size) {}
-    Pool(std::function<std::unique_ptr<Connection>()> open, int size)
-        : Pool([open = std::move(open)](Kind) { return open(); }, size) {}
 
     // Runs `work` on a borrowed connection. One that throws `Unavailable` is dropped, and the next
     // borrower opens a new one.
     template <class Work>
     void With(Work&& work) {
-        With(kFirst, std::forward<Work>(work));
-    }
-
-    template <class Work>
-    void With(Kind kind, Work&& work) {
-        std::unique_ptr<Connection> connection = Borrow(kind);
+        std::unique_ptr<Connection> connection = Borrow();
         try {
             work(*connection);
         } catch (const Unavailable&) {
-            GiveBack(kind, nullptr);
+            GiveBack(nullptr);
             throw;
         } catch (...) {
-            GiveBack(kind, std::move(connection));
+            GiveBack(std::move(connection));
             throw;
         }
-        GiveBack(kind, std::move(connection));
+        GiveBack(std::move(connection));
     }
 
 private:
-    std::unique_ptr<Connection> Borrow(Kind kind) {
+    std::unique_ptr<Connection> Borrow() {
         std::unique_lock lock(mutex_);
-        auto& own = idle_[kind];
-        auto& other = idle_[1 - kind];
-        returned_.wait(lock, [&] { return !own.empty() || open_count_ < size_ || !other.empty(); });
-        if (!own.empty()) {
-            auto connection = std::move(own.back());
-            own.pop_back();
+        returned_.wait(lock, [&] { return !idle_.empty() || open_count_ < size_; });
+        if (!idle_.empty()) {
+            auto connection = std::move(idle_.back());
+            idle_.pop_back();
             return connection;
         }
-        std::unique_ptr<Connection> closed;
-        if (open_count_ == size_) {
-            closed = std::move(other.back());
-            other.pop_back();
-        } else {
-            ++open_count_;
-        }
+        ++open_count_;
         lock.unlock();
-        closed.reset();
         try {
-            return open_(kind);
+            return open_();
         } catch (...) {
             lock.lock();
             --open_count_;
@@ -77,10 +57,10 @@ private:
         }
     }
 
-    void GiveBack(Kind kind, std::unique_ptr<Connection> connection) {
+    void GiveBack(std::unique_ptr<Connection> connection) {
         std::lock_guard lock(mutex_);
         if (connection) {
-            idle_[kind].push_back(std::move(connection));
+            idle_.push_back(std::move(connection));
         } else {
             --open_count_;
         }
@@ -91,7 +71,7 @@ private:
     const int size_;
     std::mutex mutex_;
     std::condition_variable returned_;
-    std::array<std::vector<std::unique_ptr<Connection>>, 2> idle_;
+    std::vector<std::unique_ptr<Connection>> idle_;
     int open_count_ = 0;
 };
 

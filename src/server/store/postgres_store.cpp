@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <pqxx/pqxx>
 
@@ -132,19 +133,23 @@ private:
 
 class PostgresStore final : public Store {
 public:
+    // Half of the connections only read, and the other half write.
     PostgresStore(const std::string& address, int connections)
         : pool_(
-              [address](Pool<Connection>::Kind kind) {
+              [address] {
+                  return Translated([&] { return std::make_unique<Connection>(address); });
+              },
+              std::max(1, connections - connections / 2)),
+          readers_(
+              [address] {
                   return Translated([&] {
                       auto connection = std::make_unique<Connection>(address);
-                      if (kind == kReader) {
-                          // Kept across the library's reconnections, as a session's setting.
-                          connection->set_variable("default_transaction_read_only", "on");
-                      }
+                      // Kept across the library's reconnections, as a session's setting.
+                      connection->set_variable("default_transaction_read_only", "on");
                       return connection;
                   });
               },
-              connections) {}
+              std::max(1, connections / 2)) {}
 
     Engine engine() const override { return Engine::kPostgres; }
 
@@ -163,7 +168,7 @@ public:
     // with the database for each, where BEGIN and COMMIT would add two. Reading committed data,
     // each statement saw a snapshot of its own inside a transaction too.
     void Read(const std::function<void(Transaction&)>& work) override {
-        pool_.With(kReader, [&](Connection& connection) {
+        readers_.With([&](Connection& connection) {
             Translated([&] {
                 pqxx::nontransaction transaction(connection);
                 PostgresTransaction wrapped(transaction, connection);
@@ -191,10 +196,8 @@ public:
     }
 
 private:
-    // Connections that only read, beside those for the rest.
-    static constexpr auto kReader = Pool<Connection>::kSecond;
-
     Pool<Connection> pool_;
+    Pool<Connection> readers_;
 };
 
 class Receiver final : public pqxx::notification_receiver {
