@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,9 @@ using Time = std::chrono::duration<double>;
 class Link {
 public:
     virtual void Send(std::string message) = 0;
+    // A message that several links send as it is, such as a room's broadcast: a connection
+    // queues the one text for all of them.
+    virtual void SendShared(const std::shared_ptr<const std::string>& message) { Send(*message); }
     // Ends the connection after what was sent. The room logic has forgotten the link by then.
     virtual void Close(std::string_view reason) = 0;
 

@@ -4,9 +4,9 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
-#include <list>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "server/net/connection.h"
 
@@ -36,26 +36,16 @@ public:
         }
     }
 
-    void Send(std::string message) override {
-        queuedBytes_ += std::ssize(message);
-        if (queuedBytes_ > hub_.limits.queuedBytes) {
-            if (socket().is_open()) {
-                LogClosing("not reading");
-                CutOff();
-            }
-            return;
-        }
-        queue_.push_back(std::move(message));
-        if (queue_.size() == 1) {
-            WriteNext();
-        }
+    void Send(std::string message) override { Queue({.own = std::move(message)}); }
+    void SendShared(const std::shared_ptr<const std::string>& message) override {
+        Queue({.shared = message});
     }
 
     void Close(std::string_view reason) override {
         LogClosing(reason);
         closing_ = true;
         CutOffAfter(kGoodbyeTime);
-        if (queue_.empty()) {
+        if (Unwritten() == 0) {
             WriteNext();
         }
     }
@@ -71,6 +61,14 @@ private:
     // A request's line and headers; a backend call's body streams through into its text.
     static constexpr size_t kMaxRequestBytes = 4096;
     static constexpr size_t kKeptBufferBytes = 1024;
+
+    // A message to write, with a text of its own or one that it shares with other connections.
+    struct Outgoing {
+        std::string own;
+        std::shared_ptr<const std::string> shared;
+
+        std::string_view text() const { return shared ? std::string_view(*shared) : own; }
+    };
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
@@ -234,17 +232,53 @@ private:
         }
     }
 
+    void Queue(Outgoing message) {
+        queuedBytes_ += std::ssize(message.text());
+        if (queuedBytes_ > hub_.limits.queuedBytes) {
+            if (socket().is_open()) {
+                LogClosing("not reading");
+                CutOff();
+            }
+            return;
+        }
+        if (writing_) {
+            waiting_.push_back(std::move(message));
+        } else {
+            Write(std::move(message));
+        }
+    }
+
+    // Including the one being written.
+    size_t Unwritten() const { return waiting_.size() - next_ + (writing_ ? 1 : 0); }
+
+    // The message being written is out of the queue, whose growth would move a short text. A
+    // connection that is sent one message at a time, the usual, needs no queue.
+    void Write(Outgoing message) {
+        current_ = std::move(message);
+        writing_ = true;
+        const std::string_view text = current_.text();
+        stream_.async_write(asio::buffer(text.data(), text.size()), Then(&WebConnection::Written));
+    }
+
     void WriteNext() {
-        if (!queue_.empty()) {
-            stream_.async_write(asio::buffer(queue_.front()), Then(&WebConnection::Written));
+        if (next_ < waiting_.size()) {
+            Outgoing message = std::move(waiting_[next_++]);
+            if (next_ == waiting_.size()) {
+                waiting_ = {};
+                next_ = 0;
+            }
+            Write(std::move(message));
         } else if (closing_) {
             stream_.async_close(websocket::close_code::normal, Then(&WebConnection::CutOff));
         }
     }
 
     void Written() {
-        queuedBytes_ -= std::ssize(queue_.front());
-        queue_.pop_front();
+        queuedBytes_ -= std::ssize(current_.text());
+        current_.shared.reset();
+        // Assigning an empty text would keep the memory of the last.
+        std::string().swap(current_.own);
+        writing_ = false;
         WriteNext();
     }
 
@@ -283,7 +317,10 @@ private:
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;
-    std::list<std::string> queue_;  // the first is being written
+    Outgoing current_;               // while `writing_`
+    std::vector<Outgoing> waiting_;  // from `next_`, for their turn
+    size_t next_ = 0;
+    bool writing_ = false;
     std::ptrdiff_t queuedBytes_ = 0;
     bool closing_ = false;
 };

@@ -1,5 +1,7 @@
 #include "server/rooms/room_service.h"
 
+#include <utility>
+
 namespace zidu::server {
 
 void RoomService::Open(Link& link, Time now, std::string address) {
@@ -83,7 +85,7 @@ void RoomService::HandleRequests(Peer& peer, std::vector<wire::Request> requests
                         wire::Refused{std::string(wire::NameOf(request)), std::string(*refusal)});
         }
         // A short request can cost a whole table, as in a loop of leaving and rejoining.
-        if (std::ssize(peer.unsent) > limits_.queuedBytes) {
+        if (std::cmp_greater(peer.UnsentBytes(), limits_.queuedBytes)) {
             throw wire::Violation("asking for too much");
         }
     }

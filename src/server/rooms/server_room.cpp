@@ -126,11 +126,15 @@ int Room::ActorOf(const Peer& peer) const {
     return std::ranges::find(slots_, &peer, &Slot::peer)->player.actorNumber;
 }
 
+// Encoded once, and as one message that every member who hears nothing else is sent as it is.
 void Room::Broadcast(const wire::Report& report) {
-    const std::string encoded = wire::Encode(report);
+    auto message = std::make_shared<std::string>(wire::Encode(report));
+    message->insert(message->begin(), '[');
+    message->push_back(']');
+    const std::shared_ptr<const std::string> shared = std::move(message);
     for (const Slot& slot : slots_) {
         if (slot.peer != nullptr) {
-            outbox_.AddEncoded(*slot.peer, encoded);
+            outbox_.AddShared(*slot.peer, shared);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <pqxx/pqxx>
 
@@ -46,23 +47,36 @@ auto Translated(Work&& work) {
     }
 }
 
-// Statements prepared on one connection at most; past it the rest are parsed at each run. Ours
-// are literals, a few hundred at most.
-constexpr size_t kMostPreparedStatements = 1000;
+// A connection that prepares each statement at its first use and runs it by name after that,
+// sparing the database its parsing and planning. Statements written on the fly, such as those with
+// a list of parameters of varying length, past the first few hundred run as they come.
+class Connection final : public pqxx::connection {
+public:
+    using pqxx::connection::connection;
 
-// A connection with the statements that it has prepared: the database parses and plans each
-// once, not at every call.
-struct PostgresConnection {
-    explicit PostgresConnection(const std::string& address) : connection(address) {}
+    // The name of the prepared statement, or none.
+    const std::string* Prepared(std::string_view sql) {
+        auto found = names_.find(sql);
+        if (found == names_.end()) {
+            if (names_.size() >= kMostPrepared) {
+                return nullptr;
+            }
+            std::string name = fmt::format("zidu_{}", names_.size());
+            prepare(name, Numbered(sql));
+            found = names_.emplace(std::string(sql), std::move(name)).first;
+        }
+        return &found->second;
+    }
 
-    pqxx::connection connection;
-    // The statement as written, with `?`, to its name on this connection.
-    std::map<std::string, std::string, std::less<>> prepared;
+private:
+    static constexpr size_t kMostPrepared = 256;
+
+    std::map<std::string, std::string, std::less<>> names_;
 };
 
 class PostgresTransaction final : public Transaction {
 public:
-    PostgresTransaction(pqxx::transaction_base& work, PostgresConnection& connection)
+    PostgresTransaction(pqxx::transaction_base& work, Connection& connection)
         : work_(work), connection_(connection) {}
 
     Rows Query(std::string_view sql, const std::vector<Value>& parameters) override {
@@ -105,47 +119,44 @@ private:
             }
         }
         return Translated([&] {
-            const std::string* name = Prepared(sql);
-            return name ? work_.exec_prepared(*name, pqxx::prepare::make_dynamic_params(pointers))
-                        : work_.exec_params(Numbered(sql),
-                                            pqxx::prepare::make_dynamic_params(pointers));
+            const auto parameters = pqxx::prepare::make_dynamic_params(pointers);
+            if (const std::string* name = connection_.Prepared(sql)) {
+                return work_.exec_prepared(*name, parameters);
+            }
+            return work_.exec_params(Numbered(sql), parameters);
         });
     }
 
-    // The statement's name on the connection, which prepares it at its first run; none once the
-    // connection holds its most.
-    const std::string* Prepared(std::string_view sql) {
-        auto found = connection_.prepared.find(sql);
-        if (found == connection_.prepared.end()) {
-            if (connection_.prepared.size() >= kMostPreparedStatements) {
-                return nullptr;
-            }
-            std::string name = fmt::format("zidu_{}", connection_.prepared.size());
-            connection_.connection.prepare(name, Numbered(sql));
-            found = connection_.prepared.emplace(std::string(sql), std::move(name)).first;
-        }
-        return &found->second;
-    }
-
     pqxx::transaction_base& work_;
-    PostgresConnection& connection_;
+    Connection& connection_;
 };
 
 class PostgresStore final : public Store {
 public:
+    // Half of the connections only read, and the other half write.
     PostgresStore(const std::string& address, int connections)
         : pool_(
               [address] {
-                  return Translated([&] { return std::make_unique<PostgresConnection>(address); });
+                  return Translated([&] { return std::make_unique<Connection>(address); });
               },
-              connections) {}
+              std::max(1, connections - connections / 2)),
+          readers_(
+              [address] {
+                  return Translated([&] {
+                      auto connection = std::make_unique<Connection>(address);
+                      // Kept across the library's reconnections, as a session's setting.
+                      connection->set_variable("default_transaction_read_only", "on");
+                      return connection;
+                  });
+              },
+              std::max(1, connections / 2)) {}
 
     Engine engine() const override { return Engine::kPostgres; }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](PostgresConnection& connection) {
+        pool_.With([&](Connection& connection) {
             Translated([&] {
-                pqxx::work transaction(connection.connection);
+                pqxx::work transaction(connection);
                 PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
                 transaction.commit();
@@ -153,22 +164,24 @@ public:
         });
     }
 
+    // Each statement on a connection that only reads, in a transaction of its own: one exchange
+    // with the database for each, where BEGIN and COMMIT would add two. Reading committed data,
+    // each statement saw a snapshot of its own inside a transaction too.
     void Read(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](PostgresConnection& connection) {
+        readers_.With([&](Connection& connection) {
             Translated([&] {
-                pqxx::read_transaction transaction(connection.connection);
+                pqxx::nontransaction transaction(connection);
                 PostgresTransaction wrapped(transaction, connection);
                 work(wrapped);
-                transaction.commit();
             });
         });
     }
     Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
         Rows rows;
-        pool_.With([&](PostgresConnection& connection) {
+        pool_.With([&](Connection& connection) {
             Translated([&] {
                 // Without BEGIN and COMMIT: the statement is a transaction of its own.
-                pqxx::nontransaction statement(connection.connection);
+                pqxx::nontransaction statement(connection);
                 rows = PostgresTransaction(statement, connection).Query(sql, parameters);
             });
         });
@@ -183,7 +196,8 @@ public:
     }
 
 private:
-    Pool<PostgresConnection> pool_;
+    Pool<Connection> pool_;
+    Pool<Connection> readers_;
 };
 
 class Receiver final : public pqxx::notification_receiver {

@@ -24,26 +24,27 @@ Json Statistics(Transaction& transaction, const std::string& userId) {
     return statistics;
 }
 
-using Function = Json (*)(Backend& backend, Call& call, const Json& payload);
+// Each gives the JSON text of its answer's payload.
+using Function = std::string (*)(Backend& backend, Call& call, const Json& payload);
 
-Json GetTitleData(Backend& backend, Call&, const Json&) { return backend.titleData.values(); }
+std::string GetTitleData(Backend& backend, Call&, const Json&) { return backend.titleData.text(); }
 
 // The server keeps no other data of a player for the game to read.
-Json GetUserData(Backend&, Call& call, const Json& payload) {
+std::string GetUserData(Backend&, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
-    return Json::object();
+    return Json::object().dump();
 }
 
-Json GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
+std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
     Json statistics;
     backend.store.Read(
         [&](Transaction& transaction) { statistics = Statistics(transaction, call.userId); });
-    return statistics;
+    return statistics.dump();
 }
 
 // The updates are totals, which replace the stored ones.
-Json UpdateUserStatistics(Backend& backend, Call& call, const Json& payload) {
+std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
     const auto updates = payload.find("updates");
     if (updates == payload.end() || !updates->is_object() || updates->size() > 64) {
@@ -64,11 +65,11 @@ Json UpdateUserStatistics(Backend& backend, Call& call, const Json& payload) {
         }
         statistics = Statistics(transaction, call.userId);
     });
-    return statistics;
+    return statistics.dump();
 }
 
 // Only the group's superadmin and admins may set it; the text is kept as given.
-Json UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
+std::string UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
     const std::string groupId = TextField(payload, "group_id", api::kMaxStorageKeyBytes);
     const std::string metadata = TextField(payload, "metadata", api::kMaxPayloadBytes);
     backend.store.Transact([&](Transaction& transaction) {
@@ -82,7 +83,7 @@ Json UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
         transaction.Execute("UPDATE groups SET metadata = ?, update_ms = ? WHERE id = ?",
                             {metadata, call.nowMs, groupId});
     });
-    return {{"group_id", groupId}, {"metadata", metadata}};
+    return Json{{"group_id", groupId}, {"metadata", metadata}}.dump();
 }
 
 struct NamedFunction {
@@ -116,7 +117,7 @@ Json CallFunction(Backend& backend, Call& call) {
     if (!payload.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
     }
-    return {{"id", id}, {"payload", function->run(backend, call, payload).dump()}};
+    return {{"id", id}, {"payload", function->run(backend, call, payload)}};
 }
 
 constexpr Route kRoutes[] = {

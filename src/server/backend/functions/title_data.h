@@ -13,12 +13,16 @@ public:
     // Throws when the file cannot be read or is not a JSON object. An empty path gives the title
     // data that ships.
     static TitleData FromFile(const std::string& file);
-    explicit TitleData(Json values = Json::object()) : values_(std::move(values)) {}
+    explicit TitleData(Json values = Json::object())
+        : values_(std::move(values)), text_(values_.dump()) {}
 
     const Json& values() const { return values_; }
+    // The values as JSON text, written once for every player who reads them.
+    const std::string& text() const { return text_; }
 
 private:
     Json values_;
+    std::string text_;
 };
 
 }  // namespace zidu::server

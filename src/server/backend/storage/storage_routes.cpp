@@ -39,6 +39,20 @@ Json WriteObjects(Backend& backend, Call& call) {
         values.push_back(TextField(object, "value", api::kMaxStorageValueBytes));
     }
     Json acks = Json::array();
+    if (ids.size() == 1) {
+        // The usual call, a save: one statement, which PostgreSQL takes in one exchange.
+        const Rows written = backend.store.Run(
+            "INSERT INTO storage (user_id, collection, key, value, update_ms) "
+            "SELECT ?, ?, ?, ?, CAST(? AS BIGINT) WHERE EXISTS (SELECT 1 FROM users WHERE id = ?) "
+            "ON CONFLICT (user_id, collection, key) "
+            "DO UPDATE SET value = excluded.value, update_ms = excluded.update_ms RETURNING 1",
+            {call.userId, ids[0].collection, ids[0].key, values[0], call.nowMs, call.userId});
+        if (written.empty()) {
+            throw ApiError(api::Code::kNotFound, "No such user");
+        }
+        acks.push_back({{"collection", ids[0].collection}, {"key", ids[0].key}});
+        return {{"acks", acks}};
+    }
     backend.store.Transact([&](Transaction& transaction) {
         RequireUser(transaction, call.userId);
         for (size_t i = 0; i < ids.size(); ++i) {
