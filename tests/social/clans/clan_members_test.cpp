@@ -126,5 +126,41 @@ TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
     EXPECT_EQ(Core(player).Count<ClanMember>(), 0);
 }
 
+// The player saw another clan's panel list a player, who then came to the player's clan: the
+// score reaches both of that player's rows.
+TEST_F(ClanMembersOnlineTest, AScoreReachesEveryRowOfItsPlayer) {
+    SignIn(player);
+    SignIn(other);
+    const std::string them = Backend(other).UserId();
+    std::string lions, tigers;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                                [&](const std::string& id) { lions = id; }, {});
+    }));
+    ASSERT_TRUE(Await(other, [&] {
+        return Backend(other).CreateGroupAsync("Tigers", "", /*isOpen=*/true, 50, "", "{}", "0",
+                                               [&](const std::string& id) { tigers = id; }, {});
+    }));
+    ASSERT_TRUE(Await(other, [&] {
+        return Backend(other).UpdatePlayerStatistics({{"global", 9}});
+    }));
+    Core(player).Create().Add<Clan>(tigers).Raise<ViewClanInfo>();
+    ASSERT_TRUE(RunOnline([&] { return MembersOf(Core(player), tigers).size() == 1; }));
+
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(tigers, {}, {}); }));
+    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(lions, {}); }));
+    Core(player).Raise<OpenClanPage>();
+    const auto score = [&](const std::string& clan) {
+        for (const CoreEntity member : MembersOf(Core(player), clan)) {
+            if (MemberUserId(member) == them) {
+                return member.Get<ClanMemberStatistics>().value;
+            }
+        }
+        return -1;
+    };
+    ASSERT_TRUE(RunOnline([&] { return score(lions) == 9; }));
+    EXPECT_EQ(score(tigers), 9);
+}
+
 }  // namespace
 }  // namespace zidu
