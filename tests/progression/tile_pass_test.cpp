@@ -10,6 +10,7 @@
 #include "shell/services/transaction_service.h"
 #include "shell/ui_signals.h"
 #include "support/game_test.h"
+#include "support/match_flow_test.h"
 
 namespace zidu {
 namespace {
@@ -891,4 +892,48 @@ TEST_F(TilePassTest, TheTrackScrollsByThePlanesShareOfTheTrack) {
     EXPECT_NEAR(VerticalNormalizedPosition(track), plane, 1e-6);
 }
 
+}  // namespace zidu
+
+namespace zidu {
+namespace {
+
+// The level that the payout of a match reaches opens the season, whenever the game dies after it:
+// the payout and the season's start are saved together, or the next start opens it again.
+class TilePassMatchKillTest : public MatchFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
+    // The season starts at the level after a new player's.
+    player.Launch();
+    const int start = core().Get<LUM_Level>().Value + 1;
+    player.Kill();
+    player.OverrideAsset("config/TilePassConfig.json",
+                         fmt::format(R"({{"OffBattlePassNumberOfDays": 20, "TilePassCycleDays": 30,
+                                        "TilePassEndOfCycleHour": 15, "TilePassStartLevel": {},
+                                        "PropertyItemKeyForLastChanceSprite": "icon"}})",
+                                     start));
+    simulation.wallClock->now = UtcTime(local_days(2026y / 3 / 1).time_since_epoch() + 16h);
+    player.Launch();
+    for (int match = 0; core().Get<LUM_Level>().Value < start; ++match) {
+        ASSERT_LT(match, 6);
+        if (match > 0) {
+            person.FinishMatch();
+        }
+        person.StartMatch(kShortMap);
+        person.PlayUntil([&] { return core().Has<EndMatch>(); });
+    }
+    const std::int64_t xp = Balance(player, "xp");
+    simulation.Step(GetParam());
+    GFService::PlayerPrefs().PerformSave();
+    player.Kill();
+    player.Launch();
+    simulation.Wait(1s);
+    EXPECT_EQ(Balance(player, "xp"), xp);
+    EXPECT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(GFService::PlayerPrefs().GetInt(SaveKey("TilePassCycle"), -99), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterThePayout, TilePassMatchKillTest,
+                         testing::Values(1, 2, 3, 10, 60));
+
+}  // namespace
 }  // namespace zidu
