@@ -307,23 +307,26 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
 
 // Where the game dies unheard: a moment of one player's story, and the frames run since it began.
 // The save file holds what the game had at that moment; the story then goes on after a start.
-enum class Moment { LevelUp, FuelWon, Flight, Claim, PaidPass };
+enum class Moment { LevelUp, FuelWon, Flight, StepPaid, NextStepPaid, Claim, PaidPass };
 struct KillCase {
     Moment moment;
     int frames;
 };
 void PrintTo(const KillCase& c, std::ostream* out) {
-    constexpr const char* kNames[] = {"level-up", "fuel won", "flight", "claim", "paid pass"};
+    constexpr const char* kNames[] = {"level-up",       "fuel won", "flight",   "step paid",
+                                      "next step paid", "claim",    "paid pass"};
     *out << kNames[static_cast<int>(c.moment)] << " + " << c.frames << " frames";
 }
 
 class TilePassKillTest : public TilePassTest, public testing::WithParamInterface<KillCase> {
 protected:
     // True when the game died here and was started again.
-    bool DiesAt(Moment moment) {
+    bool DiesAt(
+        Moment moment, const std::function<bool()>& from = [] { return true; }) {
         if (GetParam().moment != moment) {
             return false;
         }
+        EXPECT_TRUE(simulation.RunUntil(from));
         simulation.Step(GetParam().frames);
         Prefs().PerformSave();
         player.Kill();
@@ -358,10 +361,20 @@ TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
     EXPECT_EQ(Balance("fuel"), 4);
     EXPECT_EQ(Badge(), 3);
 
-    OpenPass();
-    Pass().TilePassClickOnboardingClaim();
-    if (DiesAt(Moment::Flight)) {
+    // A step is paid for in one frame and taken in the next.
+    player.TapAt(player.CentreOf(player.Item("MainMenu.tilePass")));
+    const auto paidFor = [this](int next) {
+        return [this, next] { return core().Has<TilePassStepUnderWay>() && Next() == next; };
+    };
+    if (DiesAt(Moment::StepPaid, paidFor(1)) || DiesAt(Moment::NextStepPaid, [&] {
+            return Tile(1).Has<PlaneAnimationEnd>() && paidFor(2)();
+        })) {
         OpenPass();
+    } else {
+        simulation.Wait(0.3s);
+        if (DiesAt(Moment::Flight)) {
+            OpenPass();
+        }
     }
     AwaitLandings();
     EXPECT_EQ(Next(), 3);
@@ -410,9 +423,10 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{Moment::FuelWon, 1}, KillCase{Moment::FuelWon, 2}, KillCase{Moment::FuelWon, 60},
         KillCase{Moment::Flight, 1}, KillCase{Moment::Flight, 30}, KillCase{Moment::Flight, 70},
         KillCase{Moment::Flight, 85}, KillCase{Moment::Flight, 100}, KillCase{Moment::Flight, 130},
-        KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::Claim, 0},
-        KillCase{Moment::Claim, 1}, KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1},
-        KillCase{Moment::PaidPass, 2}));
+        KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::StepPaid, 0},
+        KillCase{Moment::StepPaid, 1}, KillCase{Moment::NextStepPaid, 0},
+        KillCase{Moment::NextStepPaid, 1}, KillCase{Moment::Claim, 0}, KillCase{Moment::Claim, 1},
+        KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1}, KillCase{Moment::PaidPass, 2}));
 
 // Matches played one after the other from their results: one effect on the menu counts them all.
 TEST_F(TilePassTest, WinsInARowAreAllCountedOntoTheBadgeByTheNextEffect) {
