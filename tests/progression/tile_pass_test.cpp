@@ -414,8 +414,7 @@ TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
     EXPECT_EQ(Badge(), 0);
 }
 
-// The flight to tile 1 leaves about 1.4 s after the screen shows, the one to tile 2 a second
-// later.
+// The flights' frames are spread over the screen's showing, both flights and their landings.
 INSTANTIATE_TEST_SUITE_P(
     EveryMoment, TilePassKillTest,
     testing::Values(
