@@ -307,14 +307,14 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
 
 // Where the game dies unheard: a moment of one player's story, and the frames run since it began.
 // The save file holds what the game had at that moment; the story then goes on after a start.
-enum class Moment { LevelUp, FuelWon, Flight, StepPaid, NextStepPaid, Claim, PaidPass };
+enum class Moment { LevelUp, FuelWon, Flight, StepPaid, NextStepPaid, Claim, PaidPass, SuperPass };
 struct KillCase {
     Moment moment;
     int frames;
 };
 void PrintTo(const KillCase& c, std::ostream* out) {
-    constexpr const char* kNames[] = {"level-up",       "fuel won", "flight",   "step paid",
-                                      "next step paid", "claim",    "paid pass"};
+    constexpr const char* kNames[] = {"level-up",       "fuel won", "flight",    "step paid",
+                                      "next step paid", "claim",    "paid pass", "super pass"};
     *out << kNames[static_cast<int>(c.moment)] << " + " << c.frames << " frames";
 }
 
@@ -406,12 +406,22 @@ TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
             << tile;
     }
 
+    // Bought away from the screen, the super pass's fuel is counted at once on both lanes.
+    CloseToMenu();
+    Report("comdovrektilepass_supervip");
+    DiesAt(Moment::SuperPass);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassSuperVIPActive>());
+    EXPECT_EQ(Balance("fuel"), 20);
+    // From tile 3 on, 20 fuel reaches tile 11.
+    EXPECT_EQ(Badge(), 2 * 9);
+
     // And once more after a restart: nothing is paid again.
     Restart();
     Pass().TilePassClickClaimAll();
     simulation.Wait(0.1s);
     EXPECT_EQ(Balance("coin"), coins + 150 + 3 * 250);
-    EXPECT_EQ(Badge(), 0);
+    EXPECT_EQ(Badge(), 2 * 9);
 }
 
 // The flights' frames are spread over the screen's showing, both flights and their landings.
@@ -425,7 +435,8 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::StepPaid, 0},
         KillCase{Moment::StepPaid, 1}, KillCase{Moment::NextStepPaid, 0},
         KillCase{Moment::NextStepPaid, 1}, KillCase{Moment::Claim, 0}, KillCase{Moment::Claim, 1},
-        KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1}, KillCase{Moment::PaidPass, 2}));
+        KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1}, KillCase{Moment::PaidPass, 2},
+        KillCase{Moment::SuperPass, 1}, KillCase{Moment::SuperPass, 2}));
 
 // Matches played one after the other from their results: one effect on the menu counts them all.
 TEST_F(TilePassTest, WinsInARowAreAllCountedOntoTheBadgeByTheNextEffect) {
