@@ -10,6 +10,7 @@
 #include "shell/services/transaction_service.h"
 #include "shell/ui_signals.h"
 #include "support/game_test.h"
+#include "support/match_flow_test.h"
 
 namespace zidu {
 namespace {
@@ -306,23 +307,26 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
 
 // Where the game dies unheard: a moment of one player's story, and the frames run since it began.
 // The save file holds what the game had at that moment; the story then goes on after a start.
-enum class Moment { LevelUp, FuelWon, Flight, Claim, PaidPass };
+enum class Moment { LevelUp, FuelWon, Flight, StepPaid, NextStepPaid, Claim, PaidPass, SuperPass };
 struct KillCase {
     Moment moment;
     int frames;
 };
 void PrintTo(const KillCase& c, std::ostream* out) {
-    constexpr const char* kNames[] = {"level-up", "fuel won", "flight", "claim", "paid pass"};
+    constexpr const char* kNames[] = {"level-up",       "fuel won", "flight",    "step paid",
+                                      "next step paid", "claim",    "paid pass", "super pass"};
     *out << kNames[static_cast<int>(c.moment)] << " + " << c.frames << " frames";
 }
 
 class TilePassKillTest : public TilePassTest, public testing::WithParamInterface<KillCase> {
 protected:
     // True when the game died here and was started again.
-    bool DiesAt(Moment moment) {
+    bool DiesAt(
+        Moment moment, const std::function<bool()>& from = [] { return true; }) {
         if (GetParam().moment != moment) {
             return false;
         }
+        EXPECT_TRUE(simulation.RunUntil(from));
         simulation.Step(GetParam().frames);
         Prefs().PerformSave();
         player.Kill();
@@ -357,10 +361,20 @@ TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
     EXPECT_EQ(Balance("fuel"), 4);
     EXPECT_EQ(Badge(), 3);
 
-    OpenPass();
-    Pass().TilePassClickOnboardingClaim();
-    if (DiesAt(Moment::Flight)) {
+    // A step is paid for in one frame and taken in the next.
+    player.TapAt(player.CentreOf(player.Item("MainMenu.tilePass")));
+    const auto paidFor = [this](int next) {
+        return [this, next] { return core().Has<TilePassStepUnderWay>() && Next() == next; };
+    };
+    if (DiesAt(Moment::StepPaid, paidFor(1)) || DiesAt(Moment::NextStepPaid, [&] {
+            return Tile(1).Has<PlaneAnimationEnd>() && paidFor(2)();
+        })) {
         OpenPass();
+    } else {
+        simulation.Wait(0.3s);
+        if (DiesAt(Moment::Flight)) {
+            OpenPass();
+        }
     }
     AwaitLandings();
     EXPECT_EQ(Next(), 3);
@@ -392,16 +406,25 @@ TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
             << tile;
     }
 
+    // Bought away from the screen, the super pass's fuel is counted at once on both lanes.
+    CloseToMenu();
+    Report("comdovrektilepass_supervip");
+    DiesAt(Moment::SuperPass);
+    simulation.Wait(0.1s);
+    ASSERT_TRUE(core().Has<TilePassSuperVIPActive>());
+    EXPECT_EQ(Balance("fuel"), 20);
+    // From tile 3 on, 20 fuel reaches tile 11.
+    EXPECT_EQ(Badge(), 2 * 9);
+
     // And once more after a restart: nothing is paid again.
     Restart();
     Pass().TilePassClickClaimAll();
     simulation.Wait(0.1s);
     EXPECT_EQ(Balance("coin"), coins + 150 + 3 * 250);
-    EXPECT_EQ(Badge(), 0);
+    EXPECT_EQ(Badge(), 2 * 9);
 }
 
-// The flight to tile 1 leaves about 1.4 s after the screen shows, the one to tile 2 a second
-// later.
+// The flights' frames are spread over the screen's showing, both flights and their landings.
 INSTANTIATE_TEST_SUITE_P(
     EveryMoment, TilePassKillTest,
     testing::Values(
@@ -409,9 +432,11 @@ INSTANTIATE_TEST_SUITE_P(
         KillCase{Moment::FuelWon, 1}, KillCase{Moment::FuelWon, 2}, KillCase{Moment::FuelWon, 60},
         KillCase{Moment::Flight, 1}, KillCase{Moment::Flight, 30}, KillCase{Moment::Flight, 70},
         KillCase{Moment::Flight, 85}, KillCase{Moment::Flight, 100}, KillCase{Moment::Flight, 130},
-        KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::Claim, 0},
-        KillCase{Moment::Claim, 1}, KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1},
-        KillCase{Moment::PaidPass, 2}));
+        KillCase{Moment::Flight, 145}, KillCase{Moment::Flight, 160}, KillCase{Moment::StepPaid, 0},
+        KillCase{Moment::StepPaid, 1}, KillCase{Moment::NextStepPaid, 0},
+        KillCase{Moment::NextStepPaid, 1}, KillCase{Moment::Claim, 0}, KillCase{Moment::Claim, 1},
+        KillCase{Moment::Claim, 2}, KillCase{Moment::PaidPass, 1}, KillCase{Moment::PaidPass, 2},
+        KillCase{Moment::SuperPass, 1}, KillCase{Moment::SuperPass, 2}));
 
 // Matches played one after the other from their results: one effect on the menu counts them all.
 TEST_F(TilePassTest, WinsInARowAreAllCountedOntoTheBadgeByTheNextEffect) {
@@ -891,4 +916,48 @@ TEST_F(TilePassTest, TheTrackScrollsByThePlanesShareOfTheTrack) {
     EXPECT_NEAR(VerticalNormalizedPosition(track), plane, 1e-6);
 }
 
+}  // namespace zidu
+
+namespace zidu {
+namespace {
+
+// The level that the payout of a match reaches opens the season, whenever the game dies after it:
+// the payout and the season's start are saved together, or the next start opens it again.
+class TilePassMatchKillTest : public MatchFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
+    // The season starts at the level after a new player's.
+    player.Launch();
+    const int start = core().Get<LUM_Level>().Value + 1;
+    player.Kill();
+    player.OverrideAsset("config/TilePassConfig.json",
+                         fmt::format(R"({{"OffBattlePassNumberOfDays": 20, "TilePassCycleDays": 30,
+                                        "TilePassEndOfCycleHour": 15, "TilePassStartLevel": {},
+                                        "PropertyItemKeyForLastChanceSprite": "icon"}})",
+                                     start));
+    simulation.wallClock->now = UtcTime(local_days(2026y / 3 / 1).time_since_epoch() + 16h);
+    player.Launch();
+    for (int match = 0; core().Get<LUM_Level>().Value < start; ++match) {
+        ASSERT_LT(match, 6);
+        if (match > 0) {
+            person.FinishMatch();
+        }
+        person.StartMatch(kShortMap);
+        person.PlayUntil([&] { return core().Has<EndMatch>(); });
+    }
+    const std::int64_t xp = Balance(player, "xp");
+    simulation.Step(GetParam());
+    GFService::PlayerPrefs().PerformSave();
+    player.Kill();
+    player.Launch();
+    simulation.Wait(1s);
+    EXPECT_EQ(Balance(player, "xp"), xp);
+    EXPECT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(GFService::PlayerPrefs().GetInt(SaveKey("TilePassCycle"), -99), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesAfterThePayout, TilePassMatchKillTest,
+                         testing::Values(1, 2, 3, 10, 60));
+
+}  // namespace
 }  // namespace zidu

@@ -203,36 +203,16 @@ TilePassRewardIndexView {
             height: 150
 
             // Lifted above the on-boarding's dimmer on tile 0, so it keeps its own size.
-            Item {
+            TilePassRewardPicture {
                 id: freeDisplay
-                objectName: "TilePass.free." + row.index + ".reward"
+                lane: freeLane.objectName
                 width: freeHolder.width
                 height: freeHolder.height
-
-                Art {
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                    width: 112
-                    height: 112
-                    visible: !rewards.freeBox
-                    key: rewards.freeIcon
-                }
-                // A reward of several payouts is a box whose lid lifts now and then.
-                Clip {
-                    objectName: "TilePass.free." + row.index + ".box"
-                    anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
-                    width: 140
-                    height: 140
-                    visible: rewards.freeBox
-                    key: "progression/box"
-                    loop: true
-                }
-                Label {
-                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                    visible: !freeClaim.visible
-                    text: rewards.freeAmount
-                    size: 36
-                }
-                TapArea { onTapped: rewards.ClickNormalReward() }
+                icon: rewards.freeIcon
+                box: rewards.freeBox
+                amount: rewards.freeAmount
+                amountShown: !freeClaim.visible
+                onTapped: rewards.ClickNormalReward()
             }
         }
         Art {
@@ -271,37 +251,15 @@ TilePassRewardIndexView {
             rise: 46
             fill: Theme.premiumPanel
         }
-        Item {
+        TilePassRewardPicture {
             id: vipDisplay
-            objectName: "TilePass.vip." + row.index + ".reward"
+            lane: vipLane.objectName
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 10 }
-            width: 200
-            height: 150
-
-            Art {
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top }
-                width: 112
-                height: 112
-                visible: !rewards.vipBox
-                key: rewards.vipIcon
-            }
-            // A reward of several payouts is a box whose lid lifts now and then.
-            Clip {
-                objectName: "TilePass.vip." + row.index + ".box"
-                anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: -14 }
-                width: 140
-                height: 140
-                visible: rewards.vipBox
-                key: "progression/box"
-                loop: true
-            }
-            Label {
-                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-                visible: !vipClaim.visible
-                text: rewards.vipAmount
-                size: 36
-            }
-            TapArea { onTapped: rewards.ClickVIPReward() }
+            icon: rewards.vipIcon
+            box: rewards.vipBox
+            amount: rewards.vipAmount
+            amountShown: !vipClaim.visible
+            onTapped: rewards.ClickVIPReward()
         }
         Art {
             id: lock

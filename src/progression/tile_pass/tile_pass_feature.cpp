@@ -63,9 +63,15 @@ void BuyStep(CoreContext& core, int to) {
         return;
     }
     core.Raise<TilePassStepUnderWay>();
+    // Stored in the frame that pays the fuel, which the save then never holds without the step:
+    // the success comes a frame later, and a load counts a paid step as landed.
+    const auto* next = core.Find<TilePassNextRewardIndex>();
+    const int before = next != nullptr ? next->value : to;
+    Prefs().SetInt(Keys::TilePassNextRewardIndex, to + 1);
     GFService::TransactionService().PurchaseTransaction(
         Pass().TilePassFuelTransactions[to - 1], nullptr,
-        [&core](const economy::BaseTransaction&, const std::string&) {
+        [&core, before](const economy::BaseTransaction&, const std::string&) {
+            Prefs().SetInt(Keys::TilePassNextRewardIndex, before);
             core.Clear<TilePassStepUnderWay>();
         });
 }
