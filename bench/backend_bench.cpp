@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -81,53 +82,70 @@ nlohmann::json GameCall(const BackendCalls& calls, int port, const std::string& 
 // server functions in the game's order and with its payloads, the socket. Each player has a
 // connection of its own for its calls, kept alive across them as the game keeps it, and another
 // for the socket, which stays open for the memory figure. Each call is one sample, timed from the
-// player's arrival for the first, connecting included; cores are the server's processor time over
-// the burst's wall time.
+// player's arrival for the first, connecting included, and each step also has figures of its own;
+// cores are the server's processor time over the burst's wall time.
 void SignInBurst(benchmark::State& state) {
     BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
     std::deque<std::optional<RawClient>> sockets(kPlayers);
+    constexpr std::array<const char*, 5> kSteps = {
+        "authenticate", "get_title_data", "get_user_Data", "get_user_statistics", "socket"};
+    std::vector<std::array<double, kSteps.size()>> took(kPlayers);  // milliseconds, by step
     const double residentBefore = backend.server->ResidentBytes();
     const double cpuBefore = backend.server->CpuSeconds();
     const auto start = Steady::now() + std::chrono::milliseconds(20);
-    Timings timings;
     for ([[maybe_unused]] auto _ : state) {
-        timings =
-            Spread(port, kPlayers, kCallers, [&](int player, const BackendCalls&, Timings& own) {
-                const auto arrival = start + std::chrono::microseconds(
-                                                 kArrivalSeconds * 1'000'000LL * player / kPlayers);
-                std::this_thread::sleep_until(arrival);
-                std::optional<BackendCalls> calls;
-                calls.emplace(port, /*keepAlive=*/true);
-                const nlohmann::json signedIn =
-                    GameCall(*calls, port, "/v1/account/authenticate/device",
-                             "X-Zidu-Server-Key: defaultkey\r\n",
-                             {{"id", "bench-device-" + std::to_string(player)}, {"create", true}});
-                own.Add(std::chrono::duration<double, std::milli>(Steady::now() - arrival).count());
-                const std::string token = signedIn["token"];
-                const std::string bearer = "Authorization: Bearer " + token + "\r\n";
-                const nlohmann::json game = {{"gameId", "zidu"}};
-                const nlohmann::json mine = {{"gameId", "zidu"}, {"userId", signedIn["user_id"]}};
-                for (const auto& [function, payload] :
-                     {std::pair{"get_title_data", game}, std::pair{"get_user_Data", mine},
-                      std::pair{"get_user_statistics", mine}}) {
-                    own.Time([&] {
-                        GameCall(*calls, port, std::string("/v1/rpc/") + function, bearer,
-                                 {{"payload", payload.dump()}});
-                    });
-                }
-                calls.reset();
-                own.Time([&] { sockets[player].emplace(port).Upgrade("/v1/socket", bearer); });
-            });
+        Spread(port, kPlayers, kCallers, [&](int player, const BackendCalls&, Timings&) {
+            const auto arrival = start + std::chrono::microseconds(kArrivalSeconds * 1'000'000LL *
+                                                                   player / kPlayers);
+            std::this_thread::sleep_until(arrival);
+            auto since = arrival;
+            const auto step = [&](size_t index) {
+                const auto now = Steady::now();
+                took[player][index] =
+                    std::chrono::duration<double, std::milli>(now - since).count();
+                since = now;
+            };
+            std::optional<BackendCalls> calls;
+            calls.emplace(port, /*keepAlive=*/true);
+            const nlohmann::json signedIn =
+                GameCall(*calls, port, "/v1/account/authenticate/device",
+                         "X-Zidu-Server-Key: defaultkey\r\n",
+                         {{"id", "bench-device-" + std::to_string(player)}, {"create", true}});
+            step(0);
+            const std::string token = signedIn["token"];
+            const std::string bearer = "Authorization: Bearer " + token + "\r\n";
+            const nlohmann::json game = {{"gameId", "zidu"}};
+            const nlohmann::json mine = {{"gameId", "zidu"}, {"userId", signedIn["user_id"]}};
+            since = Steady::now();
+            for (size_t index = 1; index <= 3; ++index) {
+                GameCall(*calls, port, std::string("/v1/rpc/") + kSteps[index], bearer,
+                         {{"payload", (index == 1 ? game : mine).dump()}});
+                step(index);
+            }
+            calls.reset();
+            since = Steady::now();
+            sockets[player].emplace(port).Upgrade("/v1/socket", bearer);
+            step(4);
+        });
     }
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    const double cpuSeconds = backend.server->CpuSeconds() - cpuBefore;
+    Timings timings;
+    for (size_t index = 0; index < kSteps.size(); ++index) {
+        Timings ofStep;
+        for (const auto& player : took) {
+            ofStep.Add(player[index]);
+        }
+        ofStep.Report(state, std::string(kSteps[index]) + "_");
+        timings.Merge(ofStep);
+    }
     timings.Report(state);
-    state.counters["cores"] = (backend.server->CpuSeconds() - cpuBefore) / seconds;
+    state.counters["cores"] = cpuSeconds / seconds;
     state.counters["kB_per_socket"] =
         (backend.server->ResidentBytes() - residentBefore) / kPlayers / 1024;
     state.counters["players_per_s"] = kPlayers / seconds;
-    state.counters["cpu_us_per_player"] =
-        (backend.server->CpuSeconds() - cpuBefore) * 1e6 / kPlayers;
+    state.counters["cpu_us_per_player"] = cpuSeconds * 1e6 / kPlayers;
 }
 
 // Saves of 40 KB at an even rate, from many players.
