@@ -21,6 +21,8 @@ using Steady = std::chrono::steady_clock;
 constexpr int kPlayers = 2'000;
 constexpr int kCallers = 32;        // players signing in at once
 constexpr int kArrivalSeconds = 1;  // the burst of sign-ins arrives within it
+// Callers enough that every player starts on time, whoever is still waiting for an answer.
+constexpr int kArrivingAtOnce = 128;
 constexpr int kWritesPerSecond = 500;
 constexpr int kWriteSeconds = 6;
 constexpr size_t kSaveBytes = 40 * 1024;
@@ -95,7 +97,7 @@ void SignInBurst(benchmark::State& state) {
     const double cpuBefore = backend.server->CpuSeconds();
     const auto start = Steady::now() + std::chrono::milliseconds(20);
     for ([[maybe_unused]] auto _ : state) {
-        Spread(port, kPlayers, kCallers, [&](int player, const BackendCalls&, Timings&) {
+        Spread(port, kPlayers, kArrivingAtOnce, [&](int player, const BackendCalls&, Timings&) {
             const auto arrival = start + std::chrono::microseconds(kArrivalSeconds * 1'000'000LL *
                                                                    player / kPlayers);
             std::this_thread::sleep_until(arrival);
