@@ -19,7 +19,7 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr int kPlayers = 2'000;
-constexpr int kCallers = 32;        // players signing in at once
+constexpr int kCallers = 32;        // writers at once
 constexpr int kArrivalSeconds = 1;  // the burst of sign-ins arrives within it
 // Callers enough that every player starts on time, whoever is still waiting for an answer.
 constexpr int kArrivingAtOnce = 128;
