@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -18,7 +19,10 @@ namespace {
 using Steady = std::chrono::steady_clock;
 
 constexpr int kPlayers = 2'000;
-constexpr int kCallers = 32;  // players signing in at once
+constexpr int kCallers = 32;        // writers at once
+constexpr int kArrivalSeconds = 1;  // the burst of sign-ins arrives within it
+// Callers enough that every player starts on time, whoever is still waiting for an answer.
+constexpr int kArrivingAtOnce = 128;
 constexpr int kWritesPerSecond = 500;
 constexpr int kWriteSeconds = 6;
 constexpr size_t kSaveBytes = 40 * 1024;
@@ -55,44 +59,95 @@ void Expect(const HttpAnswer& answer) {
     }
 }
 
-// The whole sign-in of a player: authenticate, the three server functions, the socket. Each call is
-// one sample; the sockets stay open for the memory figure.
+// The headers of the game's own calls, as its network stack sends them, beside those each call
+// adds.
+constexpr std::string_view kGameHeaders =
+    "Content-Type: application/json\r\nConnection: Keep-Alive\r\n"
+    "Accept-Encoding: gzip, deflate\r\nAccept-Language: en-US,*\r\nUser-Agent: Mozilla/5.0\r\n";
+
+// A call as the game makes it, over the player's own kept connection.
+nlohmann::json GameCall(const BackendCalls& calls, int port, const std::string& path,
+                        const std::string& credential, const nlohmann::json& body) {
+    const std::string text = body.dump();
+    const std::string response =
+        calls.Exchange("POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
+                       "\r\n" + credential + std::string(kGameHeaders) +
+                       "Content-Length: " + std::to_string(text.size()) + "\r\n\r\n" + text);
+    const size_t bodyAt = response.find("\r\n\r\n");
+    if (!response.starts_with("HTTP/1.1 200") || bodyAt == std::string::npos) {
+        throw std::runtime_error("A call failed: " + response);
+    }
+    return nlohmann::json::parse(response.substr(bodyAt + 4));
+}
+
+// The whole sign-in of 2,000 players arriving evenly within one second: authenticate, the three
+// server functions in the game's order and with its payloads, the socket. Each player has a
+// connection of its own for its calls, kept alive across them as the game keeps it, and another
+// for the socket, which stays open for the memory figure. Each call is one sample, timed from the
+// player's arrival for the first, connecting included, and each step also has figures of its own;
+// cores are the server's processor time over the burst's wall time.
 void SignInBurst(benchmark::State& state) {
     BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
-    std::vector<std::string> tokens(kPlayers);
     std::deque<std::optional<RawClient>> sockets(kPlayers);
+    constexpr std::array<const char*, 5> kSteps = {
+        "authenticate", "get_title_data", "get_user_Data", "get_user_statistics", "socket"};
+    std::vector<std::array<double, kSteps.size()>> took(kPlayers);  // milliseconds, by step
     const double residentBefore = backend.server->ResidentBytes();
     const double cpuBefore = backend.server->CpuSeconds();
-    const auto start = Steady::now();
-    Timings timings;
+    const auto start = Steady::now() + std::chrono::milliseconds(20);
     for ([[maybe_unused]] auto _ : state) {
-        timings = Spread(
-            port, kPlayers, kCallers, [&](int player, const BackendCalls& calls, Timings& own) {
-                const std::string device = "bench-device-" + std::to_string(player);
-                HttpAnswer signedIn;
-                own.Time([&] { signedIn = calls.SignIn(device); });
-                Expect(signedIn);
-                const std::string token = signedIn.body["token"];
-                const std::string userId = signedIn.body["user_id"];
-                for (const char* function :
-                     {"get_user_Data", "get_user_statistics", "get_title_data"}) {
-                    own.Time([&] { Expect(calls.Rpc(function, {{"userId", userId}}, token)); });
-                }
-                own.Time([&] {
-                    sockets[player].emplace(backend.server->url().port());
-                    sockets[player]->Upgrade("/v1/socket",
-                                             "Authorization: Bearer " + token + "\r\n");
-                });
-                tokens[player] = token;
-            });
+        Spread(port, kPlayers, kArrivingAtOnce, [&](int player, const BackendCalls&, Timings&) {
+            const auto arrival = start + std::chrono::microseconds(kArrivalSeconds * 1'000'000LL *
+                                                                   player / kPlayers);
+            std::this_thread::sleep_until(arrival);
+            auto since = arrival;
+            const auto step = [&](size_t index) {
+                const auto now = Steady::now();
+                took[player][index] =
+                    std::chrono::duration<double, std::milli>(now - since).count();
+                since = now;
+            };
+            std::optional<BackendCalls> calls;
+            calls.emplace(port, /*keepAlive=*/true);
+            const nlohmann::json signedIn =
+                GameCall(*calls, port, "/v1/account/authenticate/device",
+                         "X-Zidu-Server-Key: defaultkey\r\n",
+                         {{"id", "bench-device-" + std::to_string(player)}, {"create", true}});
+            step(0);
+            const std::string token = signedIn["token"];
+            const std::string bearer = "Authorization: Bearer " + token + "\r\n";
+            const nlohmann::json game = {{"gameId", "zidu"}};
+            const nlohmann::json mine = {{"gameId", "zidu"}, {"userId", signedIn["user_id"]}};
+            since = Steady::now();
+            for (size_t index = 1; index <= 3; ++index) {
+                GameCall(*calls, port, std::string("/v1/rpc/") + kSteps[index], bearer,
+                         {{"payload", (index == 1 ? game : mine).dump()}});
+                step(index);
+            }
+            calls.reset();
+            since = Steady::now();
+            sockets[player].emplace(port).Upgrade("/v1/socket", bearer);
+            step(4);
+        });
     }
     const double seconds = std::chrono::duration<double>(Steady::now() - start).count();
+    const double cpuSeconds = backend.server->CpuSeconds() - cpuBefore;
+    Timings timings;
+    for (size_t index = 0; index < kSteps.size(); ++index) {
+        Timings ofStep;
+        for (const auto& player : took) {
+            ofStep.Add(player[index]);
+        }
+        ofStep.Report(state, std::string(kSteps[index]) + "_");
+        timings.Merge(ofStep);
+    }
     timings.Report(state);
-    state.counters["cores"] = (backend.server->CpuSeconds() - cpuBefore) / seconds;
+    state.counters["cores"] = cpuSeconds / seconds;
     state.counters["kB_per_socket"] =
         (backend.server->ResidentBytes() - residentBefore) / kPlayers / 1024;
     state.counters["players_per_s"] = kPlayers / seconds;
+    state.counters["cpu_us_per_player"] = cpuSeconds * 1e6 / kPlayers;
 }
 
 // Saves of 40 KB at an even rate, from many players.

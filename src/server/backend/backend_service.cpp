@@ -41,7 +41,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                    : nullptr),
       backend_{*store_,    tokens_,   settings_,
                titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
-               boards_,    receipts_} {
+               boards_,    receipts_, newAccounts_} {
     // The game's `publicKey` setting must hold this to accept the store's receipts. A game on
     // the same computer reads it from the file.
     Log(fmt::format("Store receipts are signed by the public key {}", receipts_.publicKey()));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "server/backend/accounts/new_accounts.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/backend_limits.h"
 #include "server/backend/boards/boards.h"
@@ -81,6 +82,7 @@ private:
     Realtime realtime_;
     // With PostgreSQL, other processes may hold the sockets that a push is for.
     std::unique_ptr<ClusterFanout> cluster_;
+    NewAccounts newAccounts_;
     Backend backend_;
     std::unordered_map<std::string, Allowance> allowances_;  // by address
     std::atomic<bool> databaseAnswers_ = true;               // it did when it was opened

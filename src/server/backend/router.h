@@ -14,6 +14,7 @@ class Realtime;
 class Fanout;
 class Boards;
 class Receipts;
+class NewAccounts;
 struct BackendSettings;
 
 // What a route may use. Each call runs on a worker thread: everything here is safe to share.
@@ -26,6 +27,7 @@ struct Backend {
     Fanout& fanout;      // the sockets of every process
     Boards& boards;
     const Receipts& receipts;
+    NewAccounts& newAccounts;  // written a batch at a time
 };
 
 // One call: its method, its path, whose "{}" segments are captured, and whether it needs a

@@ -1,5 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <map>
+#include <set>
+#include <thread>
+
 #include "server/backend/backend_server.h"
 #include "support/harness/raw_client.h"
 
@@ -25,6 +30,72 @@ TEST_P(AccountsTest, ADeviceSignsInToOneAccountThatSurvivesARestart) {
     // The old token is still good after the restart.
     EXPECT_EQ(calls->Call("GET", "/v1/account", nullptr, first.body["token"]).status, 200);
     EXPECT_THAT(server->Log(), testing::Not(HasSubstr("device-0123456789")));
+}
+
+// New accounts are written in batches; a refusal in one must stay its own.
+TEST_P(AccountsTest, DevicesSigningInTogetherEachGetOneAccountAndRefusalsStayTheirOwn) {
+    ASSERT_EQ(calls->SignIn("device-taken-name").status, 200);
+    const std::string takenName =
+        calls->Call("GET", "/v1/account", nullptr, calls->SignIn("device-taken-name").body["token"])
+            .body["user"]["username"];
+    constexpr int kDevices = 8;
+    constexpr int kTries = 3;  // sign-ins of each device at once
+    struct Ask {
+        std::string device;
+        json body;
+        int status = 0;
+        json answer;
+    };
+    std::vector<Ask> asks;
+    for (int device = 0; device < kDevices; ++device) {
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            const std::string id = "device-together-" + std::to_string(device);
+            asks.push_back({id, {{"id", id}, {"create", true}}});
+        }
+    }
+    asks.push_back({"unknown", {{"id", "device-never-seen"}, {"create", false}}});
+    asks.push_back({"clash", {{"id", "device-clashing"}, {"username", takenName}}});
+    std::atomic<int> ready = 0;
+    std::vector<std::thread> threads;
+    for (Ask& ask : asks) {
+        threads.emplace_back([&] {
+            const BackendCalls own(server->url().port());
+            const std::string text = ask.body.dump();
+            ++ready;
+            while (ready < std::ssize(asks)) {
+                std::this_thread::yield();
+            }
+            const std::string response = own.Exchange(
+                "POST /v1/account/authenticate/device HTTP/1.1\r\nHost: localhost\r\n"
+                "X-Zidu-Server-Key: defaultkey\r\nConnection: close\r\nContent-Length: " +
+                std::to_string(text.size()) + "\r\n\r\n" + text);
+            ask.status = std::stoi(response.substr(9, 3));
+            ask.answer = json::parse(response.substr(response.find("\r\n\r\n") + 4));
+        });
+    }
+    for (auto& thread : threads) {
+        thread.join();
+    }
+    std::map<std::string, std::set<std::string>> usersOf;
+    std::map<std::string, int> createdOf;
+    for (const Ask& ask : asks) {
+        if (ask.device == "unknown" || ask.device == "clash") {
+            EXPECT_EQ(ask.status, ask.device == "unknown" ? 404 : 409) << ask.answer;
+            continue;
+        }
+        ASSERT_EQ(ask.status, 200) << ask.answer;
+        usersOf[ask.device].insert(ask.answer["user_id"]);
+        createdOf[ask.device] += ask.answer["created"].get<bool>();
+    }
+    std::set<std::string> users;
+    for (const auto& [device, ids] : usersOf) {
+        EXPECT_EQ(ids.size(), 1U) << device;
+        EXPECT_EQ(createdOf[device], 1) << device;
+        users.insert(ids.begin(), ids.end());
+    }
+    EXPECT_EQ(users.size(), size_t{kDevices});
+    // Nothing of the refused ones was kept.
+    EXPECT_EQ(calls->SignIn("device-clashing").body["created"], true);
 }
 
 TEST_P(AccountsTest, RefusesWhatIsNotASession) {

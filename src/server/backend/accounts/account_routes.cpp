@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "server/backend/accounts/new_accounts.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/backend_limits.h"
@@ -77,7 +78,9 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     if (!userId.empty()) {
         return Signed(backend, call, userId, /*created=*/false);
     }
-    backend.store.Transact([&](Transaction& transaction) {
+    backend.newAccounts.Run(backend.store, [&](Transaction& transaction) {
+        userId.clear();
+        created = false;
         if (known(transaction)) {
             return;
         }

@@ -24,15 +24,22 @@ Json Statistics(Transaction& transaction, const std::string& userId) {
     return statistics;
 }
 
-// Each gives the JSON text of its answer's payload.
+// Each gives the JSON text of its answer's payload, written as a JSON string.
 using Function = std::string (*)(Backend& backend, Call& call, const Json& payload);
 
-std::string GetTitleData(Backend& backend, Call&, const Json&) { return backend.titleData.text(); }
+std::string Quoted(const std::string& text) {
+    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// Every player reads it at sign-in: it was quoted once, when the server read it.
+std::string GetTitleData(Backend& backend, Call&, const Json&) {
+    return backend.titleData.quoted();
+}
 
 // The server keeps no other data of a player for the game to read.
 std::string GetUserData(Backend&, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
-    return Json::object().dump();
+    return Quoted("{}");
 }
 
 std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
@@ -40,7 +47,7 @@ std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload)
     Json statistics;
     backend.store.Read(
         [&](Transaction& transaction) { statistics = Statistics(transaction, call.userId); });
-    return statistics.dump();
+    return Quoted(statistics.dump());
 }
 
 // The updates are totals, which replace the stored ones.
@@ -65,7 +72,7 @@ std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& paylo
         }
         statistics = Statistics(transaction, call.userId);
     });
-    return statistics.dump();
+    return Quoted(statistics.dump());
 }
 
 // Only the group's superadmin and admins may set it; the text is kept as given.
@@ -83,7 +90,7 @@ std::string UpdateGroupMetadata(Backend& backend, Call& call, const Json& payloa
         transaction.Execute("UPDATE groups SET metadata = ?, update_ms = ? WHERE id = ?",
                             {metadata, call.nowMs, groupId});
     });
-    return Json{{"group_id", groupId}, {"metadata", metadata}}.dump();
+    return Quoted(Json{{"group_id", groupId}, {"metadata", metadata}}.dump());
 }
 
 struct NamedFunction {
@@ -105,8 +112,9 @@ bool FunctionUsesStore(const Backend& /*backend*/, const Call& call) {
     return function == std::end(kFunctions) || function->usesStore;
 }
 
-// The body is {"payload": text holding a JSON object}; the answer is {"payload": text}.
-Json CallFunction(Backend& backend, Call& call) {
+// The body is {"payload": text holding a JSON object}; the answer is {"id": the function's,
+// "payload": text}, written as text: the title data, the largest, is never escaped again.
+std::string CallFunction(Backend& backend, Call& call) {
     const std::string& id = call.captures.at(0);
     const auto* function = std::ranges::find(kFunctions, id, &NamedFunction::id);
     if (function == std::end(kFunctions)) {
@@ -117,11 +125,12 @@ Json CallFunction(Backend& backend, Call& call) {
     if (!payload.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
     }
-    return {{"id", id}, {"payload", function->run(backend, call, payload)}};
+    return fmt::format(R"({{"id":"{}","payload":{}}})", function->id,
+                       function->run(backend, call, payload));
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/rpc/{}", true, CallFunction, FunctionUsesStore},
+    {"POST", "/v1/rpc/{}", true, nullptr, FunctionUsesStore, CallFunction},
 };
 
 }  // namespace

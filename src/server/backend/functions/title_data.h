@@ -14,15 +14,18 @@ public:
     // data that ships.
     static TitleData FromFile(const std::string& file);
     explicit TitleData(Json values = Json::object())
-        : values_(std::move(values)), text_(values_.dump()) {}
+        : values_(std::move(values)), text_(values_.dump()), quoted_(Json(text_).dump()) {}
 
     const Json& values() const { return values_; }
     // The values as JSON text, written once for every player who reads them.
     const std::string& text() const { return text_; }
+    // That text as a JSON string, for answers that carry it as one.
+    const std::string& quoted() const { return quoted_; }
 
 private:
     Json values_;
     std::string text_;
+    std::string quoted_;
 };
 
 }  // namespace zidu::server
