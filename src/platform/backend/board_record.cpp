@@ -21,8 +21,15 @@ std::vector<BoardRecordRef> ReadList(const nlohmann::json& list) {
 }  // namespace
 
 BoardRecordList ReadBoardRecords(const nlohmann::json& answer) {
-    return {ReadList(answer.at("records")),
-            ReadList(answer.value("owner_records", nlohmann::json::array()))};
+    BoardRecordList list{ReadList(answer.at("records")),
+                         ReadList(answer.value("owner_records", nlohmann::json::array())), ""};
+    const auto expiry = answer.find("expiry_time");
+    if (expiry != answer.end() && expiry->is_string()) {
+        list.expiryTime = expiry->get<std::string>();
+    } else if (!list.records.empty()) {
+        list.expiryTime = list.records.front()->expiryTime;
+    }
+    return list;
 }
 
 }  // namespace zidu

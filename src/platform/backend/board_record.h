@@ -23,6 +23,8 @@ using BoardRecordRef = std::shared_ptr<const BoardRecord>;
 struct BoardRecordList {
     std::vector<BoardRecordRef> records;
     std::vector<BoardRecordRef> ownerRecords;  // of the owners asked for, wherever they rank
+    // The end of the listed period, as a record gives it; known even when the period has no record.
+    std::string expiryTime;
 };
 
 // Throws nlohmann's errors when the answer is not a list of records.

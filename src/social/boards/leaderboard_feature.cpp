@@ -5,6 +5,7 @@
 #include "economy/timers/gf_timer_builder.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/leaderboards.h"
+#include "shell/components/persistent_timers.h"
 #include "shell/navigation_signals.h"
 #include "shell/player_prefs_key.h"
 #include "shell/services/gf_service.h"
@@ -37,13 +38,22 @@ std::optional<std::int64_t> ParseLong(const std::string& text) {
                : std::nullopt;
 }
 
-// Points the board's countdown views at its period timer, which each listing makes anew.
+// Points the board's countdown views at its period timer, which each listing makes anew. Until a
+// listing has named the period's end there is nothing to count down: a timer made here would count
+// up from zero, and so would one that an earlier version left in the save file.
 void AttachTimerViews(std::string_view boardName) {
+    const std::string id = LeaderboardService::GetLeaderboardTimerName(boardName);
+    if (!GFService::TimerService().HasTimer(id)) {
+        return;
+    }
+    const GfTimerBuilder timer = GFService::TimerService().GetTimer(id, 0, false);
+    if (timer.entity().Has<GFTimerAscending>()) {
+        timer.Destroy();
+        return;
+    }
     for (LeaderboardTimerView* view : LeaderboardService::instance().leaderboardTimerViews) {
         if (view->selectedLeaderboardLowerCase() == boardName) {
-            GFService::TimerService()
-                .GetTimer(LeaderboardService::GetLeaderboardTimerName(boardName), 0, false)
-                .AddView(view);
+            timer.AddView(view);
         }
     }
 }
@@ -75,7 +85,7 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
     CoreContext& core = Contexts::sharedInstance().core;
     Engine& engine = Engine::Current();
     board.Replace<LeaderboardEntries>(list.records);
-    const auto expiry = list.records.empty() ? std::nullopt : ExpiryUnixText(*list.records.front());
+    const auto expiry = ExpiryUnixText(list.expiryTime);
     if (expiry) {
         const CoreEntity current =
             core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);

@@ -39,11 +39,14 @@ nlohmann::json ReadObject(SaveKey key) {
 }  // namespace
 
 std::optional<std::string> ExpiryUnixText(const BoardRecord& record) {
-    if (record.expiryTime.empty()) {
+    return ExpiryUnixText(record.expiryTime);
+}
+
+std::optional<std::string> ExpiryUnixText(const std::string& expiryTime) {
+    if (expiryTime.empty()) {
         return std::nullopt;
     }
-    const QDateTime expiry =
-        QDateTime::fromString(QString::fromStdString(record.expiryTime), Qt::ISODate);
+    const QDateTime expiry = QDateTime::fromString(QString::fromStdString(expiryTime), Qt::ISODate);
     if (!expiry.isValid()) {
         return std::nullopt;
     }
@@ -90,6 +93,28 @@ void LeaderboardService::HideAllLeaderboardTooltips() {
 
 std::string LeaderboardService::GetLeaderboardTimerName(std::string_view leaderboardName) {
     return fmt::format("leaderboard_{}", leaderboardName);
+}
+
+void LeaderboardService::ListAgainAfterItsPeriod(std::string leaderboardName) {
+    // Deferred: the countdown says so from inside the timers' own update.
+    After(Seconds::zero(), [this, name = std::move(leaderboardName)] {
+        const LeaderboardConfigInstance* board = ConfigOf(name);
+        if (!board || !board->HasFrequency) {
+            return;
+        }
+        const CoreEntity current =
+            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+        const std::string ended =
+            current ? current.Get<CurrentLeaderboardExpiryTime>().ExpiryTime : std::string();
+        // Once per period: a device whose clock runs ahead of the server's hears of the same
+        // period again, and its countdown waits at zero for the next refresh.
+        const auto asked = periodsListedAgain_.find(name);
+        if (asked != periodsListedAgain_.end() && asked->second == ended) {
+            return;
+        }
+        periodsListedAgain_[name] = ended;
+        core.Create<RequestLeaderboard>(*board);
+    });
 }
 
 void LeaderboardService::CheckExpiryDateOnLoad() { core.Create<CheckInitialLeaderboardExpiry>(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ public:
     // Sends the change to the board and returns at once; nothing waits for the outcome.
     void UpdateLeaderboard(LeaderboardNames statisticsName, int value);
 
+    // The board's countdown has reached zero: lists that board again, past the cooldown, once
+    // per period, so that the countdown follows the period that has begun.
+    void ListAgainAfterItsPeriod(std::string leaderboardName);
+
     // Raises the period check of the board, a frame later.
     void CheckLeaderboardExpiryTime(std::string leaderboardName);
 
@@ -66,10 +71,14 @@ public:
 
 private:
     Task Submit(LeaderboardConfigInstance board, int value);
+
+    // Per board, the period end after which it was last listed again.
+    std::map<std::string, std::string, std::less<>> periodsListedAgain_;
 };
 
 // A record's period end as Unix seconds in decimal text; none when it has no period or does not
 // parse.
 std::optional<std::string> ExpiryUnixText(const BoardRecord& record);
+std::optional<std::string> ExpiryUnixText(const std::string& expiryTime);
 
 }  // namespace zidu

@@ -70,6 +70,16 @@ void ZiduLeaderboardAvatarService::GetFrame(std::string_view frameKey, Result re
 
 // The tooltip.
 
+void LeaderboardTimerView::OnGFTimer(double value) {
+    GFTextMeshProTimerView::OnGFTimer(std::max(0.0, value));
+}
+
+void LeaderboardTimerView::OnGFTimerFinished() {
+    if (auto* service = LeaderboardService::TryInstance(engine())) {
+        service->ListAgainAfterItsPeriod(selectedLeaderboardLowerCase());
+    }
+}
+
 void LeaderboardEntryToolTipView::OnCreate() {
     set_canViewProfile(Boards().LeaderboardConfig.isShowProfileEnableInTooltip);
 }

@@ -32,7 +32,8 @@ public:
     void GetFrame(std::string_view frameKey, Result result) override;
 };
 
-// The countdown of a board's period on its tab.
+// The countdown of a board's period on its tab. It stops at zero, where it has the board listed
+// again so as to follow the period that has begun.
 class LeaderboardTimerView : public GFTextMeshProTimerView {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +43,10 @@ public:
     std::string selectedLeaderboardLowerCase() const {
         return selectedLeaderboard().toLower().toStdString();
     }
+
+protected:
+    void OnGFTimer(double value) override;
+    void OnGFTimerFinished() override;
 };
 
 // The tooltip of one entry, bound to the entity of the record that it shows: a tap selects the

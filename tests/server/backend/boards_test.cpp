@@ -91,10 +91,19 @@ TEST_P(BoardsTest, APeriodEndsOnTheServersClockAndStaysReadableByItsExpiry) {
     const std::int64_t expiry =
         QDateTime::fromString(QString::fromStdString(expiryTime), Qt::ISODate).toSecsSinceEpoch();
 
+    EXPECT_EQ(List(ana, "weekly", "limit=1").body["expiry_time"], expiryTime);
+    EXPECT_EQ(List(ana, "incr", "limit=1").body["expiry_time"], "");
+
+    // Before anyone writes in it, the new period's listings already name its end.
     MoveClock(24 * 8);
+    const json empty = List(ana, "weekly", "limit=5&owner_ids=" + ana.id).body;
+    ASSERT_TRUE(empty["records"].empty()) << empty;
+    const std::string nextEnd = empty["expiry_time"];
+    EXPECT_NE(nextEnd, expiryTime);
+    EXPECT_EQ(Around(ana, "weekly", ana.id, "limit=1").body["expiry_time"], nextEnd);
     const json next = Write(ana, "weekly", 7).body;
     EXPECT_EQ(next["score"], "7");
-    EXPECT_NE(next["expiry_time"], expiryTime);
+    EXPECT_EQ(next["expiry_time"], nextEnd);
     StartWithBoards();
     const json ended =
         List(ana, "weekly", "limit=1&owner_ids=" + ana.id + "&expiry=" + std::to_string(expiry))
@@ -102,6 +111,7 @@ TEST_P(BoardsTest, APeriodEndsOnTheServersClockAndStaysReadableByItsExpiry) {
     ASSERT_EQ(ended["owner_records"].size(), 1u) << ended;
     EXPECT_EQ(ended["owner_records"][0]["score"], "35");
     EXPECT_EQ(ended["owner_records"][0]["expiry_time"], expiryTime);
+    EXPECT_EQ(ended["expiry_time"], expiryTime);
     EXPECT_EQ(List(ana, "weekly", "limit=1").body["records"][0]["score"], "7");
 }
 

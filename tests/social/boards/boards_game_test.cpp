@@ -97,6 +97,14 @@ protected:
         return rows;
     }
 
+    // The periods' ends that the player's save file remembers, by board.
+    json Remembered() {
+        const Engine::Scope scope(player.engine());
+        const std::string text =
+            GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+        return text.empty() ? json::object() : json::parse(text);
+    }
+
     QTemporaryDir folder;
     ServerClock clock{simulation.wallClock};
     std::optional<ServerProcess> server;
@@ -146,12 +154,7 @@ TEST_F(BoardsGameTest, ASetBoardWhoseScoreCannotBeReadIsSkippedNotOverwritten) {
 }
 
 TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
-    const auto remembered = [&] {
-        const Engine::Scope scope(player.engine());
-        const std::string text =
-            GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
-        return text.empty() ? json::object() : json::parse(text);
-    };
+    const auto remembered = [&] { return Remembered(); };
     SignIn(player);
     {
         const Engine::Scope scope(player.engine());
@@ -205,6 +208,70 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
     simulation.Wait(1s);
     EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
     EXPECT_EQ(Balance(player), before + 5000);
+}
+
+// Nobody has played in the new period yet, and its listing still tells that the old one ended.
+TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPeriod) {
+    SignIn(player);
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 30);
+        ASSERT_TRUE(RunOnline([&] { return Kept(player).contains("weekly"); }));
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return Remembered().contains("weekly"); }));
+    const json ended = Remembered()["weekly"];
+    const std::int64_t before = Balance(player);
+
+    MoveClock(24 * 8);
+    simulation.Wait(61s);  // the cooldown
+    {
+        const Engine::Scope scope(player.engine());
+        Boards(player).RequestLeaderboards();
+    }
+    ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
+    ASSERT_TRUE(RunOnline([&] { return Remembered()["weekly"] != ended; }));
+    EXPECT_TRUE(Kept(player).empty()) << "the new period has a record";
+}
+
+// The countdown stops at zero and then shows the period that has begun, which nobody has played in.
+TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
+    using namespace std::chrono;
+    // Half a minute before a weekly period ends, on Monday at midnight.
+    const UtcTime now = simulation.wallClock->now;
+    const sys_days today = floor<days>(now);
+    const int toMonday = (Monday - weekday(today)).count();
+    const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
+    clock.Advance(duration_cast<seconds>(end - now) - 30s);
+    SignIn(player);
+    player.Tap("TabBar.leaderboard");
+    const auto shown = [&] {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    };
+    ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
+    const std::string early = shown();
+    ASSERT_THAT(early, testing::MatchesRegex("00:00:[0-3][0-9]"));
+    simulation.Wait(5s);
+    EXPECT_LT(shown(), early) << "it counts up";
+
+    // The server is well into the next period when the countdown runs out.
+    clock.Advance(1);
+    std::vector<std::string> seen;
+    for (int second = 0; second < 40; ++second) {
+        simulation.Wait(1s);
+        seen.push_back(shown());
+    }
+    EXPECT_THAT(seen, testing::Each(testing::Not(testing::StartsWith("-"))));
+    EXPECT_THAT(seen.back(), testing::MatchesRegex("[0-9]+d [0-9]+h"));
+    const Engine::Scope scope(player.engine());
+    const CoreEntity current =
+        core().EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(std::string("weekly"));
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().ExpiryTime,
+              std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
 }
 
 TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {

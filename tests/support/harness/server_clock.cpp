@@ -16,11 +16,14 @@ QStringList ServerClock::Arguments() const {
     return {"--clock-offset-file", folder_.filePath("offset")};
 }
 
-void ServerClock::Advance(int hours) {
-    hours_ += hours;
+void ServerClock::Advance(int hours) { Advance(std::chrono::hours(hours)); }
+
+void ServerClock::Advance(std::chrono::seconds span) {
+    ahead_ += span;
     // In milliseconds.
-    std::ofstream(folder_.filePath("offset").toStdString()) << std::int64_t{hours_} * 3600 * 1000;
-    devices_->Advance(std::chrono::hours(hours));
+    std::ofstream(folder_.filePath("offset").toStdString())
+        << std::chrono::milliseconds(ahead_).count();
+    devices_->Advance(span);
 }
 
 QStringList BoardsServerArguments(const QTemporaryDir& folder) {

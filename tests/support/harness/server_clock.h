@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
 #include <memory>
 
 namespace zidu {
@@ -18,11 +19,12 @@ public:
     QStringList Arguments() const;
     // Moves both clocks on.
     void Advance(int hours);
+    void Advance(std::chrono::seconds span);
 
 private:
     std::shared_ptr<VirtualWallClock> devices_;
     QTemporaryDir folder_;
-    int hours_ = 0;
+    std::chrono::seconds ahead_{};
 };
 
 // The options of a server whose title data, written into `folder`, has the game's three trophy

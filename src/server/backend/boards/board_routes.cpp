@@ -86,12 +86,15 @@ std::string RecordsText(const BoardDefinition& board, std::int64_t period,
     return out;
 }
 
-// {"owner_records": [...], "records": [...]}, the second already encoded.
+// {"expiry_time": ..., "owner_records": [...], "records": [...]}, the last already encoded. The
+// listing names its period's end even when nobody has a record in it yet.
 std::string ListingText(const BoardDefinition& board, std::int64_t period,
                         const std::vector<BoardRecord>& owners, std::string_view records) {
     std::string out;
     out.reserve(records.size() + 256 * (owners.size() + 1));
-    out += R"({"owner_records":)";
+    out += R"({"expiry_time":)";
+    AppendString(out, ExpiryText(period));
+    out += R"(,"owner_records":)";
     AppendRecords(out, board, period, owners);
     out += R"(,"records":)";
     out += records;
