@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/purchase_manager.h"
 
@@ -35,18 +36,12 @@ void ShopInAppPurchase::Purchase() {
 
 void ShopInAppPurchase::OnCreate() {
     const GFIAPTransaction pack{transactionKey().toStdString()};
-    QString amount =
-        QString::number(GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount);
-    // One separator is enough: no pack pays a million.
-    set_payout(amount.size() > 3 ? amount.insert(amount.size() - 3, ',') : amount);
+    set_payout(QString::fromStdString(NumberFormatter::GroupDigits(
+        GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount)));
     if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
         for (const productDesc& row : store->LoadChacheProduct()) {
             if (row.id == pack.transactionKey) {
-                QString digits = QString::number(row.price);
-                for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-                    digits.insert(at, ',');
-                }
-                set_rialPrice(digits);
+                set_rialPrice(QString::fromStdString(NumberFormatter::GroupDigits(row.price)));
             }
         }
     }
