@@ -8,6 +8,26 @@
 
 namespace zidu {
 
+QString RialPrice(std::string_view productId) {
+    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
+        for (const productDesc& row : store->LoadChacheProduct()) {
+            if (row.id == productId) {
+                return QString::fromStdString(NumberFormatter::GroupDigits(row.price));
+            }
+        }
+    }
+    return {};
+}
+
+QString ProductPicture(std::string_view productId) {
+    constexpr std::string_view kPicture = "icon";
+    const auto* product =
+        GFService::TransactionService().GetTransaction<economy::IAPTransaction>(productId);
+    return product != nullptr && product->HasStaticProperty(kPicture)
+               ? QString::fromStdString(product->GetStaticProperty(kPicture).AsString())
+               : QString();
+}
+
 void GFPurchaseButton::Buy() {
     // The store may answer after the view has gone.
     const QPointer view(this);
@@ -38,13 +58,7 @@ void ShopInAppPurchase::OnCreate() {
     const GFIAPTransaction pack{transactionKey().toStdString()};
     set_payout(QString::fromStdString(NumberFormatter::GroupDigits(
         GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount)));
-    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
-        for (const productDesc& row : store->LoadChacheProduct()) {
-            if (row.id == pack.transactionKey) {
-                set_rialPrice(QString::fromStdString(NumberFormatter::GroupDigits(row.price)));
-            }
-        }
-    }
+    set_rialPrice(RialPrice(pack.transactionKey));
 }
 
 }  // namespace zidu
