@@ -10,6 +10,8 @@
   <message id="clan.find"><source>Find</source><translation>جستجو</translation></message>
   <message id="clan.suggested"><source>Suggested clans</source><translation>قبیله‌های پیشنهادی</translation></message>
   <message id="clan.found"><source>Clans found</source><translation>قبیله‌های پیدا شده</translation></message>
+  <message id="clan.noSuggested"><source>No clan here yet. Found the first one!</source><translation>هنوز قبیله‌ای نیست. اولی را بساز!</translation></message>
+  <message id="clan.noneFound"><source>No clan goes by that name.</source><translation>قبیله‌ای با این نام نیست.</translation></message>
   <message id="clan.join"><source>Join</source><translation>عضویت</translation></message>
   <message id="clan.pending"><source>Asked</source><translation>درخواست شد</translation></message>
   <message id="clan.open"><source>Open</source><translation>باز</translation></message>

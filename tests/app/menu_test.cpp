@@ -21,7 +21,7 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
     core().Replace<Gem>(85);
     core().Replace<NickName>("Shirin 7");
     simulation.Wait(0.5s);
-    EXPECT_TRUE(player.ShowsText("2450"));
+    EXPECT_TRUE(player.ShowsText("2,450"));
     EXPECT_TRUE(player.ShowsText("85"));
     EXPECT_EQ(player.Item("TopBar.profile").property("avatar"), "items/avatar_1");
     Screenshot("menu-en");
@@ -29,7 +29,7 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
     player.PressBack();
-    EXPECT_TRUE(player.ShowsText("۲۴۵۰"));
+    EXPECT_TRUE(player.ShowsText("۲٬۴۵۰"));
     EXPECT_TRUE(player.ShowsText("Shirin 7"));
     Screenshot("menu-fa");
 }

@@ -570,6 +570,7 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     simulation.Wait(61s);
     EXPECT_FALSE(core().Has<TilePassActive>());
     ASSERT_TRUE(player.Shows("TilePassLastChance.buy")) << "a second after the end";
+    EXPECT_TRUE(player.ShowsText("Buy for 600,000 rials")) << "the store's price";
     Screenshot("tilepass-3-last-chance");
     player.PressBack();
     ExpectStored({
@@ -693,6 +694,9 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
     DragToTrackStart();
     player.Tap("TilePass.vip.1");
     EXPECT_TRUE(player.Shows("TilePassVIPShop.vip"));
+    EXPECT_TRUE(player.ShowsText("1,500,000 rials")) << "each pass at the store's price";
+    EXPECT_TRUE(player.ShowsText("3,000,000 rials"));
+    EXPECT_EQ(player.Item("TilePassVIPShop.vip").property("icon"), "icons/crown");
     player.PressBack();
 
     StoreReports("comdovrektilepass_vip");

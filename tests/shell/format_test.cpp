@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "shell/format/dovrek_utility.h"
 #include "shell/format/number_formatter.h"
 
@@ -16,6 +18,19 @@ TEST(FormatTest, Numbers) {
                                                                     {2'500'000, "2.5M"},
                                                                     {1e9, "1.0B"}}) {
         EXPECT_EQ(NumberFormatter::FormatNumber(number), text);
+    }
+}
+
+TEST(FormatTest, GroupedDigits) {
+    for (const auto& [number, text] :
+         std::map<std::int64_t, std::string>{{0, "0"},
+                                             {999, "999"},
+                                             {1000, "1,000"},
+                                             {6532, "6,532"},
+                                             {-5500, "-5,500"},
+                                             {1'250'000, "1,250,000"},
+                                             {INT64_MIN, "-9,223,372,036,854,775,808"}}) {
+        EXPECT_EQ(NumberFormatter::GroupDigits(number), text);
     }
 }
 

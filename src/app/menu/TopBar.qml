@@ -75,6 +75,7 @@ UiView {
         width: 284
         icon: "icons/coin"
         value: coinView.amount
+        text: coinView.text
         canAdd: true
         onAddRequested: root.shopRequested()
 
@@ -91,6 +92,7 @@ UiView {
         width: 228
         icon: "icons/gem"
         value: gemView.amount
+        text: gemView.text
         canAdd: true
         onAddRequested: root.shopRequested()
 

@@ -1,6 +1,7 @@
 #include "app/menu/balance_views.h"
 
 #include "shell/components/currencies.h"
+#include "shell/format/number_formatter.h"
 
 namespace zidu {
 
@@ -12,6 +13,11 @@ void BalanceView::OnBalance(int balance) {
 }
 
 void BalanceView::FollowFlights(std::string_view currencyKey) {
+    const auto write = [this] {
+        set_text(QString::fromStdString(NumberFormatter::GroupDigits(amount())));
+    };
+    connect(this, &BalanceView::amountChanged, this, write);
+    write();
     // A flight only counts up, and never past what the player has by now.
     const auto show = [this, currencyKey](const auto& flown) {
         if (flown.currencyKey == currencyKey && balance_ && flown.value > amount()) {

@@ -13,6 +13,8 @@ class BalanceView : public SceneView {
     Q_OBJECT
     QML_ANONYMOUS
     ZIDU_PROPERTY(int, amount)
+    // The amount as the player reads it, "6,532".
+    ZIDU_PROPERTY(QString, text)
     // While set, a gain shows only as it is flown in.
     ZIDU_PROPERTY(bool, holdsGains)
 

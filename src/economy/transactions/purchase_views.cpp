@@ -2,10 +2,31 @@
 
 #include <QPointer>
 
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 #include "shell/services/purchase_manager.h"
 
 namespace zidu {
+
+QString RialPrice(std::string_view productId) {
+    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
+        for (const productDesc& row : store->LoadChacheProduct()) {
+            if (row.id == productId) {
+                return QString::fromStdString(NumberFormatter::GroupDigits(row.price));
+            }
+        }
+    }
+    return {};
+}
+
+QString ProductPicture(std::string_view productId) {
+    constexpr std::string_view kPicture = "icon";
+    const auto* product =
+        GFService::TransactionService().GetTransaction<economy::IAPTransaction>(productId);
+    return product != nullptr && product->HasStaticProperty(kPicture)
+               ? QString::fromStdString(product->GetStaticProperty(kPicture).AsString())
+               : QString();
+}
 
 void GFPurchaseButton::Buy() {
     // The store may answer after the view has gone.
@@ -35,21 +56,9 @@ void ShopInAppPurchase::Purchase() {
 
 void ShopInAppPurchase::OnCreate() {
     const GFIAPTransaction pack{transactionKey().toStdString()};
-    QString amount =
-        QString::number(GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount);
-    // One separator is enough: no pack pays a million.
-    set_payout(amount.size() > 3 ? amount.insert(amount.size() - 3, ',') : amount);
-    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
-        for (const productDesc& row : store->LoadChacheProduct()) {
-            if (row.id == pack.transactionKey) {
-                QString digits = QString::number(row.price);
-                for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-                    digits.insert(at, ',');
-                }
-                set_rialPrice(digits);
-            }
-        }
-    }
+    set_payout(QString::fromStdString(NumberFormatter::GroupDigits(
+        GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount)));
+    set_rialPrice(RialPrice(pack.transactionKey));
 }
 
 }  // namespace zidu

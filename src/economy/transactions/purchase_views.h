@@ -1,8 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "shell/scene_view.h"
 
 namespace zidu {
+
+// "1,500,000": the price of a product of the device's store in rials, empty when it lists none.
+QString RialPrice(std::string_view productId);
+// The catalog's picture of a product of the device's store, empty when it has none.
+QString ProductPicture(std::string_view productId);
 
 // Buys the transaction of its key. Bind a button's click to Buy().
 class GFPurchaseButton : public SceneView {

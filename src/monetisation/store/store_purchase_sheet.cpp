@@ -2,6 +2,7 @@
 
 #include "monetisation/store/purchase_manager.h"
 #include "platform/engine/assets.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 #include "shell/ui_signals.h"
 
@@ -11,15 +12,11 @@ namespace {
 // The picture of a product that is not a pack, among its catalog properties.
 constexpr std::string_view kPictureProperty = "icon";
 
-}  // namespace
-
 QString GroupedDigits(std::int64_t number) {
-    QString digits = QString::number(number < 0 ? -number : number);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3) {
-        digits.insert(at, ',');
-    }
-    return number < 0 ? "-" + digits : digits;
+    return QString::fromStdString(NumberFormatter::GroupDigits(number));
 }
+
+}  // namespace
 
 void StorePurchaseSheet::OnCreate() {
     if (auto* manager = PurchaseManager::TryInstance(engine())) {

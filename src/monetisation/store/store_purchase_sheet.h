@@ -27,7 +27,4 @@ private:
     void Show();
 };
 
-// "1,250,000": the digits of a price in groups of three.
-QString GroupedDigits(std::int64_t number);
-
 }  // namespace zidu

@@ -48,7 +48,8 @@ Popup {
     Button {
         objectName: "TilePassLastChance.buy"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTrId("tilePass.buy")
+        width: 720
+        text: offer.price !== "" ? qsTrId("shop.buyFor").arg(qsTrId("store.price.rial").arg(offer.price)) : qsTrId("tilePass.buy")
         onClicked: {
             offer.Buy();
             root.Hide();

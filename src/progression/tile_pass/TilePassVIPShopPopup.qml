@@ -17,21 +17,49 @@ Popup {
         text: qsTrId("tilePass.vipText")
         lines: 3
     }
-    Button {
-        objectName: "TilePassVIPShop.vip"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 560
-        tone: Theme.purple
-        available: !pass.vip && !pass.superVip
-        text: qsTrId("tilePass.buyVip")
-        onClicked: if (available) { pass.BuyVip(); root.Hide(); }
-    }
-    Button {
-        objectName: "TilePassVIPShop.superVip"
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 560
-        available: !pass.superVip
-        text: qsTrId("tilePass.buySuperVip")
-        onClicked: if (available) { pass.BuySuperVip(); root.Hide(); }
+    Repeater {
+        model: [
+            { key: "vip", tone: Theme.purple, text: qsTrId("tilePass.buyVip"), price: pass.vipPrice,
+              picture: pass.vipPicture, available: !pass.vip && !pass.superVip },
+            { key: "superVip", tone: Theme.gold, text: qsTrId("tilePass.buySuperVip"), price: pass.superVipPrice,
+              picture: pass.superVipPicture, available: !pass.superVip }
+        ]
+
+        Column {
+            id: offer
+
+            required property var modelData
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 8
+
+            Button {
+                objectName: "TilePassVIPShop." + offer.modelData.key
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 620
+                tone: offer.modelData.tone
+                available: offer.modelData.available
+                text: offer.modelData.text
+                icon: offer.modelData.picture
+                tintIcon: false
+                onClicked: {
+                    if (!available)
+                        return;
+                    if (offer.modelData.key === "vip")
+                        pass.BuyVip();
+                    else
+                        pass.BuySuperVip();
+                    root.Hide();
+                }
+            }
+            Label {
+                objectName: "TilePassVIPShop." + offer.modelData.key + ".price"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: offer.modelData.price !== ""
+                text: qsTrId("store.price.rial").arg(offer.modelData.price)
+                size: 40
+                color: Theme.saffron
+            }
+        }
     }
 }

@@ -1,13 +1,16 @@
 #include "progression/tile_pass/tile_pass_last_chance_view.h"
 
+#include "economy/transactions/purchase_views.h"
 #include "platform/economy/definitions.h"
 #include "progression/tile_pass/tile_pass_service.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {
 
 void TilePassLastChanceView::OnCreate() {
     const TilePassService& pass = TilePassService::instance(engine());
+    set_price(RialPrice(pass.TilePassLastChanceTransaction));
     const auto* offer = GFService::TransactionService().GetTransaction<economy::IAPTransaction>(
         pass.TilePassLastChanceTransaction);
     if (offer == nullptr) {
@@ -23,7 +26,7 @@ void TilePassLastChanceView::OnCreate() {
                 : QString();
         // A currency's amount stands alone; an item's follows an X.
         const bool currency = dynamic_cast<const economy::Currency*>(entry.tradableDefinition);
-        const QString amount = QString::number(entry.amount);
+        const auto amount = QString::fromStdString(NumberFormatter::GroupDigits(entry.amount));
         rows.append(QVariantMap{{"icon", icon}, {"text", currency ? amount : "X" + amount}});
     }
     set_payouts(rows);

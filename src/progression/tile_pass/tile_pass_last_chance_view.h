@@ -12,6 +12,8 @@ class TilePassLastChanceView : public SceneView {
     QML_ELEMENT
     // Of {icon, text}, in payout order; read from the catalog when the view is made.
     ZIDU_PROPERTY(QVariantList, payouts)
+    // In rials, empty while the store lists none.
+    ZIDU_PROPERTY(QString, price)
 
 public:
     Q_INVOKABLE void Buy();

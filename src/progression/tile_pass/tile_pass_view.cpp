@@ -1,5 +1,6 @@
 #include "progression/tile_pass/tile_pass_view.h"
 
+#include "economy/transactions/purchase_views.h"
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_service.h"
 
@@ -24,6 +25,11 @@ void TilePassView::OnCreate() {
     if (core().Has<TilePassRewardsInstantiated>()) {
         set_tiles(TilePassService::instance(engine()).TrackLength());
     }
+    const TilePassService& pass = TilePassService::instance(engine());
+    set_vipPrice(RialPrice(pass.TilePassVIPTransaction));
+    set_vipPicture(ProductPicture(pass.TilePassVIPTransaction));
+    set_superVipPrice(RialPrice(pass.TilePassSuperVIPTransaction));
+    set_superVipPicture(ProductPicture(pass.TilePassSuperVIPTransaction));
     Refresh();
 }
 

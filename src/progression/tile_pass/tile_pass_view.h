@@ -16,6 +16,12 @@ class TilePassView : public SceneView {
     ZIDU_PROPERTY(bool, onBoarding)
     // Kept as it was while the badge is below 0.
     ZIDU_PROPERTY(bool, anyClaimable)
+    // The paid passes as their sale shows them: the price in rials, empty while the store lists
+    // none, and the picture.
+    ZIDU_PROPERTY(QString, vipPrice)
+    ZIDU_PROPERTY(QString, vipPicture)
+    ZIDU_PROPERTY(QString, superVipPrice)
+    ZIDU_PROPERTY(QString, superVipPicture)
 
 public:
     Q_INVOKABLE void ClaimAll();

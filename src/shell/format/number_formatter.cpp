@@ -17,4 +17,15 @@ std::string FormatNumber(double number) {
     return std::to_string(std::llround(number));
 }
 
+std::string GroupDigits(std::int64_t number) {
+    // Through the unsigned type, so that the lowest number has a magnitude too.
+    const auto magnitude =
+        number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number);
+    std::string digits = std::to_string(magnitude);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), 1, ',');
+    }
+    return number < 0 ? "-" + digits : digits;
+}
+
 }  // namespace zidu::NumberFormatter

@@ -87,6 +87,7 @@ Page {
             onClicked: page.ShowSuggestions()
         }
         ScrollList {
+            id: clanList
             objectName: "Clan.clans"
             anchors { top: listTitle.bottom; topMargin: Theme.gutter; bottom: create.top; bottomMargin: Theme.gutter }
             width: parent.width
@@ -100,6 +101,16 @@ Page {
                 onJoinRequested: page.Join(modelData.id)
                 onInfoRequested: page.ShowInfo(modelData.id)
             }
+        }
+        Label {
+            objectName: "Clan.empty"
+            anchors.centerIn: clanList
+            width: parent.width
+            visible: page.clans.length === 0 && !page.loading
+            text: page.searching ? qsTrId("clan.noneFound") : qsTrId("clan.noSuggested")
+            size: Theme.captionSize
+            color: Theme.mist
+            lines: 2
         }
         Button {
             id: create

@@ -36,23 +36,37 @@ Page {
             width: scroll.width - 2 * Theme.margin
             spacing: Theme.gutter
 
-            // Grey while a creation is under way.
-            Heading {
-                id: title
-                objectName: "ClanCreate.title"
-                anchors.horizontalCenter: parent.horizontalCenter
+            Item {
                 width: parent.width
-                height: 96
-                text: qsTrId("clan.createTitle")
-                SetTextColorGradientScript {
-                    id: titleColor
-                    text: title
-                    enableColor: Theme.gilt
-                    disableColor: Theme.grey.face
+                height: 100
+
+                Button {
+                    id: back
+                    objectName: "ClanCreate.back"
+                    anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+                    tone: Theme.blue
+                    icon: "icons/back"
+                    transform: Scale { origin.x: back.width / 2; xScale: Ui.rightToLeft ? -1 : 1 }
+                    onClicked: Ui.Back()
                 }
-                Connections {
-                    target: form
-                    function onBusyChanged() { titleColor.SetColor(!form.busy) }
+                // Grey while a creation is under way.
+                Heading {
+                    id: title
+                    objectName: "ClanCreate.title"
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * (back.width + Theme.gutter)
+                    height: 96
+                    text: qsTrId("clan.createTitle")
+                    SetTextColorGradientScript {
+                        id: titleColor
+                        text: title
+                        enableColor: Theme.gilt
+                        disableColor: Theme.grey.face
+                    }
+                    Connections {
+                        target: form
+                        function onBusyChanged() { titleColor.SetColor(!form.busy) }
+                    }
                 }
             }
             TextField {

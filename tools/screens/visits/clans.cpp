@@ -80,8 +80,23 @@ VisitKind ClansVisit() {
                      "The search found nothing");
                  visit.Wait(0.5s);
              }},
+            // The same list when no clan answers the search.
+            {"clan_none_found",
+             [](Visit& visit) {
+                 visit.Tap("Clan.search");
+                 visit.player.Type(visit.language == "fa" ? "ژ" : "x");
+                 visit.Tap("Clan.find");
+                 RunOnline(
+                     visit, [&] { return visit.player.Shows("Clan.empty"); },
+                     "An empty search showed no word of it");
+                 visit.Wait(0.5s);
+             }},
             {"clan_info",
              [](Visit& visit) {
+                 visit.Tap("Clan.suggestions");
+                 RunOnline(
+                     visit, [&] { return visit.player.Shows("Clan.clan1"); },
+                     "The suggestions did not come back");
                  visit.Tap("Clan.clan0.info");
                  RunOnline(
                      visit, [&] { return visit.player.Shows("ClanInfo.member0"); },

@@ -6,6 +6,8 @@ Item {
     id: root
 
     property real value
+    // What the counter reads; the owner may write the value with its separators.
+    property string text: value.toFixed(0)
     property string icon
     // Shows a plus, and makes the whole counter a control.
     property bool canAdd: false
@@ -36,7 +38,7 @@ Item {
     }
     Label {
         anchors { fill: parent; leftMargin: root.height + 4; rightMargin: root.canAdd ? root.height : 24 }
-        text: root.value.toFixed(0)
+        text: root.text
         size: root.height / 2
     }
     Button {
