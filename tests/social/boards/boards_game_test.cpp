@@ -264,8 +264,12 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
         simulation.Wait(1s);
         seen.push_back(shown());
     }
+    // The new period's listing comes back when the server answers, in real time.
+    ASSERT_TRUE(RunOnline([&] {
+        seen.push_back(shown());
+        return testing::Matches(testing::MatchesRegex("[0-9]+d [0-9]+h"))(seen.back());
+    })) << "the new period is shown";
     EXPECT_THAT(seen, testing::Each(testing::Not(testing::StartsWith("-"))));
-    EXPECT_THAT(seen.back(), testing::MatchesRegex("[0-9]+d [0-9]+h"));
     const Engine::Scope scope(player.engine());
     const CoreEntity current =
         core().EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(std::string("weekly"));

@@ -205,16 +205,18 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     EXPECT_FALSE(tigers.contexts().core.Has<MyClan>());
     EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
 
-    // The form's title greys while the creation is under way.
+    // The form's title greys while a creation is under way, however soon the server answers.
+    tigers.contexts().core.Raise<ClanCreationUnderWay>();
+    simulation.Step(2);
+    EXPECT_NE(tigers.Item("ClanCreate.title").property("fill"), gilt);
+    tigers.contexts().core.Clear<ClanCreationUnderWay>();
+    simulation.Step(2);
+    EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
+
     Retype(tigers, "ClanCreate.name", "Eagles");
     tigers.Tap("ClanCreate.buy");
     tigers.Tap("ClanCreate.buy");
-    bool greyed = false;
-    ASSERT_TRUE(RunOnline([&] {
-        greyed = greyed || tigers.Item("ClanCreate.title").property("fill") != gilt;
-        return tigers.Shows("Clan.send");
-    })) << "the new clan's page";
-    EXPECT_TRUE(greyed);
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
     EXPECT_EQ(Coins(tigers), coins - price) << "paid once";
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("Eagles"); }));
     EXPECT_EQ(Property(tigers, "Clan.badge", "key"), "clans/badge_5");
