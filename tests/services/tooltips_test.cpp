@@ -61,7 +61,7 @@ TEST_F(TooltipsTest, ARewardShowsARowForEachPayout) {
     const QQuickItem& button = player.Item("MainMenu.playOnline");
     Service<IGFTooltipService>().ShowRewardTooltip(prize, "icon", &button, RewardTopCenter);
     simulation.Wait(0.3s);
-    EXPECT_TRUE(player.ShowsText("2500"));
+    EXPECT_TRUE(player.ShowsText("2,500"));
     EXPECT_TRUE(player.ShowsText("x  3"));
     const QQuickItem& tooltip = player.Item("Tooltip");
     EXPECT_LT(player.CentreOf(tooltip).y() + tooltip.height() / 2,

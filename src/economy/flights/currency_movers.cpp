@@ -3,6 +3,7 @@
 #include "platform/ui/descendants.h"
 #include "platform/ui/feedback/motion_steps.h"
 #include "shell/components/currencies.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {
@@ -77,7 +78,7 @@ void CoinMover::ShowCurrencyAnimation(int amount, std::int64_t finalAmount,
     gain_ = amount;
     start_ = finalAmount - amount;
     onProgress_ = std::move(callbacks.onProgress);
-    set_currnecyText('+' + QString::number(amount));
+    set_currnecyText('+' + QString::fromStdString(NumberFormatter::GroupDigits(amount)));
     set_flying(true);
     PutIconsBack();
     for (FeedbackPlayer* player : Players()) {

@@ -35,7 +35,7 @@ MapView {
             size: Theme.captionSize
             color: Theme.mist
         }
-        CoinAmount { width: parent.width; caption: qsTrId("maps.entry"); amount: root.price }
-        CoinAmount { width: parent.width; caption: qsTrId("maps.prize"); amount: root.reward; color: Theme.saffron }
+        CoinAmount { width: parent.width; caption: qsTrId("maps.entry"); amount: root.priceText }
+        CoinAmount { width: parent.width; caption: qsTrId("maps.prize"); amount: root.rewardText; color: Theme.saffron }
     }
 }

@@ -36,7 +36,7 @@ MapsPage {
                 CoinAmount {
                     width: parent.width
                     caption: qsTrId("maps.prize")
-                    amount: card.reward
+                    amount: card.rewardText
                     color: Theme.saffron
                 }
             }

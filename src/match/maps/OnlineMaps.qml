@@ -35,12 +35,12 @@ MapsPage {
                 CoinAmount {
                     width: parent.width
                     caption: qsTrId("maps.entry")
-                    amount: card.price
+                    amount: card.priceText
                 }
                 CoinAmount {
                     width: parent.width
                     caption: qsTrId("maps.prize")
-                    amount: card.reward
+                    amount: card.rewardText
                     color: Theme.saffron
                 }
                 CoinAmount {

@@ -2,6 +2,7 @@
 
 #include "match/maps/maps.h"
 #include "shell/components/bots.h"
+#include "shell/format/number_formatter.h"
 
 namespace zidu {
 namespace {
@@ -31,6 +32,8 @@ void MapView::Refresh() {
     }
     set_price(map.Get<MapPrice>().value);
     set_reward(map.Get<MapReward>().value);
+    set_priceText(QString::fromStdString(NumberFormatter::GroupDigits(price())));
+    set_rewardText(QString::fromStdString(NumberFormatter::GroupDigits(reward())));
     set_tilePassReward(map.Get<MapTilePassReward>().value);
     set_rounds(map.Get<MapRounds>().value);
     const auto* selection = core().Find<SelectedMap>();

@@ -22,6 +22,9 @@ class MapView : public SceneView {
     ZIDU_PROPERTY(int, mapId)
     ZIDU_PROPERTY(int, price)
     ZIDU_PROPERTY(int, reward)
+    // Both as the player reads them, "2,500".
+    ZIDU_PROPERTY(QString, priceText)
+    ZIDU_PROPERTY(QString, rewardText)
     // The tile pass's fuel that a win brings.
     ZIDU_PROPERTY(int, tilePassReward)
     ZIDU_PROPERTY(int, rounds)

@@ -3,6 +3,7 @@
 #include "economy/catalog/catalog_items.h"
 #include "economy/flights/gf_currency_view_manager.h"
 #include "shell/components/currencies.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {
@@ -45,7 +46,8 @@ void VipPayoutView::Init(const economy::Exchange& payout, std::string_view sprit
 void FloatingRewardPayoutView::Init(const economy::Exchange& ex, std::string_view spriteKey) {
     set_image(Sprite(ex, spriteKey));
     payout_ = ex;
-    set_text(Currency() != nullptr ? QString::number(ex.amount) : Times());
+    set_text(Currency() != nullptr ? QString::fromStdString(NumberFormatter::GroupDigits(ex.amount))
+                                   : Times());
 }
 
 Task FloatingRewardPayoutView::PlayShow() {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/navigation.h"
 #include "services/tooltips/tooltip_layout.h"
+#include "shell/format/number_formatter.h"
 
 namespace zidu {
 namespace {
@@ -14,8 +15,10 @@ QVariantMap PayoutRow(const economy::Exchange& exchange, std::string_view sprite
                                  ? definition.GetStaticProperty(spriteKey).AsString()
                                  : "";
     const bool isCurrency = dynamic_cast<const economy::Currency*>(&definition) != nullptr;
-    return {{"icon", QString::fromStdString(icon)},
-            {"text", QString(isCurrency ? "%1" : "x  %1").arg(exchange.amount)}};
+    return {
+        {"icon", QString::fromStdString(icon)},
+        {"text", QString(isCurrency ? "%1" : "x  %1")
+                     .arg(QString::fromStdString(NumberFormatter::GroupDigits(exchange.amount)))}};
 }
 
 }  // namespace

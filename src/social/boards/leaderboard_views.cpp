@@ -5,6 +5,7 @@
 #include "platform/ui/navigation.h"
 #include "shell/components/catalog.h"
 #include "shell/components/leaderboards.h"
+#include "shell/format/number_formatter.h"
 #include "shell/gf_constant.h"
 #include "shell/navigation_signals.h"
 #include "shell/nickname.h"
@@ -48,7 +49,7 @@ std::pair<QString, QString> PrizeLabel(const GFVirtualTransaction& prize) {
     std::pair<QString, QString> label;
     if (const auto* transaction = prize.Transaction()) {
         for (const economy::Exchange& payout : transaction->payout) {
-            label.first = QString::number(payout.amount);
+            label.first = QString::fromStdString(NumberFormatter::GroupDigits(payout.amount));
             label.second = QString::fromStdString(
                 payout.tradableDefinition
                     ->GetStaticProperty(GFConstant::StaticProperties::LeaderboardIcon)

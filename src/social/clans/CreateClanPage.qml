@@ -194,7 +194,7 @@ Page {
                     visible: form.price > 0
                     Label {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: form.price
+                        text: form.priceText
                         size: Theme.captionSize + 6
                         color: Theme.gold.label
                     }

@@ -1,6 +1,7 @@
 #include "social/clans/create_clan_view.h"
 
 #include "shell/components/clans.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/gf_service.h"
 #include "social/clans/clan_service.h"
 #include "social/clans/clan_text_rules.h"
@@ -57,6 +58,7 @@ void CreateClanView::Read() {
     for (const economy::Exchange& cost : CreateClanCosts()) {
         if (cost.tradableDefinition != nullptr) {
             set_price(static_cast<int>(cost.amount));
+            set_priceText(QString::fromStdString(NumberFormatter::GroupDigits(cost.amount)));
             set_currency("icons/" + QString::fromStdString(cost.tradableDefinition->key));
             return;
         }

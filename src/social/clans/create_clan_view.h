@@ -19,6 +19,7 @@ class CreateClanView : public SceneView {
     ZIDU_PROPERTY(bool, loading)
     ZIDU_PROPERTY(bool, hasClan)
     ZIDU_PROPERTY(int, price)
+    ZIDU_PROPERTY(QString, priceText)  // "2,000"
     // The art key of the price's currency.
     ZIDU_PROPERTY(QString, currency)
     // Without it the form offers open clans only.

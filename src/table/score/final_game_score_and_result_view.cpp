@@ -6,6 +6,7 @@
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
 #include "shell/components/scores.h"
+#include "shell/format/number_formatter.h"
 #include "shell/services/audio.h"
 #include "shell/ui_signals.h"
 #include "social/boards/leaderboard_service.h"
@@ -18,7 +19,9 @@ constexpr std::array kFireworks{AudioService::FireWork1, AudioService::FireWork2
                                 AudioService::FireWork3};
 constexpr int kXpBoosterFactor = 2;
 
-QString Gain(int amount) { return "+" + QString::number(amount); }
+QString Gain(int amount) {
+    return "+" + QString::fromStdString(NumberFormatter::GroupDigits(amount));
+}
 
 }  // namespace
 

@@ -70,7 +70,7 @@ Page {
         y: 250
         width: 340
         caption: qsTrId("maps.prize")
-        amount: map.reward
+        amount: map.rewardText
         color: Theme.saffron
     }
     TeamRow {
