@@ -2,9 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 #include <sys/stat.h>
@@ -73,11 +73,35 @@ std::string OwnerOnlyKey(const std::string& keyFile) {
     return key;
 }
 
+Tokens::Tokens(std::string key) {
+    EVP_MAC* mac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
+    EVP_MAC_CTX* keyed = mac ? EVP_MAC_CTX_new(mac) : nullptr;
+    EVP_MAC_free(mac);
+    std::string digest = "SHA256";
+    const std::array parameters = {
+        OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest.data(), 0),
+        OSSL_PARAM_construct_end()};
+    if (!keyed || EVP_MAC_init(keyed, reinterpret_cast<const unsigned char*>(key.data()),
+                               key.size(), parameters.data()) != 1) {
+        EVP_MAC_CTX_free(keyed);
+        throw std::runtime_error("HMAC-SHA256 is not available");
+    }
+    keyed_.reset(keyed, [](const evp_mac_ctx_st* context) {
+        EVP_MAC_CTX_free(const_cast<EVP_MAC_CTX*>(context));
+    });
+}
+
 std::string Tokens::Sign(std::string_view text) const {
+    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(
+        EVP_MAC_CTX_dup(keyed_.get()), EVP_MAC_CTX_free);
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    unsigned length = 0;
-    HMAC(EVP_sha256(), key_.data(), static_cast<int>(key_.size()),
-         reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
+    size_t length = 0;
+    if (!context ||
+        EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(text.data()),
+                       text.size()) != 1 ||
+        EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) != 1) {
+        throw std::runtime_error("A token cannot be signed");
+    }
     return Base64Url({reinterpret_cast<const char*>(digest.data()), length});
 }
 
@@ -92,7 +116,12 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         return std::nullopt;
     }
     const std::string_view signedPart = token.substr(0, signature);
-    const std::string expected = Sign(signedPart);
+    std::string expected;
+    try {
+        expected = Sign(signedPart);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
     const std::string_view given = token.substr(signature + 1);
     if (given.size() != expected.size() ||
         CRYPTO_memcmp(given.data(), expected.data(), expected.size()) != 0) {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+
+struct evp_mac_ctx_st;
 
 namespace zidu::server {
 
@@ -13,7 +16,7 @@ public:
     // The key lives in `keyFile`, readable by its owner alone; it is made once, and kept so that
     // tokens survive a restart.
     static Tokens FromKeyFile(const std::string& keyFile);
-    explicit Tokens(std::string key) : key_(std::move(key)) {}
+    explicit Tokens(std::string key);
 
     std::string Issue(const std::string& userId, std::int64_t expirySeconds) const;
     // The user, when the token is ours and unexpired at `nowSeconds`.
@@ -22,7 +25,9 @@ public:
 private:
     std::string Sign(std::string_view text) const;
 
-    std::string key_;
+    // Keyed once: each signature starts from a copy, with no look-up of the algorithm or of the
+    // key's pads. Never changed after, so threads share it.
+    std::shared_ptr<const evp_mac_ctx_st> keyed_;
 };
 
 // 32 random bytes in hexadecimal, kept in `keyFile`, which only its owner may read: made by the
