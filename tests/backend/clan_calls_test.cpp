@@ -85,17 +85,21 @@ protected:
 
 TEST_F(ClanCallsTest, ACreationRefusesAnEmptyNameOrNoRoomWithoutAskingTheServer) {
     SignIn(player);
-    for (const auto& [name, size, error] :
-         {std::tuple{"", 50, "Invalid input: Group ID cannot be null or empty"},
-          {"Lions", 0, "Invalid input: Max size must be greater than 0"}}) {
+    struct Case {
+        const char* name;
+        int size;
+        const char* error;
+    };
+    for (const Case& c : {Case{"", 50, "Invalid input: Group ID cannot be null or empty"},
+                          Case{"Lions", 0, "Invalid input: Max size must be greater than 0"}}) {
         std::string failure;
         ASSERT_TRUE(Await(player, [&] {
             return Backend(player).CreateGroupAsync(
-                name, "", true, size, "", "{}", "0",
+                c.name, "", true, c.size, "", "{}", "0",
                 [](const std::string&) { ADD_FAILURE() << "created"; },
                 [&](const std::string& text) { failure = text; });
         }));
-        EXPECT_EQ(failure, error);
+        EXPECT_EQ(failure, c.error);
     }
     EXPECT_TRUE(MyClans(player).empty());
 }
