@@ -384,12 +384,12 @@ Task DovrekNakamaService::UpdatePlayerStatistics(
     for (const auto& [name, value] : statistics) {
         const std::string board = PrefixGameId(name);
         try {
+            const nlohmann::json entry = {{"score", std::int64_t{value}}, {"subscore", 0}};
             nlohmann::json record;
             co_await Await(
                 [&](BackendDone done) {
                     RequireClient().Send("POST", fmt::format("{}{}", kLeaderboardPath, board),
-                                         {{"score", std::int64_t{value}}, {"subscore", 0}},
-                                         std::move(done));
+                                         entry, std::move(done));
                 },
                 record);
             const std::string score = record.value("score", "");

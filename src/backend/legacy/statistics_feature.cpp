@@ -34,7 +34,7 @@ void RepeatPendingUpdates(CoreContext& core) {
         }
     }
     for (const CoreEntity entity : pending) {
-        const PendingPlayerStatisticsUpdate update = entity.Get<PendingPlayerStatisticsUpdate>();
+        const PendingPlayerStatisticsUpdate& update = entity.Get<PendingPlayerStatisticsUpdate>();
         entity.Replace<PendingPlayerStatisticsUpdate>(update.stastisticsName, update.value);
     }
 }
