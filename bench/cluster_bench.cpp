@@ -286,6 +286,7 @@ void ClusterScaling(benchmark::State& state) {
                 });
                 stage = "driving";
                 std::vector<double> cpu;
+                cpu.reserve(setting.processes);
                 for (int each = 0; each < setting.processes; ++each) {
                     cpu.push_back(processes.CpuSeconds(each));
                 }
