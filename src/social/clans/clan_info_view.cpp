@@ -59,13 +59,9 @@ void ClanInfoJoinView::Read() {
 
 void ClanInfoJoinView::ClickMember(const QString& userId) {
     Guard([&] {
-        const CoreEntity viewed = core().Holder<ViewClanInfo>();
-        const CoreEntity member =
-            viewed ? MemberById(core(), userId, viewed.Get<Clan>().clanId) : CoreEntity();
-        if (!member) {
+        if (!ClickMemberOf(core(), core().Holder<ViewClanInfo>(), userId)) {
             return;
         }
-        Click<ClickedClanMember>(core(), member);
         memberTooltipOpen_ = true;
         Read();
     });

@@ -353,13 +353,9 @@ void ClanPageView::Ask(const QString& userId) {
 
 void ClanPageView::ClickMember(const QString& userId) {
     Guard([&] {
-        const CoreEntity mine = core().Holder<MyClan>();
-        const CoreEntity member =
-            mine ? MemberById(core(), userId, mine.Get<Clan>().clanId) : CoreEntity();
-        if (!member) {
+        if (!ClickMemberOf(core(), core().Holder<MyClan>(), userId)) {
             return;
         }
-        Click<ClickedClanMember>(core(), member);
         memberTooltipOpen_ = true;
         messageTooltipOpen_ = false;
         Read();

@@ -129,6 +129,15 @@ CoreEntity MemberById(CoreContext& world, const QString& userId, const std::stri
     return {};
 }
 
+bool ClickMemberOf(CoreContext& world, const CoreEntity& clan, const QString& userId) {
+    const CoreEntity member =
+        clan ? MemberById(world, userId, clan.Get<Clan>().clanId) : CoreEntity();
+    if (member) {
+        Click<ClickedClanMember>(world, member);
+    }
+    return static_cast<bool>(member);
+}
+
 QVariantMap OpenTooltip(const QVariantList& rows, const CoreEntity& clicked, bool& open) {
     if (open && clicked) {
         const QString id = UserId(clicked);

@@ -41,6 +41,8 @@ QVariantMap Button(const ClanAction& action);
 void AddCommonButtons(QVariantMap& row);
 
 CoreEntity MemberById(CoreContext& world, const QString& userId, const std::string& clanId);
+// Marks the clan's member of that user id as the clicked one; false when the clan has none.
+bool ClickMemberOf(CoreContext& world, const CoreEntity& clan, const QString& userId);
 
 // The clicked mark is unique: taken from whoever holds it, then set, so a second tap on the
 // same row reopens its tooltip.

@@ -49,6 +49,16 @@ struct ClanWorld {
     Client& tigers;
 };
 
+// Searches the clans for a text and waits until the list shows what the search should find.
+void Search(Visit& visit, const QString& text, const std::function<bool()>& found,
+            const char* failure) {
+    visit.Tap("Clan.search");
+    visit.player.Type(text);
+    visit.Tap("Clan.find");
+    RunOnline(visit, found, failure);
+    visit.Wait(0.5s);
+}
+
 }  // namespace
 
 VisitKind ClansVisit() {
@@ -68,28 +78,21 @@ VisitKind ClansVisit() {
              }},
             {"clan_found",
              [](Visit& visit) {
-                 visit.Tap("Clan.search");
-                 visit.player.Type(visit.language == "fa" ? "ببر" : "Tig");
-                 visit.Tap("Clan.find");
-                 RunOnline(
-                     visit,
+                 Search(
+                     visit, visit.language == "fa" ? QStringLiteral("ببر") : QStringLiteral("Tig"),
                      [&] {
                          return visit.player.Shows("Clan.clan0") &&
                                 !visit.player.Shows("Clan.clan1");
                      },
                      "The search found nothing");
-                 visit.Wait(0.5s);
              }},
             // The same list when no clan answers the search.
             {"clan_none_found",
              [](Visit& visit) {
-                 visit.Tap("Clan.search");
-                 visit.player.Type(visit.language == "fa" ? "ژ" : "x");
-                 visit.Tap("Clan.find");
-                 RunOnline(
-                     visit, [&] { return visit.player.Shows("Clan.empty"); },
+                 Search(
+                     visit, visit.language == "fa" ? QStringLiteral("ژ") : QStringLiteral("x"),
+                     [&] { return visit.player.Shows("Clan.empty"); },
                      "An empty search showed no word of it");
-                 visit.Wait(0.5s);
              }},
             {"clan_info",
              [](Visit& visit) {
