@@ -76,16 +76,7 @@ void Visit::Await(const QString& view, Seconds limit, Seconds settle) {
 }
 
 void Visit::Rename(const QString& name) {
-    Tap("UserDetails.nickname");
-    {
-        const Engine::Scope scope(player.engine());
-        const QQuickItem& field = player.Item("UserDetails.nickname");
-        player.window().SendKey(Qt::Key_End, {});
-        for (qsizetype left = field.property("text").toString().size(); left > 0; --left) {
-            player.window().SendKey(Qt::Key_Backspace, {});
-        }
-    }
-    player.Type(name);
+    player.Retype("UserDetails.nickname", name);
     Tap("UserDetails.save");
     simulation.Wait(0.5s);
 }

@@ -13,18 +13,6 @@ using namespace clan;
 
 class ClanPageTest : public OnlineClansTest {
 protected:
-    void Retype(Client& client, const QString& field, const QString& text) {
-        client.Tap(field);
-        {
-            const Engine::Scope scope(client.engine());
-            client.window().SendKey(Qt::Key_End, {});
-            for (qsizetype left = client.Item(field).property("text").toString().size(); left > 0;
-                 --left) {
-                client.window().SendKey(Qt::Key_Backspace, {});
-            }
-        }
-        client.Type(text);
-    }
     QString Property(Client& client, const QString& item, const char* name) {
         return client.Item(item).property(name).toString();
     }
@@ -184,7 +172,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     tigers.Tap("ClanCreate.buy");
     EXPECT_TRUE(tigers.ShowsText("Invalid Name")) << "the filter's word, before any purchase";
     EXPECT_EQ(Coins(tigers), coins);
-    Retype(tigers, "ClanCreate.name", "Lions");
+    tigers.Retype("ClanCreate.name", "Lions");
     tigers.Tap("ClanCreate.description");
     tigers.Type("We fly at night and we play trump until the morning comes round");
     EXPECT_EQ(Property(tigers, "ClanCreate.description", "text"),
@@ -213,7 +201,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     simulation.Step(2);
     EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
 
-    Retype(tigers, "ClanCreate.name", "Eagles");
+    tigers.Retype("ClanCreate.name", "Eagles");
     tigers.Tap("ClanCreate.buy");
     tigers.Tap("ClanCreate.buy");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
@@ -238,7 +226,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.create"); }));
 
     // A closed clan's row opens its info, whose members show; only the panel asks to join.
-    Retype(player, "Clan.search", "Eag");
+    player.Retype("Clan.search", "Eag");
     player.Tap("Clan.find");
     ASSERT_TRUE(
         RunOnline([&] { return player.ShowsText("Eagles") && !player.Shows("Clan.clan1"); }));

@@ -155,6 +155,18 @@ void Client::Type(const QString& text) {
     simulation_.Step();
 }
 
+void Client::Retype(const QString& name, const QString& text) {
+    Tap(name);
+    {
+        const Engine::Scope scope(engine());
+        window_->SendKey(Qt::Key_End, {});
+        for (qsizetype left = Item(name).property("text").toString().size(); left > 0; --left) {
+            window_->SendKey(Qt::Key_Backspace, {});
+        }
+    }
+    Type(text);
+}
+
 void Client::Screenshot(const std::filesystem::path& file) {
     const Engine::Scope scope(engine());
     create_directories(absolute(file).parent_path());

@@ -62,6 +62,8 @@ public:
     void Drag(const QString& name, QPointF by);
     void PressBack();
     void Type(const QString& text);
+    // Taps the text field, empties it as a player would, with Backspace, and types the text.
+    void Retype(const QString& name, const QString& text);
 
     void Screenshot(const std::filesystem::path& file);
 

@@ -49,11 +49,11 @@ struct ClanWorld {
     Client& tigers;
 };
 
-// Searches the clans for a text and waits until the list shows what the search should find.
+// Searches the clans for a text, typed into an empty box, and waits until the list shows what
+// the search should find.
 void Search(Visit& visit, const QString& text, const std::function<bool()>& found,
             const char* failure) {
-    visit.Tap("Clan.search");
-    visit.player.Type(text);
+    visit.player.Retype("Clan.search", text);
     visit.Tap("Clan.find");
     RunOnline(visit, found, failure);
     visit.Wait(0.5s);
