@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 
 #include <QDateTime>
+#include <algorithm>
 #include <chrono>
 
 #include "platform/ui/navigation.h"
@@ -243,7 +244,10 @@ QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t n
         if (!sent.isValid()) {
             return {};
         }
-        shown = ages_.emplace(id, std::pair(now, now - sent.toSecsSinceEpoch())).first;
+        // A server clock ahead of the device's stamps a message in the device's future: it is
+        // new, and ages from its first sight on.
+        const std::int64_t ageThen = std::max<std::int64_t>(now - sent.toSecsSinceEpoch(), 0);
+        shown = ages_.emplace(id, std::pair(now, ageThen)).first;
     }
     // Redrawn once a minute from the first sight, as a clock on the wall would not be.
     const auto [firstSeen, ageThen] = shown->second;

@@ -148,6 +148,36 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
     ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "admin"; }));
 }
 
+TEST_F(ClanPageTest, AMessageStampedAheadOfTheDeviceClockReadsAsNewAndAgesFromThere) {
+    SignIn(tigers);
+    Found(tigers, "Tigers");
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] {
+        return tigers.Shows("Clan.send") && tigers.Item("Clan.send").property("available").toBool();
+    }));
+
+    // The server's clock, which stamps the message, is an hour ahead of the device's.
+    simulation.wallClock->now =
+        std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()) -
+        std::chrono::hours(1);
+    tigers.Tap("Clan.chatInput");
+    tigers.Type("salam");
+    tigers.Tap("Clan.send");
+    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("salam"); }));
+    const auto age = [&] {
+        for (const QVariant& row : tigers.Item("Clan.messages").property("model").toList()) {
+            if (row.toMap()["text"] == "salam") {
+                return row.toMap()["age"].toString().toStdString();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(age(), "00s");
+    EXPECT_TRUE(tigers.ShowsText("00s"));
+    simulation.Wait(61s);
+    EXPECT_EQ(age(), "01m:00s");
+}
+
 TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
     SignIn(player);
     SignIn(lions);
