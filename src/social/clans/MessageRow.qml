@@ -102,11 +102,11 @@ Item {
             size: Theme.captionSize - 6
             color: Theme.mist
         }
+        // Anchored, so that a mirrored bubble puts the name on the words' side too.
         Label {
             id: name
-            x: 24
+            anchors { left: parent.left; leftMargin: 24; right: age.left; rightMargin: 24 }
             y: 10
-            width: parent.width - 72 - age.implicitWidth
             text: root.message.sender
             size: Theme.captionSize - 4
             color: Theme.pale
