@@ -15,6 +15,8 @@ class TilePassButtonView : public SceneView {
     // Stays set while the end of a season plays out.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(int, notif)
+    // The balance, which stays above the next step's cost while the steps it pays for wait for
+    // the pass's screen, whose showing buys them.
     ZIDU_PROPERTY(int, fuel)
     // Of the step onto the next tile; 0 once the track is done.
     ZIDU_PROPERTY(int, cost)
