@@ -70,6 +70,7 @@ void MyKetInAppStore::FinishTransaction(const std::string&, const std::string&) 
 
 bool MyKetInAppStore::Note(const std::vector<StorePurchase>& purchases) {
     std::vector<UnpaidPurchases::Purchase> notes;
+    notes.reserve(purchases.size());
     for (const StorePurchase& purchase : purchases) {
         notes.push_back({purchase.orderId, purchase.productId});
     }
