@@ -6,6 +6,7 @@
 
 #include "monetisation/store/receipt_signature.h"
 #include "platform/engine/log.h"
+#include "protocol/backend/api.h"
 
 namespace zidu {
 
@@ -28,8 +29,12 @@ bool Verifies(const std::string& publicKey, const StorePurchase& purchase) {
 
 }  // namespace
 
-MyKetInAppStore::MyKetInAppStore(Billing& billing, std::string publicKey, PriceTable prices)
-    : billing_(billing), publicKey_(std::move(publicKey)), prices_(std::move(prices)) {
+MyKetInAppStore::MyKetInAppStore(Billing& billing, std::string publicKey, PriceTable prices,
+                                 UnpaidPurchases& unpaid)
+    : billing_(billing),
+      publicKey_(std::move(publicKey)),
+      prices_(std::move(prices)),
+      unpaid_(unpaid) {
     Subscribe();
 }
 
@@ -63,14 +68,66 @@ void MyKetInAppStore::FinishTransaction(const std::string&, const std::string&) 
     Log::Info("Finish Myket Transaction");
 }
 
-void MyKetInAppStore::OnConsumed(const StorePurchase& purchase) {
-    Log::Info("consumePurchaseSucceededEvent: {}", purchase.ToString());
+bool MyKetInAppStore::Note(const std::vector<StorePurchase>& purchases) {
+    std::vector<UnpaidPurchases::Purchase> notes;
+    notes.reserve(purchases.size());
+    for (const StorePurchase& purchase : purchases) {
+        notes.push_back({purchase.orderId, purchase.productId});
+    }
+    try {
+        unpaid_.Note(notes);
+        return true;
+    } catch (const std::exception& error) {
+        // Left owned, they are noted and consumed at a later start.
+        Log::Error("The store's purchases cannot be noted, so none is consumed: {}", error.what());
+        return false;
+    }
+}
+
+void MyKetInAppStore::LookUpNoted(const std::vector<StorePurchase>& owned) {
+    lookingUp_.clear();
+    for (const UnpaidPurchases::Purchase& noted : unpaid_.Noted()) {
+        if (!delivered_.contains(noted.orderId) &&
+            std::ranges::find(owned, noted.orderId, &StorePurchase::orderId) == owned.end() &&
+            std::ssize(lookingUp_) < api::kMaxPurchasesPerConsume) {
+            lookingUp_.push_back(noted.orderId);
+        }
+    }
+    if (!lookingUp_.empty()) {
+        billing_.LookUpPurchases(lookingUp_);
+    }
+}
+
+void MyKetInAppStore::OnLookedUp(const std::vector<StorePurchase>& found) {
+    Log::Info("lookUpPurchasesSucceededEvent. total purchases: {}", found.size());
+    for (const std::string& orderId : std::exchange(lookingUp_, {})) {
+        const auto purchase = std::ranges::find(found, orderId, &StorePurchase::orderId);
+        if (purchase == found.end()) {
+            // Nothing was paid for it: the store is the judge of what the player bought.
+            Log::Warning("The store has no purchase of order {}, and its note is dropped", orderId);
+            LogFailure("Dropping a note", [&] { unpaid_.Remove(orderId); });
+        } else if (purchase->consumed) {
+            // Consumed before the game was killed, and not paid: it is paid now.
+            Log::Info("{}", purchase->ToString());
+            Deliver(*purchase);
+        }
+        // One still owned is consumed when a later query lists it.
+    }
+}
+
+void MyKetInAppStore::Deliver(const StorePurchase& purchase) {
     if (!Verifies(publicKey_, purchase)) {
-        // Pays nothing; the waiting purchase, if it is this one, ends as a failure.
+        // Pays nothing; the waiting purchase, if it is this one, ends as a failure. Its note stays,
+        // for a receipt that verifies.
         Log::Error("The receipt of {} does not verify", purchase.ToString());
         if (biller_ != nullptr) {
             biller_->OnPurchaseFailed(purchase.productId, "the receipt does not verify");
         }
+        return;
+    }
+    // A noted purchase may be consumed by its purchase and found consumed by the start's look-up.
+    if (!delivered_.insert(purchase.orderId).second) {
+        Log::Info("{} was delivered already", purchase.ToString());
         return;
     }
     if (biller_ != nullptr) {
@@ -113,9 +170,10 @@ void MyKetInAppStore::Subscribe() {
             Log::Info("{}", purchase.ToString());
             productIds.push_back(purchase.productId);
         }
-        if (!productIds.empty()) {
+        if (!productIds.empty() && Note(purchases)) {
             billing_.ConsumeMultiple(productIds);
         }
+        LookUpNoted(purchases);
     };
     on.queryPurchasesFailed = [](const std::string& error) {
         Log::Info("queryPurchasesFailedEvent: {}", error);
@@ -123,7 +181,11 @@ void MyKetInAppStore::Subscribe() {
     on.purchaseSucceeded = [this](const StorePurchase& purchase) {
         Log::Info("purchaseSucceededEvent: {}", purchase.ToString());
         if (purchase.developerPayload == payload) {
-            billing_.ConsumeMultiple({purchase.productId});
+            if (Note({purchase})) {
+                billing_.ConsumeMultiple({purchase.productId});
+            } else if (biller_ != nullptr) {
+                biller_->OnPurchaseFailed(productId_, "the purchase could not be noted");
+            }
         } else if (biller_ != nullptr) {
             // Left owned, it is delivered by the next start's query; the purchase that waits ends
             // now, so that it does not hold up later ones.
@@ -136,13 +198,24 @@ void MyKetInAppStore::Subscribe() {
             biller_->OnPurchaseFailed(productId_, error);
         }
     };
-    on.consumeSucceeded = [this](const StorePurchase& purchase) { OnConsumed(purchase); };
+    on.consumeSucceeded = [this](const StorePurchase& purchase) {
+        Log::Info("consumePurchaseSucceededEvent: {}", purchase.ToString());
+        Deliver(purchase);
+    };
     on.consumeFailed = [this](const std::string& error) {
         Log::Info("consumePurchaseFailedEvent: {}", error);
         // As with a payload that is not ours: owned until the next start, and no longer waited for.
         if (biller_ != nullptr) {
             biller_->OnPurchaseFailed(productId_, error);
         }
+    };
+    on.lookUpPurchasesSucceeded = [this](const std::vector<StorePurchase>& found) {
+        OnLookedUp(found);
+    };
+    on.lookUpPurchasesFailed = [this](const std::string& error) {
+        // The notes stay, for the next start.
+        Log::Info("lookUpPurchasesFailedEvent: {}", error);
+        lookingUp_.clear();
     };
 }
 

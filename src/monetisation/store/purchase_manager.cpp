@@ -25,8 +25,8 @@ PurchaseManager::PurchaseManager(DovrekNakamaService& backend, std::string publi
                    question_ = Question{productId, std::move(answer)};
                    questionChanged.Raise();
                }),
-      store_(billing_, std::move(publicKey), prices_),
-      adapter_(store_) {}
+      store_(billing_, std::move(publicKey), prices_, unpaid_),
+      adapter_(store_, unpaid_) {}
 
 PurchaseManager::~PurchaseManager() = default;
 

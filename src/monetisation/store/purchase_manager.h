@@ -61,6 +61,7 @@ public:
 
 private:
     const PriceTable prices_;
+    SavedUnpaidPurchases unpaid_;
     SandboxBilling billing_;
     MyKetInAppStore store_;
     StorePurchasingAdapter adapter_;

@@ -8,13 +8,26 @@ namespace zidu {
 StorePurchase PurchaseFromJson(const nlohmann::json& purchase) {
     return {purchase.value("product_id", ""),     purchase.value("order_id", ""),
             purchase.value("purchase_token", ""), purchase.value("developer_payload", ""),
-            purchase.value("receipt", ""),        purchase.value("signature", "")};
+            purchase.value("receipt", ""),        purchase.value("signature", ""),
+            purchase.value("consumed", false)};
 }
 
 namespace {
 
 std::string Why(const BackendResult& result) {
     return result.error ? result.error->message : "the answer is not the store's";
+}
+
+// The answer's list of purchases, or none when the answer has none.
+std::optional<std::vector<StorePurchase>> PurchasesOf(const BackendResult& result) {
+    if (!result || !result.value.contains("purchases") || !result.value["purchases"].is_array()) {
+        return std::nullopt;
+    }
+    std::vector<StorePurchase> purchases;
+    for (const auto& purchase : result.value["purchases"]) {
+        purchases.push_back(PurchaseFromJson(purchase));
+    }
+    return purchases;
 }
 
 }  // namespace
@@ -43,18 +56,16 @@ void SandboxBilling::Initialize(const std::string& publicKey) {
 
 void SandboxBilling::QueryPurchases() {
     client_.Send("GET", "/v1/purchases", nullptr, [this](const BackendResult& result) {
-        if (!result || !result.value.contains("purchases") ||
-            !result.value["purchases"].is_array()) {
+        const auto purchases = PurchasesOf(result);
+        if (!purchases) {
             events.queryPurchasesFailed(Why(result));
             return;
         }
-        std::vector<StorePurchase> purchases;
         owned_.clear();
-        for (const auto& purchase : result.value["purchases"]) {
-            purchases.push_back(PurchaseFromJson(purchase));
-            owned_.emplace(purchases.back().productId, purchases.back().purchaseToken);
+        for (const StorePurchase& purchase : *purchases) {
+            owned_.emplace(purchase.productId, purchase.purchaseToken);
         }
-        events.queryPurchasesSucceeded(purchases);
+        events.queryPurchasesSucceeded(*purchases);
     });
 }
 
@@ -91,14 +102,26 @@ void SandboxBilling::ConsumeMultiple(const std::vector<std::string>& productIds)
     }
     client_.Send("POST", "/v1/purchases/consume", {{"purchase_tokens", tokens}},
                  [this](const BackendResult& result) {
-                     if (!result || !result.value.contains("purchases") ||
-                         !result.value["purchases"].is_array()) {
+                     const auto purchases = PurchasesOf(result);
+                     if (!purchases) {
                          events.consumeFailed(Why(result));
                          return;
                      }
-                     for (const auto& purchase : result.value["purchases"]) {
-                         events.consumeSucceeded(PurchaseFromJson(purchase));
+                     for (const StorePurchase& purchase : *purchases) {
+                         events.consumeSucceeded(purchase);
                      }
+                 });
+}
+
+void SandboxBilling::LookUpPurchases(const std::vector<std::string>& orderIds) {
+    client_.Send("POST", "/v1/purchases/lookup", {{"order_ids", orderIds}},
+                 [this](const BackendResult& result) {
+                     const auto purchases = PurchasesOf(result);
+                     if (!purchases) {
+                         events.lookUpPurchasesFailed(Why(result));
+                         return;
+                     }
+                     events.lookUpPurchasesSucceeded(*purchases);
                  });
 }
 

@@ -25,6 +25,7 @@ public:
     void QueryPurchases() override;
     void Purchase(const std::string& productId, const std::string& developerPayload) override;
     void ConsumeMultiple(const std::vector<std::string>& productIds) override;
+    void LookUpPurchases(const std::vector<std::string>& orderIds) override;
 
 private:
     BackendClient& client_;

@@ -34,10 +34,11 @@ void StorePurchasingAdapter::OnProductsRetrieved(const std::vector<Product>&) {
 }
 
 void StorePurchasingAdapter::BeginPurchase(const std::string& productId, Finish finish) {
-    if (const auto recovered = std::ranges::find(unprocessed_, productId);
+    if (const auto recovered = std::ranges::find(unprocessed_, productId, &Recovered::productId);
         recovered != unprocessed_.end()) {
+        const std::string orderId = recovered->orderId;
         unprocessed_.erase(recovered);
-        finish(std::nullopt);
+        Pay(finish, orderId);
         return;
     }
     waiting_ = Waiting{productId, std::move(finish)};
@@ -48,7 +49,7 @@ std::optional<std::string> StorePurchasingAdapter::NextRecovered() const {
     if (unprocessed_.empty()) {
         return std::nullopt;
     }
-    return unprocessed_.front();
+    return unprocessed_.front().productId;
 }
 
 std::optional<std::string> StorePurchasingAdapter::TakeOrderId(const std::string& productId) {
@@ -62,8 +63,9 @@ std::optional<std::string> StorePurchasingAdapter::TakeOrderId(const std::string
     return orderId;
 }
 
+// Its note stays: a version that sells the product pays it.
 void StorePurchasingAdapter::DropRecovered(const std::string& productId) {
-    if (const auto found = std::ranges::find(unprocessed_, productId);
+    if (const auto found = std::ranges::find(unprocessed_, productId, &Recovered::productId);
         found != unprocessed_.end()) {
         unprocessed_.erase(found);
     }
@@ -77,11 +79,17 @@ void StorePurchasingAdapter::OnPurchaseSucceeded(const std::string& productId,
     if (waiting_ && waiting_->productId == productId) {
         const Finish finish = std::move(waiting_->finish);
         waiting_.reset();
-        finish(std::nullopt);
+        Pay(finish, receipt);
         return;
     }
     Log::Info("A purchase of {} (order {}) arrived with no purchase waiting", productId, receipt);
-    unprocessed_.push_back(productId);
+    unprocessed_.push_back({productId, receipt});
+}
+
+void StorePurchasingAdapter::Pay(const Finish& finish, const std::string& orderId) {
+    finish(std::nullopt);
+    // When the disk fails, the payment and the note's end wait in memory for the next save.
+    LogFailure("Saving a store purchase's payment", [&] { unpaid_.Remove(orderId); });
 }
 
 void StorePurchasingAdapter::OnPurchaseFailed(const std::string& productId,

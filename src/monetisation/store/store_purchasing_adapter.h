@@ -13,12 +13,13 @@ namespace zidu {
 enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Myket, Bazaar, SibApp, Zarin };
 
 // The economy library's way to the store. A purchase that the store reports with none waiting for
-// it, such as one recovered at start, is held until the game takes it with TakeRecovered() and
-// buys its transaction, which this then completes at once: so it pays out exactly once, through
-// the same path as any other.
+// it, such as one recovered at start, is held until the game buys its transaction, which this then
+// completes at once: so it pays out exactly once, through the same path as any other. Once a
+// purchase has paid out, its note in `unpaid` ends, in the write that saves the payment.
 class StorePurchasingAdapter : public economy::PurchasingAdapter, private StoreCallback {
 public:
-    explicit StorePurchasingAdapter(MyKetInAppStore& store) : store_(store) {}
+    StorePurchasingAdapter(MyKetInAppStore& store, UnpaidPurchases& unpaid)
+        : store_(store), unpaid_(unpaid) {}
 
     // A second call after the first succeeded only reports success again.
     void Initialize(std::function<void()> onSuccess, std::function<void(std::string)> onFailure);
@@ -42,19 +43,26 @@ private:
         std::string productId;
         Finish finish;
     };
+    struct Recovered {
+        std::string productId;
+        std::string orderId;
+    };
 
     void OnProductsRetrieved(const std::vector<Product>& products) override;
     void OnPurchaseSucceeded(const std::string& productId, const std::string& receipt,
                              const std::string& transactionId) override;
     void OnPurchaseFailed(const std::string& productId, const std::string& message) override;
+    // Completes the transaction, which pays out, then ends the purchase's note.
+    void Pay(const Finish& finish, const std::string& orderId);
 
     MyKetInAppStore& store_;
+    UnpaidPurchases& unpaid_;
     bool isInitialized_ = false;
     bool initializing_ = false;
     std::function<void()> onSuccess_;
     std::function<void(std::string)> onFailure_;
     std::optional<Waiting> waiting_;
-    std::deque<std::string> unprocessed_;                        // product ids, oldest first
+    std::deque<Recovered> unprocessed_;                          // oldest first
     std::deque<std::pair<std::string, std::string>> completed_;  // product and order ids
 };
 

@@ -70,7 +70,10 @@ inline constexpr std::int64_t kMaxBoardScore = std::int64_t{1} << 53;
 inline constexpr int kMaxProductIdBytes = 128;
 inline constexpr int kMaxDeveloperPayloadBytes = 256;
 inline constexpr int kMaxPurchaseTokenBytes = 256;
+// Also the orders of one look-up.
 inline constexpr int kMaxPurchasesPerConsume = 32;
+// An order id is a UUID's text; this leaves room for another form of about its size.
+inline constexpr int kMaxOrderIdBytes = 64;
 // Analytics: a batch, one event, and a read back.
 inline constexpr int kMaxAnalyticsEventsPerCall = 100;
 inline constexpr int kMaxAnalyticsNameBytes = 100;

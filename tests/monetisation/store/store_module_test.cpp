@@ -27,7 +27,40 @@ struct FakeBilling : Billing {
     void ConsumeMultiple(const std::vector<std::string>& productIds) override {
         calls.push_back("consume " + fmt::format("{}", fmt::join(productIds, " ")));
     }
+    void LookUpPurchases(const std::vector<std::string>& orderIds) override {
+        calls.push_back("look up " + fmt::format("{}", fmt::join(orderIds, " ")));
+    }
     std::vector<std::string> calls;
+};
+
+// The notes as a disk would keep them; a disk that fails refuses every write.
+struct NotesOnDisk : UnpaidPurchases {
+    std::vector<Purchase> Noted() override { return notes; }
+    void Note(const std::vector<Purchase>& purchases) override {
+        Write();
+        for (const Purchase& purchase : purchases) {
+            if (std::ranges::count(notes, purchase) == 0) {
+                notes.push_back(purchase);
+            }
+        }
+    }
+    void Remove(const std::string& orderId) override {
+        Write();
+        std::erase_if(notes, [&](const Purchase& note) { return note.orderId == orderId; });
+    }
+    void Write() const {
+        if (fails) {
+            throw std::runtime_error("the disk is full");
+        }
+    }
+    std::vector<std::string> OrderIds() const {
+        std::vector<std::string> ids;
+        std::ranges::transform(notes, std::back_inserter(ids), &Purchase::orderId);
+        return ids;
+    }
+
+    std::vector<Purchase> notes;
+    bool fails = false;
 };
 
 class StoreModuleTest : public EngineTest {
@@ -67,9 +100,10 @@ protected:
     server::Receipts otherReceipts =
         server::Receipts::FromKeyFile(keys.filePath("b").toStdString());
     FakeBilling billing;
+    NotesOnDisk unpaid;
     MyKetInAppStore store{billing, receipts.publicKey(),
-                          PriceTable{{.id = "coin1", .price = 250'000}, {.id = "gem1"}}};
-    StorePurchasingAdapter adapter{store};
+                          PriceTable{{.id = "coin1", .price = 250'000}, {.id = "gem1"}}, unpaid};
+    StorePurchasingAdapter adapter{store, unpaid};
     int initialized = 0;
     std::vector<std::string> lines, errors;
     std::vector<std::shared_ptr<Outcome>> outcomes;
@@ -85,14 +119,19 @@ TEST_F(StoreModuleTest, AtStartOwnedPurchasesAreConsumedInOneCallAndHeldUntilBou
     billing.events.queryPurchasesSucceeded({Bought("coin1", 1), Bought("gem1", 2)});
     EXPECT_THAT(billing.calls, ElementsAre("initialize " + receipts.publicKey(), "query purchases",
                                            "consume coin1 gem1"));
+    // Noted before the consume, and until each is paid.
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-1", "order-2"));
     billing.events.consumeSucceeded(Bought("coin1", 1));
     billing.events.consumeSucceeded(Bought("gem1", 2));
     EXPECT_EQ(adapter.NextRecovered(), "coin1");
+    EXPECT_EQ(unpaid.notes.size(), 2u);
 
     // Each recovered purchase completes its transaction once, at once, with no purchase screen.
     EXPECT_EQ(Begin("coin1"), kSucceeded);
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-2"));
     EXPECT_EQ(Begin("gem1"), kSucceeded);
     EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
+    EXPECT_THAT(unpaid.notes, IsEmpty());
     EXPECT_EQ(billing.calls.size(), 3u);
     Begin("coin1");
     EXPECT_EQ(billing.calls.back(), "purchase coin1 a");
@@ -104,9 +143,11 @@ TEST_F(StoreModuleTest, APurchaseSucceedsOnlyOnceConsumedWithAReceiptOfTheStore)
     Begin("coin1");
     billing.events.purchaseSucceeded(Bought("coin1", 7));
     EXPECT_EQ(billing.calls.back(), "consume coin1");
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-7"));
     EXPECT_FALSE(LastOutcome().has_value());
     billing.events.consumeSucceeded(Bought("coin1", 7));
     EXPECT_EQ(LastOutcome(), kSucceeded);
+    EXPECT_THAT(unpaid.notes, IsEmpty());
 
     // A receipt that another key signed, or that was changed, pays nothing.
     Begin("coin1");
@@ -121,6 +162,8 @@ TEST_F(StoreModuleTest, APurchaseSucceedsOnlyOnceConsumedWithAReceiptOfTheStore)
     EXPECT_EQ(LastOutcome(), "the receipt does not verify");
     EXPECT_EQ(errors.size(), 2u);
     EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
+    // Unpaid, it stays noted, for a receipt that verifies.
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-8"));
 
     // The log names the purchases, and never their tokens.
     EXPECT_THAT(fmt::format("{}", fmt::join(lines, "\n")),
@@ -145,14 +188,45 @@ TEST_F(StoreModuleTest, WhatReportsNothingDoesNotHoldUpTheNextPurchase) {
                   }},
              Case{"a failed consume", [](FakeBilling& b) { b.events.consumeFailed("busy"); }},
              Case{"a failed purchase", [](FakeBilling& b) { b.events.purchaseFailed("cancel"); }},
+             // Consumed unnoted, it could be lost to a kill: it stays owned for a later start.
+             Case{"a purchase that cannot be noted",
+                  [this](FakeBilling& b) {
+                      unpaid.fails = true;
+                      b.events.purchaseSucceeded(Bought("coin1", 4));
+                  }},
          }) {
         billing.calls.clear();
+        unpaid.fails = false;
         Begin("coin1");
         stuck.answer(billing);
         EXPECT_TRUE(LastOutcome().has_value() && LastOutcome()->has_value()) << stuck.name;
         EXPECT_FALSE(adapter.PurchaseWaiting()) << stuck.name;
         EXPECT_THAT(billing.calls, ElementsAre("purchase coin1 a")) << stuck.name;
     }
+}
+
+// What a kill leaves: notes of purchases still owned, consumed unpaid, or unknown to the store.
+TEST_F(StoreModuleTest, AtStartANotedPurchaseThatTheStoreConsumedIsPaidOnce) {
+    unpaid.notes = {{"order-1", "coin1"}, {"order-5", "gem1"}, {"order-6", "gem1"}};
+    billing.events.billingSupported();
+    billing.events.queryPurchasesSucceeded({Bought("coin1", 1)});
+    EXPECT_THAT(billing.calls, ElementsAre("initialize " + receipts.publicKey(), "query purchases",
+                                           "consume coin1", "look up order-5 order-6"));
+    StorePurchase consumed = Bought("gem1", 5);
+    consumed.consumed = true;
+    billing.events.lookUpPurchasesSucceeded({consumed});
+    EXPECT_EQ(adapter.NextRecovered(), "gem1");
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-1", "order-5"));
+    EXPECT_THAT(fmt::format("{}", fmt::join(lines, "\n")),
+                HasSubstr("The store has no purchase of order order-6"));
+
+    // Reported again, as by a consume that crossed the look-up, it is not held a second time.
+    billing.events.consumeSucceeded(Bought("gem1", 5));
+    billing.events.consumeSucceeded(Bought("coin1", 1));
+    EXPECT_EQ(Begin("gem1"), kSucceeded);
+    EXPECT_EQ(Begin("coin1"), kSucceeded);
+    EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
+    EXPECT_THAT(unpaid.notes, IsEmpty());
 }
 
 TEST_F(StoreModuleTest, ProductsArePricedFromTheTable) {

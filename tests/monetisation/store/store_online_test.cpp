@@ -5,6 +5,7 @@
 
 #include "backend/dovrek_nakama_service.h"
 #include "monetisation/store/purchase_manager.h"
+#include "monetisation/store/unpaid_purchases.h"
 #include "platform/ui/localization.h"
 #include "shell/components/purchases.h"
 #include "shell/services/gf_service.h"
@@ -45,8 +46,24 @@ protected:
         return DovrekNakamaService::instance().Session()->token;
     }
     // What the server still holds for the player to consume.
-    size_t Owned() {
-        return calls.Call("GET", "/v1/purchases", nullptr, Token()).body["purchases"].size();
+    size_t Owned() { return Owned(Token()); }
+    size_t Owned(const std::string& token) {
+        return calls.Call("GET", "/v1/purchases", nullptr, token).body["purchases"].size();
+    }
+    bool Noted() {
+        const Engine::Scope scope(player.engine());
+        return GFService::PlayerPrefs().HasKey(SavedUnpaidPurchases::kKey);
+    }
+    // Lets answers arrive, but runs no frame, so the game handles none of them.
+    [[nodiscard]] bool Receive(const std::function<bool()>& done) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kPatience; !done();) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                return false;
+            }
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return true;
     }
     // Lets whatever is still on its way arrive.
     void Settle() {
@@ -152,6 +169,60 @@ TEST_F(StoreOnlineTest, APurchaseRecordedBeforeTheGameWasKilledPaysOnceAtTheNext
     Settle();
     EXPECT_EQ(Balance("gem"), gems + 110);
     EXPECT_EQ(core().Get<PurchaseCount>().value, 1);
+}
+
+// The game is killed at each point on the way from the sheet to the payment. The server's answers
+// are handled at the start of a frame, so a kill between two frames stops the game exactly there.
+TEST_F(StoreOnlineTest, APurchaseKilledAnywhereOnItsWayPaysExactlyOnce) {
+    struct Case {
+        std::string name;
+        std::function<bool()> reach;
+        size_t owned;  // as the server has it at the kill
+        bool noted;
+    };
+    const auto gems = [this] { return Balance("gem"); };
+    std::int64_t before = 0;
+    const Case cases[] = {
+        {"before the purchase is noted", [&] { return Receive([&] { return Owned() == 1; }); }, 1,
+         false},
+        // The consume is asked in the frame that notes the purchase, and leaves once the network
+        // runs.
+        {"as its consume is asked", [&] { return RunOnline([&] { return Noted(); }); }, 1, true},
+        {"after the consume, before the payment",
+         [&] {
+             return RunOnline([&] { return Noted(); }) && Receive([&] { return Owned() == 0; });
+         },
+         0, true},
+        {"in the frame of the payment", [&] { return RunOnline([&] { return gems() > before; }); },
+         0, false},
+    };
+    Open(publicKey);
+    for (const Case& kill : cases) {
+        before = gems();
+        {
+            const Engine::Scope scope(player.engine());
+            GFService::TransactionService().PurchaseTransaction("gem2");
+        }
+        ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+        player.Tap("StorePurchase.confirm");
+        ASSERT_TRUE(kill.reach()) << kill.name << server.Log();
+        const std::string token = Token();
+        EXPECT_EQ(Noted(), kill.noted) << kill.name;
+        player.Kill();
+        EXPECT_EQ(Owned(token), kill.owned) << kill.name;
+
+        Open(publicKey);
+        ASSERT_TRUE(RunOnline([&] { return gems() > before && !Noted(); }))
+            << kill.name << server.Log();
+        Settle();
+        EXPECT_EQ(gems(), before + 110) << kill.name;
+        EXPECT_EQ(Owned(), 0u) << kill.name;
+        // Nothing is left to pay again: the file is as one from before there were notes.
+        Open(publicKey);
+        Settle();
+        EXPECT_EQ(gems(), before + 110) << kill.name;
+        EXPECT_FALSE(Noted()) << kill.name;
+    }
 }
 
 TEST_F(StoreOnlineTest, AReceiptThatDoesNotVerifyPaysNothing) {

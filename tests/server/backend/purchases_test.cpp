@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "monetisation/store/receipt_signature.h"
+#include "protocol/backend/api.h"
 #include "server/backend/backend_server.h"
 
 namespace zidu {
@@ -23,6 +24,9 @@ struct Buyer {
         return calls.Call("POST", "/v1/purchases/consume", {{"purchase_tokens", tokens}}, token);
     }
     json Owned() const { return calls.Call("GET", "/v1/purchases", nullptr, token).body; }
+    HttpAnswer LookUp(const json& orderIds) const {
+        return calls.Call("POST", "/v1/purchases/lookup", {{"order_ids", orderIds}}, token);
+    }
 };
 
 TEST_P(PurchasesTest, APurchaseIsOwnedAcrossARestartUntilConsumedOnce) {
@@ -91,6 +95,35 @@ TEST_P(PurchasesTest, RefusesUnknownProductsOthersPurchasesAndReplayedTokens) {
     EXPECT_EQ(bob.Consume({bobs, anas}).status, 404);
     EXPECT_EQ(bob.Owned()["purchases"].size(), 1u);
     EXPECT_EQ(bob.Consume({bobs}).status, 200);
+}
+
+TEST_P(PurchasesTest, LooksUpTheCallersOwnOrdersOwnedOrConsumed) {
+    const Buyer ana{*calls, SignIn("device-ana-0001")};
+    const Buyer bob{*calls, SignIn("device-bob-0001")};
+    const json consumed = ana.Buy("gem1").body;
+    const json owned = ana.Buy("coin1").body;
+    const std::string bobs = bob.Buy("gem2").body["order_id"];
+    ASSERT_EQ(ana.Consume({consumed["purchase_token"].get<std::string>()}).status, 200);
+
+    // Another player's order and a made-up one are left out, as though neither existed.
+    const HttpAnswer found =
+        ana.LookUp({owned["order_id"], bobs, "no-such-order", consumed["order_id"]});
+    ASSERT_EQ(found.status, 200) << found.body;
+    ASSERT_EQ(found.body["purchases"].size(), 2u);
+    EXPECT_EQ(found.body["purchases"][0]["order_id"], owned["order_id"]);
+    EXPECT_EQ(found.body["purchases"][0]["consumed"], false);
+    EXPECT_EQ(found.body["purchases"][1]["order_id"], consumed["order_id"]);
+    EXPECT_EQ(found.body["purchases"][1]["consumed"], true);
+    // Still signed, so the game can tell it from one made up.
+    EXPECT_EQ(found.body["purchases"][1]["signature"], consumed["signature"]);
+    EXPECT_EQ(ana.Owned()["purchases"].size(), 1u);  // a look-up changes nothing
+
+    for (const json& refused :
+         {json::array(), json{7}, json{std::string(api::kMaxOrderIdBytes + 1, 'x')},
+          json(std::vector<std::string>(api::kMaxPurchasesPerConsume + 1, "order"))}) {
+        EXPECT_EQ(ana.LookUp(refused).status, 400) << refused;
+    }
+    EXPECT_EQ(calls->Call("POST", "/v1/purchases/lookup", {{"order_ids", {bobs}}}).status, 401);
 }
 
 using AnalyticsTest = BackendServerTest;

@@ -159,12 +159,47 @@ Json Consume(Backend& backend, Call& call) {
     return {{"purchases", consumed}};
 }
 
+// The caller's purchases of the given orders, owned or consumed: the game asks after those that it
+// noted as unpaid before a kill, to learn which the consume reached. An order that is not the
+// caller's is left out, as one that does not exist is.
+Json LookUp(Backend& backend, Call& call) {
+    const Json body = call.Body();
+    const auto list = body.find("order_ids");
+    if (list == body.end() || !list->is_array() || list->empty() ||
+        std::ssize(*list) > api::kMaxPurchasesPerConsume) {
+        throw ApiError(
+            api::Code::kInvalidArgument,
+            fmt::format("\"order_ids\" must list 1 to {} orders", api::kMaxPurchasesPerConsume));
+    }
+    std::vector<std::string> orderIds;
+    for (const Json& orderId : *list) {
+        if (!orderId.is_string() ||
+            std::ssize(orderId.get<std::string>()) > api::kMaxOrderIdBytes) {
+            throw ApiError(api::Code::kInvalidArgument, "An order id is a short text");
+        }
+        orderIds.push_back(orderId.get<std::string>());
+    }
+    Json purchases = Json::array();
+    backend.store.Read([&](Transaction& transaction) {
+        for (const std::string& orderId : orderIds) {
+            if (const auto row = transaction.QueryOne(
+                    fmt::format("SELECT {} FROM purchases WHERE order_id = ? AND user_id = ?",
+                                kPurchaseColumns),
+                    {orderId, call.userId})) {
+                purchases.push_back(PurchaseJson(backend, *row));
+            }
+        }
+    });
+    return {{"purchases", purchases}};
+}
+
 constexpr Route kRoutes[] = {
     {"GET", "/v1/purchases/products", true, ListProducts},
     {"GET", "/v1/purchases/key", false, PublicKey},
     {"POST", "/v1/purchases", true, Purchase},
     {"GET", "/v1/purchases", true, OwnedPurchases},
     {"POST", "/v1/purchases/consume", true, Consume},
+    {"POST", "/v1/purchases/lookup", true, LookUp},
 };
 
 }  // namespace
