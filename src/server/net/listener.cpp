@@ -1,7 +1,10 @@
 #include "server/net/listener.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ostream.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -21,6 +24,9 @@ using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTick{100};
 constexpr std::chrono::minutes kStatusInterval{1};
+
+// Descriptors beside the connections: the database's, the log, the listener, the workers' wake-ups.
+constexpr int kSpareFiles = 256;
 
 std::optional<asio::ssl::context> LoadTls(const Settings& settings) try {
     if (settings.certificateFile.empty()) {
@@ -51,6 +57,31 @@ BackendService::Clock WallClock(const std::string& offsetFile) {
                    .count() +
                offset;
     };
+}
+
+// Grows the process's table of descriptors, while it has one thread, to hold every connection that
+// the limits allow. Grown later, by an accept, the table is copied and the old one freed only once
+// every processor has moved on: the network thread would stand still for tens of milliseconds at
+// each doubling in the middle of a burst of players.
+void ReserveFiles(const Limits& limits) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) {
+        return;
+    }
+    const auto wanted = static_cast<rlim_t>(limits.connections) +
+                        static_cast<rlim_t>(limits.overflowConnections) + kSpareFiles;
+    const auto highest = static_cast<int>(std::min(wanted, files.rlim_cur) - 1);
+    const int opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    if (opened < highest) {
+        // The lowest free descriptor from `highest` on; the table stays grown once it is closed.
+        if (const int far = fcntl(opened, F_DUPFD_CLOEXEC, highest); far >= 0) {
+            close(far);
+        }
+    }
+    close(opened);
 }
 
 class Listener {
@@ -199,6 +230,9 @@ private:
 
 }  // namespace
 
-void Serve(const Settings& settings) { Listener(settings).Run(); }
+void Serve(const Settings& settings) {
+    ReserveFiles(settings.limits);
+    Listener(settings).Run();
+}
 
 }  // namespace zidu::server
