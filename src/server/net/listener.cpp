@@ -100,6 +100,11 @@ public:
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
                                                  settings.port, error.code().message()));
         }
+        // Each accepted socket inherits them, which spares two system calls a connection.
+        error_code ignored;
+        acceptor_.set_option(tcp::no_delay(true), ignored);
+        // Left alone, the kernel would hold megabytes for a client that does not read.
+        acceptor_.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
         if (hub_.backend->store().engine() == Store::Engine::kPostgres) {
             hub_.cluster = std::make_unique<Cluster>(
                 hub_.backend->store(),
@@ -165,10 +170,6 @@ private:
             ++turnedAway_;
             return;
         }
-        error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        // Left alone, the kernel would hold megabytes for a client that does not read.
-        socket.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
         if (tls_) {
             StartTlsConnection(hub_, caller_.address(), std::move(socket), *tls_);
         } else {
