@@ -4,49 +4,42 @@
 
 namespace zidu::server {
 
-void NewAccounts::Run(Store& store, const Make& make) {
-    Pending own{.make = &make};
+void NewAccounts::Run(Store& store, Make make, Done done) {
     std::unique_lock lock(mutex_);
-    waiting_.push_back(&own);
-    while (!own.done) {
-        if (writing_) {
-            written_.wait(lock);
-            continue;
-        }
-        // This thread writes all that waits, its own among them.
-        writing_ = true;
-        const std::vector<Pending*> batch = std::exchange(waiting_, {});
+    waiting_.push_back({.make = std::move(make), .done = std::move(done)});
+    if (writing_) {
+        return;  // in the writer's next batch
+    }
+    writing_ = true;
+    while (!waiting_.empty()) {
+        std::vector<Pending> batch = std::exchange(waiting_, {});
         lock.unlock();
         Write(store, batch);
-        lock.lock();
-        writing_ = false;
-        for (Pending* pending : batch) {
-            pending->done = true;
+        for (Pending& pending : batch) {
+            pending.done(pending.error);
         }
-        written_.notify_all();
+        lock.lock();
     }
-    if (own.error) {
-        std::rethrow_exception(own.error);
-    }
+    writing_ = false;
 }
 
-void NewAccounts::Write(Store& store, const std::vector<Pending*>& batch) {
+void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     if (batch.size() > 1) {
         try {
             store.Transact([&](Transaction& transaction) {
-                for (const Pending* pending : batch) {
-                    (*pending->make)(transaction);
+                for (const Pending& pending : batch) {
+                    pending.make(transaction);
                 }
             });
             return;
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
         }
     }
-    for (Pending* pending : batch) {
+    for (Pending& pending : batch) {
         try {
-            store.Transact(*pending->make);
+            store.Transact(pending.make);
         } catch (...) {
-            pending->error = std::current_exception();
+            pending.error = std::current_exception();
         }
     }
 }
