@@ -3,16 +3,39 @@
 #include <utility>
 
 namespace zidu::server {
+namespace {
+
+// How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
+// beside the rest of a sign-in.
+constexpr std::chrono::microseconds kGather{1'000};
+// The most accounts that a batch writes, whose failure writes each of them again alone.
+constexpr size_t kMostABatch = 64;
+
+}  // namespace
 
 void NewAccounts::Run(Store& store, Make make, Done done) {
     std::unique_lock lock(mutex_);
     waiting_.push_back({.make = std::move(make), .done = std::move(done)});
     if (writing_) {
-        return;  // in the writer's next batch
+        // In the writer's next batch.
+        if (waiting_.size() == kMostABatch) {
+            full_.notify_one();
+        }
+        return;
     }
     writing_ = true;
-    while (!waiting_.empty()) {
-        std::vector<Pending> batch = std::exchange(waiting_, {});
+    for (bool following = false; !waiting_.empty(); following = true) {
+        if (following) {
+            full_.wait_for(lock, kGather, [&] { return waiting_.size() >= kMostABatch; });
+        }
+        std::vector<Pending> batch;
+        if (waiting_.size() <= kMostABatch) {
+            batch = std::exchange(waiting_, {});
+        } else {
+            batch.assign(std::make_move_iterator(waiting_.begin()),
+                         std::make_move_iterator(waiting_.begin() + kMostABatch));
+            waiting_.erase(waiting_.begin(), waiting_.begin() + kMostABatch);
+        }
         lock.unlock();
         Write(store, batch);
         for (Pending& pending : batch) {

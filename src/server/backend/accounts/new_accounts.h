@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -12,7 +14,9 @@ namespace zidu::server {
 // The accounts of new devices are written together: sign-ins that arrive while one transaction
 // is being written go into the next, so a burst of new players costs one durable write a batch
 // rather than one a player. No sign-in waits on a thread for its batch: the thread that writes
-// one goes on with the next while there is one, and tells each sign-in of its own.
+// one goes on with the next while there is one, and tells each sign-in of its own. A batch that
+// follows another at once, in a burst, first gathers for a moment: a durable write costs the
+// server more than that wait costs a new player, once.
 class NewAccounts {
 public:
     using Make = std::function<void(Transaction&)>;
@@ -35,6 +39,7 @@ private:
     static void Write(Store& store, std::vector<Pending>& batch);
 
     std::mutex mutex_;
+    std::condition_variable full_;  // a batch's worth waits
     std::vector<Pending> waiting_;
     bool writing_ = false;
 };
