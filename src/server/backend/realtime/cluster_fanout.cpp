@@ -88,19 +88,25 @@ void ClusterFanout::WriteChanged() {
                 return;
             }
         }
+        // Two statements a batch, whatever its size, each naming its users as a JSON array.
+        Json online = Json::array();
+        Json offline = Json::array();
+        for (const std::string& userId : changed) {
+            (local_.IsOnline(userId) ? online : offline).push_back(userId);
+        }
         try {
             store_.Transact([&](Transaction& transaction) {
-                for (const std::string& userId : changed) {
-                    if (local_.IsOnline(userId)) {
-                        transaction.Execute(
-                            "INSERT INTO presence (user_id, process) VALUES (?, ?) ON CONFLICT "
-                            "DO NOTHING",
-                            {userId, process_});
-                    } else {
-                        transaction.Execute(
-                            "DELETE FROM presence WHERE user_id = ? AND process = ?",
-                            {userId, process_});
-                    }
+                if (!online.empty()) {
+                    transaction.Execute(
+                        "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
+                        "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING",
+                        {process_, online.dump()});
+                }
+                if (!offline.empty()) {
+                    transaction.Execute(
+                        "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
+                        "FROM json_array_elements_text(CAST(? AS json)))",
+                        {process_, offline.dump()});
                 }
             });
         } catch (const std::exception& error) {
