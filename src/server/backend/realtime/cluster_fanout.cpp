@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "server/cluster/database_clock.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
@@ -16,6 +18,9 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
+// How long the changes that came in while one batch of presence was written gather before the
+// next: in a burst of players, several to a transaction rather than one or two.
+constexpr std::chrono::milliseconds kGather{1};
 
 }  // namespace
 
@@ -78,7 +83,10 @@ void ClusterFanout::Changed(std::set<std::string> userIds) {
 }
 
 void ClusterFanout::WriteChanged() {
-    for (;;) {
+    for (bool following = false;; following = true) {
+        if (following) {
+            std::this_thread::sleep_for(kGather);
+        }
         std::set<std::string> changed;
         {
             const std::lock_guard lock(presenceMutex_);
