@@ -51,7 +51,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     bool arrived = false;
     accounts.Run(
         store,
-        [&](Transaction& transaction) {
+        [&](Transaction& transaction, bool) {
             transaction.Execute("INSERT");
             if (std::exchange(arrived, true)) {
                 return;
@@ -60,7 +60,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
             for (int index = 1; index <= kBurst; ++index) {
                 accounts.Run(
                     store,
-                    [index](Transaction& transaction) {
+                    [index](Transaction& transaction, bool) {
                         if (index == kRefused) {
                             throw std::runtime_error("the user name is taken");
                         }

@@ -64,14 +64,18 @@ struct NewDevice {
     bool created = false;
 };
 
-// The account of a device, if it has one; else made, unless the device asked for none.
-void MakeAccount(NewDevice& device, Transaction& transaction) {
+// The account of a device, if it has one; else made, unless the device asked for none. The sign-in
+// found none a moment ago, so among others a make writes at once: a device that got an account
+// meanwhile breaks the shared transaction on its key, and its make run alone looks first.
+void MakeAccount(NewDevice& device, Transaction& transaction, bool shared) {
     device.userId.clear();
     device.created = false;
-    if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
-                                                {device.deviceHash})) {
-        device.userId = known->Text(0);
-        return;
+    if (!shared || !device.create) {
+        if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
+                                                    {device.deviceHash})) {
+            device.userId = known->Text(0);
+            return;
+        }
     }
     if (!device.create) {
         throw ApiError(api::Code::kNotFound, "No account has this device");
@@ -111,7 +115,10 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     }
     // The answer waits for the batch, and the worker goes on to other calls.
     backend.newAccounts.Run(
-        backend.store, [device](Transaction& transaction) { MakeAccount(*device, transaction); },
+        backend.store,
+        [device](Transaction& transaction, bool shared) {
+            MakeAccount(*device, transaction, shared);
+        },
         [&backend, device, finish = call.Later()](std::exception_ptr error) {
             Json answer;
             if (!error) {

@@ -51,7 +51,7 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
         try {
             store.Transact([&](Transaction& transaction) {
                 for (const Pending& pending : batch) {
-                    pending.make(transaction);
+                    pending.make(transaction, /*shared=*/true);
                 }
             });
             return;
@@ -60,7 +60,8 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     }
     for (Pending& pending : batch) {
         try {
-            store.Transact(pending.make);
+            store.Transact(
+                [&](Transaction& transaction) { pending.make(transaction, /*shared=*/false); });
         } catch (...) {
             pending.error = std::current_exception();
         }

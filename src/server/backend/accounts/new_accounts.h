@@ -19,7 +19,9 @@ namespace zidu::server {
 // server more than that wait costs a new player, once.
 class NewAccounts {
 public:
-    using Make = std::function<void(Transaction&)>;
+    // Told whether its transaction is shared with other makes, whose failure writes each again
+    // alone.
+    using Make = std::function<void(Transaction&, bool shared)>;
     // With the error that its make threw, or none once the account is durable. It throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 
