@@ -1,4 +1,7 @@
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <array>
 #include <deque>
@@ -80,6 +83,23 @@ nlohmann::json GameCall(const BackendCalls& calls, int port, const std::string& 
     return nlohmann::json::parse(response.substr(bodyAt + 4));
 }
 
+// Every player's connections open in this one process, whose table of descriptors the kernel
+// would grow at each doubling within the burst, stalling all of its threads meanwhile, where the
+// players' own devices share no table. So it is grown before, to hold `count`.
+void ReserveFiles(int count) {
+    rlimit files{};
+    getrlimit(RLIMIT_NOFILE, &files);
+    const auto highest = static_cast<int>(std::min<rlim_t>(count, files.rlim_cur) - 1);
+    const int opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    if (const int far = fcntl(opened, F_DUPFD_CLOEXEC, highest); far >= 0) {
+        close(far);
+    }
+    close(opened);
+}
+
 // The whole sign-in of 2,000 players arriving evenly within one second: authenticate, the three
 // server functions in the game's order and with its payloads, the socket. Each player has a
 // connection of its own for its calls, kept alive across them as the game keeps it, and another
@@ -89,6 +109,8 @@ nlohmann::json GameCall(const BackendCalls& calls, int port, const std::string& 
 void SignInBurst(benchmark::State& state) {
     BenchBackend backend(state.range(0) == 1);
     const int port = backend.server->url().port();
+    // A socket and a connection for calls each, and the descriptors that the process holds now.
+    ReserveFiles(2 * kPlayers + 1024);
     std::deque<std::optional<RawClient>> sockets(kPlayers);
     constexpr std::array<const char*, 5> kSteps = {
         "authenticate", "get_title_data", "get_user_Data", "get_user_statistics", "socket"};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <fstream>
 #include <list>
 
 #include "support/harness/raw_client.h"
@@ -198,6 +200,21 @@ TEST_F(ZiduServerTest, WhenFullAnswersHealthAndTurnsTheRestAwayUntilAConnectionE
         ExpectServed(stayer);
         ExpectServed(Enter(wire::Join{"r"}));
     }
+}
+
+// A table grown by an accept stalls every thread of the process for tens of milliseconds.
+TEST_F(ZiduServerTest, HasRoomForAllItsConnectionsFromTheStart) {
+    Start({"--max-connections", "3000"});
+    rlimit files{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &files), 0);
+    std::ifstream status(fmt::format("/proc/{}/status", server->processId()));
+    long room = 0;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("FDSize:")) {
+            room = std::stol(line.substr(7));
+        }
+    }
+    EXPECT_GE(room, std::min<long>(3000, static_cast<long>(files.rlim_max)));
 }
 
 TEST_F(ZiduServerTest, AnswersHealthAtSixteenThousandConnections) {

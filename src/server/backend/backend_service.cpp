@@ -139,22 +139,47 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
 void BackendService::Dispatch(std::string_view name, RouteHandler handle,
                               std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply) {
     toWorkers_([this, name, handle, call, reply = std::move(reply)]() mutable {
+        call->finish = [this, name, call, reply](std::exception_ptr error, Json answer) {
+            Post(call, reply, Guarded(name, *call, [&] {
+                     if (error) {
+                         std::rethrow_exception(error);
+                     }
+                     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+                 }));
+        };
         HttpResponse response = Run(name, handle, *call);
-        toNetwork_([call, reply = std::move(reply), response = std::move(response)]() mutable {
-            reply(std::move(response));
-            for (auto& then : call->then) {
-                then();
-            }
-        });
+        if (call->finish) {
+            // Answered now. The function held the call.
+            call->finish = nullptr;
+            Post(call, std::move(reply), std::move(response));
+        }
     });
 }
 
-HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) try {
+void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
+                          HttpResponse response) {
+    toNetwork_([call = std::move(call), reply = std::move(reply),
+                response = std::move(response)]() mutable {
+        reply(std::move(response));
+        for (auto& then : call->then) {
+            then();
+        }
+    });
+}
+
+HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) {
     call.nowMs = clock_();
-    if (handle.text) {
-        return {200, handle.text(backend_, call)};
-    }
-    return {200, handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
+    return Guarded(name, call, [&] {
+        if (handle.text) {
+            return handle.text(backend_, call);
+        }
+        return handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace);
+    });
+}
+
+template <class Answer>
+HttpResponse BackendService::Guarded(std::string_view name, Call& call, const Answer& answer) try {
+    return {200, answer()};
 } catch (const ApiError& error) {
     call.then.clear();
     return ErrorResponse(error.code, error.what());

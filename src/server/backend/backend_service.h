@@ -69,6 +69,12 @@ private:
     void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
                   std::function<void(HttpResponse)> reply);
     HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
+    // The answer's text from `answer`, or the refusal that it throws.
+    template <class Answer>
+    HttpResponse Guarded(std::string_view name, Call& call, const Answer& answer);
+    // On the network thread: the answer, then the pushes that wait for it.
+    void Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
+              HttpResponse response);
 
     const BackendSettings settings_;
     const std::unique_ptr<Store> store_;

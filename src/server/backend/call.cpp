@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <utility>
 
 namespace zidu::server {
 
@@ -68,6 +69,13 @@ std::string_view BearerToken(std::string_view authorization) {
 
 HttpResponse ErrorResponse(api::Code code, std::string_view message) {
     return {api::StatusOf(code), Json{{"error", message}, {"code", static_cast<int>(code)}}.dump()};
+}
+
+Call::Finish Call::Later() {
+    if (!finish) {
+        throw std::logic_error("This call is answered on the network thread");
+    }
+    return std::exchange(finish, nullptr);
 }
 
 Json Call::Body() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -70,6 +71,16 @@ struct Call {
     SocketRef socket;
     // Run on the network thread once the answer is out: pushes to sockets, for instance.
     std::vector<std::function<void()>> then;
+
+    // How a call that waits for work shared with other calls, such as a batch of new accounts, is
+    // answered without holding its worker: called once, on any thread, with the answer or the
+    // error that refuses the call.
+    using Finish = std::function<void(std::exception_ptr error, Json answer)>;
+    // Takes the answer out of the route's return, which is then ignored: the route returns at once
+    // and throws nothing after this. Only on a worker.
+    Finish Later();
+    // Given by the service to the routes that it runs on a worker.
+    Finish finish;
 
     // The body as a JSON object. Throws ApiError when it is not one.
     Json Body() const;

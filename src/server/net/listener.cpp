@@ -1,7 +1,10 @@
 #include "server/net/listener.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <fmt/ostream.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
@@ -21,6 +24,9 @@ using boost::system::error_code;
 
 constexpr std::chrono::milliseconds kTick{100};
 constexpr std::chrono::minutes kStatusInterval{1};
+
+// Descriptors beside the connections: the database's, the log, the listener, the workers' wake-ups.
+constexpr int kSpareFiles = 256;
 
 std::optional<asio::ssl::context> LoadTls(const Settings& settings) try {
     if (settings.certificateFile.empty()) {
@@ -53,6 +59,31 @@ BackendService::Clock WallClock(const std::string& offsetFile) {
     };
 }
 
+// Grows the process's table of descriptors, while it has one thread, to hold every connection that
+// the limits allow. Grown later, by an accept, the table is copied and the old one freed only once
+// every processor has moved on: the network thread would stand still for tens of milliseconds at
+// each doubling in the middle of a burst of players.
+void ReserveFiles(const Limits& limits) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) {
+        return;
+    }
+    const auto wanted = static_cast<rlim_t>(limits.connections) +
+                        static_cast<rlim_t>(limits.overflowConnections) + kSpareFiles;
+    const auto highest = static_cast<int>(std::min(wanted, files.rlim_cur) - 1);
+    const int opened = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (opened < 0) {
+        return;
+    }
+    if (opened < highest) {
+        // The lowest free descriptor from `highest` on; the table stays grown once it is closed.
+        if (const int far = fcntl(opened, F_DUPFD_CLOEXEC, highest); far >= 0) {
+            close(far);
+        }
+    }
+    close(opened);
+}
+
 class Listener {
 public:
     explicit Listener(const Settings& settings)
@@ -69,6 +100,11 @@ public:
             throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
                                                  settings.port, error.code().message()));
         }
+        // Each accepted socket inherits them, which spares two system calls a connection.
+        error_code ignored;
+        acceptor_.set_option(tcp::no_delay(true), ignored);
+        // Left alone, the kernel would hold megabytes for a client that does not read.
+        acceptor_.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
         if (hub_.backend->store().engine() == Store::Engine::kPostgres) {
             hub_.cluster = std::make_unique<Cluster>(
                 hub_.backend->store(),
@@ -134,10 +170,6 @@ private:
             ++turnedAway_;
             return;
         }
-        error_code ignored;
-        socket.set_option(tcp::no_delay(true), ignored);
-        // Left alone, the kernel would hold megabytes for a client that does not read.
-        socket.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
         if (tls_) {
             StartTlsConnection(hub_, caller_.address(), std::move(socket), *tls_);
         } else {
@@ -199,6 +231,9 @@ private:
 
 }  // namespace
 
-void Serve(const Settings& settings) { Listener(settings).Run(); }
+void Serve(const Settings& settings) {
+    ReserveFiles(settings.limits);
+    Listener(settings).Run();
+}
 
 }  // namespace zidu::server

@@ -18,6 +18,7 @@ public:
     ~ServerProcess();
 
     const QUrl& url() const { return url_; }
+    qint64 processId() const { return process_.processId(); }
     std::string Log() const;
     // Sends SIGTERM. False unless it then ends by itself with status 0.
     bool Stop();

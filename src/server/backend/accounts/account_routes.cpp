@@ -46,12 +46,49 @@ bool SameKey(std::string_view given, std::string_view expected) {
     return differences == 0;
 }
 
-Json Signed(Backend& backend, const Call& call, const std::string& userId, bool created) {
-    const std::int64_t expiry = call.nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
+Json Signed(Backend& backend, std::int64_t nowMs, const std::string& userId, bool created) {
+    const std::int64_t expiry = nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
     return {{"token", backend.tokens.Issue(userId, expiry)},
             {"created", created},
             {"user_id", userId},
             {"expires_at", expiry}};
+}
+
+// What a new device's sign-in gives and is given, shared with the batch that writes it.
+struct NewDevice {
+    std::string deviceHash;
+    bool create = true;
+    std::string wantedName;
+    std::int64_t nowMs = 0;
+    std::string userId;
+    bool created = false;
+};
+
+// The account of a device, if it has one; else made, unless the device asked for none. The sign-in
+// found none a moment ago, so among others a make writes at once: a device that got an account
+// meanwhile breaks the shared transaction on its key, and its make run alone looks first.
+void MakeAccount(NewDevice& device, Transaction& transaction, bool shared) {
+    device.userId.clear();
+    device.created = false;
+    if (!shared || !device.create) {
+        if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
+                                                    {device.deviceHash})) {
+            device.userId = known->Text(0);
+            return;
+        }
+    }
+    if (!device.create) {
+        throw ApiError(api::Code::kNotFound, "No account has this device");
+    }
+    device.userId = NewUuid();
+    // A user name is unique; the user id is, so it stands in until the player sets one.
+    const std::string name = device.wantedName.empty() ? device.userId : device.wantedName;
+    transaction.Execute(
+        "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
+        {device.userId, name, device.nowMs, device.nowMs});
+    transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
+                        {device.deviceHash, device.userId});
+    device.created = true;
 }
 
 Json AuthenticateDevice(Backend& backend, Call& call) {
@@ -59,45 +96,41 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
         throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
     }
     const Json body = call.Body();
-    const std::string deviceHash = Sha256Hex(DeviceId(body));
-    const bool create = BoolField(body, "create", true);
-    const std::string wantedName = TextField(body, "username", api::kMaxUserNameBytes, false);
-    std::string userId;
-    bool created = false;
-    const auto known = [&](Transaction& transaction) {
-        if (const auto device = transaction.QueryOne(
-                "SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash})) {
-            userId = device->Text(0);
-            return true;
-        }
-        return false;
-    };
+    auto device = std::make_shared<NewDevice>(
+        NewDevice{.deviceHash = Sha256Hex(DeviceId(body)),
+                  .create = BoolField(body, "create", true),
+                  .wantedName = TextField(body, "username", api::kMaxUserNameBytes, false),
+                  .nowMs = call.nowMs});
     // A returning player, the usual case, waits for no writer; a new one is looked for again in
     // the writing transaction, since another call may have made the account meanwhile.
-    backend.store.Read([&](Transaction& transaction) { known(transaction); });
-    if (!userId.empty()) {
-        return Signed(backend, call, userId, /*created=*/false);
-    }
-    backend.newAccounts.Run(backend.store, [&](Transaction& transaction) {
-        userId.clear();
-        created = false;
-        if (known(transaction)) {
-            return;
+    std::string userId;
+    backend.store.Read([&](Transaction& transaction) {
+        if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
+                                                    {device->deviceHash})) {
+            userId = known->Text(0);
         }
-        if (!create) {
-            throw ApiError(api::Code::kNotFound, "No account has this device");
-        }
-        userId = NewUuid();
-        // A user name is unique; the user id is, so it stands in until the player sets one.
-        const std::string name = wantedName.empty() ? userId : wantedName;
-        transaction.Execute(
-            "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
-            {userId, name, call.nowMs, call.nowMs});
-        transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
-                            {deviceHash, userId});
-        created = true;
     });
-    return Signed(backend, call, userId, created);
+    if (!userId.empty()) {
+        return Signed(backend, call.nowMs, userId, /*created=*/false);
+    }
+    // The answer waits for the batch, and the worker goes on to other calls.
+    backend.newAccounts.Run(
+        backend.store,
+        [device](Transaction& transaction, bool shared) {
+            MakeAccount(*device, transaction, shared);
+        },
+        [&backend, device, finish = call.Later()](std::exception_ptr error) {
+            Json answer;
+            if (!error) {
+                try {
+                    answer = Signed(backend, device->nowMs, device->userId, device->created);
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            finish(error, std::move(answer));
+        });
+    return {};
 }
 
 Json GetAccount(Backend& backend, Call& call) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <functional>
@@ -11,30 +12,37 @@
 namespace zidu::server {
 
 // The accounts of new devices are written together: sign-ins that arrive while one transaction
-// is being written wait for it and go into the next, so a burst of new players costs one durable
-// write a batch rather than one a player.
+// is being written go into the next, so a burst of new players costs one durable write a batch
+// rather than one a player. No sign-in waits on a thread for its batch: the thread that writes
+// one goes on with the next while there is one, and tells each sign-in of its own. A batch that
+// follows another at once, in a burst, first gathers for a moment: a durable write costs the
+// server more than that wait costs a new player, once.
 class NewAccounts {
 public:
-    using Make = std::function<void(Transaction&)>;
+    // Told whether its transaction is shared with other makes, whose failure writes each again
+    // alone.
+    using Make = std::function<void(Transaction&, bool shared)>;
+    // With the error that its make threw, or none once the account is durable. It throws nothing.
+    using Done = std::function<void(std::exception_ptr error)>;
 
-    // Runs `make` in a transaction that it may share with the makes of other threads, and throws
-    // what it threw. A make may run more than once, so it sets all it gives each time. When the
-    // shared transaction fails, each of its makes runs again alone: one player's refusal is never
-    // another's.
-    void Run(Store& store, const Make& make);
+    // Runs `make` in a transaction that it may share with the makes of other calls, then `done`,
+    // on this thread or on that of the call that writes the batch. A make may run more than once,
+    // so it sets all it gives each time. When the shared transaction fails, each of its makes runs
+    // again alone: one player's refusal is never another's.
+    void Run(Store& store, Make make, Done done);
 
 private:
     struct Pending {
-        const Make* make;
-        bool done = false;
+        Make make;
+        Done done;
         std::exception_ptr error;
     };
 
-    static void Write(Store& store, const std::vector<Pending*>& batch);
+    static void Write(Store& store, std::vector<Pending>& batch);
 
     std::mutex mutex_;
-    std::condition_variable written_;
-    std::vector<Pending*> waiting_;
+    std::condition_variable full_;  // a batch's worth waits
+    std::vector<Pending> waiting_;
     bool writing_ = false;
 };
 

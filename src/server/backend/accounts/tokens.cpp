@@ -31,9 +31,12 @@ std::string RandomBytes(size_t count) {
 }  // namespace
 
 std::string Hex(std::string_view bytes) {
-    std::string hex;
-    for (const unsigned char byte : bytes) {
-        hex += fmt::format("{:02x}", byte);
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string hex(2 * bytes.size(), '\0');
+    for (size_t at = 0; at < bytes.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        hex[2 * at] = kDigits[byte >> 4];
+        hex[2 * at + 1] = kDigits[byte & 0x0f];
     }
     return hex;
 }
@@ -148,9 +151,11 @@ std::string NewUuid() {
     std::string bytes = RandomBytes(16);
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
-    const std::string hex = Hex(bytes);
-    return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4),
-                       hex.substr(16, 4), hex.substr(20));
+    std::string uuid = Hex(bytes);
+    for (const size_t dash : {8, 13, 18, 23}) {
+        uuid.insert(dash, 1, '-');
+    }
+    return uuid;
 }
 
 std::string Base64Url(std::string_view bytes) {

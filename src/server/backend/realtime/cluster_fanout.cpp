@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <thread>
+
 #include "server/cluster/database_clock.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
@@ -16,6 +18,9 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
+// How long the changes that came in while one batch of presence was written gather before the
+// next: in a burst of players, several to a transaction rather than one or two.
+constexpr std::chrono::milliseconds kGather{1};
 
 }  // namespace
 
@@ -78,7 +83,10 @@ void ClusterFanout::Changed(std::set<std::string> userIds) {
 }
 
 void ClusterFanout::WriteChanged() {
-    for (;;) {
+    for (bool following = false;; following = true) {
+        if (following) {
+            std::this_thread::sleep_for(kGather);
+        }
         std::set<std::string> changed;
         {
             const std::lock_guard lock(presenceMutex_);
@@ -88,19 +96,25 @@ void ClusterFanout::WriteChanged() {
                 return;
             }
         }
+        // Two statements a batch, whatever its size, each naming its users as a JSON array.
+        Json online = Json::array();
+        Json offline = Json::array();
+        for (const std::string& userId : changed) {
+            (local_.IsOnline(userId) ? online : offline).push_back(userId);
+        }
         try {
             store_.Transact([&](Transaction& transaction) {
-                for (const std::string& userId : changed) {
-                    if (local_.IsOnline(userId)) {
-                        transaction.Execute(
-                            "INSERT INTO presence (user_id, process) VALUES (?, ?) ON CONFLICT "
-                            "DO NOTHING",
-                            {userId, process_});
-                    } else {
-                        transaction.Execute(
-                            "DELETE FROM presence WHERE user_id = ? AND process = ?",
-                            {userId, process_});
-                    }
+                if (!online.empty()) {
+                    transaction.Execute(
+                        "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
+                        "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING",
+                        {process_, online.dump()});
+                }
+                if (!offline.empty()) {
+                    transaction.Execute(
+                        "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
+                        "FROM json_array_elements_text(CAST(? AS json)))",
+                        {process_, offline.dump()});
                 }
             });
         } catch (const std::exception& error) {
