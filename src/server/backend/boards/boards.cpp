@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 
 #include "server/backend/functions/title_data.h"
 #include "server/store/store.h"
@@ -21,6 +23,72 @@ constexpr size_t kMostEncodedPages = 1024;
 // The oldest PostgreSQL transaction that the statement's snapshot sees at work, or the next one.
 constexpr std::string_view kSnapshotXmin =
     "SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
+
+// A batch of writes in one statement: each array holds one value of every write. Those that
+// know the version they combined with update it, the others insert; a write whose version has
+// changed, or whose record exists already, leaves its record alone and is missing from the
+// answer. A best score that is not beaten is only checked. The answer holds, with a null first
+// column, each record that was written or checked, and then what a look at others' writes gives,
+// read from the statement's snapshot.
+constexpr std::string_view kBatchSql = R"sql(
+WITH w AS (
+    SELECT * FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
+                         ?::bigint[], ?::boolean[])
+        AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes)
+), updated AS (
+    UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
+        update_ms = w.update_ms, version = r.version + 1, xid = pg_current_xact_id()::text::bigint
+    FROM w
+    WHERE w.writes AND r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+        AND r.version = w.expected
+    RETURNING r.board_id, r.expiry, r.owner_id, r.version
+), inserted AS (
+    INSERT INTO leaderboard_records
+        (board_id, expiry, owner_id, score, subscore, update_ms, version, xid)
+    SELECT board_id, expiry, owner_id, score, subscore, update_ms, 1,
+        pg_current_xact_id()::text::bigint
+    FROM w WHERE w.writes AND w.expected < 0
+    ON CONFLICT DO NOTHING
+    RETURNING board_id, expiry, owner_id, version
+), checked AS (
+    SELECT r.board_id, r.expiry, r.owner_id, r.version FROM leaderboard_records AS r JOIN w
+        ON r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+    WHERE NOT w.writes AND r.version = w.expected
+)
+SELECT NULL::bigint, board_id, expiry, owner_id, NULL::bigint, NULL::bigint, NULL::bigint, version
+    FROM updated
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM inserted
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM checked
+UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms,
+        r.version
+    FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) AS now
+    LEFT JOIN leaderboard_records AS r ON r.xid >= ?
+)sql";
+
+// A PostgreSQL array as text, "{1,2}" or {"a","b"}, to be bound as one parameter.
+class ArrayText {
+public:
+    void Add(std::int64_t number) { Add(std::to_string(number)); }
+    void Add(std::string_view element) {
+        text_ += text_.empty() ? '{' : ',';
+        text_ += element;
+    }
+    // Quoted, so that nothing in it ends the element.
+    void AddText(std::string_view element) {
+        text_ += text_.empty() ? "{\"" : ",\"";
+        for (const char c : element) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+            }
+            text_ += c;
+        }
+        text_ += '"';
+    }
+    std::string Done() { return text_.empty() ? "{}" : std::move(text_ += '}'); }
+
+private:
+    std::string text_;
+};
 
 struct OperatorName {
     std::string_view name;
@@ -207,20 +275,27 @@ void Boards::LookAtTheStore(Store& store) {
         from = position_;
     }
     // One statement, so that the oldest and the rows come from one snapshot.
-    const Rows rows = store.Run(
-        "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms, "
-        "r.version FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
-        "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
-        {from});
+    TakeIn(
+        store.Run("SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
+                  "r.update_ms, r.version FROM (SELECT "
+                  "pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
+                  "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+                  {from}));
+}
+
+void Boards::TakeIn(const Rows& rows) {
     const std::unique_lock lock(lock_);
     for (const Row& row : rows) {
+        if (row.IsNull(0)) {
+            continue;
+        }
         if (!row.IsNull(1)) {
             periods_[{row.Text(1), row.Int(2)}].Put(
                 {row.Text(3), row.Int(4), row.Int(5), row.Int(6), row.Int(7)});
         }
+        // Reads that overlap may end in any order; each has read all below its own oldest.
+        position_ = std::max(position_, row.Int(0));
     }
-    // Reads that overlap may end in any order; each has read all below its own oldest.
-    position_ = std::max(position_, rows.front().Int(0));
 }
 
 const BoardDefinition* Boards::Find(std::string_view id) const {
@@ -241,58 +316,196 @@ const BoardIndex* Boards::Index(const Period& period) const {
     return found == periods_.end() ? nullptr : &found->second;
 }
 
-std::optional<BoardRecord> Boards::Stored(const Period& period, const std::string& ownerId) const {
-    const std::shared_lock lock(lock_);
-    const BoardIndex* index = Index(period);
-    return index ? index->Find(ownerId) : std::nullopt;
-}
-
 BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
                           std::int64_t score, std::int64_t subscore, std::int64_t nowMs) {
-    // Each try loses only to a write of the same record that committed in the meantime.
-    constexpr int kTries = 16;
-    const Period period{board.id, PeriodOf(board, 0, nowMs)};
-    CatchUp(store);
-    std::optional<BoardRecord> stored = Stored(period, userId);
-    BoardRecord written;
-    // Each statement commits on its own: the write is one, taken only over the state that it
-    // was combined with.
-    for (int tries = 1;; ++tries) {
+    Pending mine{.board = &board,
+                 .period = {board.id, PeriodOf(board, 0, nowMs)},
+                 .userId = &userId,
+                 .score = score,
+                 .subscore = subscore,
+                 .nowMs = nowMs};
+    std::unique_lock lock(writing_);
+    queue_.push_back(&mine);
+    while (!mine.done) {
+        if (committing_) {
+            mine.woken.wait(lock);
+            continue;
+        }
+        committing_ = true;
+        const std::vector<Pending*> batch = NextBatch();
+        lock.unlock();
+        Commit(store, batch);
+        lock.lock();
+        for (Pending* pending : batch) {
+            pending->done = true;
+            pending->woken.notify_one();
+        }
+        committing_ = false;
+        // Only the first of those still waiting is woken, to commit the next batch.
+        if (!queue_.empty()) {
+            queue_.front()->woken.notify_one();
+        }
+    }
+    if (mine.error) {
+        std::rethrow_exception(mine.error);
+    }
+    return mine.result;
+}
+
+std::vector<Boards::Pending*> Boards::NextBatch() {
+    std::vector<Pending*> batch;
+    std::vector<Pending*> later;
+    for (Pending* pending : queue_) {
+        // A second write of one record waits for the next batch, so that each write combines
+        // with what the one before it left.
+        const bool again = std::ranges::any_of(batch, [&](const Pending* taken) {
+            return taken->period == pending->period && *taken->userId == *pending->userId;
+        });
+        (again || batch.size() == kMostWritesABatch ? later : batch).push_back(pending);
+    }
+    queue_ = std::move(later);
+    return batch;
+}
+
+void Boards::CombineAll(const std::vector<Pending*>& batch) {
+    for (Pending* pending : batch) {
+        const BoardOperator op = pending->board->op;
+        const auto& stored = pending->stored;
         const auto newScore =
-            Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
+            Combine(op, stored ? std::optional(stored->score) : std::nullopt, pending->score);
         const auto newSubscore =
-            Combine(board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
+            Combine(op, stored ? std::optional(stored->subscore) : std::nullopt, pending->subscore);
         if (!newScore || !newSubscore) {
-            throw ApiError(api::Code::kInvalidArgument, "The score would leave the board's range");
+            pending->error = std::make_exception_ptr(
+                ApiError(api::Code::kInvalidArgument, "The score would leave the board's range"));
+            continue;
         }
         // A best score that is not beaten keeps its subscore and its time.
-        if (stored && *newScore == stored->score && board.op == BoardOperator::kBest) {
-            written = *stored;
-            break;
+        pending->writes = !(stored && *newScore == stored->score && op == BoardOperator::kBest);
+        pending->written = pending->writes
+                               ? BoardRecord{*pending->userId, *newScore, *newSubscore,
+                                             pending->nowMs, stored ? stored->version : 0}
+                               : *stored;
+    }
+}
+
+void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
+    // Each try loses only to a write of the same record that committed in the meantime.
+    constexpr int kTries = 16;
+    {
+        const std::shared_lock lock(lock_);
+        for (Pending* pending : batch) {
+            const BoardIndex* index = Index(pending->period);
+            pending->stored = index ? index->Find(*pending->userId) : std::nullopt;
         }
-        written = {userId, *newScore, *newSubscore, nowMs};
-        const Rows version =
-            store.Run(upsertSql_, {board.id, period.second, userId, written.score, written.subscore,
-                                   written.updateMs, stored ? stored->version : std::int64_t{-1}});
-        if (!version.empty()) {
-            written.version = version.front().Int(0);
-            break;
+    }
+    std::vector<Pending*> left = batch;
+    try {
+        for (int tries = 1; !left.empty(); ++tries) {
+            if (tries > kTries) {
+                throw Unavailable("A board record is written too often at once");
+            }
+            CombineAll(left);
+            std::erase_if(left, [](const Pending* pending) { return bool(pending->error); });
+            left = shared_ ? CommitOnPostgres(store, left) : CommitOnSqlite(store, left);
         }
-        if (tries == kTries) {
-            throw Unavailable("A board record is written too often at once");
+    } catch (...) {
+        // None of those still left was committed.
+        for (Pending* pending : left) {
+            pending->error = std::current_exception();
         }
-        const Rows row = store.Run(
-            "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-            "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-            {board.id, period.second, userId});
-        stored = row.empty() ? std::nullopt
-                             : std::optional(BoardRecord{userId, row[0].Int(0), row[0].Int(1),
-                                                         row[0].Int(2), row[0].Int(3)});
     }
     const std::unique_lock lock(lock_);
-    BoardIndex& index = periods_[period];
-    index.Put(written);
-    return *index.Find(userId);
+    for (Pending* pending : batch) {
+        if (pending->error) {
+            continue;
+        }
+        BoardIndex& index = periods_[pending->period];
+        if (pending->writes) {
+            index.Put(pending->written);
+        }
+        pending->result = *index.Find(*pending->userId);
+    }
+}
+
+std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
+                                                     const std::vector<Pending*>& batch) {
+    // The writer holds the database to itself until the commit: a write that finds its record
+    // changed reads it again and cannot lose a second time.
+    store.Transact([&](Transaction& transaction) {
+        for (Pending* pending : batch) {
+            while (pending->writes && !pending->error) {
+                const BoardRecord& written = pending->written;
+                const Rows version = transaction.Query(
+                    upsertSql_, {pending->period.first, pending->period.second, written.ownerId,
+                                 written.score, written.subscore, written.updateMs,
+                                 pending->stored ? pending->stored->version : std::int64_t{-1}});
+                if (!version.empty()) {
+                    pending->written.version = version.front().Int(0);
+                    break;
+                }
+                pending->stored = ReadRecord(transaction, *pending);
+                CombineAll({pending});
+            }
+        }
+    });
+    return {};
+}
+
+std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
+                                                       const std::vector<Pending*>& batch) {
+    // In the order of their keys, so that batches of several processes that share records take
+    // their locks in one order.
+    std::vector<Pending*> sorted = batch;
+    std::ranges::sort(sorted, [](const Pending* a, const Pending* b) {
+        return std::tie(a->period, *a->userId) < std::tie(b->period, *b->userId);
+    });
+    ArrayText boards, expiries, owners, scores, subscores, times, expected, writes;
+    for (const Pending* pending : sorted) {
+        boards.AddText(pending->period.first);
+        expiries.Add(pending->period.second);
+        owners.AddText(*pending->userId);
+        scores.Add(pending->written.score);
+        subscores.Add(pending->written.subscore);
+        times.Add(pending->written.updateMs);
+        expected.Add(pending->stored ? pending->stored->version : -1);
+        writes.Add(pending->writes ? "t" : "f");
+    }
+    std::int64_t from = 0;
+    {
+        const std::shared_lock lock(lock_);
+        from = position_;
+    }
+    const Rows rows = store.Run(
+        kBatchSql, {boards.Done(), expiries.Done(), owners.Done(), scores.Done(), subscores.Done(),
+                    times.Done(), expected.Done(), writes.Done(), from});
+    // What the statement's snapshot saw of others' writes, and this batch's own records by key.
+    TakeIn(rows);
+    std::vector<Pending*> lost;
+    for (Pending* pending : sorted) {
+        const auto found = std::ranges::find_if(rows, [&](const Row& row) {
+            return row.IsNull(0) && row.Int(2) == pending->period.second &&
+                   row.Text(3) == *pending->userId && row.Text(1) == pending->period.first;
+        });
+        if (found != rows.end()) {
+            pending->written.version = found->Int(7);
+            continue;
+        }
+        store.Read(
+            [&](Transaction& transaction) { pending->stored = ReadRecord(transaction, *pending); });
+        lost.push_back(pending);
+    }
+    return lost;
+}
+
+std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pending& pending) {
+    const auto row = transaction.QueryOne(
+        "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+        "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
+        {pending.period.first, pending.period.second, *pending.userId});
+    return row ? std::optional(BoardRecord{*pending.userId, row->Int(0), row->Int(1), row->Int(2),
+                                           row->Int(3)})
+               : std::nullopt;
 }
 
 Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,7 +17,9 @@
 
 namespace zidu::server {
 
+class Row;
 class Store;
+class Transaction;
 class TitleData;
 
 // How a write combines with the stored score.
@@ -39,9 +42,10 @@ std::string DateTimeText(std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
-// that the store has taken. On PostgreSQL other processes write too, so every call first takes
-// in what they have written since this one last looked: a read right after a write on another
-// process sees it. Safe to share between threads.
+// that the store has taken. On PostgreSQL other processes write too, so every read first takes
+// in what they have written since this one last looked, and every write takes it in with its own
+// statement: a call right after a write on another process sees it. Safe to share between
+// threads.
 class Boards {
 public:
     // Throws when the title data's boards are malformed.
@@ -54,7 +58,9 @@ public:
 
     // Writes the user's score under the board's operator into the current period, durably, and
     // gives the resulting record with its rank. Throws ApiError when the score would overflow.
-    // Writes of one record on several processes combine as if one came after the other.
+    // Writes of one record on several processes combine as if one came after the other. Writes
+    // that come together are committed together: on PostgreSQL in one statement, on SQLite in
+    // one transaction, and the caller that finds none under way commits for all of them.
     BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
                       std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
 
@@ -87,17 +93,47 @@ public:
 
 private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
+    // A write waiting for its batch, on the stack of its caller.
+    struct Pending {
+        const BoardDefinition* board;
+        Period period;
+        const std::string* userId;
+        std::int64_t score;
+        std::int64_t subscore;
+        std::int64_t nowMs;
+        std::optional<BoardRecord> stored;  // as the writer last knew it
+        BoardRecord written;                // what the write leaves
+        bool writes = true;                 // false: a best score that is not beaten
+        BoardRecord result;
+        std::exception_ptr error;
+        bool done = false;
+        std::condition_variable woken;  // when done, or when it is to commit the next batch
+    };
     struct EncodedPage {
         std::uint64_t topVersion = 0;
         std::shared_ptr<const std::string> text;
     };
 
     const BoardIndex* Index(const Period& period) const;
-    std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
     // Takes in the records that other processes have written since the last look. Calls at
     // once share one look, begun after the latest of them came.
     void CatchUp(Store& store);
     void LookAtTheStore(Store& store);
+    // Puts the rows of a look into the indexes: (xmin, board_id, expiry, owner_id, score,
+    // subscore, update_ms, version), where `xmin` is the oldest transaction that the look's
+    // snapshot saw at work. Rows without an `xmin` are not the look's and are passed over.
+    void TakeIn(const std::vector<Row>& rows);
+
+    // The first queued writes, one of each record, at most a batch of them.
+    std::vector<Pending*> NextBatch();
+    // Sets each write's result or error.
+    void Commit(Store& store, const std::vector<Pending*>& batch);
+    // Combines each write with its `stored`; one that cannot be combined gets its error.
+    static void CombineAll(const std::vector<Pending*>& batch);
+    static std::optional<BoardRecord> ReadRecord(Transaction& transaction, const Pending& pending);
+    // Each returns the writes that lost a race, their `stored` read again.
+    std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
+    std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch);
 
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
@@ -112,6 +148,12 @@ private:
     std::uint64_t looksBegun_ = 0;  // numbered from 1, one at a time
     std::uint64_t looksEnded_ = 0;
     bool look_ = false;  // one is under way
+
+    // More would keep the first of a batch waiting longer than a commit takes.
+    static constexpr size_t kMostWritesABatch = 64;
+    std::mutex writing_;  // of the two below
+    std::vector<Pending*> queue_;
+    bool committing_ = false;
 
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
