@@ -33,7 +33,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
               ? (std::filesystem::path(settings.dataFolder) / "receipt-key").string()
               : settings.receiptKeyFile)),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
-      boards_(titleData_),
+      boards_(titleData_, toWorkers_),
       realtime_(settings.limits),
       cluster_(store_->engine() == Store::Engine::kPostgres
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
@@ -125,6 +125,10 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
+    if (route->begin) {
+        Begin(route, call, std::move(reply));
+        return;
+    }
     const RouteHandler handle{route->handle, route->answer};
     if (route->usesStore && !route->usesStore(backend_, *call)) {
         reply(Run(route->pattern, handle, *call));
@@ -149,12 +153,45 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
     });
 }
 
-HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) try {
-    call.nowMs = clock_();
-    if (handle.text) {
-        return {200, handle.text(backend_, call)};
+// Begun here and finished on the worker that ends its work, which posts the answer back.
+void BackendService::Begin(const Route* route, std::shared_ptr<Call> call,
+                           std::function<void(HttpResponse)> reply) {
+    call->nowMs = clock_();
+    Finish finish = [this, name = route->pattern, call, reply = std::move(reply)](
+                        std::exception_ptr error, std::string answer) mutable {
+        HttpResponse response = Answer(name, *call, [&] {
+            if (error) {
+                std::rethrow_exception(error);
+            }
+            return std::move(answer);
+        });
+        toNetwork_([call, reply = std::move(reply), response = std::move(response)]() mutable {
+            reply(std::move(response));
+            for (auto& then : call->then) {
+                then();
+            }
+        });
+    };
+    try {
+        route->begin(backend_, call, finish);
+    } catch (...) {
+        finish(std::current_exception(), {});
     }
-    return {200, handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace)};
+}
+
+HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) {
+    call.nowMs = clock_();
+    return Answer(name, call, [&] {
+        if (handle.text) {
+            return handle.text(backend_, call);
+        }
+        return handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace);
+    });
+}
+
+HttpResponse BackendService::Answer(std::string_view name, Call& call,
+                                    const std::function<std::string()>& make) try {
+    return {200, make()};
 } catch (const ApiError& error) {
     call.then.clear();
     return ErrorResponse(error.code, error.what());

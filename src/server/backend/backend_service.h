@@ -69,6 +69,12 @@ private:
     void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
                   std::function<void(HttpResponse)> reply);
     HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
+    // A route with `begin`: its work queued, its answer posted back by whoever ends it.
+    void Begin(const Route* route, std::shared_ptr<Call> call,
+               std::function<void(HttpResponse)> reply);
+    // The answer that `make` gives, or the error that it throws as the caller sees it.
+    static HttpResponse Answer(std::string_view name, Call& call,
+                               const std::function<std::string()>& make);
 
     const BackendSettings settings_;
     const std::unique_ptr<Store> store_;

@@ -183,7 +183,7 @@ std::string DateTimeText(std::int64_t unixSeconds) {
                        second / 3600, second / 60 % 60, second % 60);
 }
 
-Boards::Boards(const TitleData& titleData) {
+Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::move(toWorkers)) {
     const auto found = titleData.values().find(kBoardsKey);
     if (found == titleData.values().end()) {
         return;
@@ -316,52 +316,59 @@ const BoardIndex* Boards::Index(const Period& period) const {
     return found == periods_.end() ? nullptr : &found->second;
 }
 
-BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
-                          std::int64_t score, std::int64_t subscore, std::int64_t nowMs) {
-    Pending mine{.board = &board,
-                 .period = {board.id, PeriodOf(board, 0, nowMs)},
-                 .userId = &userId,
-                 .score = score,
-                 .subscore = subscore,
-                 .nowMs = nowMs};
-    std::unique_lock lock(writing_);
-    queue_.push_back(&mine);
-    while (!mine.done) {
-        if (committing_) {
-            mine.woken.wait(lock);
-            continue;
-        }
-        committing_ = true;
-        const std::vector<Pending*> batch = NextBatch();
-        lock.unlock();
-        Commit(store, batch);
-        lock.lock();
-        for (Pending* pending : batch) {
-            pending->done = true;
-            pending->woken.notify_one();
-        }
-        committing_ = false;
-        // Only the first of those still waiting is woken, to commit the next batch.
-        if (!queue_.empty()) {
-            queue_.front()->woken.notify_one();
+void Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
+                   std::int64_t score, std::int64_t subscore, std::int64_t nowMs, Written written) {
+    auto pending =
+        std::make_unique<Pending>(Pending{.board = &board,
+                                          .period = {board.id, PeriodOf(board, 0, nowMs)},
+                                          .userId = userId,
+                                          .score = score,
+                                          .subscore = subscore,
+                                          .nowMs = nowMs,
+                                          .done = std::move(written)});
+    {
+        const std::lock_guard lock(writing_);
+        queue_.push_back(std::move(pending));
+        if (std::exchange(committing_, true)) {
+            return;  // the worker at it takes this one too
         }
     }
-    if (mine.error) {
-        std::rethrow_exception(mine.error);
-    }
-    return mine.result;
+    toWorkers_([this, &store] { CommitQueued(store); });
 }
 
-std::vector<Boards::Pending*> Boards::NextBatch() {
-    std::vector<Pending*> batch;
-    std::vector<Pending*> later;
-    for (Pending* pending : queue_) {
+void Boards::CommitQueued(Store& store) {
+    std::unique_lock lock(writing_);
+    while (!queue_.empty()) {
+        const std::vector<std::unique_ptr<Pending>> batch = NextBatch();
+        lock.unlock();
+        std::vector<Pending*> writes;
+        writes.reserve(batch.size());
+        for (const auto& pending : batch) {
+            writes.push_back(pending.get());
+        }
+        Commit(store, writes);
+        for (const auto& pending : batch) {
+            try {
+                pending->done(pending->error ? nullptr : &pending->result, pending->error);
+            } catch (...) {
+                // An answer that cannot be given stops none of the others.
+            }
+        }
+        lock.lock();
+    }
+    committing_ = false;
+}
+
+std::vector<std::unique_ptr<Boards::Pending>> Boards::NextBatch() {
+    std::vector<std::unique_ptr<Pending>> batch;
+    std::vector<std::unique_ptr<Pending>> later;
+    for (auto& pending : queue_) {
         // A second write of one record waits for the next batch, so that each write combines
         // with what the one before it left.
-        const bool again = std::ranges::any_of(batch, [&](const Pending* taken) {
-            return taken->period == pending->period && *taken->userId == *pending->userId;
+        const bool again = std::ranges::any_of(batch, [&](const auto& taken) {
+            return taken->period == pending->period && taken->userId == pending->userId;
         });
-        (again || batch.size() == kMostWritesABatch ? later : batch).push_back(pending);
+        (again || batch.size() == kMostWritesABatch ? later : batch).push_back(std::move(pending));
     }
     queue_ = std::move(later);
     return batch;
@@ -383,7 +390,7 @@ void Boards::CombineAll(const std::vector<Pending*>& batch) {
         // A best score that is not beaten keeps its subscore and its time.
         pending->writes = !(stored && *newScore == stored->score && op == BoardOperator::kBest);
         pending->written = pending->writes
-                               ? BoardRecord{*pending->userId, *newScore, *newSubscore,
+                               ? BoardRecord{pending->userId, *newScore, *newSubscore,
                                              pending->nowMs, stored ? stored->version : 0}
                                : *stored;
     }
@@ -396,7 +403,7 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
         const std::shared_lock lock(lock_);
         for (Pending* pending : batch) {
             const BoardIndex* index = Index(pending->period);
-            pending->stored = index ? index->Find(*pending->userId) : std::nullopt;
+            pending->stored = index ? index->Find(pending->userId) : std::nullopt;
         }
     }
     std::vector<Pending*> left = batch;
@@ -424,7 +431,7 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
         if (pending->writes) {
             index.Put(pending->written);
         }
-        pending->result = *index.Find(*pending->userId);
+        pending->result = *index.Find(pending->userId);
     }
 }
 
@@ -458,13 +465,13 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     // their locks in one order.
     std::vector<Pending*> sorted = batch;
     std::ranges::sort(sorted, [](const Pending* a, const Pending* b) {
-        return std::tie(a->period, *a->userId) < std::tie(b->period, *b->userId);
+        return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
     });
     ArrayText boards, expiries, owners, scores, subscores, times, expected, writes;
     for (const Pending* pending : sorted) {
         boards.AddText(pending->period.first);
         expiries.Add(pending->period.second);
-        owners.AddText(*pending->userId);
+        owners.AddText(pending->userId);
         scores.Add(pending->written.score);
         subscores.Add(pending->written.subscore);
         times.Add(pending->written.updateMs);
@@ -485,7 +492,7 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     for (Pending* pending : sorted) {
         const auto found = std::ranges::find_if(rows, [&](const Row& row) {
             return row.IsNull(0) && row.Int(2) == pending->period.second &&
-                   row.Text(3) == *pending->userId && row.Text(1) == pending->period.first;
+                   row.Text(3) == pending->userId && row.Text(1) == pending->period.first;
         });
         if (found != rows.end()) {
             pending->written.version = found->Int(7);
@@ -502,8 +509,8 @@ std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pe
     const auto row = transaction.QueryOne(
         "SELECT score, subscore, update_ms, version FROM leaderboard_records "
         "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-        {pending.period.first, pending.period.second, *pending.userId});
-    return row ? std::optional(BoardRecord{*pending.userId, row->Int(0), row->Int(1), row->Int(2),
+        {pending.period.first, pending.period.second, pending.userId});
+    return row ? std::optional(BoardRecord{pending.userId, row->Int(0), row->Int(1), row->Int(2),
                                            row->Int(3)})
                : std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -48,21 +49,27 @@ std::string DateTimeText(std::int64_t unixSeconds);
 // threads.
 class Boards {
 public:
-    // Throws when the title data's boards are malformed.
-    explicit Boards(const TitleData& titleData);
+    using Runner = std::function<void(std::function<void()>)>;
+
+    // Throws when the title data's boards are malformed. Writes are committed through
+    // `toWorkers`, which runs work away from the caller's thread.
+    Boards(const TitleData& titleData, Runner toWorkers);
 
     // Builds the index from the store.
     void Load(Store& store);
 
     const BoardDefinition* Find(std::string_view id) const;
 
+    // The record that a write left, with its rank; or, without one, why it failed: ApiError when
+    // the score would overflow.
+    using Written = std::function<void(const BoardRecord* record, std::exception_ptr error)>;
     // Writes the user's score under the board's operator into the current period, durably, and
-    // gives the resulting record with its rank. Throws ApiError when the score would overflow.
-    // Writes of one record on several processes combine as if one came after the other. Writes
-    // that come together are committed together: on PostgreSQL in one statement, on SQLite in
-    // one transaction, and the caller that finds none under way commits for all of them.
-    BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
-                      std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
+    // gives `written` the resulting record, on a worker, once it is committed. Returns at once:
+    // it waits for nothing. Writes of one record on several processes combine as if one came
+    // after the other. Writes that come together are committed together, on PostgreSQL in one
+    // statement, on SQLite in one transaction, by one worker that answers them all.
+    void Write(Store& store, const BoardDefinition& board, const std::string& userId,
+               std::int64_t score, std::int64_t subscore, std::int64_t nowMs, Written written);
 
     // How a page of records goes out; `period` is the page's period end, 0 without periods.
     using Encode = std::string (*)(const BoardDefinition& board, std::int64_t period,
@@ -93,21 +100,20 @@ public:
 
 private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
-    // A write waiting for its batch, on the stack of its caller.
+    // A write waiting for its batch.
     struct Pending {
         const BoardDefinition* board;
         Period period;
-        const std::string* userId;
+        std::string userId;
         std::int64_t score;
         std::int64_t subscore;
         std::int64_t nowMs;
+        Written done;
         std::optional<BoardRecord> stored;  // as the writer last knew it
         BoardRecord written;                // what the write leaves
         bool writes = true;                 // false: a best score that is not beaten
         BoardRecord result;
         std::exception_ptr error;
-        bool done = false;
-        std::condition_variable woken;  // when done, or when it is to commit the next batch
     };
     struct EncodedPage {
         std::uint64_t topVersion = 0;
@@ -124,8 +130,10 @@ private:
     // snapshot saw at work. Rows without an `xmin` are not the look's and are passed over.
     void TakeIn(const std::vector<Row>& rows);
 
+    // Commits batch after batch until none is queued. On a worker.
+    void CommitQueued(Store& store);
     // The first queued writes, one of each record, at most a batch of them.
-    std::vector<Pending*> NextBatch();
+    std::vector<std::unique_ptr<Pending>> NextBatch();
     // Sets each write's result or error.
     void Commit(Store& store, const std::vector<Pending*>& batch);
     // Combines each write with its `stored`; one that cannot be combined gets its error.
@@ -135,6 +143,7 @@ private:
     std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
     std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch);
 
+    const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
     std::string upsertSql_;           // the engine's own way to name the writing transaction
@@ -152,8 +161,8 @@ private:
     // More would keep the first of a batch waiting longer than a commit takes.
     static constexpr size_t kMostWritesABatch = 64;
     std::mutex writing_;  // of the two below
-    std::vector<Pending*> queue_;
-    bool committing_ = false;
+    std::vector<std::unique_ptr<Pending>> queue_;
+    bool committing_ = false;  // a worker commits what is queued
 
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
