@@ -329,6 +329,9 @@ void Boards::Write(Store& store, const BoardDefinition& board, const std::string
     {
         const std::lock_guard lock(writing_);
         queue_.push_back(std::move(pending));
+        if (gathering_ && queue_.size() >= expected_) {
+            gathered_.notify_one();
+        }
         if (std::exchange(committing_, true)) {
             return;  // the worker at it takes this one too
         }
@@ -339,14 +342,25 @@ void Boards::Write(Store& store, const BoardDefinition& board, const std::string
 void Boards::CommitQueued(Store& store) {
     std::unique_lock lock(writing_);
     while (!queue_.empty()) {
+        // Those that the last batch answered are likely to write again at once. Waiting for them
+        // a little, no longer than a commit takes, spares a commit, and a sync of the log.
+        if (queue_.size() < expected_) {
+            gathering_ = true;
+            gathered_.wait_for(lock, std::min(lastCommit_, kMostGathering),
+                               [&] { return queue_.size() >= expected_; });
+            gathering_ = false;
+        }
         const std::vector<std::unique_ptr<Pending>> batch = NextBatch();
+        expected_ = batch.size();
         lock.unlock();
         std::vector<Pending*> writes;
         writes.reserve(batch.size());
         for (const auto& pending : batch) {
             writes.push_back(pending.get());
         }
+        const auto started = std::chrono::steady_clock::now();
         Commit(store, writes);
+        const auto took = std::chrono::steady_clock::now() - started;
         for (const auto& pending : batch) {
             try {
                 pending->done(pending->error ? nullptr : &pending->result, pending->error);
@@ -355,6 +369,7 @@ void Boards::CommitQueued(Store& store) {
             }
         }
         lock.lock();
+        lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
     }
     committing_ = false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -160,9 +161,15 @@ private:
 
     // More would keep the first of a batch waiting longer than a commit takes.
     static constexpr size_t kMostWritesABatch = 64;
-    std::mutex writing_;  // of the two below
+    // The longest wait for a batch to fill.
+    static constexpr std::chrono::microseconds kMostGathering{1000};
+    std::mutex writing_;  // of the six below
     std::vector<std::unique_ptr<Pending>> queue_;
     bool committing_ = false;  // a worker commits what is queued
+    bool gathering_ = false;   // and waits for `expected_` writes first
+    std::condition_variable gathered_;
+    size_t expected_ = 0;  // as many as the last batch held
+    std::chrono::microseconds lastCommit_{0};
 
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
