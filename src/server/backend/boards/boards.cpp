@@ -65,6 +65,17 @@ UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore
     LEFT JOIN leaderboard_records AS r ON r.xid >= ?
 )sql";
 
+// One write on SQLite, where one process writes and `xid` is left alone, so that its index is
+// not written too. None when the record's version is not the one given, -1 for none.
+constexpr std::string_view kSqliteUpsert =
+    "INSERT INTO leaderboard_records "
+    "(board_id, expiry, owner_id, score, subscore, update_ms, version) "
+    "VALUES (?, ?, ?, ?, ?, ?, 1) "
+    "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
+    "subscore = excluded.subscore, update_ms = excluded.update_ms, "
+    "version = leaderboard_records.version + 1 "
+    "WHERE leaderboard_records.version = ? RETURNING version";
+
 // A PostgreSQL array as text, "{1,2}" or {"a","b"}, to be bound as one parameter.
 class ArrayText {
 public:
@@ -200,15 +211,6 @@ Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::m
 
 void Boards::Load(Store& store) {
     shared_ = store.engine() == Store::Engine::kPostgres;
-    upsertSql_ = fmt::format(
-        "INSERT INTO leaderboard_records "
-        "(board_id, expiry, owner_id, score, subscore, update_ms, version, xid) "
-        "VALUES (?, ?, ?, ?, ?, ?, 1, {}) "
-        "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
-        "subscore = excluded.subscore, update_ms = excluded.update_ms, "
-        "version = leaderboard_records.version + 1, xid = excluded.xid "
-        "WHERE leaderboard_records.version = ? RETURNING version",
-        shared_ ? "pg_current_xact_id()::text::bigint" : "0");
     std::map<Period, BoardIndex> periods;
     std::int64_t position = 0;
     store.Transact([&](Transaction& transaction) {
@@ -459,7 +461,7 @@ std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
             while (pending->writes && !pending->error) {
                 const BoardRecord& written = pending->written;
                 const Rows version = transaction.Query(
-                    upsertSql_, {pending->period.first, pending->period.second, written.ownerId,
+                    kSqliteUpsert, {pending->period.first, pending->period.second, written.ownerId,
                                  written.score, written.subscore, written.updateMs,
                                  pending->stored ? pending->stored->version : std::int64_t{-1}});
                 if (!version.empty()) {

@@ -147,7 +147,6 @@ private:
     const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
-    std::string upsertSql_;           // the engine's own way to name the writing transaction
     mutable std::shared_mutex lock_;  // of `periods_` and `position_`
     std::map<Period, BoardIndex> periods_;
     // The PostgreSQL transaction id below which every writer has been read.
