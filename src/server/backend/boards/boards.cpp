@@ -65,8 +65,9 @@ UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore
     LEFT JOIN leaderboard_records AS r ON r.xid >= ?
 )sql";
 
-// One write on SQLite, where one process writes and `xid` is left alone, so that its index is
-// not written too. None when the record's version is not the one given, -1 for none.
+// The writes on SQLite, where one process writes and `xid` is left alone, so that its index is
+// not written too. Each gives the new version, or nothing when the record's version is not the
+// one given: -1 for none, to the upsert.
 constexpr std::string_view kSqliteUpsert =
     "INSERT INTO leaderboard_records "
     "(board_id, expiry, owner_id, score, subscore, update_ms, version) "
@@ -75,6 +76,10 @@ constexpr std::string_view kSqliteUpsert =
     "subscore = excluded.subscore, update_ms = excluded.update_ms, "
     "version = leaderboard_records.version + 1 "
     "WHERE leaderboard_records.version = ? RETURNING version";
+
+constexpr std::string_view kSqliteUpdate =
+    "UPDATE leaderboard_records SET score = ?, subscore = ?, update_ms = ?, version = version + 1 "
+    "WHERE board_id = ? AND expiry = ? AND owner_id = ? AND version = ? RETURNING version";
 
 // A PostgreSQL array as text, "{1,2}" or {"a","b"}, to be bound as one parameter.
 class ArrayText {
@@ -460,10 +465,17 @@ std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
         for (Pending* pending : batch) {
             while (pending->writes && !pending->error) {
                 const BoardRecord& written = pending->written;
-                const Rows version = transaction.Query(
-                    kSqliteUpsert, {pending->period.first, pending->period.second, written.ownerId,
-                                 written.score, written.subscore, written.updateMs,
-                                 pending->stored ? pending->stored->version : std::int64_t{-1}});
+                // A record that is known is only updated, sparing the insert that would fail.
+                const Rows version =
+                    pending->stored
+                        ? transaction.Query(kSqliteUpdate,
+                                            {written.score, written.subscore, written.updateMs,
+                                             pending->period.first, pending->period.second,
+                                             written.ownerId, pending->stored->version})
+                        : transaction.Query(kSqliteUpsert,
+                                            {pending->period.first, pending->period.second,
+                                             written.ownerId, written.score, written.subscore,
+                                             written.updateMs, std::int64_t{-1}});
                 if (!version.empty()) {
                     pending->written.version = version.front().Int(0);
                     break;
