@@ -517,19 +517,28 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
                     times.Done(), expected.Done(), writes.Done(), from});
     // What the statement's snapshot saw of others' writes, and this batch's own records by key.
     TakeIn(rows);
-    std::vector<Pending*> lost;
-    for (Pending* pending : sorted) {
-        const auto found = std::ranges::find_if(rows, [&](const Row& row) {
-            return row.IsNull(0) && row.Int(2) == pending->period.second &&
-                   row.Text(3) == pending->userId && row.Text(1) == pending->period.first;
-        });
-        if (found != rows.end()) {
-            pending->written.version = found->Int(7);
+    std::vector<bool> answered(sorted.size());
+    for (const Row& row : rows) {
+        if (!row.IsNull(0)) {
             continue;
         }
-        store.Read(
-            [&](Transaction& transaction) { pending->stored = ReadRecord(transaction, *pending); });
-        lost.push_back(pending);
+        const Period period{row.Text(1), row.Int(2)};
+        const std::string owner = row.Text(3);
+        for (size_t at = 0; at < sorted.size(); ++at) {
+            if (sorted[at]->period == period && sorted[at]->userId == owner) {
+                sorted[at]->written.version = row.Int(7);
+                answered[at] = true;
+            }
+        }
+    }
+    std::vector<Pending*> lost;
+    for (size_t at = 0; at < sorted.size(); ++at) {
+        if (!answered[at]) {
+            store.Read([&](Transaction& transaction) {
+                sorted[at]->stored = ReadRecord(transaction, *sorted[at]);
+            });
+            lost.push_back(sorted[at]);
+        }
     }
     return lost;
 }
