@@ -437,6 +437,12 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
             CombineAll(left);
             std::erase_if(left, [](const Pending* pending) { return bool(pending->error); });
             left = shared_ ? CommitOnPostgres(store, left) : CommitOnSqlite(store, left);
+            // Read again apart, so that a failure here fails only those that lost.
+            for (Pending* pending : left) {
+                store.Read([&](Transaction& transaction) {
+                    pending->stored = ReadRecord(transaction, *pending);
+                });
+            }
         }
     } catch (...) {
         // None of those still left was committed.
@@ -534,9 +540,6 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     std::vector<Pending*> lost;
     for (size_t at = 0; at < sorted.size(); ++at) {
         if (!answered[at]) {
-            store.Read([&](Transaction& transaction) {
-                sorted[at]->stored = ReadRecord(transaction, *sorted[at]);
-            });
             lost.push_back(sorted[at]);
         }
     }

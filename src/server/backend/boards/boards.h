@@ -140,7 +140,7 @@ private:
     // Combines each write with its `stored`; one that cannot be combined gets its error.
     static void CombineAll(const std::vector<Pending*>& batch);
     static std::optional<BoardRecord> ReadRecord(Transaction& transaction, const Pending& pending);
-    // Each returns the writes that lost a race, their `stored` read again.
+    // Each returns the writes that lost a race, to be read again and tried again.
     std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
     std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch);
 
