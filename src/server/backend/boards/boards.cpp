@@ -29,7 +29,8 @@ constexpr std::string_view kSnapshotXmin =
 // changed, or whose record exists already, leaves its record alone and is missing from the
 // answer. A best score that is not beaten is only checked. The answer holds, with a null first
 // column, each record that was written or checked, and then what a look at others' writes gives,
-// read from the statement's snapshot.
+// read from the statement's snapshot. When no older transaction was at work, the look's oldest
+// is the one after this statement's own, whose records it holds already.
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
     SELECT * FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
@@ -61,7 +62,9 @@ UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FRO
 UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM checked
 UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms,
         r.version
-    FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) AS now
+    FROM (SELECT CASE WHEN s.xmin = s.own THEN s.own + 1 ELSE s.xmin END AS xmin
+          FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin,
+                       pg_current_xact_id()::text::bigint AS own) AS s) AS now
     LEFT JOIN leaderboard_records AS r ON r.xid >= ?
 )sql";
 
