@@ -33,7 +33,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
               ? (std::filesystem::path(settings.dataFolder) / "receipt-key").string()
               : settings.receiptKeyFile)),
       titleData_(TitleData::FromFile(settings.titleDataFile)),
-      boards_(titleData_),
+      boards_(titleData_, toWorkers_),
       realtime_(settings.limits),
       cluster_(store_->engine() == Store::Engine::kPostgres
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
@@ -125,6 +125,10 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
+    if (route->begin) {
+        Begin(route, call, std::move(reply));
+        return;
+    }
     const RouteHandler handle{route->handle, route->answer};
     if (route->usesStore && !route->usesStore(backend_, *call)) {
         reply(Run(route->pattern, handle, *call));
@@ -139,14 +143,7 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
 void BackendService::Dispatch(std::string_view name, RouteHandler handle,
                               std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply) {
     toWorkers_([this, name, handle, call, reply = std::move(reply)]() mutable {
-        call->finish = [this, name, call, reply](std::exception_ptr error, Json answer) {
-            Post(call, reply, Guarded(name, *call, [&] {
-                     if (error) {
-                         std::rethrow_exception(error);
-                     }
-                     return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
-                 }));
-        };
+        call->finish = Finisher(name, call, reply);
         HttpResponse response = Run(name, handle, *call);
         if (call->finish) {
             // Answered now. The function held the call.
@@ -154,6 +151,31 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
             Post(call, std::move(reply), std::move(response));
         }
     });
+}
+
+// Begun here and finished on the worker that ends its work, which posts the answer back.
+void BackendService::Begin(const Route* route, std::shared_ptr<Call> call,
+                           std::function<void(HttpResponse)> reply) {
+    call->nowMs = clock_();
+    Finish finish = Finisher(route->pattern, call, std::move(reply));
+    try {
+        route->begin(backend_, call, finish);
+    } catch (...) {
+        finish(std::current_exception(), {});
+    }
+}
+
+Finish BackendService::Finisher(std::string_view name, std::shared_ptr<Call> call,
+                                std::function<void(HttpResponse)> reply) {
+    return [this, name, call = std::move(call), reply = std::move(reply)](std::exception_ptr error,
+                                                                          std::string answer) {
+        Post(call, reply, Guarded(name, *call, [&] {
+                 if (error) {
+                     std::rethrow_exception(error);
+                 }
+                 return std::move(answer);
+             }));
+    };
 }
 
 void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
@@ -173,7 +195,7 @@ HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Cal
         if (handle.text) {
             return handle.text(backend_, call);
         }
-        return handle.json(backend_, call).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return AnswerText(handle.json(backend_, call));
     });
 }
 

@@ -69,6 +69,12 @@ private:
     void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
                   std::function<void(HttpResponse)> reply);
     HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
+    // A route with `begin`: its work queued, its answer posted back by whoever ends it.
+    void Begin(const Route* route, std::shared_ptr<Call> call,
+               std::function<void(HttpResponse)> reply);
+    // How a call that was not answered at once is answered, from any thread.
+    Finish Finisher(std::string_view name, std::shared_ptr<Call> call,
+                    std::function<void(HttpResponse)> reply);
     // The answer's text from `answer`, or the refusal that it throws.
     template <class Answer>
     HttpResponse Guarded(std::string_view name, Call& call, const Answer& answer);

@@ -67,11 +67,15 @@ std::string_view BearerToken(std::string_view authorization) {
                                                    : std::string_view{};
 }
 
+std::string AnswerText(const Json& answer) {
+    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
 HttpResponse ErrorResponse(api::Code code, std::string_view message) {
     return {api::StatusOf(code), Json{{"error", message}, {"code", static_cast<int>(code)}}.dump()};
 }
 
-Call::Finish Call::Later() {
+Finish Call::Later() {
     if (!finish) {
         throw std::logic_error("This call is answered on the network thread");
     }

@@ -60,6 +60,14 @@ struct SocketRef {
     std::uint64_t serial = 0;
 };
 
+// How a call that waits for work shared with other calls, such as a batch of new accounts or of
+// board writes, is answered without holding a worker: called once, on any thread, with the
+// answer's text or the error that refuses the call.
+using Finish = std::function<void(std::exception_ptr error, std::string answer)>;
+
+// An answer's text, with whatever invalid UTF-8 a caller gave replaced.
+std::string AnswerText(const Json& answer);
+
 // A route's view of one call: the request, its path's captures, and the session's user once the
 // router has checked it.
 struct Call {
@@ -72,10 +80,6 @@ struct Call {
     // Run on the network thread once the answer is out: pushes to sockets, for instance.
     std::vector<std::function<void()>> then;
 
-    // How a call that waits for work shared with other calls, such as a batch of new accounts, is
-    // answered without holding its worker: called once, on any thread, with the answer or the
-    // error that refuses the call.
-    using Finish = std::function<void(std::exception_ptr error, Json answer)>;
     // Takes the answer out of the route's return, which is then ignored: the route returns at once
     // and throws nothing after this. Only on a worker.
     Finish Later();

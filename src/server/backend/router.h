@@ -1,5 +1,8 @@
 #pragma once
 
+#include <exception>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -44,6 +47,10 @@ struct Route {
     // In place of `handle`, for a call read so often that its answer is written as JSON text
     // straight away, or kept encoded, rather than built as a document first.
     std::string (*answer)(Backend& backend, Call& call) = nullptr;
+    // In place of both, for a call whose work is queued and answered later from a worker: it
+    // begins on the network thread, waits for nothing, and gives `finish` the answer's text or
+    // what refused it, once. It may throw before it hands `finish` on.
+    void (*begin)(Backend& backend, std::shared_ptr<Call> call, Finish finish) = nullptr;
 };
 
 // A kind of socket message that is answered as a call is: the message's body is the call's body,

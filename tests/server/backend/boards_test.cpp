@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <QDateTime>
+#include <numeric>
+#include <thread>
 
+#include "protocol/backend/api.h"
 #include "server/backend/boards_fixture.h"
 
 namespace zidu {
@@ -32,6 +35,86 @@ TEST_P(BoardsTest, AWriteCombinesUnderTheBoardsOperatorAndAnswersTheResult) {
         EXPECT_EQ(records[0]["score"], test.kept) << test.board;
         EXPECT_EQ(records[0]["rank"], "1");
         EXPECT_EQ(records[0]["owner_id"], ana.id);
+    }
+}
+
+// Writes that arrive together are committed together: several of one record still combine one
+// after another, each answering its own total, and those that would leave the board's range are
+// refused alone.
+TEST_P(BoardsTest, WritesAtOnceCombineOneAfterAnotherAndEachAnswersItsOwnResult) {
+    constexpr int kThreads = 8;
+    // Ana's total fits 1023 of them: the last 17 overflow.
+    constexpr int kWrites = 130;
+    constexpr std::int64_t kStep = api::kMaxBoardScore;
+    constexpr int kFitting = 1023;
+    constexpr int kEvery = 5;  // the others write at every fifth of Ana's
+    const Player ana = NewPlayer("device-ana-0001");
+    std::vector<Player> others;
+    for (int i = 0; i < kThreads; ++i) {
+        others.push_back(NewPlayer("device-many-000" + std::to_string(i)));
+    }
+    std::array<std::vector<HttpAnswer>, kThreads> anas;
+    std::array<std::vector<int>, kThreads> statuses;
+    {
+        std::vector<std::jthread> writers;
+        for (int thread = 0; thread < kThreads; ++thread) {
+            writers.emplace_back([&, thread] {
+                const BackendCalls own(server->url().port());
+                const auto write = [&](const Player& player, const std::string& board,
+                                       std::int64_t score) {
+                    return own.Call("POST", "/v1/leaderboard/" + board, {{"score", score}},
+                                    player.token);
+                };
+                for (int count = 0; count < kWrites; ++count) {
+                    anas[thread].push_back(write(ana, "incr", kStep));
+                    if (count % kEvery == 0) {
+                        statuses[thread].push_back(write(others[thread], "best", count).status);
+                        statuses[thread].push_back(write(others[thread], "incr", thread).status);
+                    }
+                }
+            });
+        }
+    }
+    std::vector<std::int64_t> totals;
+    int refused = 0;
+    for (const auto& own : anas) {
+        for (const HttpAnswer& answer : own) {
+            if (answer.status == 200) {
+                totals.push_back(std::stoll(answer.body.value("score", "0")));
+            } else {
+                EXPECT_EQ(answer.status, 400) << answer.body;
+                ++refused;
+            }
+        }
+    }
+    std::ranges::sort(totals);
+    std::vector<std::int64_t> expected(kFitting);
+    for (int k = 0; k < kFitting; ++k) {
+        expected[k] = (k + 1) * kStep;
+    }
+    EXPECT_EQ(totals, expected);
+    EXPECT_EQ(refused, kThreads * kWrites - kFitting);
+    for (const auto& own : statuses) {
+        EXPECT_THAT(own, testing::Each(200));
+    }
+    // What the answers said is what is kept, in memory and in the store.
+    constexpr int kRounds = kWrites / kEvery;
+    for (int restart = 0; restart < 2; ++restart) {
+        const json incr = List(ana, "incr", "limit=100").body["records"];
+        ASSERT_EQ(incr.size(), kThreads + 1u);
+        EXPECT_EQ(incr[0]["owner_id"], ana.id);
+        EXPECT_EQ(incr[0]["score"], std::to_string(kFitting * kStep));
+        for (size_t rank = 1; rank < incr.size(); ++rank) {
+            // Thread t's player holds t * kRounds: the highest thread ranks second.
+            EXPECT_EQ(incr[rank]["score"], std::to_string((kThreads - rank) * kRounds));
+            EXPECT_EQ(incr[rank]["owner_id"], others[kThreads - rank].id);
+        }
+        const json best = List(ana, "best", "limit=100").body["records"];
+        ASSERT_EQ(best.size(), static_cast<size_t>(kThreads));
+        for (const json& record : best) {
+            EXPECT_EQ(record["score"], std::to_string((kRounds - 1) * kEvery));
+        }
+        StartWithBoards();
     }
 }
 

@@ -120,10 +120,11 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
             MakeAccount(*device, transaction, shared);
         },
         [&backend, device, finish = call.Later()](std::exception_ptr error) {
-            Json answer;
+            std::string answer;
             if (!error) {
                 try {
-                    answer = Signed(backend, device->nowMs, device->userId, device->created);
+                    answer =
+                        AnswerText(Signed(backend, device->nowMs, device->userId, device->created));
                 } catch (...) {
                     error = std::current_exception();
                 }

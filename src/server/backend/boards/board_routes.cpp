@@ -102,20 +102,28 @@ std::string ListingText(const BoardDefinition& board, std::int64_t period,
     return out;
 }
 
-// The writer is the session's user; the score combines under the board's own operator.
-std::string WriteRecord(Backend& backend, Call& call) {
-    const BoardDefinition& board = RequireBoard(backend, call);
-    const Json body = call.Body();
+// The writer is the session's user; the score combines under the board's own operator. The
+// write is answered by the worker that commits it.
+void WriteRecord(Backend& backend, std::shared_ptr<Call> call, Finish finish) {
+    const BoardDefinition& board = RequireBoard(backend, *call);
+    const Json body = call->Body();
     const std::int64_t score = IntField(body, "score", -api::kMaxBoardScore, api::kMaxBoardScore);
     const std::int64_t subscore =
         body.contains("subscore")
             ? IntField(body, "subscore", -api::kMaxBoardScore, api::kMaxBoardScore)
             : 0;
-    const BoardRecord record =
-        backend.boards.Write(backend.store, board, call.userId, score, subscore, call.nowMs);
-    std::string out;
-    AppendRecord(out, board, ExpiryText(backend.boards.PeriodOf(board, 0, call.nowMs)), record);
-    return out;
+    const std::int64_t period = backend.boards.PeriodOf(board, 0, call->nowMs);
+    backend.boards.Write(backend.store, board, call->userId, score, subscore, call->nowMs,
+                         [&board, period, finish = std::move(finish)](const BoardRecord* record,
+                                                                      std::exception_ptr error) {
+                             if (!record) {
+                                 finish(error, {});
+                                 return;
+                             }
+                             std::string out;
+                             AppendRecord(out, board, ExpiryText(period), *record);
+                             finish(nullptr, std::move(out));
+                         });
 }
 
 std::vector<std::string> OwnerIds(const Call& call) {
@@ -168,7 +176,7 @@ bool ReadUsesStore(const Backend& backend, const Call& /*call*/) {
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/leaderboard/{}", true, nullptr, nullptr, WriteRecord},
+    {"POST", "/v1/leaderboard/{}", true, nullptr, nullptr, nullptr, WriteRecord},
     {"GET", "/v1/leaderboard/{}", true, nullptr, ReadUsesStore, ListRecords},
     {"GET", "/v1/leaderboard/{}/owner/{}", true, nullptr, ReadUsesStore, ListAroundOwner},
 };

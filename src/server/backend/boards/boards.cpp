@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
+#include <tuple>
 
 #include "server/backend/functions/title_data.h"
 #include "server/store/store.h"
@@ -21,6 +23,91 @@ constexpr size_t kMostEncodedPages = 1024;
 // The oldest PostgreSQL transaction that the statement's snapshot sees at work, or the next one.
 constexpr std::string_view kSnapshotXmin =
     "SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
+
+// A batch of writes in one statement: each array holds one value of every write. Those that
+// know the version they combined with update it, the others insert; a write whose version has
+// changed, or whose record exists already, leaves its record alone and is missing from the
+// answer. A best score that is not beaten is only checked. The answer holds, with a null first
+// column, each record that was written or checked, and then what a look at others' writes gives,
+// read from the statement's snapshot. When no older transaction was at work, the look's oldest
+// is the one after this statement's own, whose records it holds already.
+constexpr std::string_view kBatchSql = R"sql(
+WITH w AS (
+    SELECT * FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
+                         ?::bigint[], ?::boolean[])
+        AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes)
+), updated AS (
+    UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
+        update_ms = w.update_ms, version = r.version + 1, xid = pg_current_xact_id()::text::bigint
+    FROM w
+    WHERE w.writes AND r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+        AND r.version = w.expected
+    RETURNING r.board_id, r.expiry, r.owner_id, r.version
+), inserted AS (
+    INSERT INTO leaderboard_records
+        (board_id, expiry, owner_id, score, subscore, update_ms, version, xid)
+    SELECT board_id, expiry, owner_id, score, subscore, update_ms, 1,
+        pg_current_xact_id()::text::bigint
+    FROM w WHERE w.writes AND w.expected < 0
+    ON CONFLICT DO NOTHING
+    RETURNING board_id, expiry, owner_id, version
+), checked AS (
+    SELECT r.board_id, r.expiry, r.owner_id, r.version FROM leaderboard_records AS r JOIN w
+        ON r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+    WHERE NOT w.writes AND r.version = w.expected
+)
+SELECT NULL::bigint, board_id, expiry, owner_id, NULL::bigint, NULL::bigint, NULL::bigint, version
+    FROM updated
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM inserted
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM checked
+UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms,
+        r.version
+    FROM (SELECT CASE WHEN s.xmin = s.own THEN s.own + 1 ELSE s.xmin END AS xmin
+          FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin,
+                       pg_current_xact_id()::text::bigint AS own) AS s) AS now
+    LEFT JOIN leaderboard_records AS r ON r.xid >= ?
+)sql";
+
+// The writes on SQLite, where one process writes and `xid` is left alone, so that its index is
+// not written too. Each gives the new version, or nothing when the record's version is not the
+// one given: -1 for none, to the upsert.
+constexpr std::string_view kSqliteUpsert =
+    "INSERT INTO leaderboard_records "
+    "(board_id, expiry, owner_id, score, subscore, update_ms, version) "
+    "VALUES (?, ?, ?, ?, ?, ?, 1) "
+    "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
+    "subscore = excluded.subscore, update_ms = excluded.update_ms, "
+    "version = leaderboard_records.version + 1 "
+    "WHERE leaderboard_records.version = ? RETURNING version";
+
+constexpr std::string_view kSqliteUpdate =
+    "UPDATE leaderboard_records SET score = ?, subscore = ?, update_ms = ?, version = version + 1 "
+    "WHERE board_id = ? AND expiry = ? AND owner_id = ? AND version = ? RETURNING version";
+
+// A PostgreSQL array as text, "{1,2}" or {"a","b"}, to be bound as one parameter.
+class ArrayText {
+public:
+    void Add(std::int64_t number) { Add(std::to_string(number)); }
+    void Add(std::string_view element) {
+        text_ += text_.empty() ? '{' : ',';
+        text_ += element;
+    }
+    // Quoted, so that nothing in it ends the element.
+    void AddText(std::string_view element) {
+        text_ += text_.empty() ? "{\"" : ",\"";
+        for (const char c : element) {
+            if (c == '"' || c == '\\') {
+                text_ += '\\';
+            }
+            text_ += c;
+        }
+        text_ += '"';
+    }
+    std::string Done() { return text_.empty() ? "{}" : std::move(text_ += '}'); }
+
+private:
+    std::string text_;
+};
 
 struct OperatorName {
     std::string_view name;
@@ -115,7 +202,7 @@ std::string DateTimeText(std::int64_t unixSeconds) {
                        second / 3600, second / 60 % 60, second % 60);
 }
 
-Boards::Boards(const TitleData& titleData) {
+Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::move(toWorkers)) {
     const auto found = titleData.values().find(kBoardsKey);
     if (found == titleData.values().end()) {
         return;
@@ -132,15 +219,6 @@ Boards::Boards(const TitleData& titleData) {
 
 void Boards::Load(Store& store) {
     shared_ = store.engine() == Store::Engine::kPostgres;
-    upsertSql_ = fmt::format(
-        "INSERT INTO leaderboard_records "
-        "(board_id, expiry, owner_id, score, subscore, update_ms, version, xid) "
-        "VALUES (?, ?, ?, ?, ?, ?, 1, {}) "
-        "ON CONFLICT (board_id, expiry, owner_id) DO UPDATE SET score = excluded.score, "
-        "subscore = excluded.subscore, update_ms = excluded.update_ms, "
-        "version = leaderboard_records.version + 1, xid = excluded.xid "
-        "WHERE leaderboard_records.version = ? RETURNING version",
-        shared_ ? "pg_current_xact_id()::text::bigint" : "0");
     std::map<Period, BoardIndex> periods;
     std::int64_t position = 0;
     store.Transact([&](Transaction& transaction) {
@@ -207,20 +285,27 @@ void Boards::LookAtTheStore(Store& store) {
         from = position_;
     }
     // One statement, so that the oldest and the rows come from one snapshot.
-    const Rows rows = store.Run(
-        "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms, "
-        "r.version FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
-        "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
-        {from});
+    TakeIn(
+        store.Run("SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
+                  "r.update_ms, r.version FROM (SELECT "
+                  "pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
+                  "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+                  {from}));
+}
+
+void Boards::TakeIn(const Rows& rows) {
     const std::unique_lock lock(lock_);
     for (const Row& row : rows) {
+        if (row.IsNull(0)) {
+            continue;
+        }
         if (!row.IsNull(1)) {
             periods_[{row.Text(1), row.Int(2)}].Put(
                 {row.Text(3), row.Int(4), row.Int(5), row.Int(6), row.Int(7)});
         }
+        // Reads that overlap may end in any order; each has read all below its own oldest.
+        position_ = std::max(position_, row.Int(0));
     }
-    // Reads that overlap may end in any order; each has read all below its own oldest.
-    position_ = std::max(position_, rows.front().Int(0));
 }
 
 const BoardDefinition* Boards::Find(std::string_view id) const {
@@ -241,58 +326,237 @@ const BoardIndex* Boards::Index(const Period& period) const {
     return found == periods_.end() ? nullptr : &found->second;
 }
 
-std::optional<BoardRecord> Boards::Stored(const Period& period, const std::string& ownerId) const {
-    const std::shared_lock lock(lock_);
-    const BoardIndex* index = Index(period);
-    return index ? index->Find(ownerId) : std::nullopt;
+void Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
+                   std::int64_t score, std::int64_t subscore, std::int64_t nowMs, Written written) {
+    auto pending =
+        std::make_unique<Pending>(Pending{.board = &board,
+                                          .period = {board.id, PeriodOf(board, 0, nowMs)},
+                                          .userId = userId,
+                                          .score = score,
+                                          .subscore = subscore,
+                                          .nowMs = nowMs,
+                                          .done = std::move(written)});
+    {
+        const std::lock_guard lock(writing_);
+        queue_.push_back(std::move(pending));
+        if (gathering_ && queue_.size() >= expected_) {
+            gathered_.notify_one();
+        }
+        if (std::exchange(committing_, true)) {
+            return;  // the worker at it takes this one too
+        }
+    }
+    toWorkers_([this, &store] { CommitQueued(store); });
 }
 
-BoardRecord Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
-                          std::int64_t score, std::int64_t subscore, std::int64_t nowMs) {
-    // Each try loses only to a write of the same record that committed in the meantime.
-    constexpr int kTries = 16;
-    const Period period{board.id, PeriodOf(board, 0, nowMs)};
-    CatchUp(store);
-    std::optional<BoardRecord> stored = Stored(period, userId);
-    BoardRecord written;
-    // Each statement commits on its own: the write is one, taken only over the state that it
-    // was combined with.
-    for (int tries = 1;; ++tries) {
+void Boards::CommitQueued(Store& store) {
+    std::unique_lock lock(writing_);
+    while (!queue_.empty()) {
+        // Those that the last batch answered are likely to write again at once. Waiting for them
+        // a little, no longer than a commit takes, spares a commit, and a sync of the log.
+        if (queue_.size() < expected_) {
+            gathering_ = true;
+            gathered_.wait_for(lock, std::min(lastCommit_, kMostGathering),
+                               [&] { return queue_.size() >= expected_; });
+            gathering_ = false;
+        }
+        const std::vector<std::unique_ptr<Pending>> batch = NextBatch();
+        expected_ = batch.size();
+        lock.unlock();
+        std::vector<Pending*> writes;
+        writes.reserve(batch.size());
+        for (const auto& pending : batch) {
+            writes.push_back(pending.get());
+        }
+        const auto started = std::chrono::steady_clock::now();
+        Commit(store, writes);
+        const auto took = std::chrono::steady_clock::now() - started;
+        for (const auto& pending : batch) {
+            try {
+                pending->done(pending->error ? nullptr : &pending->result, pending->error);
+            } catch (...) {
+                // An answer that cannot be given stops none of the others.
+            }
+        }
+        lock.lock();
+        lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
+    }
+    committing_ = false;
+}
+
+std::vector<std::unique_ptr<Boards::Pending>> Boards::NextBatch() {
+    std::vector<std::unique_ptr<Pending>> batch;
+    std::vector<std::unique_ptr<Pending>> later;
+    for (auto& pending : queue_) {
+        // A second write of one record waits for the next batch, so that each write combines
+        // with what the one before it left.
+        const bool again = std::ranges::any_of(batch, [&](const auto& taken) {
+            return taken->period == pending->period && taken->userId == pending->userId;
+        });
+        (again || batch.size() == kMostWritesABatch ? later : batch).push_back(std::move(pending));
+    }
+    queue_ = std::move(later);
+    return batch;
+}
+
+void Boards::CombineAll(const std::vector<Pending*>& batch) {
+    for (Pending* pending : batch) {
+        const BoardOperator op = pending->board->op;
+        const auto& stored = pending->stored;
         const auto newScore =
-            Combine(board.op, stored ? std::optional(stored->score) : std::nullopt, score);
+            Combine(op, stored ? std::optional(stored->score) : std::nullopt, pending->score);
         const auto newSubscore =
-            Combine(board.op, stored ? std::optional(stored->subscore) : std::nullopt, subscore);
+            Combine(op, stored ? std::optional(stored->subscore) : std::nullopt, pending->subscore);
         if (!newScore || !newSubscore) {
-            throw ApiError(api::Code::kInvalidArgument, "The score would leave the board's range");
+            pending->error = std::make_exception_ptr(
+                ApiError(api::Code::kInvalidArgument, "The score would leave the board's range"));
+            continue;
         }
         // A best score that is not beaten keeps its subscore and its time.
-        if (stored && *newScore == stored->score && board.op == BoardOperator::kBest) {
-            written = *stored;
-            break;
+        pending->writes = !(stored && *newScore == stored->score && op == BoardOperator::kBest);
+        pending->written = pending->writes
+                               ? BoardRecord{pending->userId, *newScore, *newSubscore,
+                                             pending->nowMs, stored ? stored->version : 0}
+                               : *stored;
+    }
+}
+
+void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
+    // Each try loses only to a write of the same record that committed in the meantime.
+    constexpr int kTries = 16;
+    {
+        const std::shared_lock lock(lock_);
+        for (Pending* pending : batch) {
+            const BoardIndex* index = Index(pending->period);
+            pending->stored = index ? index->Find(pending->userId) : std::nullopt;
         }
-        written = {userId, *newScore, *newSubscore, nowMs};
-        const Rows version =
-            store.Run(upsertSql_, {board.id, period.second, userId, written.score, written.subscore,
-                                   written.updateMs, stored ? stored->version : std::int64_t{-1}});
-        if (!version.empty()) {
-            written.version = version.front().Int(0);
-            break;
+    }
+    std::vector<Pending*> left = batch;
+    try {
+        for (int tries = 1; !left.empty(); ++tries) {
+            if (tries > kTries) {
+                throw Unavailable("A board record is written too often at once");
+            }
+            CombineAll(left);
+            std::erase_if(left, [](const Pending* pending) { return bool(pending->error); });
+            left = shared_ ? CommitOnPostgres(store, left) : CommitOnSqlite(store, left);
+            // Read again apart, so that a failure here fails only those that lost.
+            for (Pending* pending : left) {
+                store.Read([&](Transaction& transaction) {
+                    pending->stored = ReadRecord(transaction, *pending);
+                });
+            }
         }
-        if (tries == kTries) {
-            throw Unavailable("A board record is written too often at once");
+    } catch (...) {
+        // None of those still left was committed.
+        for (Pending* pending : left) {
+            pending->error = std::current_exception();
         }
-        const Rows row = store.Run(
-            "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-            "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-            {board.id, period.second, userId});
-        stored = row.empty() ? std::nullopt
-                             : std::optional(BoardRecord{userId, row[0].Int(0), row[0].Int(1),
-                                                         row[0].Int(2), row[0].Int(3)});
     }
     const std::unique_lock lock(lock_);
-    BoardIndex& index = periods_[period];
-    index.Put(written);
-    return *index.Find(userId);
+    for (Pending* pending : batch) {
+        if (pending->error) {
+            continue;
+        }
+        BoardIndex& index = periods_[pending->period];
+        if (pending->writes) {
+            index.Put(pending->written);
+        }
+        pending->result = *index.Find(pending->userId);
+    }
+}
+
+std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
+                                                     const std::vector<Pending*>& batch) {
+    // The writer holds the database to itself until the commit: a write that finds its record
+    // changed reads it again and cannot lose a second time.
+    store.Transact([&](Transaction& transaction) {
+        for (Pending* pending : batch) {
+            while (pending->writes && !pending->error) {
+                const BoardRecord& written = pending->written;
+                // A record that is known is only updated, sparing the insert that would fail.
+                const Rows version =
+                    pending->stored
+                        ? transaction.Query(kSqliteUpdate,
+                                            {written.score, written.subscore, written.updateMs,
+                                             pending->period.first, pending->period.second,
+                                             written.ownerId, pending->stored->version})
+                        : transaction.Query(kSqliteUpsert,
+                                            {pending->period.first, pending->period.second,
+                                             written.ownerId, written.score, written.subscore,
+                                             written.updateMs, std::int64_t{-1}});
+                if (!version.empty()) {
+                    pending->written.version = version.front().Int(0);
+                    break;
+                }
+                pending->stored = ReadRecord(transaction, *pending);
+                CombineAll({pending});
+            }
+        }
+    });
+    return {};
+}
+
+std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
+                                                       const std::vector<Pending*>& batch) {
+    // In the order of their keys, so that batches of several processes that share records take
+    // their locks in one order.
+    std::vector<Pending*> sorted = batch;
+    std::ranges::sort(sorted, [](const Pending* a, const Pending* b) {
+        return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
+    });
+    ArrayText boards, expiries, owners, scores, subscores, times, expected, writes;
+    for (const Pending* pending : sorted) {
+        boards.AddText(pending->period.first);
+        expiries.Add(pending->period.second);
+        owners.AddText(pending->userId);
+        scores.Add(pending->written.score);
+        subscores.Add(pending->written.subscore);
+        times.Add(pending->written.updateMs);
+        expected.Add(pending->stored ? pending->stored->version : -1);
+        writes.Add(pending->writes ? "t" : "f");
+    }
+    std::int64_t from = 0;
+    {
+        const std::shared_lock lock(lock_);
+        from = position_;
+    }
+    const Rows rows = store.Run(
+        kBatchSql, {boards.Done(), expiries.Done(), owners.Done(), scores.Done(), subscores.Done(),
+                    times.Done(), expected.Done(), writes.Done(), from});
+    // What the statement's snapshot saw of others' writes, and this batch's own records by key.
+    TakeIn(rows);
+    std::vector<bool> answered(sorted.size());
+    for (const Row& row : rows) {
+        if (!row.IsNull(0)) {
+            continue;
+        }
+        const Period period{row.Text(1), row.Int(2)};
+        const std::string owner = row.Text(3);
+        for (size_t at = 0; at < sorted.size(); ++at) {
+            if (sorted[at]->period == period && sorted[at]->userId == owner) {
+                sorted[at]->written.version = row.Int(7);
+                answered[at] = true;
+            }
+        }
+    }
+    std::vector<Pending*> lost;
+    for (size_t at = 0; at < sorted.size(); ++at) {
+        if (!answered[at]) {
+            lost.push_back(sorted[at]);
+        }
+    }
+    return lost;
+}
+
+std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pending& pending) {
+    const auto row = transaction.QueryOne(
+        "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+        "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
+        {pending.period.first, pending.period.second, pending.userId});
+    return row ? std::optional(BoardRecord{pending.userId, row->Int(0), row->Int(1), row->Int(2),
+                                           row->Int(3)})
+               : std::nullopt;
 }
 
 Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,

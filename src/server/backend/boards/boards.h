@@ -1,7 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,7 +19,9 @@
 
 namespace zidu::server {
 
+class Row;
 class Store;
+class Transaction;
 class TitleData;
 
 // How a write combines with the stored score.
@@ -39,24 +44,33 @@ std::string DateTimeText(std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
-// that the store has taken. On PostgreSQL other processes write too, so every call first takes
-// in what they have written since this one last looked: a read right after a write on another
-// process sees it. Safe to share between threads.
+// that the store has taken. On PostgreSQL other processes write too, so every read first takes
+// in what they have written since this one last looked, and every write takes it in with its own
+// statement: a call right after a write on another process sees it. Safe to share between
+// threads.
 class Boards {
 public:
-    // Throws when the title data's boards are malformed.
-    explicit Boards(const TitleData& titleData);
+    using Runner = std::function<void(std::function<void()>)>;
+
+    // Throws when the title data's boards are malformed. Writes are committed through
+    // `toWorkers`, which runs work away from the caller's thread.
+    Boards(const TitleData& titleData, Runner toWorkers);
 
     // Builds the index from the store.
     void Load(Store& store);
 
     const BoardDefinition* Find(std::string_view id) const;
 
+    // The record that a write left, with its rank; or, without one, why it failed: ApiError when
+    // the score would overflow.
+    using Written = std::function<void(const BoardRecord* record, std::exception_ptr error)>;
     // Writes the user's score under the board's operator into the current period, durably, and
-    // gives the resulting record with its rank. Throws ApiError when the score would overflow.
-    // Writes of one record on several processes combine as if one came after the other.
-    BoardRecord Write(Store& store, const BoardDefinition& board, const std::string& userId,
-                      std::int64_t score, std::int64_t subscore, std::int64_t nowMs);
+    // gives `written` the resulting record, on a worker, once it is committed. Returns at once:
+    // it waits for nothing. Writes of one record on several processes combine as if one came
+    // after the other. Writes that come together are committed together, on PostgreSQL in one
+    // statement, on SQLite in one transaction, by one worker that answers them all.
+    void Write(Store& store, const BoardDefinition& board, const std::string& userId,
+               std::int64_t score, std::int64_t subscore, std::int64_t nowMs, Written written);
 
     // How a page of records goes out; `period` is the page's period end, 0 without periods.
     using Encode = std::string (*)(const BoardDefinition& board, std::int64_t period,
@@ -87,21 +101,52 @@ public:
 
 private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
+    // A write waiting for its batch.
+    struct Pending {
+        const BoardDefinition* board;
+        Period period;
+        std::string userId;
+        std::int64_t score;
+        std::int64_t subscore;
+        std::int64_t nowMs;
+        Written done;
+        std::optional<BoardRecord> stored;  // as the writer last knew it
+        BoardRecord written;                // what the write leaves
+        bool writes = true;                 // false: a best score that is not beaten
+        BoardRecord result;
+        std::exception_ptr error;
+    };
     struct EncodedPage {
         std::uint64_t topVersion = 0;
         std::shared_ptr<const std::string> text;
     };
 
     const BoardIndex* Index(const Period& period) const;
-    std::optional<BoardRecord> Stored(const Period& period, const std::string& ownerId) const;
     // Takes in the records that other processes have written since the last look. Calls at
     // once share one look, begun after the latest of them came.
     void CatchUp(Store& store);
     void LookAtTheStore(Store& store);
+    // Puts the rows of a look into the indexes: (xmin, board_id, expiry, owner_id, score,
+    // subscore, update_ms, version), where `xmin` is the oldest transaction that the look's
+    // snapshot saw at work. Rows without an `xmin` are not the look's and are passed over.
+    void TakeIn(const std::vector<Row>& rows);
 
+    // Commits batch after batch until none is queued. On a worker.
+    void CommitQueued(Store& store);
+    // The first queued writes, one of each record, at most a batch of them.
+    std::vector<std::unique_ptr<Pending>> NextBatch();
+    // Sets each write's result or error.
+    void Commit(Store& store, const std::vector<Pending*>& batch);
+    // Combines each write with its `stored`; one that cannot be combined gets its error.
+    static void CombineAll(const std::vector<Pending*>& batch);
+    static std::optional<BoardRecord> ReadRecord(Transaction& transaction, const Pending& pending);
+    // Each returns the writes that lost a race, to be read again and tried again.
+    std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
+    std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch);
+
+    const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
-    std::string upsertSql_;           // the engine's own way to name the writing transaction
     mutable std::shared_mutex lock_;  // of `periods_` and `position_`
     std::map<Period, BoardIndex> periods_;
     // The PostgreSQL transaction id below which every writer has been read.
@@ -112,6 +157,18 @@ private:
     std::uint64_t looksBegun_ = 0;  // numbered from 1, one at a time
     std::uint64_t looksEnded_ = 0;
     bool look_ = false;  // one is under way
+
+    // More would keep the first of a batch waiting longer than a commit takes.
+    static constexpr size_t kMostWritesABatch = 64;
+    // The longest wait for a batch to fill.
+    static constexpr std::chrono::microseconds kMostGathering{1000};
+    std::mutex writing_;  // of the six below
+    std::vector<std::unique_ptr<Pending>> queue_;
+    bool committing_ = false;  // a worker commits what is queued
+    bool gathering_ = false;   // and waits for `expected_` writes first
+    std::condition_variable gathered_;
+    size_t expected_ = 0;  // as many as the last batch held
+    std::chrono::microseconds lastCommit_{0};
 
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
