@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -169,15 +170,24 @@ void InTransaction(Connection& connection, std::string_view begin, const Work& w
 }
 
 // Copies the log into the database now and then, on a thread and a connection of its own. A
-// passive checkpoint waits for no reader or writer, and the log starts afresh once one has caught
-// up.
+// passive checkpoint waits for no reader or writer, and the log starts afresh at the next write
+// once one has caught up with it. Under steady writes it never does: each pass ends behind the
+// frames written meanwhile, the log only grows, and each sync of it also syncs its new size. So a
+// log that has grown long is caught up once more with the writers held, when only the frames
+// written since the first pass are left to copy.
 class Checkpointer {
 public:
-    explicit Checkpointer(const std::string& file)
-        : thread_([this, file](std::stop_token stop) { Run(file, stop); }) {}
+    // Runs its work, which throws nothing, while no transaction writes.
+    using Hold = std::function<void(const std::function<void()>&)>;
+
+    Checkpointer(const std::string& file, Hold withoutWriters)
+        : withoutWriters_(std::move(withoutWriters)),
+          thread_([this, file](std::stop_token stop) { Run(file, stop); }) {}
 
 private:
     static constexpr std::chrono::milliseconds kInterval{250};
+    // Frames of a page each: about 4 MB of log.
+    static constexpr int kLongLog = 1000;
 
     void Run(const std::string& file, std::stop_token stop) {
         std::optional<SQLite::Database> database;
@@ -187,9 +197,23 @@ private:
             try {
                 if (!database) {
                     database.emplace(file, SQLite::OPEN_READWRITE);
+                    // A connection finds the log at its first read: a checkpoint before that
+                    // would do nothing.
+                    database->exec("PRAGMA schema_version");
                 }
+                int frames = 0;
                 sqlite3_wal_checkpoint_v2(database->getHandle(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                          nullptr, nullptr);
+                                          &frames, nullptr);
+                if (frames < 0) {
+                    // Opened before the database was in WAL mode, this connection never finds
+                    // the log: the next interval opens another.
+                    database.reset();
+                } else if (frames >= kLongLog) {
+                    withoutWriters_([&] {
+                        sqlite3_wal_checkpoint_v2(database->getHandle(), nullptr,
+                                                  SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+                    });
+                }
             } catch (const SQLite::Exception&) {
                 database.reset();  // tried again at the next interval
             }
@@ -198,6 +222,7 @@ private:
         }
     }
 
+    const Hold withoutWriters_;
     std::jthread thread_;
 };
 
@@ -208,7 +233,7 @@ public:
                   1),
           readers_([file] { return std::make_unique<Connection>(file, Connection::Use::kRead); },
                    connections),
-          checkpointer_(file) {}
+          checkpointer_(file, [this](const std::function<void()>& work) { WithoutWrites(work); }) {}
 
     Engine engine() const override { return Engine::kSqlite; }
 
@@ -261,6 +286,19 @@ public:
     }
 
 private:
+    // Takes the turn of a batch, so that a batch under way ends first and those queued meanwhile
+    // wait for `work`, which throws nothing.
+    void WithoutWrites(const std::function<void()>& work) {
+        std::unique_lock lock(queue_mutex_);
+        committed_.wait(lock, [&] { return !committing_; });
+        committing_ = true;
+        lock.unlock();
+        work();
+        lock.lock();
+        committing_ = false;
+        committed_.notify_all();
+    }
+
     struct Queued {
         const std::function<void(Transaction&)>* work;
         std::exception_ptr error;

@@ -2,8 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <atomic>
+#include <chrono>
 #include <optional>
 #include <thread>
 
@@ -193,6 +196,35 @@ TEST_P(StoreTest, ReadTransactionsSeeCommittedDataAndRefuseToWrite) {
     }),
                  std::runtime_error);
     EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE username = 'ana'"), 1);
+}
+
+// How often SQLite's log has started afresh: the checkpoint count in its header.
+std::uint32_t LogStarts(const QString& database) {
+    QFile log(database + "-wal");
+    if (!log.open(QIODevice::ReadOnly)) {
+        return 0;
+    }
+    const QByteArray header = log.read(16);
+    return header.size() < 16 ? 0 : qFromBigEndian<quint32>(header.constData() + 12);
+}
+
+// A log that never starts afresh takes every write's pages, and each sync its new size.
+TEST(SqliteLogTest, StartsAfreshWhileWritesKeepComing) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("zidu.db");
+    const auto store = OpenSqlite(file.toStdString(), 1);
+    store->Transact([](Transaction& transaction) {
+        transaction.Script("CREATE TABLE saves (id INTEGER PRIMARY KEY, data TEXT)");
+    });
+    const std::string save(40 * 1024, 'a');
+    const std::uint32_t before = LogStarts(file);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (std::int64_t write = 0; LogStarts(file) < before + 2; ++write) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the log grew without end";
+        store->Transact([&](Transaction& transaction) {
+            transaction.Execute("INSERT OR REPLACE INTO saves VALUES (?, ?)", {write % 50, save});
+        });
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),
