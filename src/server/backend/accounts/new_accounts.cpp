@@ -7,7 +7,7 @@ namespace {
 
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
 // beside the rest of a sign-in.
-constexpr std::chrono::microseconds kGather{1'000};
+constexpr std::chrono::microseconds kGather{2'000};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 

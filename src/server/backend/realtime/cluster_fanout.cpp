@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kPoll{500};
 constexpr std::int64_t kWriterLock = 7414;
 // How long the changes that came in while one batch of presence was written gather before the
 // next: in a burst of players, several to a transaction rather than one or two.
-constexpr std::chrono::milliseconds kGather{1};
+constexpr std::chrono::milliseconds kGather{2};
 
 }  // namespace
 
