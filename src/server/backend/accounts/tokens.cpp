@@ -162,8 +162,14 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
 }
 
 std::string Sha256Hex(std::string_view text) {
+    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call.
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> kSha256(
+        EVP_MD_fetch(nullptr, "SHA256", nullptr), EVP_MD_free);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    if (!kSha256 ||
+        EVP_Digest(text.data(), text.size(), digest.data(), nullptr, kSha256.get(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
     return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
