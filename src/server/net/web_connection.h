@@ -1,9 +1,14 @@
 #pragma once
 
+#include <fmt/format.h>
+
+#include <array>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -74,6 +79,11 @@ private:
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
         std::optional<http::request_parser<http::string_body>> request;
         http::response<http::string_body> response;
+        // A backend answer while it is written; the head's text is kept for the next.
+        std::string answerHead;
+        std::string answerBody;
+        bool keepAlive = false;
+        std::string address;  // written once, for the allowances of each call
     };
 
     // The completion that goes on with `step`, or ends the connection when the operation failed.
@@ -166,7 +176,7 @@ private:
                          .authorization = std::string(request[http::field::authorization]),
                          .serverKey = std::string(request[api::kServerKeyHeader]),
                          .body = std::move(request.body()),
-                         .address = address().to_string()};
+                         .address = AddressText()};
         const bool keepAlive = request.keep_alive();
         // The database may take longer than a handshake; the answer re-arms the deadline.
         deadline_.cancel();
@@ -178,20 +188,28 @@ private:
             hub_.Now());
     }
 
+    // The head and the body go out in one write, without a serializer.
     void Answer(HttpResponse answer, bool keepAlive) {
-        auto& response = handshake_->response;
-        response = {};
-        response.result(answer.status);
-        response.keep_alive(keepAlive && !closing_);
-        response.set(http::field::content_type, "application/json");
-        response.set(http::field::cache_control, "no-store");
-        response.body() = std::move(answer.body);
-        response.prepare_payload();
-        http::async_write(stream_.next_layer(), response, Then(&WebConnection::Answered));
+        Handshake& state = *handshake_;
+        state.keepAlive = keepAlive && !closing_;
+        state.answerBody = std::move(answer.body);
+        state.answerHead.clear();
+        const auto status = static_cast<http::status>(answer.status);
+        fmt::format_to(std::back_inserter(state.answerHead),
+                       "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nCache-Control: "
+                       "no-store\r\nContent-Length: {}\r\n{}\r\n",
+                       answer.status, std::string_view(http::obsolete_reason(status)),
+                       state.answerBody.size(), state.keepAlive ? "" : "Connection: close\r\n");
+        asio::async_write(
+            stream_.next_layer(),
+            std::array{asio::buffer(state.answerHead), asio::buffer(state.answerBody)},
+            Then(&WebConnection::Answered));
     }
 
     void Answered() {
-        if (!handshake_->response.keep_alive()) {
+        // The body is not kept: the next answer brings its own.
+        std::string().swap(handshake_->answerBody);
+        if (!handshake_->keepAlive) {
             CutOff();
             return;
         }
@@ -310,6 +328,14 @@ private:
     }
 
     Socket& socket() { return beast::get_lowest_layer(stream_); }
+
+    const std::string& AddressText() {
+        std::string& text = handshake_->address;
+        if (text.empty()) {
+            text = address().to_string();
+        }
+        return text;
+    }
 
     websocket::stream<Stream, /*deflateSupported=*/false> stream_;
     asio::steady_timer deadline_{stream_.get_executor()};

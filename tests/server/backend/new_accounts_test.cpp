@@ -2,34 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <bit>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "support/harness/postgres_database.h"
 
 namespace zidu::server {
 namespace {
 
-// Counts the makes of each transaction; a transaction whose work throws commits nothing.
+// Counts the rows and the statements of each transaction; a transaction whose work throws commits
+// nothing.
 class CountingStore final : public Store {
 public:
     Engine engine() const override { return Engine::kSqlite; }
     void Transact(const std::function<void(Transaction&)>& work) override {
         Counter counter;
         work(counter);
-        committed.push_back(counter.makes);
+        committed.push_back(counter.rows);
+        statements.push_back(counter.statements);
     }
     bool Answers() override { return true; }
 
-    // Makes per committed transaction.
+    // Rows and statements per committed transaction.
     std::vector<int> committed;
+    std::vector<int> statements;
 
 private:
+    // Each row is one value.
     struct Counter final : Transaction {
         Rows Query(std::string_view, const std::vector<Value>&) override { return {}; }
-        std::int64_t Execute(std::string_view, const std::vector<Value>&) override {
-            return ++makes;
+        std::int64_t Execute(std::string_view, const std::vector<Value>& values) override {
+            ++statements;
+            return rows += static_cast<int>(values.size());
         }
         void Script(std::string_view) override {}
-        int makes = 0;
+        int rows = 0;
+        int statements = 0;
     };
 };
 
@@ -51,8 +62,8 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     bool arrived = false;
     accounts.Run(
         store,
-        [&](Transaction& transaction, bool) {
-            transaction.Execute("INSERT");
+        [&](Transaction&, bool, Inserts& inserts) {
+            inserts.Add("accounts (id)", {std::int64_t{0}});
             if (std::exchange(arrived, true)) {
                 return;
             }
@@ -60,11 +71,11 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
             for (int index = 1; index <= kBurst; ++index) {
                 accounts.Run(
                     store,
-                    [index](Transaction& transaction, bool) {
+                    [index](Transaction&, bool, Inserts& inserts) {
                         if (index == kRefused) {
                             throw std::runtime_error("the user name is taken");
                         }
-                        transaction.Execute("INSERT");
+                        inserts.Add("accounts (id)", {std::int64_t{index}});
                     },
                     done(index));
             }
@@ -76,13 +87,49 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
         EXPECT_EQ(failed[index], index == kRefused) << index;
     }
     int written = 0;
-    for (const int makes : store.committed) {
-        EXPECT_LE(makes, 64);
-        written += makes;
+    for (size_t at = 0; at < store.committed.size(); ++at) {
+        const int rows = store.committed[at];
+        EXPECT_LE(rows, 64);
+        // A statement for each power of two in the count of rows.
+        EXPECT_EQ(store.statements[at], std::popcount(static_cast<unsigned>(rows))) << rows;
+        written += rows;
     }
     // The refused one's batch was written again a make at a time, without it.
     EXPECT_EQ(written, kBurst);
     EXPECT_GT(store.committed.size(), 3U);
+}
+
+// The rows of a batch go to each engine as statements of many rows, in the order of the tables'
+// first rows: a device refers to its user.
+TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
+    QTemporaryDir folder;
+    std::optional<PostgresDatabase> database;
+    for (const bool postgres : {false, true}) {
+        if (postgres) {
+            database.emplace();
+        }
+        const auto store = OpenStore(postgres ? database->address() : "",
+                                     folder.filePath(postgres ? "p" : "s").toStdString(), 2);
+        constexpr int kUsers = 11;  // chunks of 8, 2 and 1
+        store->Transact([&](Transaction& transaction) {
+            Inserts inserts;
+            for (int user = 0; user < kUsers; ++user) {
+                const std::string id = "user-" + std::to_string(user);
+                inserts.Add("users (id, username, create_ms, update_ms)",
+                            {id, "name-" + id, std::int64_t{user}, std::int64_t{user}});
+                inserts.Add("devices (id_hash, user_id)", {"device-" + id, id});
+            }
+            inserts.WriteTo(transaction);
+        });
+        const Rows rows = store->Run(
+            "SELECT users.username, users.create_ms FROM devices JOIN users ON users.id = "
+            "devices.user_id WHERE devices.id_hash = ?",
+            {std::string("device-user-10")});
+        ASSERT_EQ(rows.size(), 1U) << postgres;
+        EXPECT_EQ(rows[0].Text(0), "name-user-10");
+        EXPECT_EQ(rows[0].Int(1), 10);
+        EXPECT_EQ(store->Run("SELECT COUNT(*) FROM devices")[0].Int(0), kUsers);
+    }
 }
 
 }  // namespace

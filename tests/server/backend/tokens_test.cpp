@@ -16,5 +16,23 @@ TEST(TokensTest, DeviceHashesAndUserIdsKeepTheirForm) {
     EXPECT_NE(NewUuid(), id);
 }
 
+// A thread keeps its keyed context between signatures: each must still start from its own key,
+// and a second Tokens on the same thread must never sign with the first one's.
+TEST(TokensTest, SignaturesOfTwoKeysOnOneThreadStayTheirOwn) {
+    const auto a = std::make_unique<Tokens>("key-a");
+    const Tokens b("key-b");
+    const std::string ofA = "user-1.2000000000.yAH1QhfLBmlXAX7manWHPIpHwagTlbojoFmZp20Vc_0";
+    const std::string ofB = "user-1.2000000000.Nmhyck1qh8aac04e-_Hbyo1NCiQh1NzdSHIpXmKpnPQ";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->Issue("user-1", 2'000'000'000), ofA);
+        EXPECT_EQ(b.Issue("user-1", 2'000'000'000), ofB);
+        EXPECT_EQ(a->Check(ofA, 1'000), "user-1");
+        EXPECT_EQ(a->Check(ofB, 1'000), std::nullopt);
+        EXPECT_EQ(b.Check(ofA, 1'000), std::nullopt);
+    }
+    EXPECT_EQ(a->Check(ofA, 2'000'000'000), std::nullopt);  // expired
+    EXPECT_EQ(a->Check("user-1.2000000000.", 1'000), std::nullopt);
+}
+
 }  // namespace
 }  // namespace zidu::server

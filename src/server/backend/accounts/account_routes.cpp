@@ -65,9 +65,9 @@ struct NewDevice {
 };
 
 // The account of a device, if it has one; else made, unless the device asked for none. The sign-in
-// found none a moment ago, so among others a make writes at once: a device that got an account
+// found none a moment ago, so among others a make adds its rows at once: a device that got one
 // meanwhile breaks the shared transaction on its key, and its make run alone looks first.
-void MakeAccount(NewDevice& device, Transaction& transaction, bool shared) {
+void MakeAccount(NewDevice& device, Transaction& transaction, bool shared, Inserts& inserts) {
     device.userId.clear();
     device.created = false;
     if (!shared || !device.create) {
@@ -83,11 +83,9 @@ void MakeAccount(NewDevice& device, Transaction& transaction, bool shared) {
     device.userId = NewUuid();
     // A user name is unique; the user id is, so it stands in until the player sets one.
     const std::string name = device.wantedName.empty() ? device.userId : device.wantedName;
-    transaction.Execute(
-        "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
-        {device.userId, name, device.nowMs, device.nowMs});
-    transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
-                        {device.deviceHash, device.userId});
+    inserts.Add("users (id, username, create_ms, update_ms)",
+                {device.userId, name, device.nowMs, device.nowMs});
+    inserts.Add("devices (id_hash, user_id)", {device.deviceHash, device.userId});
     device.created = true;
 }
 
@@ -116,8 +114,8 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     // The answer waits for the batch, and the worker goes on to other calls.
     backend.newAccounts.Run(
         backend.store,
-        [device](Transaction& transaction, bool shared) {
-            MakeAccount(*device, transaction, shared);
+        [device](Transaction& transaction, bool shared, Inserts& inserts) {
+            MakeAccount(*device, transaction, shared, inserts);
         },
         [&backend, device, finish = call.Later()](std::exception_ptr error) {
             std::string answer;

@@ -1,5 +1,7 @@
 #include "server/backend/accounts/new_accounts.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace zidu::server {
@@ -7,11 +9,46 @@ namespace {
 
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
 // beside the rest of a sign-in.
-constexpr std::chrono::microseconds kGather{1'000};
+constexpr std::chrono::microseconds kGather{2'000};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
 }  // namespace
+
+void Inserts::Add(std::string_view into, std::vector<Value> row) {
+    auto table = std::ranges::find(tables_, into, &Table::into);
+    if (table == tables_.end()) {
+        table = tables_.insert(table, {.into = into});
+    }
+    table->rows.push_back(std::move(row));
+}
+
+void Inserts::WriteTo(Transaction& transaction) const {
+    for (const Table& table : tables_) {
+        const size_t columns = table.rows.front().size();
+        std::string tuple = "(?";
+        for (size_t column = 1; column < columns; ++column) {
+            tuple += ", ?";
+        }
+        tuple += ")";
+        // Chunks of a power of two rows, so that a connection prepares a few statements of each
+        // table rather than one for every size of batch.
+        for (size_t first = 0; first < table.rows.size();) {
+            const size_t count = std::bit_floor(std::min(table.rows.size() - first, kMostABatch));
+            std::string sql = "INSERT INTO " + std::string(table.into) + " VALUES " + tuple;
+            std::vector<Value> values;
+            values.reserve(count * columns);
+            for (size_t row = first; row < first + count; ++row) {
+                if (row > first) {
+                    sql += ", " + tuple;
+                }
+                values.insert(values.end(), table.rows[row].begin(), table.rows[row].end());
+            }
+            transaction.Execute(sql, values);
+            first += count;
+        }
+    }
+}
 
 void NewAccounts::Run(Store& store, Make make, Done done) {
     std::unique_lock lock(mutex_);
@@ -50,9 +87,11 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     if (batch.size() > 1) {
         try {
             store.Transact([&](Transaction& transaction) {
+                Inserts inserts;
                 for (const Pending& pending : batch) {
-                    pending.make(transaction, /*shared=*/true);
+                    pending.make(transaction, /*shared=*/true, inserts);
                 }
+                inserts.WriteTo(transaction);
             });
             return;
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
@@ -60,8 +99,11 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     }
     for (Pending& pending : batch) {
         try {
-            store.Transact(
-                [&](Transaction& transaction) { pending.make(transaction, /*shared=*/false); });
+            store.Transact([&](Transaction& transaction) {
+                Inserts inserts;
+                pending.make(transaction, /*shared=*/false, inserts);
+                inserts.WriteTo(transaction);
+            });
         } catch (...) {
             pending.error = std::current_exception();
         }

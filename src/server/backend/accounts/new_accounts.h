@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "server/store/store.h"
@@ -17,11 +18,30 @@ namespace zidu::server {
 // one goes on with the next while there is one, and tells each sign-in of its own. A batch that
 // follows another at once, in a burst, first gathers for a moment: a durable write costs the
 // server more than that wait costs a new player, once.
+// The rows that the makes of one transaction insert, written once all of them ran: each table's as
+// a statement of many rows, so that a batch costs a few statements rather than some a player (on
+// PostgreSQL, each an exchange with the database). Tables are written in the order of their first
+// row, which keeps a row after the one that it refers to.
+class Inserts {
+public:
+    // `into` is a literal that names the table and its columns, "users (id, username)"; `row`
+    // holds a value for each column.
+    void Add(std::string_view into, std::vector<Value> row);
+    void WriteTo(Transaction& transaction) const;
+
+private:
+    struct Table {
+        std::string_view into;
+        std::vector<std::vector<Value>> rows;
+    };
+    std::vector<Table> tables_;
+};
+
 class NewAccounts {
 public:
     // Told whether its transaction is shared with other makes, whose failure writes each again
-    // alone.
-    using Make = std::function<void(Transaction&, bool shared)>;
+    // alone. What it adds to `inserts` is written in the same transaction after the makes.
+    using Make = std::function<void(Transaction&, bool shared, Inserts& inserts)>;
     // With the error that its make threw, or none once the account is durable. It throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 

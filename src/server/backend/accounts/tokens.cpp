@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
@@ -19,6 +20,8 @@ namespace zidu::server {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+
+std::atomic<std::uint64_t> lastSerial = 0;
 
 std::string RandomBytes(size_t count) {
     std::string bytes(count, '\0');
@@ -76,7 +79,7 @@ std::string OwnerOnlyKey(const std::string& keyFile) {
     return key;
 }
 
-Tokens::Tokens(std::string key) {
+Tokens::Tokens(std::string key) : serial_(++lastSerial) {
     EVP_MAC* mac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
     EVP_MAC_CTX* keyed = mac ? EVP_MAC_CTX_new(mac) : nullptr;
     EVP_MAC_free(mac);
@@ -95,14 +98,31 @@ Tokens::Tokens(std::string key) {
 }
 
 std::string Tokens::Sign(std::string_view text) const {
-    const std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context(
-        EVP_MAC_CTX_dup(keyed_.get()), EVP_MAC_CTX_free);
+    // Each thread keeps a copy of the keyed context and starts each signature from its key again,
+    // which copies no context and allocates nothing. The copy is of one Tokens, told by its serial:
+    // another may live where a destroyed one was.
+    struct Keyed {
+        std::uint64_t serial = 0;
+        std::unique_ptr<EVP_MAC_CTX, decltype(&EVP_MAC_CTX_free)> context{nullptr,
+                                                                          EVP_MAC_CTX_free};
+    };
+    thread_local Keyed mine;
+    bool ready = false;
+    if (mine.serial == serial_ && mine.context) {
+        ready = EVP_MAC_init(mine.context.get(), nullptr, 0, nullptr) == 1;
+    }
+    if (!ready) {
+        mine.context.reset(EVP_MAC_CTX_dup(keyed_.get()));
+        mine.serial = mine.context ? serial_ : 0;
+    }
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     size_t length = 0;
-    if (!context ||
-        EVP_MAC_update(context.get(), reinterpret_cast<const unsigned char*>(text.data()),
+    if (!mine.context ||
+        EVP_MAC_update(mine.context.get(), reinterpret_cast<const unsigned char*>(text.data()),
                        text.size()) != 1 ||
-        EVP_MAC_final(context.get(), digest.data(), &length, digest.size()) != 1) {
+        EVP_MAC_final(mine.context.get(), digest.data(), &length, digest.size()) != 1) {
+        mine.context.reset();
+        mine.serial = 0;
         throw std::runtime_error("A token cannot be signed");
     }
     return Base64Url({reinterpret_cast<const char*>(digest.data()), length});
@@ -142,8 +162,14 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
 }
 
 std::string Sha256Hex(std::string_view text) {
+    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call.
+    static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> kSha256(
+        EVP_MD_fetch(nullptr, "SHA256", nullptr), EVP_MD_free);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
+    if (!kSha256 ||
+        EVP_Digest(text.data(), text.size(), digest.data(), nullptr, kSha256.get(), nullptr) != 1) {
+        throw std::runtime_error("SHA-256 is not available");
+    }
     return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 

@@ -28,6 +28,7 @@ private:
     // Keyed once: each signature starts from a copy, with no look-up of the algorithm or of the
     // key's pads. Never changed after, so threads share it.
     std::shared_ptr<const evp_mac_ctx_st> keyed_;
+    std::uint64_t serial_;  // unique among the process's Tokens, for the threads' copies of keyed_
 };
 
 // 32 random bytes in hexadecimal, kept in `keyFile`, which only its owner may read: made by the

@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kPoll{500};
 constexpr std::int64_t kWriterLock = 7414;
 // How long the changes that came in while one batch of presence was written gather before the
 // next: in a burst of players, several to a transaction rather than one or two.
-constexpr std::chrono::milliseconds kGather{1};
+constexpr std::chrono::milliseconds kGather{2};
 
 }  // namespace
 
@@ -102,21 +102,24 @@ void ClusterFanout::WriteChanged() {
         for (const std::string& userId : changed) {
             (local_.IsOnline(userId) ? online : offline).push_back(userId);
         }
+        constexpr std::string_view kCameOnline =
+            "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
+            "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING";
+        constexpr std::string_view kWentOffline =
+            "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
+            "FROM json_array_elements_text(CAST(? AS json)))";
         try {
-            store_.Transact([&](Transaction& transaction) {
-                if (!online.empty()) {
-                    transaction.Execute(
-                        "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
-                        "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING",
-                        {process_, online.dump()});
-                }
-                if (!offline.empty()) {
-                    transaction.Execute(
-                        "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
-                        "FROM json_array_elements_text(CAST(? AS json)))",
-                        {process_, offline.dump()});
-                }
-            });
+            if (online.empty() || offline.empty()) {
+                // One statement, as a transaction of its own: one exchange with the database,
+                // where BEGIN and COMMIT would make three. In a burst, most batches are one way.
+                store_.Run(online.empty() ? kWentOffline : kCameOnline,
+                           {process_, (online.empty() ? offline : online).dump()});
+            } else {
+                store_.Transact([&](Transaction& transaction) {
+                    transaction.Execute(kCameOnline, {process_, online.dump()});
+                    transaction.Execute(kWentOffline, {process_, offline.dump()});
+                });
+            }
         } catch (const std::exception& error) {
             Log(fmt::format("writing who is online: {}", error.what()));
             const std::lock_guard lock(presenceMutex_);
