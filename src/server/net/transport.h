@@ -31,9 +31,7 @@ struct Outgoing {
 // The plain socket under a WebSocket stream. Until `BeginMessages` it is the socket itself. Then
 // it writes the server's messages as frames of its own, at once and without a completion while the
 // socket takes them, and what waits in one send of all of it; what the stream writes itself (a
-// pong, a close) takes its turn behind them. And a read that comes straight after a read that
-// emptied the socket waits for the socket to be readable before it tries, rather than trying and
-// finding nothing. One thread serves all of them.
+// pong, a close) takes its turn behind them.
 class Transport {
 public:
     using executor_type = Executor;
@@ -49,8 +47,6 @@ public:
     void BeginMessages(std::weak_ptr<void> owner) {
         owner_ = std::move(owner);
         framing_ = true;
-        boost::system::error_code ignored;
-        socket_.non_blocking(true, ignored);
     }
 
     // Bytes that wait for the socket: the server's messages and what the stream wrote among them.
@@ -83,19 +79,7 @@ public:
 
     template <class Buffers, class Handler>
     void async_read_some(const Buffers& buffers, Handler&& handler) {
-        if (!framing_) {
-            socket_.async_read_some(buffers, std::forward<Handler>(handler));
-        } else if (reading_ == this && drained_) {
-            // Whatever comes now makes the socket readable after this turn of the reactor.
-            WaitToRead(buffers, std::forward<Handler>(handler));
-        } else {
-            socket_.async_read_some(
-                buffers, [this, wanted = asio::buffer_size(buffers),
-                          handler = std::forward<Handler>(handler)](boost::system::error_code error,
-                                                                    size_t bytes) mutable {
-                    Deliver(handler, error, bytes, wanted);
-                });
-        }
+        socket_.async_read_some(buffers, std::forward<Handler>(handler));
     }
 
     // The stream's own writes: the handshake's answer before messages, and a pong or a close among
@@ -166,33 +150,6 @@ private:
         Socket& socket;
         Handler handler;
     };
-
-    // Hands the handler what a read brought. Past the handler the connection may be gone.
-    template <class Handler>
-    void Deliver(Handler& handler, boost::system::error_code error, size_t bytes, size_t wanted) {
-        drained_ = !error && bytes < wanted;
-        const Transport* const outer = std::exchange(reading_, this);
-        std::move(handler)(error, bytes);
-        reading_ = outer;
-    }
-
-    template <class Buffers, class Handler>
-    void WaitToRead(const Buffers& buffers, Handler&& handler) {
-        socket_.async_wait(
-            Socket::wait_read, [this, buffers, handler = std::forward<Handler>(handler)](
-                                   boost::system::error_code error) mutable {
-                size_t bytes = 0;
-                if (!error) {
-                    bytes = socket_.read_some(buffers, error);
-                    if (error == asio::error::would_block || error == asio::error::interrupted) {
-                        // What woke it was read before.
-                        WaitToRead(buffers, std::move(handler));
-                        return;
-                    }
-                }
-                Deliver(handler, error, bytes, asio::buffer_size(buffers));
-            });
-    }
 
     void Add(Frame frame) {
         unsent_ += frame.size();
@@ -306,13 +263,9 @@ private:
         }
     }
 
-    // The one whose completion runs now, with the bytes that its read brought.
-    static inline thread_local const Transport* reading_ = nullptr;
-
     Socket socket_;
     std::weak_ptr<void> owner_;
     bool framing_ = false;
-    bool drained_ = false;        // by the last read
     bool closed_ = false;         // by a close frame
     std::vector<Frame> waiting_;  // from `first_`, the first with `sentOfFirst_` bytes sent
     size_t first_ = 0;
