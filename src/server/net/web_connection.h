@@ -241,7 +241,7 @@ private:
                     LogClosing("not reading");
                     CutOff();
                 }
-            } else if (!closeStarted_) {
+            } else {
                 transport.Send(std::move(message));
             }
             return;
