@@ -143,7 +143,7 @@ TEST_F(ZiduServerTest, AMemberThatReadsLateHearsEveryWriteWholeAndInOrder) {
     for (int number = 0; number < kWrites;) {
         const std::optional<std::string> message = late.Receive();
         if (!message) {
-            ++pongs;  // or the end, which the last step tells
+            ASSERT_EQ(++pongs, 1) << server->Log();  // or the end
             continue;
         }
         const std::vector<wire::Report> reports = wire::DecodeReports(*message);
@@ -152,8 +152,6 @@ TEST_F(ZiduServerTest, AMemberThatReadsLateHearsEveryWriteWholeAndInOrder) {
     }
     if (pongs == 0) {
         EXPECT_EQ(late.Receive(), std::nullopt);
-    } else {
-        EXPECT_EQ(pongs, 1);
     }
     ExpectServed(late);
 }

@@ -197,7 +197,8 @@ private:
             std::array<iovec, 2 * kFramesASend> pieces;
             size_t count = 0;
             size_t skip = sentOfFirst_;
-            for (size_t index = first_; index < waiting_.size() && count < pieces.size(); ++index) {
+            for (size_t index = first_; index < waiting_.size() && count + 2 <= pieces.size();
+                 ++index) {
                 const Frame& frame = waiting_[index];
                 const std::string_view body = frame.body.text();
                 const std::string_view parts[] = {{frame.head.data(), frame.headBytes}, body};
