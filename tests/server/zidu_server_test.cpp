@@ -124,6 +124,40 @@ TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
     ExpectServed(talker);
 }
 
+// More than both kernel buffers hold waits in the server, and goes out whole and in order, with
+// the answer to a ping that came meanwhile between two of its frames.
+TEST_F(ZiduServerTest, AMemberThatReadsLateHearsEveryWriteWholeAndInOrder) {
+    Start({"--max-messages-per-second", "1000000", "--max-bytes-per-second", "1000000000",
+           "--max-queued-bytes", "2000000"});
+    RawClient& talker = Enter(wire::Create{"r", {4}});
+    RawClient& late = Enter(wire::Join{"r"});
+    talker.Await<wire::PlayerEntered>();
+    constexpr int kWrites = 2400;
+    const auto write = [](int number) {
+        return PropertyTable{{"k", fmt::format("{:06}", number) + std::string(994, 'x')}};
+    };
+    for (int number = 0; number < kWrites; ++number) {
+        talker.Send(wire::SetRoom{write(number)});
+        ASSERT_EQ(talker.Await<wire::RoomChanged>().properties, write(number));
+    }
+    late.Write(std::string("\x89\x80\0\0\0\0", 6));
+    int pongs = 0;
+    for (int number = 0; number < kWrites;) {
+        const std::optional<std::string> message = late.Receive();
+        if (!message) {
+            ASSERT_EQ(++pongs, 1) << server->Log();  // or the end
+            continue;
+        }
+        const std::vector<wire::Report> reports = wire::DecodeReports(*message);
+        ASSERT_EQ(reports.size(), 1);
+        ASSERT_EQ(std::get<wire::RoomChanged>(reports[0]).properties, write(number++));
+    }
+    if (pongs == 0) {
+        EXPECT_EQ(late.Receive(), std::nullopt);
+    }
+    ExpectServed(late);
+}
+
 TEST_F(ZiduServerTest, ARequestThatAsksForTooMuchIsToldWhyBeforeTheClose) {
     Start();
     RawClient& host = Enter(wire::Create{"r", {4, 1, 0, {{"k", std::string(1000, 'x')}}}});

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "server/net/connection.h"
+#include "server/net/transport.h"
 
 namespace zidu::server {
 
@@ -50,7 +51,8 @@ public:
         LogClosing(reason);
         closing_ = true;
         CutOffAfter(kGoodbyeTime);
-        if (Unwritten() == 0) {
+        // Over a plain socket, the close goes after what waits.
+        if (kOwnFrames || Unwritten() == 0) {
             WriteNext();
         }
     }
@@ -66,14 +68,9 @@ private:
     // A request's line and headers; a backend call's body streams through into its text.
     static constexpr size_t kMaxRequestBytes = 4096;
     static constexpr size_t kKeptBufferBytes = 1024;
-
-    // A message to write, with a text of its own or one that it shares with other connections.
-    struct Outgoing {
-        std::string own;
-        std::shared_ptr<const std::string> shared;
-
-        std::string_view text() const { return shared ? std::string_view(*shared) : own; }
-    };
+    // A plain socket's transport frames and writes the messages; over TLS the stream does.
+    static constexpr bool kOwnFrames = std::is_same_v<Stream, Socket>;
+    using Layer = std::conditional_t<kOwnFrames, Transport, Stream>;
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
@@ -226,6 +223,9 @@ private:
                 socketService_->Ping(*this, hub_.Now());
             }
         });
+        if constexpr (kOwnFrames) {
+            stream_.next_layer().BeginMessages(this->weak_from_this());
+        }
         if (socketService_ == &hub_.roomSockets) {
             hub_.service.Open(*this, hub_.Now(), address().to_string());
         } else {
@@ -251,6 +251,19 @@ private:
     }
 
     void Queue(Outgoing message) {
+        if constexpr (kOwnFrames) {
+            Transport& transport = stream_.next_layer();
+            if (std::cmp_greater(transport.Unsent() + message.text().size(),
+                                 hub_.limits.queuedBytes)) {
+                if (socket().is_open()) {
+                    LogClosing("not reading");
+                    CutOff();
+                }
+            } else {
+                transport.Send(std::move(message));
+            }
+            return;
+        }
         queuedBytes_ += std::ssize(message.text());
         if (queuedBytes_ > hub_.limits.queuedBytes) {
             if (socket().is_open()) {
@@ -286,7 +299,7 @@ private:
                 next_ = 0;
             }
             Write(std::move(message));
-        } else if (closing_) {
+        } else if (closing_ && !std::exchange(closeStarted_, true)) {
             stream_.async_close(websocket::close_code::normal, Then(&WebConnection::CutOff));
         }
     }
@@ -337,7 +350,7 @@ private:
         return text;
     }
 
-    websocket::stream<Stream, /*deflateSupported=*/false> stream_;
+    websocket::stream<Layer, /*deflateSupported=*/false> stream_;
     asio::steady_timer deadline_{stream_.get_executor()};
     std::unique_ptr<Handshake> handshake_ = std::make_unique<Handshake>();
     SocketService* socketService_ = nullptr;  // once a WebSocket
@@ -349,6 +362,7 @@ private:
     bool writing_ = false;
     std::ptrdiff_t queuedBytes_ = 0;
     bool closing_ = false;
+    bool closeStarted_ = false;
 };
 
 }  // namespace zidu::server
