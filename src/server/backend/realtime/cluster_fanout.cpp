@@ -140,16 +140,20 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
     for (size_t more = 1; more < userIds.size(); ++more) {
         marks += ", ?";
     }
-    // A process that is dead to its peers holds no sockets, even before one of them drops it.
-    std::vector<Value> parameters{kDeadMs};
+    // This process's own sockets are known here at once, before or after their rows are
+    // written. A process that is dead to its peers holds no sockets, even before one of them
+    // drops it.
+    std::vector<Value> parameters{process_, kDeadMs};
     parameters.insert(parameters.end(), userIds.begin(), userIds.end());
     for (const Row& row : transaction.Query(
              fmt::format("SELECT DISTINCT p.user_id FROM presence p JOIN server_processes s ON "
-                         "s.id = p.process WHERE s.beat_ms >= {} - ? AND p.user_id IN ({})",
+                         "s.id = p.process WHERE p.process <> ? AND s.beat_ms >= {} - ? AND "
+                         "p.user_id IN ({})",
                          kDatabaseNow, marks),
              parameters)) {
         online.insert(row.Text(0));
     }
+    online.merge(local_.Online(transaction, userIds));
     return online;
 }
 
