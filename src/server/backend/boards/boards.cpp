@@ -33,8 +33,10 @@ constexpr std::string_view kSnapshotXmin =
 // is the one after this statement's own, whose records it holds already.
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
-    SELECT * FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
-                         ?::bigint[], ?::boolean[])
+    SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
+        subscore, update_ms, expected, writes
+    FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
+                ?::bigint[], ?::boolean[])
         AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes)
 ), updated AS (
     UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
