@@ -194,6 +194,13 @@ CREATE TABLE presence (
 );
 CREATE INDEX presence_by_process ON presence (process);
 )sql"},
+    // Board records are found by their key's bytes, as on SQLite, so that each step down the key's
+    // index compares bytes rather than asking the locale for an order that nothing here needs.
+    {22, "",
+     R"sql(
+ALTER TABLE leaderboard_records ALTER COLUMN board_id TYPE TEXT COLLATE "C",
+    ALTER COLUMN owner_id TYPE TEXT COLLATE "C";
+)sql"},
 };
 
 // `SERIAL_KEY` is a key of increasing numbers, which each engine spells its own way.

@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <latch>
 #include <map>
@@ -503,6 +504,43 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     EXPECT_EQ(all, expected);
     totals[id(2)] += 2 * kWrites;
     expectSameEverywhere("the writes at once");
+}
+
+// Reads that keep one server's looks at the database busy: a read that comes while a look is
+// under way still sees the write that another server has just answered.
+TEST_F(ClusterTest, AReadAmongBusyReadersSeesWhatAnotherServerHasJustWritten) {
+    const HttpAnswer writer = Calls(0).SignIn("device-of-busy-writer");
+    const std::string token = writer.body["token"];
+    const std::string path =
+        "/v1/leaderboard/trophies?limit=3&owner_ids=" + writer.body["user_id"].get<std::string>();
+    std::atomic<bool> stop = false;
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < 4; ++reader) {
+        readers.emplace_back([&] {
+            const BackendCalls calls = Calls(1);
+            while (!stop) {
+                calls.Call("GET", path, nullptr, token);
+            }
+        });
+    }
+    const BackendCalls onWriter = Calls(0);
+    const BackendCalls onReader = Calls(1);
+    std::vector<json> seen;
+    for (int total = 1; total <= 40; ++total) {
+        if (onWriter.Call("POST", "/v1/leaderboard/trophies", {{"score", 1}}, token).status !=
+            200) {
+            break;
+        }
+        seen.push_back(onReader.Call("GET", path, nullptr, token).body["owner_records"]);
+    }
+    stop = true;
+    readers.clear();
+    ASSERT_EQ(seen.size(), 40u);
+    for (size_t write = 0; write < seen.size(); ++write) {
+        ASSERT_EQ(seen[write].size(), 1u) << "after write " << write + 1;
+        EXPECT_EQ(seen[write][0]["score"], std::to_string(write + 1))
+            << "after write " << write + 1;
+    }
 }
 
 // Whoever holds a socket on one server is online for all of them, and offline once it closes.

@@ -50,11 +50,19 @@ TEST_P(StoreTest, MigratesFromEmptyAndFromThePreviousSchemaKeepingTheData) {
         transaction.Execute(
             "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, ?, ?)",
             {std::string("u1"), std::string("ana"), std::int64_t{1}, std::int64_t{1}});
+        transaction.Execute(
+            "INSERT INTO leaderboard_records (board_id, expiry, owner_id, score, subscore, "
+            "update_ms) VALUES (?, 0, ?, 7, 0, 1)",
+            {std::string("zidu_global"), std::string("u1")});
     });
     EXPECT_EQ(Migrate(*store), latest);
     EXPECT_EQ(Migrate(*store), latest);  // nothing left to do
     EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE username = ?", {std::string("ana")}),
               1);
+    EXPECT_EQ(
+        Count(*store, "SELECT score FROM leaderboard_records WHERE board_id = ? AND owner_id = ?",
+              {std::string("zidu_global"), std::string("u1")}),
+        7);
 }
 
 TEST_P(StoreTest, TransactionsCommitWholeOrNotAtAll) {

@@ -33,8 +33,10 @@ constexpr std::string_view kSnapshotXmin =
 // is the one after this statement's own, whose records it holds already.
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
-    SELECT * FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
-                         ?::bigint[], ?::boolean[])
+    SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
+        subscore, update_ms, expected, writes
+    FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
+                ?::bigint[], ?::boolean[])
         AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes)
 ), updated AS (
     UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
@@ -250,30 +252,31 @@ void Boards::CatchUp(Store& store) {
         return;
     }
     // A look under way may have begun before this call came, and missed a write that it must
-    // see: it needs the next one. Whoever finds none under way takes it for all that wait.
+    // see: it needs one begun after it came. Rather than wait for the one under way to end
+    // first, it begins its own at once, unless another has begun since it came; looks overlap,
+    // and each ending one serves every call that came before it began.
     std::unique_lock lock(looking_);
     const std::uint64_t needed = looksBegun_ + 1;
     while (looksEnded_ < needed) {
-        if (look_) {
+        if (!looksUnderWay_.empty() && *looksUnderWay_.rbegin() >= needed) {
             looked_.wait(lock);
             continue;
         }
-        look_ = true;
         const std::uint64_t mine = ++looksBegun_;
+        looksUnderWay_.insert(mine);
         lock.unlock();
         try {
             LookAtTheStore(store);
         } catch (...) {
             lock.lock();
-            // Those that wait take the next look themselves.
-            look_ = false;
-            --looksBegun_;
+            // Those that wait on it take a look of their own.
+            looksUnderWay_.erase(mine);
             looked_.notify_all();
             throw;
         }
         lock.lock();
-        look_ = false;
-        looksEnded_ = mine;
+        looksUnderWay_.erase(mine);
+        looksEnded_ = std::max(looksEnded_, mine);
         looked_.notify_all();
     }
 }
@@ -284,13 +287,18 @@ void Boards::LookAtTheStore(Store& store) {
         const std::shared_lock lock(lock_);
         from = position_;
     }
-    // One statement, so that the oldest and the rows come from one snapshot.
-    TakeIn(
-        store.Run("SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
-                  "r.update_ms, r.version FROM (SELECT "
-                  "pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
-                  "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
-                  {from}));
+    // One statement, so that the oldest and the rows come from one snapshot; on a connection that
+    // only reads, so that looks that overlap never hold up the writes' connections.
+    Rows rows;
+    store.Read([&](Transaction& transaction) {
+        rows = transaction.Query(
+            "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
+            "r.update_ms, r.version FROM (SELECT "
+            "pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
+            "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+            {from});
+    });
+    TakeIn(rows);
 }
 
 void Boards::TakeIn(const Rows& rows) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <shared_mutex>
 #include <string>
 #include <tuple>
@@ -123,7 +124,7 @@ private:
 
     const BoardIndex* Index(const Period& period) const;
     // Takes in the records that other processes have written since the last look. Calls at
-    // once share one look, begun after the latest of them came.
+    // once share a look, begun after the latest of them came.
     void CatchUp(Store& store);
     void LookAtTheStore(Store& store);
     // Puts the rows of a look into the indexes: (xmin, board_id, expiry, owner_id, score,
@@ -152,11 +153,11 @@ private:
     // The PostgreSQL transaction id below which every writer has been read.
     std::int64_t position_ = 0;
 
-    std::mutex looking_;  // of the three below
+    std::mutex looking_;  // of the four below
     std::condition_variable looked_;
-    std::uint64_t looksBegun_ = 0;  // numbered from 1, one at a time
-    std::uint64_t looksEnded_ = 0;
-    bool look_ = false;  // one is under way
+    std::uint64_t looksBegun_ = 0;  // numbered from 1
+    std::uint64_t looksEnded_ = 0;  // the highest number of those that have ended
+    std::set<std::uint64_t> looksUnderWay_;
 
     // More would keep the first of a batch waiting longer than a commit takes.
     static constexpr size_t kMostWritesABatch = 64;
