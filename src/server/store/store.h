@@ -72,8 +72,10 @@ public:
     // only once the commit is durable. `work` may run on another caller's thread, in one
     // transaction with theirs, each rolled back alone when it throws.
     virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
-    // A transaction that only reads, from one snapshot; on the engines, a statement that writes
-    // throws. SQLite runs it beside the writer, where Transact waits for it.
+    // Work that only reads committed data; on the engines, a statement that writes throws.
+    // SQLite reads from one snapshot, beside the writer, where Transact waits for it; PostgreSQL
+    // gives each statement a snapshot of its own, as its transactions do: what two reads must
+    // agree on is read in one statement.
     virtual void Read(const std::function<void(Transaction&)>& work) { Transact(work); }
     // One statement, committed on its own: on PostgreSQL one exchange with the database, where a
     // transaction takes three.

@@ -50,6 +50,7 @@ TEST_P(BoardsTest, WritesAtOnceCombineOneAfterAnotherAndEachAnswersItsOwnResult)
     constexpr int kEvery = 5;  // the others write at every fifth of Ana's
     const Player ana = NewPlayer("device-ana-0001");
     std::vector<Player> others;
+    others.reserve(kThreads);
     for (int i = 0; i < kThreads; ++i) {
         others.push_back(NewPlayer("device-many-000" + std::to_string(i)));
     }
@@ -57,6 +58,7 @@ TEST_P(BoardsTest, WritesAtOnceCombineOneAfterAnotherAndEachAnswersItsOwnResult)
     std::array<std::vector<int>, kThreads> statuses;
     {
         std::vector<std::jthread> writers;
+        writers.reserve(kThreads);
         for (int thread = 0; thread < kThreads; ++thread) {
             writers.emplace_back([&, thread] {
                 const BackendCalls own(server->url().port());

@@ -514,8 +514,10 @@ TEST_F(ClusterTest, AReadAmongBusyReadersSeesWhatAnotherServerHasJustWritten) {
     const std::string path =
         "/v1/leaderboard/trophies?limit=3&owner_ids=" + writer.body["user_id"].get<std::string>();
     std::atomic<bool> stop = false;
+    constexpr int kReaders = 4;
     std::vector<std::jthread> readers;
-    for (int reader = 0; reader < 4; ++reader) {
+    readers.reserve(kReaders);
+    for (int reader = 0; reader < kReaders; ++reader) {
         readers.emplace_back([&] {
             const BackendCalls calls = Calls(1);
             while (!stop) {
