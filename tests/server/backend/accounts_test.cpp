@@ -57,6 +57,7 @@ TEST_P(AccountsTest, DevicesSigningInTogetherEachGetOneAccountAndRefusalsStayThe
     asks.push_back({"clash", {{"id", "device-clashing"}, {"username", takenName}}});
     std::atomic<int> ready = 0;
     std::vector<std::thread> threads;
+    threads.reserve(asks.size());
     for (Ask& ask : asks) {
         threads.emplace_back([&] {
             const BackendCalls own(server->url().port());
