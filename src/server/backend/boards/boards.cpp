@@ -195,13 +195,19 @@ std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds) {
 }
 
 std::string DateTimeText(std::int64_t unixSeconds) {
+    std::string text;
+    AppendDateTime(text, unixSeconds);
+    return text;
+}
+
+void AppendDateTime(std::string& out, std::int64_t unixSeconds) {
     using namespace std::chrono;
     const std::int64_t day = FloorDiv(unixSeconds, kSecondsPerDay);
     const std::int64_t second = unixSeconds - day * kSecondsPerDay;
     const year_month_day date{sys_days{days{day}}};
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+00:00", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       second / 3600, second / 60 % 60, second % 60);
+    fmt::format_to(std::back_inserter(out), "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+00:00",
+                   static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                   static_cast<unsigned>(date.day()), second / 3600, second / 60 % 60, second % 60);
 }
 
 Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::move(toWorkers)) {
