@@ -183,11 +183,31 @@ Finish BackendService::Finisher(std::string_view name, std::shared_ptr<Call> cal
 
 void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
                           HttpResponse response) {
-    toNetwork_([call = std::move(call), reply = std::move(reply),
-                response = std::move(response)]() mutable {
-        reply(std::move(response));
-        for (auto& then : call->then) {
-            then();
+    // About as many as a batch of writes answers together.
+    constexpr size_t kAnswersAJob = 16;
+    Answer answer{std::move(call), std::move(reply), std::move(response)};
+    std::shared_ptr<Answers> answers;
+    {
+        const std::lock_guard lock(answering_);
+        if (waitingAnswers_) {
+            waitingAnswers_->push_back(std::move(answer));
+            return;
+        }
+        answers = std::make_shared<Answers>();
+        answers->reserve(kAnswersAJob);
+        answers->push_back(std::move(answer));
+        waitingAnswers_ = answers.get();
+    }
+    toNetwork_([this, answers = std::move(answers)] {
+        {
+            const std::lock_guard lock(answering_);
+            waitingAnswers_ = nullptr;
+        }
+        for (Answer& answer : *answers) {
+            answer.reply(std::move(answer.response));
+            for (auto& then : answer.call->then) {
+                then();
+            }
         }
     });
 }
