@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdlib>
 #include <iterator>
@@ -51,6 +52,12 @@ std::string ExpiryText(std::int64_t period) {
     return period == 0 ? std::string() : DateTimeText(period);
 }
 
+void AppendNumber(std::string& out, std::int64_t number) {
+    std::array<char, 20> digits{};  // the most that an int64 takes, its sign too
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
+}
+
 // About what a record takes.
 constexpr size_t kRecordBytes = 200;
 
@@ -64,9 +71,13 @@ void AppendRecord(std::string& out, const BoardDefinition& board, std::string_vi
     AppendString(out, board.id);
     out += R"(,"owner_id":)";
     AppendString(out, record.ownerId);
-    fmt::format_to(std::back_inserter(out), R"(,"rank":"{}","score":"{}","subscore":"{}")",
-                   record.rank, record.score, record.subscore);
-    out += R"(,"update_time":")";
+    out += R"(,"rank":")";
+    AppendNumber(out, record.rank);
+    out += R"(","score":")";
+    AppendNumber(out, record.score);
+    out += R"(","subscore":")";
+    AppendNumber(out, record.subscore);
+    out += R"(","update_time":")";
     AppendDateTime(out, record.updateMs / 1000);
     out += R"("})";
 }
