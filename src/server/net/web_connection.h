@@ -171,7 +171,7 @@ private:
             beast::error_code error;
             const size_t used = parser.put(buffer.data(), error);
             buffer.consume(used);
-            if (error == http::error::need_more) {
+            if (error == http::error::need_more || (!error && used == 0)) {
                 break;
             }
             if (error) {
@@ -222,8 +222,7 @@ private:
                        state.answerBody.size(), state.keepAlive ? "" : "Connection: close\r\n");
         size_t sent = 0;
         if constexpr (kOwnFrames) {
-            // What the socket takes at once needs no completion; a socket that fails is closed,
-            // and nothing else keeps the connection.
+            // What the socket takes at once needs no completion.
             std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
                                          {state.answerBody.data(), state.answerBody.size()}}};
             sent = stream_.next_layer().SendNow(pieces);
@@ -235,6 +234,7 @@ private:
                 return;
             }
             if (!socket().is_open()) {
+                CutOff();  // it failed: the wait for the deadline lets the connection go
                 return;
             }
         }
