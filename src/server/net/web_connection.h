@@ -234,7 +234,7 @@ private:
                 return;
             }
             if (!socket().is_open()) {
-                CutOff();  // it failed: the wait for the deadline lets the connection go
+                CutOff();  // it failed, and the deadline's wait must not hold the connection
                 return;
             }
         }
