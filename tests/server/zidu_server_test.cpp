@@ -3,6 +3,7 @@
 
 #include <fstream>
 #include <list>
+#include <thread>
 
 #include "support/harness/raw_client.h"
 #include "support/harness/server_process.h"
@@ -182,6 +183,22 @@ TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
 
     Start({"--max-silence-ms", "200"});
     EXPECT_EQ(Connect().Upgrade().Await<wire::Error>().reason, wire::kSilentTooLong);
+}
+
+// Each answer of a kept connection moves its deadline: calls closer together than the silence keep
+// it open long past it, from the first deadline, the handshake's, on. Silent, it is dropped.
+TEST_F(ZiduServerTest, AKeptBackendConnectionIsDroppedAfterASilenceNotBefore) {
+    Start({"--max-silence-ms", "300"});
+    RawClient client(server->url().port());
+    const auto started = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1200)) {
+        ASSERT_TRUE(client.Write("GET /v1/nothing HTTP/1.1\r\nHost: localhost\r\n\r\n"));
+        ASSERT_THAT(client.ReadHttpResponse(), StartsWith("HTTP/1.1 404"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const auto silent = std::chrono::steady_clock::now();
+    EXPECT_EQ(client.ReadToEnd(), "");
+    EXPECT_GE(std::chrono::steady_clock::now() - silent, std::chrono::milliseconds(150));
 }
 
 #if __has_feature(address_sanitizer)

@@ -99,7 +99,8 @@ std::optional<std::string> BackendService::UserOf(std::string_view token) const 
 
 void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse)> reply,
                             Time now) {
-    auto call = std::make_shared<Call>(Call{.request = std::move(request)});
+    // Made in place: a call's request is constant, so a call moved in would copy it.
+    auto call = std::make_shared<Call>(std::move(request));
     bool pathKnown = false;
     const Route* route =
         FindRoute(call->request.method, call->request.path, call->captures, pathKnown);
@@ -167,24 +168,46 @@ void BackendService::Begin(const Route* route, std::shared_ptr<Call> call,
 
 Finish BackendService::Finisher(std::string_view name, std::shared_ptr<Call> call,
                                 std::function<void(HttpResponse)> reply) {
-    return [this, name, call = std::move(call), reply = std::move(reply)](std::exception_ptr error,
-                                                                          std::string answer) {
-        Post(call, reply, Guarded(name, *call, [&] {
-                 if (error) {
-                     std::rethrow_exception(error);
-                 }
-                 return std::move(answer);
-             }));
+    // Called once, so it hands on what it holds.
+    return [this, name, call = std::move(call), reply = std::move(reply)](
+               std::exception_ptr error, std::string answer) mutable {
+        HttpResponse response = Guarded(name, *call, [&] {
+            if (error) {
+                std::rethrow_exception(error);
+            }
+            return std::move(answer);
+        });
+        Post(std::move(call), std::move(reply), std::move(response));
     };
 }
 
 void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
                           HttpResponse response) {
-    toNetwork_([call = std::move(call), reply = std::move(reply),
-                response = std::move(response)]() mutable {
-        reply(std::move(response));
-        for (auto& then : call->then) {
-            then();
+    // About as many as a batch of writes answers together.
+    constexpr size_t kAnswersAJob = 16;
+    Answer answer{std::move(call), std::move(reply), std::move(response)};
+    std::shared_ptr<Answers> answers;
+    {
+        const std::lock_guard lock(answering_);
+        if (waitingAnswers_) {
+            waitingAnswers_->push_back(std::move(answer));
+            return;
+        }
+        answers = std::make_shared<Answers>();
+        answers->reserve(kAnswersAJob);
+        answers->push_back(std::move(answer));
+        waitingAnswers_ = answers.get();
+    }
+    toNetwork_([this, answers = std::move(answers)] {
+        {
+            const std::lock_guard lock(answering_);
+            waitingAnswers_ = nullptr;
+        }
+        for (Answer& answer : *answers) {
+            answer.reply(std::move(answer.response));
+            for (auto& then : answer.call->then) {
+                then();
+            }
         }
     });
 }

@@ -3,6 +3,8 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 #include "server/backend/accounts/new_accounts.h"
 #include "server/backend/accounts/tokens.h"
@@ -82,6 +84,15 @@ private:
     void Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
               HttpResponse response);
 
+    // Answers that wait for the network thread. Those that come while one job for them waits,
+    // from a batch of writes for instance, go with it.
+    struct Answer {
+        std::shared_ptr<Call> call;
+        std::function<void(HttpResponse)> reply;
+        HttpResponse response;
+    };
+    using Answers = std::vector<Answer>;
+
     const BackendSettings settings_;
     const std::unique_ptr<Store> store_;
     const Clock clock_;
@@ -100,6 +111,10 @@ private:
     std::atomic<bool> databaseAnswers_ = true;               // it did when it was opened
     std::atomic<bool> checking_ = false;
     Time lastCheck_{};
+    std::mutex answering_;
+    // Those of the job that waits, which owns them: a job that never runs, as the network thread
+    // stops, takes them with it.
+    Answers* waitingAnswers_ = nullptr;
 };
 
 }  // namespace zidu::server

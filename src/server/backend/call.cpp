@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 
@@ -88,6 +89,91 @@ Json Call::Body() const {
         throw ApiError(api::Code::kInvalidArgument, "The body must be a JSON object");
     }
     return body;
+}
+
+bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
+                      std::span<std::optional<std::int64_t>> values) {
+    std::ranges::fill(values, std::nullopt);
+    size_t at = 0;
+    const auto next = [&] { return at < body.size() ? body[at] : '\0'; };
+    const auto skipSpace = [&] {
+        while (at < body.size() &&
+               (body[at] == ' ' || body[at] == '\t' || body[at] == '\n' || body[at] == '\r')) {
+            ++at;
+        }
+    };
+    const auto take = [&](char c) {
+        skipSpace();
+        if (next() != c) {
+            return false;
+        }
+        ++at;
+        return true;
+    };
+    // At most 18 digits always fit; JSON allows no leading zero, nor a plus.
+    const auto number = [&]() -> std::optional<std::int64_t> {
+        skipSpace();
+        const bool negative = next() == '-';
+        at += negative ? 1 : 0;
+        const size_t first = at;
+        std::int64_t value = 0;
+        while (at < body.size() && body[at] >= '0' && body[at] <= '9' && at - first < 18) {
+            value = value * 10 + (body[at++] - '0');
+        }
+        const size_t digits = at - first;
+        const char after = next();
+        if (digits == 0 || (digits > 1 && body[first] == '0') || (after >= '0' && after <= '9') ||
+            after == '.' || after == 'e' || after == 'E') {
+            return std::nullopt;
+        }
+        return negative ? -value : value;
+    };
+    if (!take('{')) {
+        return false;
+    }
+    skipSpace();
+    if (next() == '}') {
+        ++at;
+    } else {
+        for (;;) {
+            if (!take('"')) {
+                return false;
+            }
+            const size_t start = at;
+            while (at < body.size() && body[at] != '"') {
+                const auto byte = static_cast<unsigned char>(body[at]);
+                if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
+                    return false;
+                }
+                ++at;
+            }
+            const std::string_view name = body.substr(start, at - start);
+            ++at;  // past the closing quote, or the end
+            if (at > body.size() || !take(':')) {
+                return false;
+            }
+            const auto value = number();
+            if (!value) {
+                return false;
+            }
+            for (size_t index = 0; index < names.size(); ++index) {
+                if (names[index] == name) {
+                    if (values[index]) {
+                        return false;  // the document would keep the last, and refuse nothing
+                    }
+                    values[index] = value;
+                }
+            }
+            if (take('}')) {
+                break;
+            }
+            if (!take(',')) {
+                return false;
+            }
+        }
+    }
+    skipSpace();
+    return at == body.size();
 }
 
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -89,6 +91,14 @@ struct Call {
     // The body as a JSON object. Throws ApiError when it is not one.
     Json Body() const;
 };
+
+// The members of a body that is a flat JSON object of whole numbers, `{"score":12,"subscore":-3}`,
+// the form that the most frequent calls send, read without building a document: the value of each
+// of `names` into the same place of `values`, or none when it is missing. False for any other body,
+// valid or not, which `Call::Body()` then reads: a name with an escape or beyond ASCII, a member
+// that is not a whole number, a number of more than 18 digits, a name given twice.
+bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
+                      std::span<std::optional<std::int64_t>> values);
 
 // Readers of request fields that refuse what is missing, of the wrong kind or too long.
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes,

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -48,6 +49,10 @@ public:
         owner_ = std::move(owner);
         framing_ = true;
     }
+
+    // Before messages: what the socket takes of `pieces` at once, without waiting; 0 after closing
+    // it for an error.
+    size_t SendNow(std::span<iovec> pieces) { return Write(pieces.data(), pieces.size()); }
 
     // Bytes that wait for the socket: the server's messages and what the stream wrote among them.
     size_t Unsent() const { return unsent_; }

@@ -117,8 +117,7 @@ private:
         } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
             OpenBackendSocket();
         } else if (BackendService::Serves(target.path)) {
-            http::async_read(stream_.next_layer(), handshake_->buffer, *handshake_->request,
-                             Then(&WebConnection::CallBackend));
+            ReadBody();
         } else if (target.path != "/health") {
             Respond(http::status::not_found, isHead);
         } else if (isHead || request.method() == http::verb::get) {
@@ -164,6 +163,30 @@ private:
         stream_.async_accept(request, Then(&WebConnection::Open));
     }
 
+    // A call's body most often came with its head: parsed from the buffer, it needs no read.
+    void ReadBody() {
+        auto& parser = *handshake_->request;
+        auto& buffer = handshake_->buffer;
+        while (!parser.is_done() && buffer.size() > 0) {
+            beast::error_code error;
+            const size_t used = parser.put(buffer.data(), error);
+            buffer.consume(used);
+            if (error == http::error::need_more || (!error && used == 0)) {
+                break;
+            }
+            if (error) {
+                Fail(error);
+                return;
+            }
+        }
+        if (parser.is_done()) {
+            CallBackend();
+        } else {
+            http::async_read(stream_.next_layer(), buffer, parser,
+                             Then(&WebConnection::CallBackend));
+        }
+    }
+
     void CallBackend() {
         auto& request = handshake_->request->get();
         const auto target = SplitTarget(request.target());
@@ -175,8 +198,8 @@ private:
                          .body = std::move(request.body()),
                          .address = AddressText()};
         const bool keepAlive = request.keep_alive();
-        // The database may take longer than a handshake; the answer re-arms the deadline.
-        deadline_.cancel();
+        // The database may take longer than a handshake; the answer sets the deadline again.
+        cutOffAt_ = Clock::time_point::max();
         hub_.backend->Handle(
             std::move(call),
             [self = this->shared_from_this(), keepAlive](HttpResponse response) {
@@ -197,10 +220,29 @@ private:
                        "no-store\r\nContent-Length: {}\r\n{}\r\n",
                        answer.status, std::string_view(http::obsolete_reason(status)),
                        state.answerBody.size(), state.keepAlive ? "" : "Connection: close\r\n");
-        asio::async_write(
-            stream_.next_layer(),
-            std::array{asio::buffer(state.answerHead), asio::buffer(state.answerBody)},
-            Then(&WebConnection::Answered));
+        size_t sent = 0;
+        if constexpr (kOwnFrames) {
+            // What the socket takes at once needs no completion.
+            std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
+                                         {state.answerBody.data(), state.answerBody.size()}}};
+            sent = stream_.next_layer().SendNow(pieces);
+            if (sent == state.answerHead.size() + state.answerBody.size()) {
+                // The next request is read after the answers that wait behind this one: by then
+                // the caller has most often sent it, and the read finds it rather than nothing.
+                asio::post(stream_.get_executor(),
+                           [self = this->shared_from_this()] { self->Answered(); });
+                return;
+            }
+            if (!socket().is_open()) {
+                CutOff();  // it failed, and the deadline's wait must not hold the connection
+                return;
+            }
+        }
+        const size_t headSent = std::min(sent, state.answerHead.size());
+        asio::async_write(stream_.next_layer(),
+                          std::array{asio::buffer(state.answerHead) + headSent,
+                                     asio::buffer(state.answerBody) + (sent - headSent)},
+                          Then(&WebConnection::Answered));
     }
 
     void Answered() {
@@ -216,7 +258,7 @@ private:
 
     void Open() {
         handshake_.reset();
-        deadline_.cancel();
+        NoDeadline();
         stream_.auto_fragment(false);
         stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
             if (type != websocket::frame_type::close) {
@@ -328,14 +370,39 @@ private:
     void CutOff() {
         beast::error_code ignored;
         socket().close(ignored);
+        NoDeadline();
+    }
+
+    // A deadline that moves later, as each answer of a kept connection moves it, only changes
+    // `cutOffAt_`: the wait under way ends first and waits again for the rest.
+    void CutOffAfter(std::chrono::milliseconds delay) {
+        cutOffAt_ = Clock::now() + delay;
+        if (!waitingForDeadline_ || deadline_.expiry() > cutOffAt_) {
+            // Any wait under way ends, cancelled, and does nothing.
+            deadline_.expires_at(cutOffAt_);
+            WaitForDeadline();
+        }
+    }
+
+    // The wait's hold on the connection ends with it.
+    void NoDeadline() {
+        cutOffAt_ = Clock::time_point::max();
+        waitingForDeadline_ = false;
         deadline_.cancel();
     }
 
-    void CutOffAfter(std::chrono::milliseconds delay) {
-        deadline_.expires_after(delay);
+    void WaitForDeadline() {
+        waitingForDeadline_ = true;
         deadline_.async_wait([self = this->shared_from_this()](beast::error_code cancelled) {
-            if (!cancelled) {
+            if (cancelled) {
+                return;
+            }
+            self->waitingForDeadline_ = false;
+            if (Clock::now() >= self->cutOffAt_) {
                 self->CutOff();
+            } else if (self->cutOffAt_ != Clock::time_point::max()) {
+                self->deadline_.expires_at(self->cutOffAt_);
+                self->WaitForDeadline();
             }
         });
     }
@@ -351,7 +418,10 @@ private:
     }
 
     websocket::stream<Layer, /*deflateSupported=*/false> stream_;
+    using Clock = asio::steady_timer::clock_type;
     asio::steady_timer deadline_{stream_.get_executor()};
+    Clock::time_point cutOffAt_ = Clock::time_point::max();  // none
+    bool waitingForDeadline_ = false;
     std::unique_ptr<Handshake> handshake_ = std::make_unique<Handshake>();
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens

@@ -1,6 +1,9 @@
+#include "server/backend/boards/boards.h"
+
 #include <gmock/gmock.h>
 
 #include <QDateTime>
+#include <QTimeZone>
 #include <numeric>
 #include <thread>
 
@@ -164,6 +167,22 @@ TEST_P(BoardsTest, OwnersAreReadApartFromTheTopPageWithTheirTrueRanks) {
     EXPECT_EQ(window[0]["rank"], "4");
     const Player stranger = NewPlayer("device-stranger-01");
     EXPECT_TRUE(Around(stranger, "best", stranger.id, "limit=1").body["records"].empty());
+}
+
+// Each record's times are written by hand: they must read as the calendar does, leap days, the
+// last second of a day and times before 1970 among them.
+TEST(BoardTimesTest, ADateTimeReadsAsTheCalendarDoes) {
+    std::vector<std::int64_t> seconds = {0,          -1,           951782400,   951868799,
+                                         1798761599, -62135596800, 253402300799};
+    for (std::int64_t at = -2'000'000'000; at < 4'000'000'000; at += 86'399 * 397) {
+        seconds.push_back(at);
+    }
+    for (const std::int64_t at : seconds) {
+        const QString calendar =
+            QDateTime::fromSecsSinceEpoch(at, QTimeZone::utc()).toString("yyyy-MM-ddTHH:mm:ss");
+        EXPECT_EQ(server::DateTimeText(at), calendar.toStdString() + "+00:00") << at;
+    }
+    EXPECT_EQ(server::DateTimeText(253402300800), "10000-01-01T00:00:00+00:00");
 }
 
 TEST_P(BoardsTest, APeriodEndsOnTheServersClockAndStaysReadableByItsExpiry) {

@@ -13,12 +13,12 @@ void BoardIndex::Put(const BoardRecord& record) {
         if (at->second.version >= record.version) {
             return;
         }
-        const Key old{at->second.score, record.ownerId};
+        const Key old{at->second.score, &*at};
         top = watched(old);
         order_.erase(old);
         at->second = record;
     }
-    const Key key{record.score, record.ownerId};
+    const Key key{record.score, &*at};
     order_.insert(key);
     if (top || watched(key)) {
         ++topVersion_;
@@ -37,7 +37,7 @@ std::optional<BoardRecord> BoardIndex::Find(const std::string& ownerId) const {
         return std::nullopt;
     }
     const auto before =
-        static_cast<std::int64_t>(order_.order_of_key(Key{found->second.score, ownerId}));
+        static_cast<std::int64_t>(order_.order_of_key(Key{found->second.score, &*found}));
     return Ranked(found->second, before + 1);
 }
 
@@ -48,7 +48,7 @@ std::vector<BoardRecord> BoardIndex::Page(std::int64_t first, std::int64_t count
     }
     auto at = order_.find_by_order(static_cast<size_t>(first - 1));
     for (std::int64_t rank = first; at != order_.end() && rank < first + count; ++rank, ++at) {
-        page.push_back(Ranked(owners_.at(at->ownerId), rank));
+        page.push_back(Ranked(at->owner->second, rank));
     }
     return page;
 }

@@ -26,6 +26,13 @@ struct BoardRecord {
 // logarithm: the tree keeps the size of every subtree.
 class BoardIndex {
 public:
+    BoardIndex() = default;
+    // The tree points into the owners' map: a copy would point into the original's.
+    BoardIndex(const BoardIndex&) = delete;
+    BoardIndex& operator=(const BoardIndex&) = delete;
+    BoardIndex(BoardIndex&&) = default;
+    BoardIndex& operator=(BoardIndex&&) = default;
+
     // Adds the record or replaces the owner's, unless the owner's is as new already.
     void Put(const BoardRecord& record);
 
@@ -40,13 +47,17 @@ public:
     static constexpr std::int64_t kWatchedRanks = 100;
 
 private:
+    using Owners = std::unordered_map<std::string, BoardRecord>;
+    // The owner's entry, whose node stays where it is while the map grows: a key of the tree
+    // copies no id, and a page finds its records without a look-up. The score is the one that
+    // the record had when the key went in.
     struct Key {
         std::int64_t score;
-        std::string ownerId;
+        const Owners::value_type* owner;
     };
     struct Before {
         bool operator()(const Key& a, const Key& b) const {
-            return a.score != b.score ? a.score > b.score : a.ownerId < b.ownerId;
+            return a.score != b.score ? a.score > b.score : a.owner->first < b.owner->first;
         }
     };
     using Tree = __gnu_pbds::tree<Key, __gnu_pbds::null_type, Before, __gnu_pbds::rb_tree_tag,
@@ -55,7 +66,7 @@ private:
     BoardRecord Ranked(const BoardRecord& record, std::int64_t rank) const;
 
     Tree order_;
-    std::unordered_map<std::string, BoardRecord> owners_;
+    Owners owners_;
     std::uint64_t topVersion_ = 0;
 };
 

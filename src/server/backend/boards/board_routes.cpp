@@ -1,7 +1,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
 
 #include "server/backend/boards/boards.h"
 #include "server/backend/router.h"
@@ -48,6 +52,15 @@ std::string ExpiryText(std::int64_t period) {
     return period == 0 ? std::string() : DateTimeText(period);
 }
 
+void AppendNumber(std::string& out, std::int64_t number) {
+    std::array<char, 20> digits{};  // the most that an int64 takes, its sign too
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    out.append(digits.data(), end);
+}
+
+// About what a record takes.
+constexpr size_t kRecordBytes = 200;
+
 // Score and rank go as decimal text. The members are in the order of their names, as a document
 // would write them.
 void AppendRecord(std::string& out, const BoardDefinition& board, std::string_view expiry,
@@ -58,9 +71,15 @@ void AppendRecord(std::string& out, const BoardDefinition& board, std::string_vi
     AppendString(out, board.id);
     out += R"(,"owner_id":)";
     AppendString(out, record.ownerId);
-    out += fmt::format(R"(,"rank":"{}","score":"{}","subscore":"{}","update_time":"{}"}})",
-                       record.rank, record.score, record.subscore,
-                       DateTimeText(record.updateMs / 1000));
+    out += R"(,"rank":")";
+    AppendNumber(out, record.rank);
+    out += R"(","score":")";
+    AppendNumber(out, record.score);
+    out += R"(","subscore":")";
+    AppendNumber(out, record.subscore);
+    out += R"(","update_time":")";
+    AppendDateTime(out, record.updateMs / 1000);
+    out += R"("})";
 }
 
 void AppendRecords(std::string& out, const BoardDefinition& board, std::int64_t period,
@@ -79,8 +98,6 @@ void AppendRecords(std::string& out, const BoardDefinition& board, std::int64_t 
 std::string RecordsText(const BoardDefinition& board, std::int64_t period,
                         const std::vector<BoardRecord>& records) {
     std::string out;
-    // About what a record takes.
-    constexpr size_t kRecordBytes = 200;
     out.reserve(2 + records.size() * kRecordBytes);
     AppendRecords(out, board, period, records);
     return out;
@@ -102,16 +119,32 @@ std::string ListingText(const BoardDefinition& board, std::int64_t period,
     return out;
 }
 
-// The writer is the session's user; the score combines under the board's own operator. The
-// write is answered by the worker that commits it.
-void WriteRecord(Backend& backend, std::shared_ptr<Call> call, Finish finish) {
-    const BoardDefinition& board = RequireBoard(backend, *call);
-    const Json body = call->Body();
+// The score and the subscore of a write. The usual body is read without building a document;
+// any other goes through the document, and is refused as it says.
+std::pair<std::int64_t, std::int64_t> WrittenScores(const Call& call) {
+    constexpr std::string_view kNames[] = {"score", "subscore"};
+    std::optional<std::int64_t> values[std::size(kNames)];
+    const auto fits = [](std::optional<std::int64_t> value) {
+        return !value || std::abs(*value) <= api::kMaxBoardScore;
+    };
+    if (ReadWholeNumbers(call.request.body, kNames, values) && values[0] && fits(values[0]) &&
+        fits(values[1])) {
+        return {*values[0], values[1].value_or(0)};
+    }
+    const Json body = call.Body();
     const std::int64_t score = IntField(body, "score", -api::kMaxBoardScore, api::kMaxBoardScore);
     const std::int64_t subscore =
         body.contains("subscore")
             ? IntField(body, "subscore", -api::kMaxBoardScore, api::kMaxBoardScore)
             : 0;
+    return {score, subscore};
+}
+
+// The writer is the session's user; the score combines under the board's own operator. The
+// write is answered by the worker that commits it.
+void WriteRecord(Backend& backend, std::shared_ptr<Call> call, Finish finish) {
+    const BoardDefinition& board = RequireBoard(backend, *call);
+    const auto [score, subscore] = WrittenScores(*call);
     const std::int64_t period = backend.boards.PeriodOf(board, 0, call->nowMs);
     backend.boards.Write(backend.store, board, call->userId, score, subscore, call->nowMs,
                          [&board, period, finish = std::move(finish)](const BoardRecord* record,
@@ -121,6 +154,7 @@ void WriteRecord(Backend& backend, std::shared_ptr<Call> call, Finish finish) {
                                  return;
                              }
                              std::string out;
+                             out.reserve(kRecordBytes);
                              AppendRecord(out, board, ExpiryText(period), *record);
                              finish(nullptr, std::move(out));
                          });

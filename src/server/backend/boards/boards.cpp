@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <tuple>
 
@@ -195,13 +196,43 @@ std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds) {
 }
 
 std::string DateTimeText(std::int64_t unixSeconds) {
+    std::string text;
+    AppendDateTime(text, unixSeconds);
+    return text;
+}
+
+void AppendDateTime(std::string& out, std::int64_t unixSeconds) {
     using namespace std::chrono;
     const std::int64_t day = FloorDiv(unixSeconds, kSecondsPerDay);
     const std::int64_t second = unixSeconds - day * kSecondsPerDay;
     const year_month_day date{sys_days{days{day}}};
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+00:00", static_cast<int>(date.year()),
-                       static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-                       second / 3600, second / 60 % 60, second % 60);
+    const int year = static_cast<int>(date.year());
+    if (year < 0 || year > 9999) {
+        out += fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}+00:00", year,
+                           static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
+                           second / 3600, second / 60 % 60, second % 60);
+        return;
+    }
+    // Every record of every answer has one: written by hand, as fixed fields.
+    std::array<char, 25> text{};
+    const auto put = [&](size_t at, int value, int width) {
+        for (int digit = width - 1; digit >= 0; --digit, value /= 10) {
+            text[at + static_cast<size_t>(digit)] = static_cast<char>('0' + value % 10);
+        }
+    };
+    put(0, year, 4);
+    text[4] = '-';
+    put(5, static_cast<int>(static_cast<unsigned>(date.month())), 2);
+    text[7] = '-';
+    put(8, static_cast<int>(static_cast<unsigned>(date.day())), 2);
+    text[10] = 'T';
+    put(11, static_cast<int>(second / 3600), 2);
+    text[13] = ':';
+    put(14, static_cast<int>(second / 60 % 60), 2);
+    text[16] = ':';
+    put(17, static_cast<int>(second % 60), 2);
+    std::ranges::copy(std::string_view("+00:00"), text.begin() + 19);
+    out.append(text.data(), text.size());
 }
 
 Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::move(toWorkers)) {

@@ -42,6 +42,7 @@ struct BoardDefinition {
 std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds);
 // "2027-01-04T00:00:00+00:00".
 std::string DateTimeText(std::int64_t unixSeconds);
+void AppendDateTime(std::string& out, std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
