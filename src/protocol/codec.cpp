@@ -166,6 +166,7 @@ struct Codec {
     }
     static void Read(const json::value& from, PropertyTable& to) {
         Require(ListIn(from).size() <= kMaxTableEntries, "table too long");
+        to.Reserve(from.get_array().size());
         for (const json::value& pair : from.get_array()) {
             Require(ListIn(pair).size() == 2, "expected a key and a value");
             const json::array& entry = pair.get_array();
@@ -337,6 +338,15 @@ std::string_view NameOf(const Request& request) {
 std::string Encode(const Request& request) { return EncodeAny(request); }
 
 std::string Encode(const Report& report) { return EncodeAny(report); }
+
+std::string EncodeAlone(const Report& report) {
+    std::string out = "[";
+    // A room's broadcast, the usual, is a few hundred bytes: room for it at once.
+    out.reserve(512);
+    std::visit([&](const auto& held) { Codec::Write(out, held); }, report);
+    out += ']';
+    return out;
+}
 
 std::vector<Request> DecodeRequests(std::string_view message) {
     return DecodeAll<Request>(message);

@@ -20,6 +20,8 @@ std::string_view NameOf(const Request& request);
 // One element of a message.
 std::string Encode(const Request& request);
 std::string Encode(const Report& report);
+// A whole message of that one report, "[...]".
+std::string EncodeAlone(const Report& report);
 
 // A whole message, or a Violation.
 std::vector<Request> DecodeRequests(std::string_view message);

@@ -43,11 +43,18 @@ public:
         entries_.emplace_back(key, std::move(value));
     }
 
+    // A value is copied into the one that it replaces, whose memory it may reuse.
     void Merge(const PropertyTable& changes) {
         for (const auto& [key, value] : changes.entries_) {
-            Set(key, value);
+            if (PropertyValue* old = FindOwn(key)) {
+                *old = value;
+            } else {
+                entries_.emplace_back(key, value);
+            }
         }
     }
+
+    void Reserve(size_t entries) { entries_.reserve(entries); }
 
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
@@ -56,6 +63,10 @@ public:
     bool operator==(const PropertyTable&) const = default;
 
 private:
+    PropertyValue* FindOwn(std::string_view key) {
+        return const_cast<PropertyValue*>(std::as_const(*this).Find(key));
+    }
+
     // Keys are short and many differ in their last letter ("25", "26"), which is cheaper to look
     // at than a call to compare the whole.
     static bool IsKey(const std::string& name, std::string_view key) {

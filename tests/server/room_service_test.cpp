@@ -202,6 +202,37 @@ TEST_F(RoomServiceTest, WhatPassesALimitIsRefusedWhole) {
     }
 }
 
+// Keys and texts count by their bytes, an integer as four: the table's count follows it from its
+// creation through every kind of change, to the last byte.
+TEST_F(RoomServiceTest, ARoomsTableCountsItsBytesFromItsCreationThroughEveryChange) {
+    const Limits limits;
+    const std::string longest(limits.valueBytes, 'v');
+    PropertyTable table{{"n", 7}};
+    int bytes = 1 + 4;
+    for (int key = 0; bytes + 5 + limits.valueBytes <= limits.roomPropertyBytes; ++key) {
+        table.Set("b" + std::to_string(key), longest);
+        bytes += std::ssize("b" + std::to_string(key)) + limits.valueBytes;
+    }
+    FakeLink& host = Connect();
+    ASSERT_EQ(Ask(host, wire::Create{"r", {4, 0, 0, table}}), "");
+    const int free = limits.roomPropertyBytes - bytes;
+    const auto write = [&](const std::string& key, PropertyValue value) {
+        return Ask(host, wire::SetRoom{{{key, std::move(value)}}}).empty();
+    };
+    const auto text = [](int size) { return PropertyValue(std::string(size, 'v')); };
+    EXPECT_FALSE(write("x", text(free))) << "full from its creation";
+    EXPECT_TRUE(write("x", text(free - 1)));
+    EXPECT_FALSE(write("n", text(5))) << "an integer became a longer text";
+    EXPECT_TRUE(write("n", text(4)));
+    EXPECT_TRUE(write("b0", "")) << "a shorter value frees the difference";
+    EXPECT_TRUE(write("y", 1));
+    EXPECT_FALSE(write("b0", text(limits.valueBytes - 4)));
+    EXPECT_TRUE(write("b0", text(limits.valueBytes - 5)));
+    EXPECT_TRUE(write("x", 1)) << "a text became an integer";
+    EXPECT_TRUE(write("z", text(free - 5 - 1)));
+    EXPECT_FALSE(write("w", ""));
+}
+
 class RoomCountTest : public RoomServiceTest {
 protected:
     static constexpr Limits kFewRooms{

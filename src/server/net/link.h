@@ -7,6 +7,8 @@
 
 namespace zidu::server {
 
+struct Peer;
+
 // Since the server started. It never runs backwards, and it is the clock that the clients share.
 using Time = std::chrono::duration<double>;
 
@@ -19,6 +21,9 @@ public:
     virtual void SendShared(const std::shared_ptr<const std::string>& message) { Send(*message); }
     // Ends the connection after what was sent. The room logic has forgotten the link by then.
     virtual void Close(std::string_view reason) = 0;
+
+    // The room service's record of it, from its opening there until it is closed or lost.
+    Peer* roomPeer = nullptr;
 
 protected:
     ~Link() = default;

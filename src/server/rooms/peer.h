@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class Room;
 // A connected client.
 struct Peer {
     Link& link;
+    std::list<Peer>::iterator place;  // among the room service's peers
     std::string address;
     std::uint64_t serial;  // higher for a connection that was opened later
     Time lastHeard;

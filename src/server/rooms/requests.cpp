@@ -10,35 +10,34 @@ constexpr std::string_view kNotInRoom = "not in a room";
 constexpr std::string_view kTooManyRooms = "too many rooms";
 constexpr std::string_view kTooManyProperties = "too many or too large properties";
 
-std::ptrdiff_t BytesOf(const PropertyValue& value) {
-    const auto* text = std::get_if<std::string>(&value);
-    return text ? std::ssize(*text) : std::ptrdiff_t{sizeof(std::int32_t)};
-}
-
-// Whether the table stays within `count` entries and `bytes` once it has taken the changes.
-bool Fits(const PropertyTable& table, const PropertyTable& changes, std::ptrdiff_t count,
-          std::ptrdiff_t bytes, const Limits& limits) {
-    count = std::min<std::ptrdiff_t>(count, wire::kMaxTableEntries) - std::ssize(table);
-    for (const auto& [key, value] : table) {
-        bytes -= std::ssize(key) + BytesOf(value);
-    }
+// The bytes of the table once it has taken the changes, when it stays within `most` entries and
+// `mostBytes`; none when it would not, or when a change is too large by itself.
+std::optional<std::ptrdiff_t> BytesAfter(const PropertyTable& table, std::ptrdiff_t tableBytes,
+                                         const PropertyTable& changes, std::ptrdiff_t most,
+                                         std::ptrdiff_t mostBytes, const Limits& limits) {
+    std::ptrdiff_t count = std::ssize(table);
     for (const auto& [key, value] : changes) {
         if (std::ssize(key) > limits.keyBytes || BytesOf(value) > limits.valueBytes) {
-            return false;
+            return {};
         }
         // A change of a key that is there takes no more than the difference.
         if (const PropertyValue* old = table.Find(key)) {
+            tableBytes -= std::ssize(key) + BytesOf(*old);
+        } else {
             ++count;
-            bytes += std::ssize(key) + BytesOf(*old);
         }
-        --count;
-        bytes -= std::ssize(key) + BytesOf(value);
+        tableBytes += std::ssize(key) + BytesOf(value);
     }
-    return count >= 0 && bytes >= 0;
+    if (count > std::min<std::ptrdiff_t>(most, wire::kMaxTableEntries) || tableBytes > mostBytes) {
+        return {};
+    }
+    return tableBytes;
 }
 
-bool FitsRoom(const PropertyTable& table, const PropertyTable& changes, const Limits& limits) {
-    return Fits(table, changes, limits.roomProperties, limits.roomPropertyBytes, limits);
+std::optional<std::ptrdiff_t> RoomBytesAfter(const PropertyTable& table, std::ptrdiff_t tableBytes,
+                                             const PropertyTable& changes, const Limits& limits) {
+    return BytesAfter(table, tableBytes, changes, limits.roomProperties, limits.roomPropertyBytes,
+                      limits);
 }
 
 bool IsValid(const wire::SetTtl& ttl, const Limits& limits) {
@@ -110,7 +109,7 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Create& create)
     if (!IsValid(create, limits_)) {
         return "invalid options";
     }
-    if (!FitsRoom({}, create.options.properties, limits_)) {
+    if (!RoomBytesAfter({}, 0, create.options.properties, limits_)) {
         return kTooManyProperties;
     }
     if (rooms_.Find(create.name) != nullptr) {
@@ -211,28 +210,33 @@ RoomService::Refusal RoomService::Handle(Peer& peer, const wire::Leave& /*leave*
     return {};
 }
 
-RoomService::Refusal RoomService::Handle(Peer& peer, const wire::SetRoom& write) {
+RoomService::Refusal RoomService::Handle(Peer& peer, wire::SetRoom& write) {
     if (peer.room == nullptr) {
         return kNotInRoom;
     }
     Room& room = *peer.room;
-    if (!FitsRoom(room.options().properties, write.properties, limits_)) {
+    const auto bytes =
+        RoomBytesAfter(room.options().properties, room.propertyBytes(), write.properties, limits_);
+    if (!bytes) {
         return kTooManyProperties;
     }
-    room.SetProperties(write.properties);
-    if (std::ranges::any_of(room.options().matchmakingKeys,
-                            [&](const std::string& key) { return write.properties.Find(key); })) {
-        rooms_.Refile(room);
-    }
+    const bool offerChanges =
+        std::ranges::any_of(room.options().matchmakingKeys,
+                            [&](const std::string& key) { return write.properties.Find(key); });
     if (onWrite) {
         onWrite(room, write.properties);
+    }
+    // The changes go on in the room's broadcast.
+    room.SetProperties(std::move(write.properties), *bytes);
+    if (offerChanges) {
+        rooms_.Refile(room);
     }
     return {};
 }
 
 RoomService::Refusal RoomService::Handle(Peer& peer, const wire::SetPlayer& write) {
-    if (!Fits(peer.properties, write.properties, limits_.playerProperties,
-              limits_.playerPropertyBytes, limits_)) {
+    if (!BytesAfter(peer.properties, BytesOf(peer.properties), write.properties,
+                    limits_.playerProperties, limits_.playerPropertyBytes, limits_)) {
         return kTooManyProperties;
     }
     peer.properties.Merge(write.properties);

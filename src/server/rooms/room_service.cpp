@@ -5,20 +5,21 @@
 namespace zidu::server {
 
 void RoomService::Open(Link& link, Time now, std::string address) {
-    byLink_[&link] = peers_.insert(peers_.end(), Peer{.link = link,
-                                                      .address = std::move(address),
-                                                      .serial = ++lastSerial_,
-                                                      .lastHeard = now});
+    const auto place = peers_.insert(peers_.end(), Peer{.link = link,
+                                                        .address = std::move(address),
+                                                        .serial = ++lastSerial_,
+                                                        .lastHeard = now});
+    place->place = place;
+    link.roomPeer = &*place;
 }
 
 void RoomService::Receive(Link& link, std::string_view message, Time now) {
-    const auto found = byLink_.find(&link);
-    if (found == byLink_.end()) {
+    if (link.roomPeer == nullptr) {
         return;
     }
-    Peer& peer = *found->second;
+    Peer& peer = *link.roomPeer;
     peer.lastHeard = now_ = now;
-    peers_.splice(peers_.end(), peers_, found->second);
+    peers_.splice(peers_.end(), peers_, peer.place);
     try {
         HandleMessage(peer, message);
     } catch (const wire::Violation& violation) {
@@ -29,8 +30,8 @@ void RoomService::Receive(Link& link, std::string_view message, Time now) {
 
 void RoomService::Lose(Link& link, Time now) {
     now_ = now;
-    if (const auto found = byLink_.find(&link); found != byLink_.end()) {
-        Forget(*found->second);
+    if (link.roomPeer != nullptr) {
+        Forget(*link.roomPeer);
     }
 }
 
@@ -78,9 +79,9 @@ void RoomService::HandleRequests(Peer& peer, std::vector<wire::Request> requests
                              std::make_move_iterator(requests.end()));
             return;
         }
-        const wire::Request& request = *next;
+        wire::Request& request = *next;
         if (const Refusal refusal =
-                std::visit([&](const auto& held) { return Handle(peer, held); }, request)) {
+                std::visit([&](auto& held) { return Handle(peer, held); }, request)) {
             outbox_.Add(peer,
                         wire::Refused{std::string(wire::NameOf(request)), std::string(*refusal)});
         }
@@ -159,7 +160,8 @@ void RoomService::Forget(Peer& peer) {
     Release(peer);
     outbox_.Flush();
     byUser_.erase(peer.userId);
-    peers_.erase(byLink_.extract(&peer.link).mapped());
+    peer.link.roomPeer = nullptr;
+    peers_.erase(peer.place);
 }
 
 }  // namespace zidu::server

@@ -46,7 +46,7 @@ public:
     size_t ConnectionCount() const { return peers_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
 
-    // Hears every write to a room's table, in the order in which they are applied.
+    // Hears every write to a room's table as it is applied, in their order.
     std::function<void(const Room&, const PropertyTable& changes)> onWrite;
 
 private:
@@ -69,7 +69,8 @@ private:
     Refusal Handle(Peer& peer, const wire::Join& join);
     Refusal Handle(Peer& peer, const wire::Rejoin& rejoin);
     Refusal Handle(Peer& peer, const wire::Leave& leave);
-    Refusal Handle(Peer& peer, const wire::SetRoom& write);
+    // Takes the write's changes.
+    Refusal Handle(Peer& peer, wire::SetRoom& write);
     Refusal Handle(Peer& peer, const wire::SetPlayer& write);
     Refusal Handle(Peer& peer, const wire::CloseRoom& close);
     Refusal Handle(Peer& peer, const wire::SetTtl& ttl);
@@ -88,8 +89,7 @@ private:
     Outbox outbox_;
     Directory rooms_;
     SharedDirectory* shared_ = nullptr;
-    std::list<Peer> peers_;  // the longest silent first
-    std::unordered_map<const Link*, std::list<Peer>::iterator> byLink_;
+    std::list<Peer> peers_;  // the longest silent first; each link knows its own
     std::unordered_map<std::string, Peer*> byUser_;
 };
 

@@ -71,9 +71,10 @@ void Room::Release(Peer& peer, Time now) {
     Broadcast(left);
 }
 
-void Room::SetProperties(const PropertyTable& changes) {
+void Room::SetProperties(PropertyTable changes, std::ptrdiff_t bytesAfter) {
     options_.properties.Merge(changes);
-    Broadcast(wire::RoomChanged{changes});
+    propertyBytes_ = bytesAfter;
+    Broadcast(wire::RoomChanged{std::move(changes)});
 }
 
 void Room::SetPlayerProperties(const Peer& peer, const PropertyTable& changes) {
@@ -128,10 +129,7 @@ int Room::ActorOf(const Peer& peer) const {
 
 // Encoded once, and as one message that every member who hears nothing else is sent as it is.
 void Room::Broadcast(const wire::Report& report) {
-    auto message = std::make_shared<std::string>(wire::Encode(report));
-    message->insert(message->begin(), '[');
-    message->push_back(']');
-    const std::shared_ptr<const std::string> shared = std::move(message);
+    const auto shared = std::make_shared<const std::string>(wire::EncodeAlone(report));
     for (const Slot& slot : slots_) {
         if (slot.peer != nullptr) {
             outbox_.AddShared(*slot.peer, shared);

@@ -8,14 +8,33 @@
 
 namespace zidu::server {
 
+// What a table's entries count for against its limit of bytes: an integer counts as four.
+inline std::ptrdiff_t BytesOf(const PropertyValue& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    return text ? std::ssize(*text) : std::ptrdiff_t{sizeof(std::int32_t)};
+}
+
+inline std::ptrdiff_t BytesOf(const PropertyTable& table) {
+    std::ptrdiff_t bytes = 0;
+    for (const auto& [key, value] : table) {
+        bytes += std::ssize(key) + BytesOf(value);
+    }
+    return bytes;
+}
+
 // A room's members and its table. It tells the members of every change, and checks no limits.
 class Room {
 public:
     Room(std::string name, RoomOptions options, Outbox& outbox)
-        : name_(std::move(name)), options_(std::move(options)), outbox_(outbox) {}
+        : name_(std::move(name)),
+          options_(std::move(options)),
+          outbox_(outbox),
+          propertyBytes_(BytesOf(options_.properties)) {}
 
     const std::string& name() const { return name_; }
     const RoomOptions& options() const { return options_; }
+    // Of the table, as BytesOf counts them.
+    std::ptrdiff_t propertyBytes() const { return propertyBytes_; }
     bool HasSlotOf(const std::string& userId) const;
     bool HasActivePlayer() const { return master_ != 0; }
     bool TakesNewPlayers() const { return open_ && std::ssize(slots_) < options_.maxPlayers; }
@@ -27,7 +46,8 @@ public:
     void Admit(Peer& peer);
     void Release(Peer& peer, Time now);
 
-    void SetProperties(const PropertyTable& changes);
+    // `bytesAfter` is what the table counts once it has taken the changes.
+    void SetProperties(PropertyTable changes, std::ptrdiff_t bytesAfter);
     void SetPlayerProperties(const Peer& peer, const PropertyTable& changes);
     void Raise(const Peer& sender, const wire::Raise& event);
     void Close();
@@ -51,6 +71,7 @@ private:
     const std::string name_;
     RoomOptions options_;
     Outbox& outbox_;
+    std::ptrdiff_t propertyBytes_;
     std::vector<Slot> slots_;  // by actor number
     int lastActor_ = 0;
     int master_ = 0;  // 0 while nobody is active
