@@ -11,13 +11,15 @@
 namespace zidu::server {
 namespace {
 
+// An option that sets one of the limits of `Owner`.
+template <class Owner>
 struct LimitOption {
     std::string_view name;
-    int Limits::*limit;
+    int Owner::*limit;
     std::string_view meaning;
 };
 
-constexpr LimitOption kLimitOptions[] = {
+constexpr LimitOption<Limits> kLimitOptions[] = {
     {"--max-connections", &Limits::connections, "open connections"},
     {"--max-connections-per-address", &Limits::connectionsPerAddress, "of those, from one address"},
     {"--max-overflow-connections", &Limits::overflowConnections,
@@ -43,13 +45,7 @@ constexpr LimitOption kLimitOptions[] = {
     {"--max-player-property-bytes", &Limits::playerPropertyBytes, "keys and values of one player"},
 };
 
-struct BackendLimitOption {
-    std::string_view name;
-    int BackendLimits::*limit;
-    std::string_view meaning;
-};
-
-constexpr BackendLimitOption kBackendLimitOptions[] = {
+constexpr LimitOption<BackendLimits> kBackendLimitOptions[] = {
     {"--max-request-bytes", &BackendLimits::requestBytes, "a backend call's body"},
     {"--max-calls-per-second", &BackendLimits::callsPerSecond, "backend calls from one address"},
     {"--max-sockets", &BackendLimits::sockets, "backend sockets, one a signed-in player"},
@@ -71,6 +67,14 @@ std::string DefaultDataFolder() {
     return "zidu-server-data";
 }
 
+template <class Owner, size_t N>
+void PrintLimits(const LimitOption<Owner> (&options)[N], const Owner& defaults) {
+    for (const LimitOption<Owner>& option : options) {
+        fmt::print("  {:<33}{} (default {})\n", option.name, option.meaning,
+                   defaults.*option.limit);
+    }
+}
+
 void PrintHelp() {
     const Settings defaults;
     fmt::print(
@@ -80,7 +84,7 @@ void PrintHelp() {
         "  --listen ADDRESS:PORT   where to listen; port 0 takes a free one (default {}:{})\n"
         "  --tls-certificate FILE  serve wss and https with this PEM certificate chain\n"
         "  --tls-key FILE          and this PEM private key\n"
-        "  --data-dir FOLDER       the SQLite database and the session key (default {})\n"
+        "  --data-dir FOLDER       the SQLite database and the keys (default {})\n"
         "  --database URL          postgresql://... to share one PostgreSQL database among\n"
         "                          several servers; SQLite in the data folder by default\n"
         "  --public-url URL        where clients reach this server, ws://... or wss://..., for\n"
@@ -100,14 +104,8 @@ void PrintHelp() {
         "Limits, each followed by a positive number:\n",
         defaults.address, defaults.port, DefaultDataFolder(), defaults.backend.serverKey,
         defaults.backend.tokenLifetimeSeconds);
-    for (const LimitOption& option : kLimitOptions) {
-        fmt::print("  {:<33}{} (default {})\n", option.name, option.meaning,
-                   defaults.limits.*option.limit);
-    }
-    for (const BackendLimitOption& option : kBackendLimitOptions) {
-        fmt::print("  {:<33}{} (default {})\n", option.name, option.meaning,
-                   defaults.backend.limits.*option.limit);
-    }
+    PrintLimits(kLimitOptions, defaults.limits);
+    PrintLimits(kBackendLimitOptions, defaults.backend.limits);
 }
 
 template <class Number>
@@ -148,9 +146,9 @@ std::optional<Settings> ParseCommandLine(std::span<const char* const> arguments)
             }
             return *next;
         };
-        const auto* limit = std::ranges::find(kLimitOptions, name, &LimitOption::name);
+        const auto* limit = std::ranges::find(kLimitOptions, name, &LimitOption<Limits>::name);
         const auto* backendLimit =
-            std::ranges::find(kBackendLimitOptions, name, &BackendLimitOption::name);
+            std::ranges::find(kBackendLimitOptions, name, &LimitOption<BackendLimits>::name);
         if (name == "--help" || name == "-h") {
             PrintHelp();
             return std::nullopt;
