@@ -222,6 +222,17 @@ bool BoolField(const Json& object, std::string_view name, bool fallback) {
     return found->get<bool>();
 }
 
+const Json& ListField(const Json& object, std::string_view name, std::int64_t most,
+                      std::string_view entries) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_array() || found->empty() ||
+        std::ssize(*found) > most) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("\"{}\" must list 1 to {} {}", name, most, entries));
+    }
+    return *found;
+}
+
 std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
                          std::int64_t least, std::int64_t most) {
     const auto found = call.request.query.find(name);

@@ -106,6 +106,9 @@ std::string TextField(const Json& object, std::string_view name, size_t maxBytes
 std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
                       std::int64_t most);
 bool BoolField(const Json& object, std::string_view name, bool fallback);
+// A member that lists 1 to `most` entries, named `entries` in the refusal.
+const Json& ListField(const Json& object, std::string_view name, std::int64_t most,
+                      std::string_view entries);
 // A whole number of the query, from `least` to `most`, or `fallback` when it is not given.
 std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
                          std::int64_t least, std::int64_t most);

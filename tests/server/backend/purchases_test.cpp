@@ -154,6 +154,8 @@ TEST_P(AnalyticsTest, KeepsEachPlayersEventsInTheOrderTheyCame) {
                   .body["events"]
                   .size(),
               1u);
+    // A position that does not read is refused, not taken as the start.
+    EXPECT_EQ(calls->Call("GET", "/v1/analytics?after=1x", nullptr, ana).status, 400);
 
     const json one = {{"kind", "event"}, {"name", "x"}, {"time_ms", 1}};
     json otherKind = one;

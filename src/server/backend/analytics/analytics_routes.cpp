@@ -10,19 +10,12 @@ namespace {
 // "parameters": any JSON, "time_ms"}]}, kept in the order given.
 Json Record(Backend& backend, Call& call) {
     const Json body = call.Body();
-    const auto list = body.find("events");
-    if (list == body.end() || !list->is_array() || list->empty() ||
-        std::ssize(*list) > api::kMaxAnalyticsEventsPerCall) {
-        throw ApiError(
-            api::Code::kInvalidArgument,
-            fmt::format("\"events\" must list 1 to {} events", api::kMaxAnalyticsEventsPerCall));
-    }
     struct Event {
         std::string kind, name, parameters;
         std::int64_t timeMs;
     };
     std::vector<Event> events;
-    for (const Json& event : *list) {
+    for (const Json& event : ListField(body, "events", api::kMaxAnalyticsEventsPerCall, "events")) {
         if (!event.is_object()) {
             throw ApiError(api::Code::kInvalidArgument, "An event is a JSON object");
         }
@@ -55,11 +48,8 @@ Json Record(Backend& backend, Call& call) {
 
 // The caller's own events after the sequence number "after", in the order they were recorded.
 Json Read(Backend& backend, Call& call) {
-    std::int64_t after = 0;
-    if (const auto found = call.request.query.find("after"); found != call.request.query.end()) {
-        after = IntField(Json{{"after", std::atoll(found->second.c_str())}}, "after", 0,
-                         std::numeric_limits<std::int64_t>::max());
-    }
+    const std::int64_t after =
+        QueryNumber(call, "after", 0, 0, std::numeric_limits<std::int64_t>::max());
     Json events = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(

@@ -99,6 +99,18 @@ Json Purchase(Backend& backend, Call& call) {
     return purchase;
 }
 
+// The texts of a listed member, each of up to `maxBytes`; `entry` names one in the refusal.
+std::vector<std::string> ShortTexts(const Json& list, size_t maxBytes, std::string_view entry) {
+    std::vector<std::string> texts;
+    for (const Json& text : list) {
+        if (!text.is_string() || text.get_ref<const std::string&>().size() > maxBytes) {
+            throw ApiError(api::Code::kInvalidArgument, fmt::format("{} is a short text", entry));
+        }
+        texts.push_back(text.get<std::string>());
+    }
+    return texts;
+}
+
 // What the player owns and has not consumed, oldest first.
 Json OwnedPurchases(Backend& backend, Call& call) {
     Json purchases = Json::array();
@@ -118,19 +130,11 @@ Json OwnedPurchases(Backend& backend, Call& call) {
 // that was consumed already, refuses the whole call.
 Json Consume(Backend& backend, Call& call) {
     const Json body = call.Body();
-    const auto list = body.find("purchase_tokens");
-    if (list == body.end() || !list->is_array() || list->empty() ||
-        std::ssize(*list) > api::kMaxPurchasesPerConsume) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"purchase_tokens\" must list 1 to {} tokens",
-                                   api::kMaxPurchasesPerConsume));
-    }
     std::vector<std::string> hashes;
-    for (const Json& token : *list) {
-        if (!token.is_string() || token.get<std::string>().size() > api::kMaxPurchaseTokenBytes) {
-            throw ApiError(api::Code::kInvalidArgument, "A purchase token is a short text");
-        }
-        hashes.push_back(Sha256Hex(token.get<std::string>()));
+    for (const std::string& token :
+         ShortTexts(ListField(body, "purchase_tokens", api::kMaxPurchasesPerConsume, "tokens"),
+                    api::kMaxPurchaseTokenBytes, "A purchase token")) {
+        hashes.push_back(Sha256Hex(token));
     }
     Json consumed = Json::array();
     backend.store.Transact([&](Transaction& transaction) {
@@ -164,21 +168,9 @@ Json Consume(Backend& backend, Call& call) {
 // caller's is left out, as one that does not exist is.
 Json LookUp(Backend& backend, Call& call) {
     const Json body = call.Body();
-    const auto list = body.find("order_ids");
-    if (list == body.end() || !list->is_array() || list->empty() ||
-        std::ssize(*list) > api::kMaxPurchasesPerConsume) {
-        throw ApiError(
-            api::Code::kInvalidArgument,
-            fmt::format("\"order_ids\" must list 1 to {} orders", api::kMaxPurchasesPerConsume));
-    }
-    std::vector<std::string> orderIds;
-    for (const Json& orderId : *list) {
-        if (!orderId.is_string() ||
-            std::ssize(orderId.get<std::string>()) > api::kMaxOrderIdBytes) {
-            throw ApiError(api::Code::kInvalidArgument, "An order id is a short text");
-        }
-        orderIds.push_back(orderId.get<std::string>());
-    }
+    const std::vector<std::string> orderIds =
+        ShortTexts(ListField(body, "order_ids", api::kMaxPurchasesPerConsume, "orders"),
+                   api::kMaxOrderIdBytes, "An order id");
     Json purchases = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const std::string& orderId : orderIds) {

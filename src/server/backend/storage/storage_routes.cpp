@@ -14,14 +14,8 @@ struct ObjectId {
 };
 
 std::vector<ObjectId> ObjectIds(const Json& body, std::string_view member) {
-    const auto list = body.find(member);
-    if (list == body.end() || !list->is_array() || list->empty() ||
-        std::ssize(*list) > api::kMaxObjectsPerCall) {
-        throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" must list 1 to {} objects",
-                                                                member, api::kMaxObjectsPerCall));
-    }
     std::vector<ObjectId> ids;
-    for (const Json& object : *list) {
+    for (const Json& object : ListField(body, member, api::kMaxObjectsPerCall, "objects")) {
         if (!object.is_object()) {
             throw ApiError(api::Code::kInvalidArgument, "An object is a JSON object");
         }
