@@ -47,6 +47,18 @@ std::string TextOf(const nlohmann::json& record, const char* key) {
     return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// One call of the client, or one request of the socket, awaited: `answer` is written with what it
+// gives, and a failure throws BackendFailure.
+Task Ask(BackendClient& client, std::string method, std::string path, nlohmann::json body,
+         nlohmann::json& answer) {
+    co_await Await([&](BackendDone done) { client.Send(method, path, body, std::move(done)); },
+                   answer);
+}
+
+Task Ask(BackendSocket& socket, std::string kind, nlohmann::json body, nlohmann::json& answer) {
+    co_await Await([&](BackendDone done) { socket.Send(kind, body, std::move(done)); }, answer);
+}
+
 struct InvalidInput : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -73,18 +85,14 @@ Task DovrekNakamaService::CreateGroupAsync(std::string groupName, std::string de
             throw InvalidInput("Max size must be greater than 0");
         }
         nlohmann::json group;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Send("POST", "/v1/group",
-                                     {{"name", PrefixGameId(groupName)},
-                                      {"description", description},
-                                      {"avatar_url", avatarUrl},
-                                      {"lang_tag", langTag},
-                                      {"open", isOpen},
-                                      {"max_count", maxSize}},
-                                     std::move(done));
-            },
-            group);
+        co_await Ask(RequireClient(), "POST", "/v1/group",
+                     {{"name", PrefixGameId(groupName)},
+                      {"description", description},
+                      {"avatar_url", avatarUrl},
+                      {"lang_tag", langTag},
+                      {"open", isOpen},
+                      {"max_count", maxSize}},
+                     group);
         if (!group.is_object() || !group.contains("id") || !group["id"].is_string()) {
             throw std::runtime_error("Failed to create group: No group object returned");
         }
@@ -137,15 +145,10 @@ Task DovrekNakamaService::LoadMyClan(std::function<void(const std::vector<GroupW
     std::vector<GroupWithState> groups;
     try {
         nlohmann::json listed;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Send(
-                    "GET",
-                    fmt::format("/v1/user/{}/group?{}", Segment(UserId()),
-                                Query({{"limit", std::to_string(kMemberListLimit)}})),
-                    nullptr, std::move(done));
-            },
-            listed);
+        co_await Ask(RequireClient(), "GET",
+                     fmt::format("/v1/user/{}/group?{}", Segment(UserId()),
+                                 Query({{"limit", std::to_string(kMemberListLimit)}})),
+                     nullptr, listed);
         for (const nlohmann::json& entry : listed.at("user_groups")) {
             const nlohmann::json& group = entry.at("group");
             groups.push_back({.Group = group,
@@ -165,14 +168,10 @@ Task DovrekNakamaService::LoadMyClan(std::function<void(const std::vector<GroupW
 
 Task DovrekNakamaService::LoadClanMembers(std::string groupKeyId, Reply createMemberRole) {
     nlohmann::json members;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("GET",
-                                 fmt::format("/v1/group/{}/user?{}", Segment(groupKeyId),
-                                             Query({{"limit", std::to_string(kMemberListLimit)}})),
-                                 nullptr, std::move(done));
-        },
-        members);
+    co_await Ask(RequireClient(), "GET",
+                 fmt::format("/v1/group/{}/user?{}", Segment(groupKeyId),
+                             Query({{"limit", std::to_string(kMemberListLimit)}})),
+                 nullptr, members);
     createMemberRole(members);
 }
 
@@ -182,14 +181,10 @@ Task DovrekNakamaService::LoadSuggestedClan(Reply result) {
 
 Task DovrekNakamaService::GetGroupsByNameContains(std::string nameFilter, Reply result) {
     nlohmann::json groups;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("GET",
-                                 "/v1/group?" + Query({{"name", PrefixGameId(nameFilter) + "%"},
-                                                       {"limit", std::to_string(kGroupListLimit)}}),
-                                 nullptr, std::move(done));
-        },
-        groups);
+    co_await Ask(RequireClient(), "GET",
+                 "/v1/group?" + Query({{"name", PrefixGameId(nameFilter) + "%"},
+                                       {"limit", std::to_string(kGroupListLimit)}}),
+                 nullptr, groups);
     if (result) {
         result(groups);
     }
@@ -197,12 +192,8 @@ Task DovrekNakamaService::GetGroupsByNameContains(std::string nameFilter, Reply 
 
 Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
     nlohmann::json joined;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("POST", fmt::format("/v1/group/{}/join", Segment(groupId)),
-                                 nullptr, std::move(done));
-        },
-        joined);
+    co_await Ask(RequireClient(), "POST", fmt::format("/v1/group/{}/join", Segment(groupId)),
+                 nullptr, joined);
     if (result) {
         result(groupId);
     }
@@ -210,12 +201,7 @@ Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
 
 Task DovrekNakamaService::MemberStep(std::string groupId, std::string step, std::string userId) {
     nlohmann::json answer;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("POST", MemberStepPath(groupId, step, userId), nullptr,
-                                 std::move(done));
-        },
-        answer);
+    co_await Ask(RequireClient(), "POST", MemberStepPath(groupId, step, userId), nullptr, answer);
 }
 
 Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
@@ -236,12 +222,8 @@ Task DovrekNakamaService::KickGroupUsersAsync(std::string userId, std::string gr
 Task DovrekNakamaService::LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure) {
     try {
         nlohmann::json left;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Send("POST", fmt::format("/v1/group/{}/leave", Segment(groupId)),
-                                     nullptr, std::move(done));
-            },
-            left);
+        co_await Ask(RequireClient(), "POST", fmt::format("/v1/group/{}/leave", Segment(groupId)),
+                     nullptr, left);
     } catch (const BackendFailure& failure) {
         if (onFailure) {
             onFailure(failure.error);
@@ -283,16 +265,12 @@ Task DovrekNakamaService::DemoteGroupUsersAsync(std::string groupId, std::string
 
 Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {
     nlohmann::json channel;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireSocket().Send("channel_join",
-                                 {{"target", groupId},
-                                  {"type", kGroupChannelType},
-                                  {"persistence", true},
-                                  {"hidden", false}},
-                                 std::move(done));
-        },
-        channel);
+    co_await Ask(RequireSocket(), "channel_join",
+                 {{"target", groupId},
+                  {"type", kGroupChannelType},
+                  {"persistence", true},
+                  {"hidden", false}},
+                 channel);
     clanChannel = channel;
     if (result) {
         result(channel);
@@ -301,12 +279,7 @@ Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {
 
 Task DovrekNakamaService::LeaveChatAsync(nlohmann::json channel, Reply result) {
     nlohmann::json left;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireSocket().Send("channel_leave", {{"channel_id", TextOf(channel, "id")}},
-                                 std::move(done));
-        },
-        left);
+    co_await Ask(RequireSocket(), "channel_leave", {{"channel_id", TextOf(channel, "id")}}, left);
     if (result) {
         result(clanChannel);
     }
@@ -314,15 +287,11 @@ Task DovrekNakamaService::LeaveChatAsync(nlohmann::json channel, Reply result) {
 
 Task DovrekNakamaService::ListChannelMessages(std::string groupId, Reply result) {
     nlohmann::json messages;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Send("GET",
-                                 fmt::format("/v1/channel/{}?{}", Segment(groupId),
-                                             Query({{"limit", std::to_string(kHistoryLimit)},
-                                                    {"forward", "false"}})),
-                                 nullptr, std::move(done));
-        },
-        messages);
+    co_await Ask(
+        RequireClient(), "GET",
+        fmt::format("/v1/channel/{}?{}", Segment(groupId),
+                    Query({{"limit", std::to_string(kHistoryLimit)}, {"forward", "false"}})),
+        nullptr, messages);
     if (result) {
         result(messages);
     }
@@ -333,13 +302,8 @@ Task DovrekNakamaService::NakamaSendMessage(std::string groupId, std::string tex
         Log::Info("{} send Message {}", groupId, text);
     }
     nlohmann::json acknowledgement;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireSocket().Send("channel_message_send",
-                                 {{"channel_id", TextOf(clanChannel, "id")}, {"content", text}},
-                                 std::move(done));
-        },
-        acknowledgement);
+    co_await Ask(RequireSocket(), "channel_message_send",
+                 {{"channel_id", TextOf(clanChannel, "id")}, {"content", text}}, acknowledgement);
     if (result) {
         result(acknowledgement);
     }
@@ -348,13 +312,8 @@ Task DovrekNakamaService::NakamaSendMessage(std::string groupId, std::string tex
 Task DovrekNakamaService::RemoveChatMessageAsync(std::string channelId, std::string messageId,
                                                  Reply result) {
     nlohmann::json acknowledgement;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireSocket().Send("channel_message_remove",
-                                 {{"channel_id", channelId}, {"message_id", messageId}},
-                                 std::move(done));
-        },
-        acknowledgement);
+    co_await Ask(RequireSocket(), "channel_message_remove",
+                 {{"channel_id", channelId}, {"message_id", messageId}}, acknowledgement);
     if (result) {
         result(acknowledgement);
     }
