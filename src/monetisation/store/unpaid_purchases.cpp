@@ -11,10 +11,11 @@ namespace {
 
 using Purchase = UnpaidPurchases::Purchase;
 
-// The record that holds the notes, or null where the save file does.
+// The record that holds the notes, or null where the save file does. Notes taken before the
+// economy has started go to the save file, and move into the record at the next look.
 economy::Economy* RecordApart() {
     const auto& init = DovrekGameFoundationInit::instance();
-    return init.SavesRecordApart() ? &init.library() : nullptr;
+    return init.SavesRecordApart() && init.IsInitialized() ? &init.library() : nullptr;
 }
 
 // A JSON list of {"order_id", "product_id"}, oldest first.
@@ -74,8 +75,8 @@ std::vector<Purchase> SavedUnpaidPurchases::Noted() {
     }
     std::vector<Purchase> noted = Parse(record->Note(kKey.str()));
     if (saves.HasKey(kKey)) {
-        // Notes that a version before this one left in the save file move into the record. A kill
-        // between the two writes leaves them in both, and they are merged again.
+        // Notes left in the save file, by an earlier version or before the economy started, move
+        // into the record. A kill between the two writes leaves them in both, to be merged again.
         Merge(noted, Parse(inFile));
         record->SetNote(kKey.str(), Dump(noted));
         saves.DeleteKey(kKey);
