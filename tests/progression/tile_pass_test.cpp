@@ -305,6 +305,42 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
     EXPECT_EQ(Balance("fuel"), 0);
 }
 
+// The payout's experience is on disk as soon as the economy saves it, and a season started by its
+// level must be too: a restart without the season zeroes the fuel won before it.
+TEST_F(TilePassTest, ASeasonStartedByALevelUpIsOnDiskWithTheFuelWonBeforeIt) {
+    Win(4);
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    ASSERT_TRUE(simulation.RunUntil([this] { return core().Has<TilePassActive>(); }));
+    player.Kill();
+    Launch();
+    EXPECT_TRUE(core().Has<TilePassActive>());
+    EXPECT_EQ(Balance("fuel"), 4);
+}
+
+TEST_F(TilePassTest, AKillBeforeThePlaneFirstLandsKeepsTheOnBoardingAndTileZerosOneReward) {
+    const std::int64_t coins = Balance("coin");
+    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    ASSERT_TRUE(simulation.RunUntil(
+        [this] { return core().Has<TilePassOnBoardingMode>() && Next() == 1; }));
+    Prefs().PerformSave();
+    player.Kill();
+    Launch();
+    OpenPass();
+    EXPECT_TRUE(core().Has<TilePassOnBoardingMode>());
+    AwaitLandings();
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 0);
+    EXPECT_EQ(Badge(), 1);
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Badge(), 0);
+    const std::int64_t paid = Balance("coin") - coins;
+    EXPECT_GT(paid, 0);
+    Restart();
+    Pass().TilePassClickClaimAll();
+    simulation.Wait(0.1s);
+    EXPECT_EQ(Balance("coin") - coins, paid);
+}
+
 // Where the game dies unheard: a moment of one player's story, and the frames run since it began.
 // The save file holds what the game had at that moment; the story then goes on after a start.
 enum class Moment { LevelUp, FuelWon, Flight, StepPaid, NextStepPaid, Claim, PaidPass, SuperPass };

@@ -52,6 +52,8 @@ public:
     bool SaveRecord();
     // Whether the data layer's save also writes the save file.
     bool SavesFileItself() const { return persistence_ && persistence_->WritesSaveFile(); }
+    // Whether the record is saved to a file other than the save file.
+    bool SavesRecordApart() const { return persistence_ && !persistence_->InSaveFile(); }
 
     Event<> onGameFoundationInitialized;
 

@@ -23,6 +23,8 @@ public:
     virtual void SetAside(std::string_view reason) = 0;
     // Whether Save writes the save file itself, so that nobody else need.
     virtual bool WritesSaveFile() const { return false; }
+    // Whether the record is kept in the save file, so that one write of the file holds both.
+    virtual bool InSaveFile() const = 0;
 
 protected:
     const std::string key;
@@ -36,6 +38,7 @@ public:
     std::optional<std::string> Load() override;
     void Save(std::string_view record) override;
     void SetAside(std::string_view reason) override;
+    bool InSaveFile() const override { return true; }
 };
 
 // In a file of its own.
@@ -46,6 +49,7 @@ public:
     std::optional<std::string> Load() override;
     void Save(std::string_view record) override;
     void SetAside(std::string_view reason) override;
+    bool InSaveFile() const override { return false; }
 };
 
 }  // namespace zidu

@@ -2,19 +2,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "economy/foundation/dovrek_game_foundation_init.h"
 #include "shell/services/gf_service.h"
 
 namespace zidu {
 
+namespace {
+
+using Purchase = UnpaidPurchases::Purchase;
+
+// The record that holds the notes, or null where the save file does. Notes taken before the
+// economy has started go to the save file, and move into the record at the next look.
+economy::Economy* RecordApart() {
+    const auto& init = DovrekGameFoundationInit::instance();
+    return init.SavesRecordApart() && init.IsInitialized() ? &init.library() : nullptr;
+}
+
 // A JSON list of {"order_id", "product_id"}, oldest first.
-std::vector<UnpaidPurchases::Purchase> SavedUnpaidPurchases::Noted() {
-    IGFSaveService& saves = GFService::PlayerPrefs();
-    if (!saves.HasKey(kKey)) {
+std::vector<Purchase> Parse(const std::string* text) {
+    if (text == nullptr) {
         return {};
     }
-    const auto* text = std::get_if<std::string>(&saves.Load(kKey));
-    const auto notes =
-        text != nullptr ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    const auto notes = nlohmann::json::parse(*text, nullptr, false);
     if (!notes.is_array()) {
         Log::Error("The notes of unpaid store purchases cannot be read");
         return {};
@@ -29,15 +38,56 @@ std::vector<UnpaidPurchases::Purchase> SavedUnpaidPurchases::Noted() {
     return purchases;
 }
 
-void SavedUnpaidPurchases::Note(const std::vector<Purchase>& purchases) {
-    std::vector<Purchase> noted = Noted();
-    const std::size_t before = noted.size();
+std::string Dump(const std::vector<Purchase>& purchases) {
+    if (purchases.empty()) {
+        return {};
+    }
+    nlohmann::json notes = nlohmann::json::array();
     for (const Purchase& purchase : purchases) {
+        notes.push_back({{"order_id", purchase.orderId}, {"product_id", purchase.productId}});
+    }
+    return notes.dump();
+}
+
+// Adds those of `more` that `noted` lacks; false when it lacked none.
+bool Merge(std::vector<Purchase>& noted, const std::vector<Purchase>& more) {
+    const std::size_t before = noted.size();
+    for (const Purchase& purchase : more) {
         if (std::ranges::find(noted, purchase.orderId, &Purchase::orderId) == noted.end()) {
             noted.push_back(purchase);
         }
     }
-    if (noted.size() != before) {
+    return noted.size() != before;
+}
+
+}  // namespace
+
+std::vector<Purchase> SavedUnpaidPurchases::Noted() {
+    IGFSaveService& saves = GFService::PlayerPrefs();
+    const std::string* inFile =
+        saves.HasKey(kKey) ? std::get_if<std::string>(&saves.Load(kKey)) : nullptr;
+    if (saves.HasKey(kKey) && inFile == nullptr) {
+        Log::Error("The notes of unpaid store purchases cannot be read");
+    }
+    economy::Economy* record = RecordApart();
+    if (record == nullptr) {
+        return Parse(inFile);
+    }
+    std::vector<Purchase> noted = Parse(record->Note(kKey.str()));
+    if (saves.HasKey(kKey)) {
+        // Notes left in the save file, by an earlier version or before the economy started, move
+        // into the record. A kill between the two writes leaves them in both, to be merged again.
+        Merge(noted, Parse(inFile));
+        record->SetNote(kKey.str(), Dump(noted));
+        saves.DeleteKey(kKey);
+        saves.PerformSave();
+    }
+    return noted;
+}
+
+void SavedUnpaidPurchases::Note(const std::vector<Purchase>& purchases) {
+    std::vector<Purchase> noted = Noted();
+    if (Merge(noted, purchases)) {
         Write(noted);
     }
 }
@@ -50,17 +100,15 @@ void SavedUnpaidPurchases::Remove(const std::string& orderId) {
 
 void SavedUnpaidPurchases::Write(const std::vector<Purchase>& purchases) {
     IGFSaveService& saves = GFService::PlayerPrefs();
-    if (purchases.empty()) {
+    if (economy::Economy* record = RecordApart()) {
+        record->SetNote(kKey.str(), Dump(purchases));
+    } else if (purchases.empty()) {
         saves.DeleteKey(kKey);
     } else {
-        nlohmann::json notes = nlohmann::json::array();
-        for (const Purchase& purchase : purchases) {
-            notes.push_back({{"order_id", purchase.orderId}, {"product_id", purchase.productId}});
-        }
-        saves.SetString(kKey, notes.dump());
+        saves.SetString(kKey, Dump(purchases));
     }
-    // The flush stores the economy's record first when it has changed, and the record lives in
-    // this file: whatever has been paid goes to disk in this same write.
+    // The flush stores the economy's record first when it has changed, and the notes live beside
+    // it: whatever has been paid goes to disk in the same write as they do.
     saves.PerformSave();
 }
 

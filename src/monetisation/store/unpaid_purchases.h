@@ -31,9 +31,9 @@ public:
     virtual void Remove(const std::string& orderId) = 0;
 };
 
-// In the player's save file, beside the economy's record, so that one write of the file holds a
-// payment and the end of its note. A file without the key, as every file written before there
-// were notes, has none.
+// Beside the economy's record, so that one write holds a payment and the end of its note: in the
+// player's save file, or in the record itself where a data layer keeps the record in a file of its
+// own. A file without the key, as every file written before there were notes, has none.
 class SavedUnpaidPurchases final : public UnpaidPurchases {
 public:
     static constexpr SaveKey kKey{"unpaid-store-purchases"};

@@ -22,12 +22,17 @@ std::vector<BoardRecordRef> ReadList(const nlohmann::json& list) {
 
 BoardRecordList ReadBoardRecords(const nlohmann::json& answer) {
     BoardRecordList list{ReadList(answer.at("records")),
-                         ReadList(answer.value("owner_records", nlohmann::json::array())), ""};
+                         ReadList(answer.value("owner_records", nlohmann::json::array())), "",
+                         std::nullopt};
     const auto expiry = answer.find("expiry_time");
     if (expiry != answer.end() && expiry->is_string()) {
         list.expiryTime = expiry->get<std::string>();
     } else if (!list.records.empty()) {
         list.expiryTime = list.records.front()->expiryTime;
+    }
+    if (const auto now = answer.find("server_time_ms");
+        now != answer.end() && now->is_number_integer()) {
+        list.serverTimeMs = now->get<std::int64_t>();
     }
     return list;
 }

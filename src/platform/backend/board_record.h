@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct BoardRecordList {
     std::vector<BoardRecordRef> ownerRecords;  // of the owners asked for, wherever they rank
     // The end of the listed period, as a record gives it; known even when the period has no record.
     std::string expiryTime;
+    // The server's clock as it read the listing, in Unix milliseconds; none from a server that
+    // does not say.
+    std::optional<std::int64_t> serverTimeMs;
 };
 
 // Throws nlohmann's errors when the answer is not a list of records.

@@ -30,10 +30,26 @@ Record Economy::ToRecord() const {
     for (const auto* currency : catalog.GetItems<Currency>()) {
         record.balances.push_back({currency->key, wallet.Get(*currency)});
     }
+    record.notes = notes_;
     return record;
 }
 
+const std::string* Economy::Note(const std::string& key) const {
+    const auto found = notes_.find(key);
+    return found != notes_.end() ? &found->second : nullptr;
+}
+
+void Economy::SetNote(const std::string& key, std::string text) {
+    if (text.empty()) {
+        notes_.erase(key);
+    } else {
+        notes_.insert_or_assign(key, std::move(text));
+    }
+    hasUnsavedChanges = true;
+}
+
 void Economy::Restore(const Record& saved) {
+    notes_ = saved.notes;
     for (const Record::Item& item : saved.items) {
         if (const auto* definition = catalog.Find<InventoryItemDefinition>(item.definitionKey)) {
             Restore(*definition, item);

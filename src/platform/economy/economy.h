@@ -16,6 +16,11 @@ public:
 
     Record ToRecord() const;
 
+    // A text kept in the record under `key`, or null. Setting one is a change like any other, so
+    // the next save of the record holds it; an empty text ends the note.
+    const std::string* Note(const std::string& key) const;
+    void SetNote(const std::string& key, std::string text);
+
     const Catalog catalog;
     Wallet wallet;
     Inventory inventory;
@@ -28,6 +33,7 @@ private:
     void Restore(const Record& saved);
     void Restore(const InventoryItemDefinition& definition, const Record::Item& saved);
 
+    std::map<std::string, std::string> notes_;
     // What the record held and this catalog lacks. It is saved again, for a version that knows it.
     Record unknown_;
 };

@@ -58,6 +58,12 @@ Record Record::FromJson(std::string_view text) {
         for (const json& balance : List(stored.at("walletData"), "balances")) {
             record.balances.push_back({balance.at("currencyKey"), Amount(balance, "balance")});
         }
+        // Records written before there were notes have none.
+        if (const auto found = stored.find("notes"); found != stored.end()) {
+            for (const auto& [key, text] : found->get_ref<const json::object_t&>()) {
+                record.notes.emplace(key, text.get<std::string>());
+            }
+        }
         return record;
     } catch (const json::exception& error) {
         throw RecordError(error.what());
@@ -79,6 +85,9 @@ std::string Record::ToJson() const {
     for (const auto& [currencyKey, balance] : balances) {
         stored["walletData"]["balances"].push_back(
             {{"currencyKey", currencyKey}, {"balance", balance}});
+    }
+    if (!notes.empty()) {
+        stored["notes"] = notes;
     }
     return stored.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ struct Record {
 
     std::vector<Item> items;
     std::vector<Balance> balances;
+    // Texts that others keep in the record, by their own keys, so that one write of it holds a
+    // change of what the player owns and the note of that change.
+    std::map<std::string, std::string> notes;
 };
 
 }  // namespace zidu::economy

@@ -45,8 +45,9 @@ struct LoadTilePassActiveSystem : ReactiveSystem<Added<RequestLoadTilePass>> {
             return;
         }
         const int next = Prefs().GetInt(Keys::TilePassNextRewardIndex, 0);
-        // A step that was paid for and not landed on, because the game closed in the flight.
-        if (next >= 1 && Prefs().GetInt(Keys::TilePassLastGivenReward, -1) < next - 1) {
+        // A step that was paid for and not landed on, because the game closed in the flight. The
+        // flight onto tile 0 is paid by no step: its landing, and the on-boarding, come again.
+        if (next >= 2 && Prefs().GetInt(Keys::TilePassLastGivenReward, -1) < next - 1) {
             Prefs().SetInt(Keys::TilePassLastGivenReward, next - 1);
             if (next - 1 >= Pass().TrackLength() - 1) {
                 Prefs().SetInt(Keys::TilePassEndRewards, 1);
@@ -87,6 +88,9 @@ struct TilePassStartSystem : ReactiveSystem<Added<RequestStartTilePass>> {
         Prefs().SetInt(Keys::TilePassCycle, today.cycle);
         core.Replace<TilePassFuelCount>(0);
         core.Replace<TilePassNextRewardIndex>(0);
+        // The level that started it is on disk already, saved with the economy, and a start that
+        // finds the level without the season zeroes the fuel won before it.
+        LogFailure("Saving the season's start", [] { Prefs().PerformSave(); });
         // Opened over the menu only: a level reached on a match's result or in a popup would
         // otherwise be taken from the player. The menu's entry shows the season meanwhile.
         if (IsVisibleView("MainMenu")) {

@@ -92,9 +92,13 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
         (current ? current : core.Create()).Replace<CurrentLeaderboardExpiryTime>(name, *expiry);
         LeaderboardService::instance().CheckLeaderboardExpiryTime(name);
 
-        const double remaining =
-            static_cast<double>(*ParseLong(*expiry)) -
-            std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
+        // On the server's clock, which ends the period: counted on a device's clock that runs
+        // ahead, it would reach zero while the server still lists the same period.
+        const double now =
+            list.serverTimeMs
+                ? static_cast<double>(*list.serverTimeMs) / 1000
+                : std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
+        const double remaining = static_cast<double>(*ParseLong(*expiry)) - now;
         const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
         if (GFService::TimerService().HasTimer(timer)) {
             GFService::TimerService().DestroyTimer(timer);

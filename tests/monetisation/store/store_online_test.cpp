@@ -225,6 +225,50 @@ TEST_F(StoreOnlineTest, APurchaseKilledAnywhereOnItsWayPaysExactlyOnce) {
     }
 }
 
+// A data layer may keep the economy's record in a file of its own, which the payment's frame writes
+// before the save file. Put back as it was, the save file is what a kill between the two leaves.
+TEST_F(StoreOnlineTest, AKillBetweenTheRecordsOwnFileAndTheSaveFilePaysOnce) {
+    std::string config = *Assets().Read("config/GameFoundationConfig.json");
+    const std::string_view shipped = "NakamaES3Persistence";
+    player.OverrideAsset("config/GameFoundationConfig.json",
+                         config.replace(config.find(shipped), shipped.size(), "LocalPersistence"));
+    const auto noted = [&] {
+        const Engine::Scope scope(player.engine());
+        return SavedUnpaidPurchases().Noted().size();
+    };
+    Open(publicKey);
+    const std::int64_t before = Balance("gem");
+    {
+        const Engine::Scope scope(player.engine());
+        GFService::TransactionService().PurchaseTransaction("gem2");
+    }
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
+    player.Tap("StorePurchase.confirm");
+    ASSERT_TRUE(RunOnline([&] { return noted() == 1; }) && Receive([&] { return Owned() == 0; }))
+        << server.Log();
+    const auto saveFile = player.options.engine.dataFolder / "SaveFile.es3";
+    const std::optional<std::string> unpaid = ReadFile(saveFile);
+    ASSERT_TRUE(RunOnline([&] { return Balance("gem") > before; }));
+    player.Kill();
+    ReplaceFile(saveFile, *unpaid, Durability::Unsynced);
+
+    Open(publicKey);
+    Settle();
+    EXPECT_EQ(Balance("gem"), before + 110);
+    EXPECT_EQ(noted(), 0u);
+
+    // A note that an earlier version left in the save file moves into the record, on disk.
+    {
+        const Engine::Scope scope(player.engine());
+        GFService::PlayerPrefs().SetString(SavedUnpaidPurchases::kKey,
+                                           R"([{"order_id":"old","product_id":"gem2"}])");
+    }
+    EXPECT_EQ(noted(), 1u);
+    EXPECT_FALSE(Noted());
+    EXPECT_THAT(ReadFile(player.options.engine.dataFolder / "ES3GameFoundationSave").value_or(""),
+                testing::HasSubstr(R"(\"order_id\":\"old\")"));
+}
+
 TEST_F(StoreOnlineTest, AReceiptThatDoesNotVerifyPaysNothing) {
     // The key of some other server.
     std::string otherKey = publicKey;

@@ -111,6 +111,7 @@ TEST_F(EconomyLibraryTest, TheRecordKeepsEverythingEvenWhatTheCatalogLacks) {
     EXPECT_THROW(hat->SetMutableProperty("end", std::nan("")), std::invalid_argument);
     EXPECT_THROW(hat->SetMutableProperty("worn", "yes"), std::invalid_argument);
     library.inventory.CreateItem(potion, 9);
+    library.SetNote("shop", R"(["a"])");
     Record record = library.ToRecord();
     record.items.insert(record.items.begin(), {"wand", "w", 1, {{"colour", "red"}}});
     record.balances.insert(record.balances.begin(), {"pearl", 3});

@@ -198,10 +198,14 @@ TEST_P(BoardsTest, APeriodEndsOnTheServersClockAndStaysReadableByItsExpiry) {
     EXPECT_EQ(List(ana, "weekly", "limit=1").body["expiry_time"], expiryTime);
     EXPECT_EQ(List(ana, "incr", "limit=1").body["expiry_time"], "");
 
-    // Before anyone writes in it, the new period's listings already name its end.
+    // Before anyone writes in it, the new period's listings already name its end, and the server's
+    // time, as its own clock has it.
     MoveClock(24 * 8);
+    const std::int64_t moved =
+        QDateTime::currentMSecsSinceEpoch() + std::int64_t{8 * 24 * 3600'000};
     const json empty = List(ana, "weekly", "limit=5&owner_ids=" + ana.id).body;
     ASSERT_TRUE(empty["records"].empty()) << empty;
+    EXPECT_NEAR(empty.value("server_time_ms", std::int64_t{0}), moved, 60'000);
     const std::string nextEnd = empty["expiry_time"];
     EXPECT_NE(nextEnd, expiryTime);
     EXPECT_EQ(Around(ana, "weekly", ana.id, "limit=1").body["expiry_time"], nextEnd);

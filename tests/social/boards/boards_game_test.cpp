@@ -278,6 +278,35 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
               std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
 }
 
+// A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
+// server is still in the period, nor misses the period that follows.
+TEST_F(BoardsGameTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
+    using namespace std::chrono;
+    const UtcTime now = simulation.wallClock->now;
+    const sys_days today = floor<days>(now);
+    const int toMonday = (Monday - weekday(today)).count();
+    const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
+    clock.Advance(duration_cast<seconds>(end - now) - 30s);
+    simulation.wallClock->now += 10min;
+    SignIn(player);
+    player.Tap("TabBar.leaderboard");
+    const auto shown = [&] {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    };
+    ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
+    ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
+
+    clock.Advance(1);
+    simulation.Wait(40s);
+    ASSERT_TRUE(RunOnline([&] {
+        return testing::Matches(testing::MatchesRegex("[0-9]+d [0-9]+h"))(shown());
+    })) << "the new period is shown, not "
+        << shown();
+}
+
 TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
     for (int i = 0; i < 3; ++i) {
         Client& other = simulation.AddClient();

@@ -103,9 +103,11 @@ std::string RecordsText(const BoardDefinition& board, std::int64_t period,
     return out;
 }
 
-// {"expiry_time": ..., "owner_records": [...], "records": [...]}, the last already encoded. The
-// listing names its period's end even when nobody has a record in it yet.
-std::string ListingText(const BoardDefinition& board, std::int64_t period,
+// {"expiry_time": ..., "owner_records": [...], "records": [...], "server_time_ms": ...}, the
+// records already encoded. The listing names its period's end even when nobody has a record in it
+// yet, and the server's time beside it, so that a device whose clock is wrong counts down to that
+// end all the same.
+std::string ListingText(const BoardDefinition& board, std::int64_t period, std::int64_t nowMs,
                         const std::vector<BoardRecord>& owners, std::string_view records) {
     std::string out;
     out.reserve(records.size() + 256 * (owners.size() + 1));
@@ -115,6 +117,8 @@ std::string ListingText(const BoardDefinition& board, std::int64_t period,
     AppendRecords(out, board, period, owners);
     out += R"(,"records":)";
     out += records;
+    out += R"(,"server_time_ms":)";
+    AppendNumber(out, nowMs);
     out += '}';
     return out;
 }
@@ -188,7 +192,7 @@ std::string ListRecords(Backend& backend, Call& call) {
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
     const Boards::Listing listing = backend.boards.Top(backend.store, board, period, Limit(call),
                                                        OwnerIds(call), call.nowMs, RecordsText);
-    return ListingText(board, period, listing.ownerRecords, *listing.records);
+    return ListingText(board, period, call.nowMs, listing.ownerRecords, *listing.records);
 }
 
 std::string ListAroundOwner(Backend& backend, Call& call) {
@@ -198,7 +202,7 @@ std::string ListAroundOwner(Backend& backend, Call& call) {
         throw ApiError(api::Code::kInvalidArgument, "No such user id");
     }
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
-    return ListingText(board, period, {},
+    return ListingText(board, period, call.nowMs, {},
                        RecordsText(board, period,
                                    backend.boards.AroundOwner(backend.store, board, period, owner,
                                                               Limit(call), call.nowMs)));
