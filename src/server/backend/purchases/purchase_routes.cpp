@@ -132,8 +132,9 @@ Json Consume(Backend& backend, Call& call) {
         }
         hashes.push_back(Sha256Hex(token.get<std::string>()));
     }
-    Json consumed = Json::array();
+    Json consumed;
     backend.store.Transact([&](Transaction& transaction) {
+        consumed = Json::array();
         for (const std::string& hash : hashes) {
             const auto row = transaction.QueryOne(
                 fmt::format("SELECT {} FROM purchases WHERE token_hash = ?", kPurchaseColumns),
