@@ -483,6 +483,7 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     // Two servers at once on one record: no write is lost, and each answers its own total.
     constexpr int kWrites = 25;
     std::array<std::vector<std::int64_t>, 2> answered;
+    std::array<std::vector<std::string>, 2> refused;
     {
         std::vector<std::jthread> writers;
         writers.reserve(2);
@@ -490,11 +491,20 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
             writers.emplace_back([&, server] {
                 const BackendCalls calls = Calls(server);
                 for (int count = 0; count < kWrites; ++count) {
-                    answered[server].push_back(
-                        std::stoll(write(calls, 2, 1).body.value("score", "0")));
+                    const HttpAnswer answer = write(calls, 2, 1);
+                    if (answer.status != 200) {
+                        refused[server].push_back(
+                            fmt::format("{} {}", answer.status, answer.body.dump()));
+                    }
+                    answered[server].push_back(std::stoll(answer.body.value("score", "0")));
                 }
             });
         }
+    }
+    for (int server = 0; server < 2; ++server) {
+        EXPECT_THAT(refused[server], testing::IsEmpty())
+            << "on server " << server << ", whose log says:\n"
+            << servers[server]->Log();
     }
     std::vector<std::int64_t> all = answered[0];
     all.insert(all.end(), answered[1].begin(), answered[1].end());
