@@ -1,7 +1,10 @@
 #include "sim/kept_boards.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <filesystem>
+#include <fstream>
 
 #include "backend/dovrek_nakama_service.h"
 #include "shell/components/boosters.h"
@@ -16,11 +19,21 @@
 namespace zidu::sim {
 namespace {
 
-constexpr std::array kBoards{"zidu_weekly", "zidu_monthly", "zidu_global"};
+struct Board {
+    std::string_view name;
+    // The longest of its periods; none for a board that never resets.
+    std::chrono::hours longest;
+};
+constexpr std::array kBoards{Board{"zidu_weekly", std::chrono::days(7)},
+                             Board{"zidu_monthly", std::chrono::days(31)},
+                             Board{"zidu_global", std::chrono::hours(0)}};
 
-QStringList ServerArguments(const std::optional<PostgresDatabase>& database) {
+QStringList ServerArguments(const std::optional<PostgresDatabase>& database,
+                            const QString& clockOffsetFile) {
     // Every player here comes from loopback, and a sitting outlasts the default session.
-    QStringList arguments{"--max-calls-per-second", "100000", "--token-lifetime-s", "315360000"};
+    QStringList arguments{"--max-calls-per-second", "100000",
+                          "--token-lifetime-s",     "315360000",
+                          "--clock-offset-file",    clockOffsetFile};
     if (database) {
         arguments << "--database" << QString::fromStdString(database->address());
     }
@@ -61,18 +74,31 @@ std::optional<KeptBoards::Store> KeptBoards::StoreNamed(std::string_view name) {
     return std::nullopt;
 }
 
-KeptBoards::KeptBoards(Simulation& simulation, Store store) {
+KeptBoards::KeptBoards(Simulation& simulation, Store store) : devices_(simulation.wallClock) {
     if (store == Store::kPostgres) {
         database_.emplace();
     }
-    server_.emplace(ServerArguments(database_));
+    KeepTheDevicesTime();
+    server_.emplace(ServerArguments(database_, folder_.filePath("offset")));
     calls_.emplace(server_->url().port());
     const HttpAnswer judge = calls_->SignIn("zidu-sim-referee");
     token_ = judge.body.value("token", "");
     if (judge.status != 200 || token_.empty()) {
         throw std::runtime_error("the server refused the referee's sign-in: " + judge.body.dump());
     }
-    simulation.onStep.Subscribe(*this, [this] { AwaitAnswers(); });
+    simulation.onStep.Subscribe(*this, [this] {
+        AwaitAnswers();
+        KeepTheDevicesTime();
+    });
+}
+
+void KeptBoards::KeepTheDevicesTime() {
+    using namespace std::chrono;
+    const auto offset = duration_cast<milliseconds>(devices_->now - system_clock::now());
+    // Written whole before it replaces the last, as the server may read it at any moment.
+    const QString file = folder_.filePath("offset");
+    { std::ofstream(file.toStdString() + ".new") << offset.count(); }
+    std::filesystem::rename(file.toStdString() + ".new", file.toStdString());
 }
 
 void KeptBoards::SignIn(Participant& participant) {
@@ -132,13 +158,18 @@ std::optional<std::string> KeptBoards::Verdict() {
             }
             continue;
         }
-        // Only a result that never came leaves the payout unseen.
+        // Only a result that never came leaves the payout unseen. The devices' date starts on a
+        // Thursday noon, and a sitting lasts hours: its matches all fall in one period of each
+        // board.
         const int due = account.trophies + account.shown.value_or(account.paid.value_or(0));
-        for (const std::string_view board : kBoards) {
-            const int kept = Score(board, account.userId);
-            if (kept != due) {
-                return fmt::format("client {} has {} trophies on {} instead of {}", number, kept,
-                                   board, due);
+        for (const Board& board : kBoards) {
+            const auto kept = Score(board.name, account.userId);
+            if (const auto* problem = std::get_if<std::string>(&kept)) {
+                return *problem;
+            }
+            if (std::get<int>(kept) != due) {
+                return fmt::format("client {} has {} trophies on {} instead of {}", number,
+                                   std::get<int>(kept), board.name, due);
             }
         }
         account.trophies = due;
@@ -165,12 +196,28 @@ void KeptBoards::AwaitAnswers() {
     }
 }
 
-int KeptBoards::Score(std::string_view board, const std::string& userId) const {
+std::variant<int, std::string> KeptBoards::Score(std::string_view board,
+                                                 const std::string& userId) const {
     const HttpAnswer answer = calls_->Call(
         "GET", fmt::format("/v1/leaderboard/{}/owner/{}?limit=1", board, userId), nullptr, token_);
     if (answer.status != 200) {
         throw std::runtime_error(
             fmt::format("the board {} could not be read: {}", board, answer.body.dump()));
+    }
+    const Board& kind = *std::ranges::find(kBoards, board, &Board::name);
+    if (kind.longest.count() > 0) {
+        const std::string expiry = answer.body.value("expiry_time", "");
+        const QDateTime end = QDateTime::fromString(QString::fromStdString(expiry), Qt::ISODate);
+        const auto now = std::chrono::floor<std::chrono::seconds>(devices_->now);
+        const std::chrono::sys_seconds ends{std::chrono::seconds(end.toSecsSinceEpoch())};
+        if (!end.isValid() || ends <= now || ends > now + kind.longest) {
+            return fmt::format(
+                "the server's period of {} ends at \"{}\", not soon after the devices' {}", board,
+                expiry,
+                QDateTime::fromSecsSinceEpoch(now.time_since_epoch().count(), Qt::UTC)
+                    .toString(Qt::ISODate)
+                    .toStdString());
+        }
     }
     for (const auto& record : answer.body.value("records", nlohmann::json::array())) {
         if (record.value("owner_id", "") == userId) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "platform/engine/clock.h"
 #include "sim/participant.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/postgres_database.h"
@@ -14,7 +18,7 @@ namespace zidu::sim {
 // The trophy boards of a real zidu-server, to which every participant signs in as the game does,
 // held against the trophies that each one's results showed. Virtual time stands still while a
 // backend call is on its way, so the answers come at the same frames on a fast machine and a busy
-// one.
+// one. The server keeps the devices' date, so that both see one board period, whenever the run.
 class KeptBoards : private Lifetime {
 public:
     enum class Store { kSqlite, kPostgres };
@@ -41,9 +45,15 @@ private:
         std::optional<int> paid;  // the trophies of a result that may not have come
     };
 
+    // Sets the server's clock to the devices' from now until the next step: its offset from the
+    // real time, which a server reads at each use.
+    void KeepTheDevicesTime();
     void AwaitAnswers();
-    int Score(std::string_view board, const std::string& userId) const;
+    // Or why it cannot be read, or is not of the period that holds the devices' date.
+    std::variant<int, std::string> Score(std::string_view board, const std::string& userId) const;
 
+    const std::shared_ptr<VirtualWallClock> devices_;
+    QTemporaryDir folder_;  // of the clock's offset
     std::optional<PostgresDatabase> database_;
     std::optional<ServerProcess> server_;
     std::optional<BackendCalls> calls_;

@@ -33,6 +33,7 @@ std::vector<Processes::Peer> Processes::Beat(bool& revived) {
     const bool judges = now - beatingSince_ >= kJudgesAfter;
     std::vector<Peer> peers;
     store_.Transact([&](Transaction& transaction) {
+        peers.clear();
         const auto beaten = transaction.Execute(
             fmt::format("UPDATE server_processes SET beat_ms = {} WHERE id = ?", kDatabaseNow),
             {id_});

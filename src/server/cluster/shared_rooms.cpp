@@ -72,8 +72,10 @@ void SharedRooms::Match(const std::string& offer, const std::string& userId, Ans
 
 SharedDirectory::Place SharedRooms::TryMatch(const std::string& offer, const std::string& userId,
                                              bool& contended) {
-    Place place{.refusal = kNoMatch};
+    Place place;
     store_.Transact([&](Transaction& transaction) {
+        place = {.refusal = kNoMatch};
+        contended = false;
         const std::vector<Value> parameters{offer, kAliveMs, userId};
         // A row that filled while this waited for its lock no longer matches the next time.
         for (int tries = 0; tries < 8; ++tries) {

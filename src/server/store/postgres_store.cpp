@@ -1,8 +1,10 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <pqxx/pqxx>
+#include <thread>
 
 #include "server/store/pool.h"
 #include "server/store/store.h"
@@ -26,17 +28,33 @@ std::string Numbered(std::string_view sql) {
     return numbered;
 }
 
+// The database rolled the transaction back for another's sake, in a deadlock or a serialization
+// failure (SQLSTATE 40P01, 40001). Nothing of it was committed, and the same work is likely to
+// pass when it runs again.
+struct RolledBack : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How many times in all a transaction that was rolled back for another's sake runs, and how long
+// the first pause between two tries is; each pause is twice the last. A deadlock rolls back one
+// side only, and its next try waits for the other's commit on the locks, so the pause only keeps
+// two that fail together from meeting again at once.
+constexpr int kTries = 5;
+constexpr std::chrono::milliseconds kFirstPause{2};
+
 template <class Work>
 auto Translated(Work&& work) {
     try {
         return work();
+    } catch (const pqxx::deadlock_detected& error) {
+        throw RolledBack(error.what());
+    } catch (const pqxx::serialization_failure& error) {
+        throw RolledBack(error.what());
     } catch (const pqxx::unique_violation& error) {
         throw Conflict(error.what());
     } catch (const pqxx::broken_connection& error) {
         throw Unavailable(error.what());
     } catch (const pqxx::in_doubt_error& error) {
-        throw Unavailable(error.what());
-    } catch (const pqxx::serialization_failure& error) {
         throw Unavailable(error.what());
     } catch (const pqxx::sql_error& error) {
         // Also a database that is shutting down, or a connection that it ended.
@@ -44,6 +62,26 @@ auto Translated(Work&& work) {
             throw Unavailable(error.what());
         }
         throw std::runtime_error(error.what());
+    }
+}
+
+// Runs `work` again from the start while the database rolls it back for another's sake, up to
+// kTries times, and answers as its last try did. One rolled back every time is a database too
+// busy for now.
+template <class Work>
+void Retried(const Work& work) {
+    auto pause = kFirstPause;
+    for (int tries = 1;; ++tries) {
+        try {
+            work();
+            return;
+        } catch (const RolledBack& error) {
+            if (tries == kTries) {
+                throw Unavailable(error.what());
+            }
+        }
+        std::this_thread::sleep_for(pause);
+        pause *= 2;
     }
 }
 
@@ -154,19 +192,22 @@ public:
     Engine engine() const override { return Engine::kPostgres; }
 
     void Transact(const std::function<void(Transaction&)>& work) override {
-        pool_.With([&](Connection& connection) {
-            Translated([&] {
-                pqxx::work transaction(connection);
-                PostgresTransaction wrapped(transaction, connection);
-                work(wrapped);
-                transaction.commit();
+        Retried([&] {
+            pool_.With([&](Connection& connection) {
+                Translated([&] {
+                    pqxx::work transaction(connection);
+                    PostgresTransaction wrapped(transaction, connection);
+                    work(wrapped);
+                    transaction.commit();
+                });
             });
         });
     }
 
     // Each statement on a connection that only reads, in a transaction of its own: one exchange
     // with the database for each, where BEGIN and COMMIT would add two. Reading committed data,
-    // each statement saw a snapshot of its own inside a transaction too.
+    // each statement saw a snapshot of its own inside a transaction too. Reads take no locks that
+    // a deadlock could be made of, so `work` runs once, and may add to what it gives.
     void Read(const std::function<void(Transaction&)>& work) override {
         readers_.With([&](Connection& connection) {
             Translated([&] {
@@ -178,11 +219,13 @@ public:
     }
     Rows Run(std::string_view sql, const std::vector<Value>& parameters) override {
         Rows rows;
-        pool_.With([&](Connection& connection) {
-            Translated([&] {
-                // Without BEGIN and COMMIT: the statement is a transaction of its own.
-                pqxx::nontransaction statement(connection);
-                rows = PostgresTransaction(statement, connection).Query(sql, parameters);
+        Retried([&] {
+            pool_.With([&](Connection& connection) {
+                Translated([&] {
+                    // Without BEGIN and COMMIT: the statement is a transaction of its own.
+                    pqxx::nontransaction statement(connection);
+                    rows = PostgresTransaction(statement, connection).Query(sql, parameters);
+                });
             });
         });
         return rows;

@@ -70,7 +70,10 @@ public:
     virtual Engine engine() const = 0;
     // Commits when `work` returns, and rolls back when it throws, which it passes on. It returns
     // only once the commit is durable. `work` may run on another caller's thread, in one
-    // transaction with theirs, each rolled back alone when it throws.
+    // transaction with theirs, each rolled back alone when it throws. On PostgreSQL, a transaction
+    // that the database rolls back for another's sake (a deadlock, a serialization failure) runs
+    // again from the start, a few times before it fails as Unavailable: so `work` sets what it
+    // gives rather than adding to it, and leaves nothing outside the transaction before it ends.
     virtual void Transact(const std::function<void(Transaction&)>& work) = 0;
     // Work that only reads committed data; on the engines, a statement that writes throws.
     // SQLite reads from one snapshot, beside the writer, where Transact waits for it; PostgreSQL
@@ -78,7 +81,7 @@ public:
     // agree on is read in one statement.
     virtual void Read(const std::function<void(Transaction&)>& work) { Transact(work); }
     // One statement, committed on its own: on PostgreSQL one exchange with the database, where a
-    // transaction takes three.
+    // transaction takes three. Tried again as a transaction is.
     virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;

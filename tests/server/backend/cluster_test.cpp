@@ -35,15 +35,22 @@ protected:
             << json{{"Leaderboards",
                      json{{"trophies", {{"operator", "incr"}, {"reset", "never"}}}}.dump()}}
                    .dump();
-        for (auto& server : servers) {
-            server.emplace(QStringList{"--database", QString::fromStdString(database.address()),
-                                       "--session-key-file", folder.filePath("session-key"),
-                                       "--receipt-key-file", folder.filePath("receipt-key"),
-                                       "--title-data", titleData, "--max-calls-per-second",
-                                       "100000"});
+        for (size_t server = 0; server < servers.size(); ++server) {
+            servers[server].emplace(QStringList{
+                "--database", QString::fromStdString(database.address()), "--session-key-file",
+                folder.filePath("session-key"), "--receipt-key-file",
+                folder.filePath("receipt-key"), "--title-data", titleData, "--max-calls-per-second",
+                "100000", "--clock-offset-file", OffsetFile(server)});
         }
     }
     BackendCalls Calls(int server) const { return BackendCalls(servers[server]->url().port()); }
+    // Each server's clock is its own to move.
+    QString OffsetFile(size_t server) const {
+        return folder.filePath(QString("offset-%1").arg(server));
+    }
+    void MoveClock(size_t server, std::chrono::milliseconds by) const {
+        std::ofstream(OffsetFile(server).toStdString()) << by.count();
+    }
 
     // The answer to /health once `wanted` holds of it, as it does within a beat or two.
     template <class Wanted>
@@ -84,6 +91,48 @@ struct Player {
     PushSocket socket;
 };
 
+struct Clan {
+    std::string group, channel;
+};
+
+// Puts each player, signed in on the server of its place, in one open clan and its chat.
+Clan InOneClanChat(const std::function<BackendCalls(int)>& calls,
+                   const std::vector<std::unique_ptr<Player>>& players) {
+    // A token of one server is good on the others.
+    const std::string group =
+        calls(1)
+            .Call("POST", "/v1/group",
+                  {{"name", "zidu_Everywhere"}, {"open", true}, {"max_count", 50}},
+                  players[0]->token)
+            .body["id"];
+    EXPECT_FALSE(group.empty());
+    for (int player = 1; player < static_cast<int>(players.size()); ++player) {
+        EXPECT_EQ(calls(player)
+                      .Call("POST", "/v1/group/" + group + "/join", json::object(),
+                            players[player]->token)
+                      .status,
+                  200);
+    }
+    std::string channel;
+    for (const auto& player : players) {
+        channel = player->socket.Ask(
+            {{"cid", "1"},
+             {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
+    }
+    return {group, channel};
+}
+
+json Say(Player& player, const std::string& channel, const std::string& content) {
+    return player.socket.Ask(
+        {{"cid", "2"}, {"channel_message_send", {{"channel_id", channel}, {"content", content}}}});
+}
+
+json NextChatMessage(Player& player) {
+    return player.socket.Next([](const json& got) {
+        return got.contains("channel_message") && got["channel_message"]["code"] == 0;
+    })["channel_message"];
+}
+
 TEST_F(ClusterTest, HealthNamesTheProcessAndItsLivePeers) {
     const auto names = [](const std::string& url) { return testing::HasSubstr(url + "\n"); };
     const std::string health = HealthOnce(0, [&](const std::string& got) {
@@ -113,35 +162,11 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
         players.push_back(std::make_unique<Player>(Calls(server), servers[server]->url().port(),
                                                    "player" + std::to_string(server)));
     }
-    // A token of one server is good on the others.
-    const std::string group =
-        Calls(1)
-            .Call("POST", "/v1/group",
-                  {{"name", "zidu_Everywhere"}, {"open", true}, {"max_count", 50}},
-                  players[0]->token)
-            .body["id"];
-    ASSERT_FALSE(group.empty());
-    for (int player = 1; player < 3; ++player) {
-        ASSERT_EQ(Calls(player)
-                      .Call("POST", "/v1/group/" + group + "/join", json::object(),
-                            players[player]->token)
-                      .status,
-                  200);
-    }
-    std::string channel;
+    const auto [group, channel] = InOneClanChat([&](int server) { return Calls(server); }, players);
+    ASSERT_FALSE(HasFailure());
+    Say(*players[1], channel, R"({"text":"from the middle"})");
     for (auto& player : players) {
-        channel = player->socket.Ask(
-            {{"cid", "1"},
-             {"channel_join", {{"target", group}, {"type", 3}}}})["channel_join"]["id"];
-    }
-    players[1]->socket.Ask(
-        {{"cid", "2"},
-         {"channel_message_send",
-          {{"channel_id", channel}, {"content", R"({"text":"from the middle"})"}}}});
-    for (auto& player : players) {
-        const json message = player->socket.Next([](const json& got) {
-            return got.contains("channel_message") && got["channel_message"]["code"] == 0;
-        })["channel_message"];
+        const json message = NextChatMessage(*player);
         EXPECT_EQ(message["content"], R"({"text":"from the middle"})");
         EXPECT_EQ(message["sender_id"], players[1]->id);
     }
@@ -166,6 +191,32 @@ TEST_F(ClusterTest, AClanMessageThroughOneServerReachesMembersOnTheOthers) {
     const json notice =
         players[2]->socket.Next([](const json& got) { return got.contains("notifications"); });
     EXPECT_EQ(notice["notifications"]["notifications"][0]["code"], 1001);
+}
+
+// A push waits for a server that has not read it yet, however far ahead another server's clock
+// runs: here one that stalled, and reads on once it goes on.
+TEST_F(ClusterTest, AServerWhoseClockRunsAheadPrunesNoPushThatAStalledOneHasStillToRead) {
+    std::vector<std::unique_ptr<Player>> players;
+    players.reserve(3);
+    for (int server = 0; server < 3; ++server) {
+        players.push_back(std::make_unique<Player>(Calls(server), Port(server),
+                                                   "pruned" + std::to_string(server)));
+    }
+    const Clan clan = InOneClanChat([&](int server) { return Calls(server); }, players);
+    ASSERT_FALSE(HasFailure());
+    MoveClock(0, 5min);
+    servers[2]->Freeze();
+    Say(*players[1], clan.channel, R"({"text":"first"})");
+    Say(*players[0], clan.channel, R"({"text":"second, from ahead"})");
+    // Once its sender's server has read the second, that server has also pruned what it would.
+    const auto content = [&](int player) -> std::string {
+        return NextChatMessage(*players[player])["content"];
+    };
+    ASSERT_EQ(content(1), R"({"text":"first"})");
+    ASSERT_EQ(content(1), R"({"text":"second, from ahead"})");
+    servers[2]->Thaw();
+    ASSERT_EQ(content(2), R"({"text":"first"})");
+    EXPECT_EQ(content(2), R"({"text":"second, from ahead"})");
 }
 
 // A room client that follows a redirect as the game does: to the process named, under the same
@@ -483,6 +534,7 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
     // Two servers at once on one record: no write is lost, and each answers its own total.
     constexpr int kWrites = 25;
     std::array<std::vector<std::int64_t>, 2> answered;
+    std::array<std::vector<std::string>, 2> refused;
     {
         std::vector<std::jthread> writers;
         writers.reserve(2);
@@ -490,11 +542,20 @@ TEST_F(ClusterTest, ABoardWriteOnOneServerIsRankedTheSameOnTheOthersAtOnce) {
             writers.emplace_back([&, server] {
                 const BackendCalls calls = Calls(server);
                 for (int count = 0; count < kWrites; ++count) {
-                    answered[server].push_back(
-                        std::stoll(write(calls, 2, 1).body.value("score", "0")));
+                    const HttpAnswer answer = write(calls, 2, 1);
+                    if (answer.status != 200) {
+                        refused[server].push_back(
+                            fmt::format("{} {}", answer.status, answer.body.dump()));
+                    }
+                    answered[server].push_back(std::stoll(answer.body.value("score", "0")));
                 }
             });
         }
+    }
+    for (int server = 0; server < 2; ++server) {
+        EXPECT_THAT(refused[server], testing::IsEmpty())
+            << "on server " << server << ", whose log says:\n"
+            << servers[server]->Log();
     }
     std::vector<std::int64_t> all = answered[0];
     all.insert(all.end(), answered[1].begin(), answered[1].end());

@@ -461,7 +461,8 @@ void Boards::CombineAll(const std::vector<Pending*>& batch) {
 }
 
 void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
-    // Each try loses only to a write of the same record that committed in the meantime.
+    // Each try loses only to a write of the same record that committed in the meantime; on
+    // PostgreSQL, each after the first only to a record that was made in the meantime.
     constexpr int kTries = 16;
     {
         const std::shared_lock lock(lock_);
@@ -476,15 +477,14 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
             if (tries > kTries) {
                 throw Unavailable("A board record is written too often at once");
             }
+            // Those that lost are tried again apart, so that a failure then fails only them.
+            if (shared_ && tries > 1) {
+                left = CommitLockedOnPostgres(store, left);
+                continue;
+            }
             CombineAll(left);
             std::erase_if(left, [](const Pending* pending) { return bool(pending->error); });
-            left = shared_ ? CommitOnPostgres(store, left) : CommitOnSqlite(store, left);
-            // Read again apart, so that a failure here fails only those that lost.
-            for (Pending* pending : left) {
-                store.Read([&](Transaction& transaction) {
-                    pending->stored = ReadRecord(transaction, *pending);
-                });
-            }
+            left = shared_ ? CommitOnPostgres(store, left, nullptr) : CommitOnSqlite(store, left);
         }
     } catch (...) {
         // None of those still left was committed.
@@ -536,8 +536,32 @@ std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
     return {};
 }
 
+std::vector<Boards::Pending*> Boards::CommitLockedOnPostgres(Store& store,
+                                                             const std::vector<Pending*>& lost) {
+    // Without the locks, a write that lost could lose again at every try to another process that
+    // writes the same record as fast as it answers: that one never reads before it writes, as it
+    // knows the version that it wrote last.
+    std::vector<Pending*> left;
+    store.Transact([&](Transaction& transaction) {
+        std::vector<Pending*> trying = lost;
+        // In the order of their keys, as the batches take their locks.
+        std::ranges::sort(trying, [](const Pending* a, const Pending* b) {
+            return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
+        });
+        for (Pending* pending : trying) {
+            pending->error = nullptr;  // of a try that the database rolled back
+            pending->stored = ReadRecord(transaction, *pending, /*locked=*/true);
+        }
+        CombineAll(trying);
+        std::erase_if(trying, [](const Pending* pending) { return bool(pending->error); });
+        left = CommitOnPostgres(store, trying, &transaction);
+    });
+    return left;
+}
+
 std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
-                                                       const std::vector<Pending*>& batch) {
+                                                       const std::vector<Pending*>& batch,
+                                                       Transaction* locked) {
     // In the order of their keys, so that batches of several processes that share records take
     // their locks in one order.
     std::vector<Pending*> sorted = batch;
@@ -560,9 +584,11 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
         const std::shared_lock lock(lock_);
         from = position_;
     }
-    const Rows rows = store.Run(
-        kBatchSql, {boards.Done(), expiries.Done(), owners.Done(), scores.Done(), subscores.Done(),
-                    times.Done(), expected.Done(), writes.Done(), from});
+    const std::vector<Value> parameters{boards.Done(),   expiries.Done(),  owners.Done(),
+                                        scores.Done(),   subscores.Done(), times.Done(),
+                                        expected.Done(), writes.Done(),    from};
+    const Rows rows =
+        locked ? locked->Query(kBatchSql, parameters) : store.Run(kBatchSql, parameters);
     // What the statement's snapshot saw of others' writes, and this batch's own records by key.
     TakeIn(rows);
     std::vector<bool> answered(sorted.size());
@@ -588,11 +614,18 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     return lost;
 }
 
-std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pending& pending) {
-    const auto row = transaction.QueryOne(
-        "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-        "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-        {pending.period.first, pending.period.second, pending.userId});
+std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pending& pending,
+                                              bool locked) {
+    const std::vector<Value> key{pending.period.first, pending.period.second, pending.userId};
+    const auto row =
+        locked ? transaction.QueryOne(
+                     "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+                     "WHERE board_id = ? AND expiry = ? AND owner_id = ? FOR UPDATE",
+                     key)
+               : transaction.QueryOne(
+                     "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+                     "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
+                     key);
     return row ? std::optional(BoardRecord{pending.userId, row->Int(0), row->Int(1), row->Int(2),
                                            row->Int(3)})
                : std::nullopt;

@@ -141,10 +141,17 @@ private:
     void Commit(Store& store, const std::vector<Pending*>& batch);
     // Combines each write with its `stored`; one that cannot be combined gets its error.
     static void CombineAll(const std::vector<Pending*>& batch);
-    static std::optional<BoardRecord> ReadRecord(Transaction& transaction, const Pending& pending);
-    // Each returns the writes that lost a race, to be read again and tried again.
+    // `locked` holds the record until the transaction ends.
+    static std::optional<BoardRecord> ReadRecord(Transaction& transaction, const Pending& pending,
+                                                 bool locked = false);
+    // Each returns the writes that lost a race, to be read again and tried again. On PostgreSQL,
+    // the batch goes as a statement of its own, or as one in `locked`.
     std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
-    std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch);
+    std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch,
+                                           Transaction* locked);
+    // Writes that lost on PostgreSQL, read again with their records' locks held until their
+    // commit, so that they lose only to a record made meanwhile.
+    std::vector<Pending*> CommitLockedOnPostgres(Store& store, const std::vector<Pending*>& lost);
 
     const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;

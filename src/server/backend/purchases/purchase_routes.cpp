@@ -136,8 +136,9 @@ Json Consume(Backend& backend, Call& call) {
                     api::kMaxPurchaseTokenBytes, "A purchase token")) {
         hashes.push_back(Sha256Hex(token));
     }
-    Json consumed = Json::array();
+    Json consumed;
     backend.store.Transact([&](Transaction& transaction) {
+        consumed = Json::array();
         for (const std::string& hash : hashes) {
             const auto row = transaction.QueryOne(
                 fmt::format("SELECT {} FROM purchases WHERE token_hash = ?", kPurchaseColumns),

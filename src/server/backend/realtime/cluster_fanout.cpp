@@ -12,7 +12,9 @@ namespace zidu::server {
 namespace {
 
 constexpr std::string_view kChannel = "zidu_pushes";
-// Pushes are live: a row older than this has been read by every process that was up.
+// Pushes are live: a row older than this has been read by every process that was up. Both ends
+// of that age are on the database's clock, which all processes share, however far apart theirs
+// run.
 constexpr std::int64_t kKeptMs = 60'000;
 constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
@@ -157,29 +159,31 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
     return online;
 }
 
-void ClusterFanout::Write(Transaction& transaction, const Call& call, std::string_view kind,
+void ClusterFanout::Write(Transaction& transaction, std::string_view kind,
                           const std::string& target, const std::string& message) {
     transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
-    transaction.Execute("INSERT INTO pushes (kind, target, message, create_ms) VALUES (?, ?, ?, ?)",
-                        {std::string(kind), target, message, call.nowMs});
+    transaction.Execute(fmt::format("INSERT INTO pushes (kind, target, message, create_ms) VALUES "
+                                    "(?, ?, ?, {})",
+                                    kDatabaseNow),
+                        {std::string(kind), target, message});
     transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
 }
 
-void ClusterFanout::ToUsers(Transaction& transaction, Call& call,
+void ClusterFanout::ToUsers(Transaction& transaction, Call& /*call*/,
                             const std::vector<std::string>& userIds, const std::string& message) {
     for (const std::string& userId : userIds) {
-        Write(transaction, call, "users", userId, message);
+        Write(transaction, "users", userId, message);
     }
 }
 
-void ClusterFanout::ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
-                              const std::string& message) {
-    Write(transaction, call, "channel", channelId, message);
+void ClusterFanout::ToChannel(Transaction& transaction, Call& /*call*/,
+                              const std::string& channelId, const std::string& message) {
+    Write(transaction, "channel", channelId, message);
 }
 
-void ClusterFanout::Evict(Transaction& transaction, Call& call, const std::string& userId,
+void ClusterFanout::Evict(Transaction& transaction, Call& /*call*/, const std::string& userId,
                           const std::string& channelId) {
-    Write(transaction, call, "evict", userId, channelId);
+    Write(transaction, "evict", userId, channelId);
 }
 
 std::int64_t ClusterFanout::Position(Transaction& transaction) {
@@ -188,7 +192,6 @@ std::int64_t ClusterFanout::Position(Transaction& transaction) {
 
 void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::int64_t last) {
     const auto listening = ListenPostgres(address, std::string(kChannel));
-    std::int64_t prunedAt = 0;
     while (!stop.stop_requested()) {
         try {
             // A notification that came before the listening began is made up for by the poll.
@@ -200,22 +203,20 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
         }
         try {
             std::vector<Push> pushes;
-            std::int64_t newest = prunedAt;
             store_.Transact([&](Transaction& transaction) {
                 pushes.clear();
-                for (const Row& row :
-                     transaction.Query("SELECT seq, kind, target, message, create_ms FROM pushes "
-                                       "WHERE seq > ? ORDER BY seq",
-                                       {last})) {
+                for (const Row& row : transaction.Query("SELECT seq, kind, target, message FROM "
+                                                        "pushes WHERE seq > ? ORDER BY seq",
+                                                        {last})) {
                     pushes.push_back({row.Int(0), row.Text(1), row.Text(2), row.Text(3)});
-                    newest = std::max(newest, row.Int(4));
                 }
-                // Whichever process reads first prunes: the clock is the newest push's.
-                transaction.Execute("DELETE FROM pushes WHERE create_ms < ?", {newest - kKeptMs});
+                // Whichever process reads first prunes.
+                transaction.Execute(
+                    fmt::format("DELETE FROM pushes WHERE create_ms < {} - ?", kDatabaseNow),
+                    {kKeptMs});
             });
             // Only a read that committed moves on: one that failed after its rows came is read
             // again, or its pushes would be passed over.
-            prunedAt = newest;
             if (!pushes.empty()) {
                 last = pushes.back().seq;
                 toNetwork_([this, pushes = std::move(pushes)] {

@@ -57,8 +57,8 @@ private:
         std::string message;
     };
 
-    static void Write(Transaction& transaction, const Call& call, std::string_view kind,
-                      const std::string& target, const std::string& message);
+    static void Write(Transaction& transaction, std::string_view kind, const std::string& target,
+                      const std::string& message);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
     // The users' sockets here have changed: the database is told, soon, in one worker's turn.

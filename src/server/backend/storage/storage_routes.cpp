@@ -48,6 +48,7 @@ Json WriteObjects(Backend& backend, Call& call) {
         return {{"acks", acks}};
     }
     backend.store.Transact([&](Transaction& transaction) {
+        acks = Json::array();
         RequireUser(transaction, call.userId);
         for (size_t i = 0; i < ids.size(); ++i) {
             // Each write replaces the object whole; objects carry no version.
