@@ -53,7 +53,11 @@
   <message id="clan.demote"><source>Demote</source><translation>تنزل</translation></message>
   <message id="clan.remove"><source>Remove</source><translation>اخراج</translation></message>
   <message id="clan.report"><source>Report</source><translation>گزارش</translation></message>
-  <message id="clan.viewProfile"><source>Profile</source><translation>نمایه</translation></message>
+  <message id="clan.viewProfile"><source>Profile</source><translation>پروفایل</translation></message>
   <message id="clan.levelShort"><source>Level %1</source><translation>سطح %1</translation></message>
+  <message id="clan.age.seconds"><source>%1s</source><translation>%1 ثانیه</translation></message>
+  <message id="clan.age.minutes"><source>%1m:%2s</source><translation>%1 دقیقه و %2 ثانیه</translation></message>
+  <message id="clan.age.hours"><source>%1h:%2m</source><translation>%1 ساعت و %2 دقیقه</translation></message>
+  <message id="clan.age.days"><source>%1d:%2h:%3m</source><translation>%1 روز و %2 ساعت و %3 دقیقه</translation></message>
 </context>
 </TS>

@@ -50,11 +50,12 @@ protected:
 TEST_F(RewardsTest, AClaimFliesEachCurrencyToItsOwnCounter) {
     const int coins = Counted("TopBar.coins");
     const int gems = Counted("TopBar.gems");
-    GFService::CurrencyService().IncreaseCurrencyBalance("gem", 50);
-    Rewards().ShowReward({Some(50, "gem"), Some(2, "booster_Xp"), Some(1, "avatar_2")}, "Image");
+    GFService::CurrencyService().IncreaseCurrencyBalance("gem", 5000);
+    Rewards().ShowReward({Some(5000, "gem"), Some(2, "booster_Xp"), Some(1, "avatar_2")}, "Image");
     simulation.Wait(1.5s);
     Screenshot("reward-panel");
-    EXPECT_TRUE(player.ShowsText("x  50"));
+    // Grouped, as every other amount of the game is.
+    EXPECT_TRUE(player.ShowsText("x  5,000"));
     EXPECT_EQ(Counted("TopBar.gems"), gems);
 
     player.Tap("Reward.claim");
@@ -63,7 +64,7 @@ TEST_F(RewardsTest, AClaimFliesEachCurrencyToItsOwnCounter) {
     ASSERT_TRUE(simulation.RunUntil([&] {
         EXPECT_EQ(Counted("TopBar.coins"), coins);
         shown.insert(Counted("TopBar.gems"));
-        return *shown.rbegin() == gems + 50;
+        return *shown.rbegin() == gems + 5000;
     }));
     EXPECT_GT(shown.size(), 5);
     simulation.Wait(1s);

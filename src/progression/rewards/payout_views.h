@@ -2,6 +2,7 @@
 
 #include "platform/economy/definitions.h"
 #include "platform/ui/feedback/feedback_player.h"
+#include "shell/format/number_formatter.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
@@ -19,7 +20,9 @@ protected:
     const economy::Currency* Currency() const {
         return dynamic_cast<const economy::Currency*>(payout_.tradableDefinition);
     }
-    QString Times() const { return "x  " + QString::number(payout_.amount); }
+    QString Times() const {
+        return "x  " + QString::fromStdString(NumberFormatter::GroupDigits(payout_.amount));
+    }
 
     economy::Exchange payout_;
 };

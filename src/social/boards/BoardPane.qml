@@ -51,6 +51,7 @@ Item {
         height: 450
 
         PodiumPlace {
+            id: second
             objectName: "Leaderboard." + root.board + ".second"
             x: (parent.width - width) / 2 - width
             width: parent.width / 3
@@ -95,9 +96,11 @@ Item {
             spacing: 14
         }
     }
+    // Said while the board holds no one but the player, whose record alone takes the first place.
     Label {
+        objectName: "Leaderboard." + root.board + ".empty"
         anchors.centerIn: list
-        visible: container.rows === 0
+        visible: container.rows === 0 && second.score === ""
         text: qsTrId("leaderboard.empty")
         size: Theme.captionSize
         color: Theme.mist

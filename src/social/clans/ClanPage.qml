@@ -74,9 +74,10 @@ Page {
             size: Theme.bodySize
             color: Theme.pale
         }
+        // At the leading edge, as every other way back is.
         Button {
             objectName: "Clan.suggestions"
-            anchors { right: parent.right; verticalCenter: listTitle.verticalCenter }
+            anchors { left: parent.left; verticalCenter: listTitle.verticalCenter }
             visible: page.searching
             width: 96
             height: 80

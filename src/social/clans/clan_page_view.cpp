@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <chrono>
 
+#include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/clans.h"
 #include "shell/components/ui.h"
-#include "shell/format/dovrek_utility.h"
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
@@ -28,6 +28,24 @@ bool Leads(RolesEnum role) { return role == RolesEnum::Superadmin || role == Rol
 
 qulonglong Arrival(const CoreEntity& message) {
     return message.Has<ClanMessageArrival>() ? message.Get<ClanMessageArrival>().value : 0;
+}
+
+// By its largest unit that is not zero, with the units' names in the game's language: in English
+// 05s, 02m:05s, 3h:7m, 2d:3h:7m.
+QString AgeText(std::int64_t age) {
+    const Localization& texts = Localization::instance();
+    const auto padded = [](std::int64_t n) { return QString("%1").arg(n, 2, 10, QChar('0')); };
+    const std::int64_t days = age / 86400, hours = age / 3600 % 24, minutes = age / 60 % 60;
+    if (days > 0) {
+        return texts.Text("clan.age.days").arg(days).arg(hours).arg(minutes);
+    }
+    if (hours > 0) {
+        return texts.Text("clan.age.hours").arg(hours).arg(minutes);
+    }
+    if (minutes > 0) {
+        return texts.Text("clan.age.minutes").arg(padded(minutes), padded(age % 60));
+    }
+    return texts.Text("clan.age.seconds").arg(padded(age));
 }
 
 }  // namespace
@@ -252,8 +270,7 @@ QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t n
     // Redrawn once a minute from the first sight, as a clock on the wall would not be.
     const auto [firstSeen, ageThen] = shown->second;
     const std::int64_t age = ageThen + (now - firstSeen) / 60 * 60;
-    return QString::fromStdString(DovrekUtility::ConvertToBestFormat(
-        static_cast<int>(age), DovrekUtility::TypeWrite::Alphabet));
+    return AgeText(age);
 }
 
 void ClanPageView::Search(const QString& text) {

@@ -346,11 +346,16 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
                   .size(),
               1);
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
+    // Alone on the board, the player stands first, the other places are blank and the page says
+    // that no one else is there yet.
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "7");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.second").property("score"), "");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.third").property("score"), "");
+    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
 }
 
-// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
-// scores below zero show as they are kept.
+// Two records fill the first two places and no rows, whatever their sign, and the page does not
+// call the board empty; a third fills the podium, and scores below zero show as they are kept.
 TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     Client& other = simulation.AddClient();
     SignIn(other);
@@ -375,7 +380,9 @@ TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     const std::string ownRank = page("own", "rank");
     EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
     EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(page("first", "score"), "");
+    EXPECT_EQ(std::tuple(page("first", "score"), page("second", "score"), page("third", "score")),
+              std::tuple("-5"s, "-5"s, ""s));
+    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
 
     Client& third = simulation.AddClient();
     SignIn(third);
@@ -412,8 +419,8 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
     EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
     // Players who never chose a name are called so in the game's language, as at the table.
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest PLayer");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest PLayer");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest Player");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest Player");
     EXPECT_THAT(
         player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
         testing::Not(testing::IsEmpty()));

@@ -101,7 +101,7 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
         said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
     ASSERT_NE(salam, said.end());
     // A writer who never chose a name is called so in the game's language.
-    EXPECT_EQ(salam->toMap()["sender"], "Guest PLayer");
+    EXPECT_EQ(salam->toMap()["sender"], "Guest Player");
     tigers.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
     ASSERT_TRUE(tigers.Shows("Clan.messageTip.report"));
     EXPECT_FALSE(tigers.Shows("Clan.messageTip.promote"));
@@ -176,6 +176,10 @@ TEST_F(ClanPageTest, AMessageStampedAheadOfTheDeviceClockReadsAsNewAndAgesFromTh
     EXPECT_TRUE(tigers.ShowsText("00s"));
     simulation.Wait(61s);
     EXPECT_EQ(age(), "01m:00s");
+    // In Persian the units are words of its own, not Latin letters among Persian digits.
+    InPersian(tigers);
+    simulation.Wait(60s);
+    EXPECT_EQ(age(), "02 دقیقه و 00 ثانیه");
 }
 
 TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
