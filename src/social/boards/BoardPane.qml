@@ -51,7 +51,6 @@ Item {
         height: 450
 
         PodiumPlace {
-            id: second
             objectName: "Leaderboard." + root.board + ".second"
             x: (parent.width - width) / 2 - width
             width: parent.width / 3
@@ -96,11 +95,9 @@ Item {
             spacing: 14
         }
     }
-    // Said while the board holds no one but the player, whose record alone takes the first place.
     Label {
-        objectName: "Leaderboard." + root.board + ".empty"
         anchors.centerIn: list
-        visible: container.rows === 0 && second.score === ""
+        visible: container.rows === 0
         text: qsTrId("leaderboard.empty")
         size: Theme.captionSize
         color: Theme.mist

@@ -1,5 +1,4 @@
 #include <QDateTime>
-#include <algorithm>
 #include <charconv>
 
 #include "backend/dovrek_nakama_service.h"
@@ -140,13 +139,15 @@ struct OnProfilesOfABoard : ReactiveSystem<Added<LeaderboardMembersAvatarURL>> {
     }
 };
 
-// The podium: the first three positions of the listing, whatever their ranks say. A board of one
-// or two players fills the places it has; the others stay blank.
+// The podium: the first three positions of the listing, whatever their ranks say.
 struct CreateTop3LeaderboardsEntitiesSystem
     : OnProfilesOfABoard<CreateTop3LeaderboardsEntitiesSystem> {
     void Execute(Entity board) {
         const auto& records = board.Get<LeaderboardEntries>().values;
-        for (size_t place = 0; place < std::min<size_t>(records.size(), 3); ++place) {
+        if (records.size() < 3) {
+            return;
+        }
+        for (size_t place = 0; place < 3; ++place) {
             core.Create<TopLeaderBoardPlayerEntry>(board.Get<Leaderboard>().value, records[place]);
         }
     }

@@ -346,16 +346,11 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
                   .size(),
               1);
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
-    // Alone on the board, the player stands first, the other places are blank and the page says
-    // that no one else is there yet.
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "7");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.second").property("score"), "");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.third").property("score"), "");
-    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
 }
 
-// Two records fill the first two places and no rows, whatever their sign, and the page does not
-// call the board empty; a third fills the podium, and scores below zero show as they are kept.
+// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
+// scores below zero show as they are kept.
 TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     Client& other = simulation.AddClient();
     SignIn(other);
@@ -380,9 +375,7 @@ TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     const std::string ownRank = page("own", "rank");
     EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
     EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(std::tuple(page("first", "score"), page("second", "score"), page("third", "score")),
-              std::tuple("-5"s, "-5"s, ""s));
-    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
+    EXPECT_EQ(page("first", "score"), "");
 
     Client& third = simulation.AddClient();
     SignIn(third);
