@@ -7,7 +7,7 @@
   <message id="leaderboard.global"><source>All time</source><translation>همیشگی</translation></message>
   <message id="leaderboard.endsIn"><source>Ends in</source><translation>پایان تا</translation></message>
   <message id="leaderboard.daysHours"><source>%1d %2h</source><translation>%1 روز و %2 ساعت</translation></message>
-  <message id="leaderboard.empty"><source>No one else here yet. Win a match to climb!</source><translation>هنوز کسی اینجا نیست. ببر و بالا برو!</translation></message>
+  <message id="leaderboard.empty"><source>The podium fills once three players are here. Win a match to climb!</source><translation>سکو با سه بازیکن پر می‌شود. ببر و بالا برو!</translation></message>
   <message id="leaderboard.noRecord"><source>Play a match to get a rank</source><translation>برای رتبه گرفتن بازی کن</translation></message>
   <message id="leaderboard.viewProfile"><source>Profile</source><translation>پروفایل</translation></message>
   <message id="leaderboard.report"><source>Report</source><translation>گزارش</translation></message>

@@ -61,6 +61,7 @@ Item {
             containerView: container
         }
         PodiumPlace {
+            id: first
             objectName: "Leaderboard." + root.board + ".first"
             x: (parent.width - width) / 2
             width: parent.width / 3
@@ -95,9 +96,13 @@ Item {
             spacing: 14
         }
     }
+    // Said while the podium stands empty: it fills only once three players are on the board.
     Label {
+        objectName: "Leaderboard." + root.board + ".empty"
         anchors.centerIn: list
-        visible: container.rows === 0
+        width: list.width
+        lines: 2
+        visible: container.rows === 0 && first.score === ""
         text: qsTrId("leaderboard.empty")
         size: Theme.captionSize
         color: Theme.mist

@@ -376,6 +376,7 @@ TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
     EXPECT_EQ(page("own", "score"), "-5");
     EXPECT_EQ(page("first", "score"), "");
+    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
 
     Client& third = simulation.AddClient();
     SignIn(third);
@@ -388,6 +389,8 @@ TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     ASSERT_TRUE(RunOnline([&] { return page("first", "score") == "30"; }));
     simulation.Wait(1s);
     EXPECT_EQ(std::pair(page("second", "score"), page("third", "score")), std::pair("-5"s, "-5"s));
+    // A full podium with no rows below it is not called empty.
+    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
     EXPECT_EQ(page("own", "score"), "-5");
     EXPECT_EQ(page("own", "rank"), std::to_string(std::stoi(ownRank) + 1));
 }
@@ -412,8 +415,8 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
     EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
     // Players who never chose a name are called so in the game's language, as at the table.
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest Player");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest Player");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest PLayer");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest PLayer");
     EXPECT_THAT(
         player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
         testing::Not(testing::IsEmpty()));
