@@ -53,7 +53,7 @@ public:
         if constexpr (kOwnFrames) {
             // The close goes after what waits.
             if (!closing_) {
-                SayGoodbye(websocket::close_code::normal);
+                SayGoodbye(websocket::close_code::normal, /*answered=*/false);
             }
             return;
         }
@@ -334,13 +334,16 @@ private:
                         stream_.next_layer().SendPong(frame.payload);
                     }
                     break;
-                // The peer's close of ours ends the handshake: its end of the socket follows. Its
-                // own close is answered with its code.
+                // The peer's answer to a close ends the handshake. Its own close is answered with
+                // its code.
                 case FrameReader::Kind::kClose:
-                    if (!closing_) {
+                    if (closing_) {
+                        ShutAfterSending();
+                    } else {
                         Lose();
                         SayGoodbye(frame.closeCode == 0 ? websocket::close_code::normal
-                                                        : frame.closeCode);
+                                                        : frame.closeCode,
+                                   /*answered=*/true);
                     }
                     break;
                 // What comes after a fault is read and dropped.
@@ -352,7 +355,8 @@ private:
                                        ? websocket::close_code::too_big
                                    : frame.fault == websocket::error::bad_frame_payload
                                        ? websocket::close_code::bad_payload
-                                       : websocket::close_code::protocol_error);
+                                       : websocket::close_code::protocol_error,
+                                   /*answered=*/true);
                     }
                     ReadFrames();
                     return;
@@ -360,14 +364,20 @@ private:
         }
     }
 
-    // The close goes after what waits; once it is out, the sending half of the socket shuts, and
-    // the socket closes at the peer's end of it, or after a while.
-    void SayGoodbye(std::uint16_t code) {
+    // The close goes after what waits. The sending half of the socket shuts once it is out and
+    // the handshake is over: at once when this answers the peer's close or a fault, else at the
+    // peer's answer. The socket closes at the peer's end of it, or after a while.
+    void SayGoodbye(std::uint16_t code, bool answered) {
         closing_ = true;
         CutOffAfter(kGoodbyeTime);
-        Transport& transport = stream_.next_layer();
-        transport.SendClose(code);
-        transport.WhenSent([this] {
+        stream_.next_layer().SendClose(code);
+        if (answered) {
+            ShutAfterSending();
+        }
+    }
+
+    void ShutAfterSending() {
+        stream_.next_layer().WhenSent([this] {
             beast::error_code ignored;
             socket().shutdown(Socket::shutdown_send, ignored);
         });
