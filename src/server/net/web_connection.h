@@ -341,9 +341,9 @@ private:
                         ShutAfterSending();
                     } else {
                         Lose();
-                        SayGoodbye(frame.closeCode == 0 ? websocket::close_code::normal
-                                                        : frame.closeCode,
-                                   /*answered=*/true);
+                        SayGoodbye(
+                            frame.closeCode == 0 ? websocket::close_code::normal : frame.closeCode,
+                            /*answered=*/true);
                     }
                     break;
                 // What comes after a fault is read and dropped.
