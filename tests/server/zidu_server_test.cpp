@@ -98,6 +98,7 @@ TEST_F(ZiduServerTest, CutsOffBadFramesAndFloodsWhileOtherRoomsGoOn) {
     const std::pair<std::string, std::string> cases[] = {
         {"\x81\xff\0\0\0\1\0\0\0\0\0\0\0\0"s, "\x88\x02\x03\xf1"},  // 4 GB: close code 1009
         {"\x81\x02[]"s, "\x88\x02\x03\xea"},                        // unmasked: close code 1002
+        {"\x81\x81\0\0\0\0\xff"s, "\x88\x02\x03\xef"},              // not UTF-8: close code 1007
         {repeated("\x81\x82\0\0\0\0[]"s), "sending too fast"},
         {repeated("\x89\x80\0\0\0\0"s), "sending too fast"},  // WebSocket's own pings
     };
@@ -108,6 +109,31 @@ TEST_F(ZiduServerTest, CutsOffBadFramesAndFloodsWhileOtherRoomsGoOn) {
         EXPECT_THAT(hostile.ReadToEnd(), HasSubstr(answer));
         ExpectServed(bystander);
     }
+}
+
+// A message may come in fragments, with a ping among them, and each byte in a write of its own.
+// The client's own close is answered with its code, and the server closes.
+TEST_F(ZiduServerTest, ReadsAMessageInFragmentsAroundAPingAndAnswersACloseWithItsCode) {
+    Start();
+    RawClient& client = Connect();
+    client.Greet();
+    const std::string ping = "[" + wire::Encode(wire::Ping{.sent = 7}) + "]";
+    const size_t half = ping.size() / 2;
+    using namespace std::string_literals;
+    const auto fragment = [](char first, std::string_view text) {
+        return std::string{first, static_cast<char>(0x80 | text.size())} + "\0\0\0\0"s +
+               std::string(text);
+    };
+    const std::string bytes = fragment('\x01', ping.substr(0, half)) + "\x89\x80\0\0\0\0"s +
+                              fragment('\x80', ping.substr(half));
+    for (const char byte : bytes) {
+        ASSERT_TRUE(client.Write({&byte, 1}));
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(client.Receive(), std::nullopt);  // WebSocket's pong, first
+    EXPECT_EQ(client.Await<wire::Pong>().sent, 7);
+    client.Write("\x88\x82\0\0\0\0\x0f\xa0"s);  // 4000
+    EXPECT_EQ(client.ReadToEnd(), "\x88\x02\x0f\xa0");
 }
 
 TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {

@@ -59,27 +59,23 @@ public:
 
     // After a close frame, nothing more goes out. A socket that fails is closed, which fails the
     // pending read as well.
-    void Send(Outgoing message) {
-        if (closed_ || !socket_.is_open()) {
-            return;
-        }
-        Frame frame{.body = std::move(message)};
-        const size_t size = frame.body.text().size();
-        frame.head[0] = '\x81';  // the whole of a text
-        if (size < 126) {
-            frame.head[1] = static_cast<char>(size);
-            frame.headBytes = 2;
-        } else if (size <= 0xffff) {
-            frame.head[1] = 126;
-            frame.headBytes = 4;
+    void Send(Outgoing message) { SendFrame('\x81', std::move(message)); }  // the whole of a text
+
+    // A ping's answer, or the close: after what waits, as the server's own messages go.
+    void SendPong(std::string_view payload) { SendFrame('\x8a', {.own = std::string(payload)}); }
+    void SendClose(std::uint16_t code) {
+        SendFrame('\x88', {.own = {static_cast<char>(code >> 8), static_cast<char>(code)}});
+        closed_ = true;
+    }
+
+    // Runs `step` once every byte that waits has gone, or the socket has failed.
+    template <class Step>
+    void WhenSent(Step step) {
+        if (waiting_.empty()) {
+            step();
         } else {
-            frame.head[1] = 127;
-            frame.headBytes = 10;
+            afterDrain_ = std::make_unique<StepOf<Step>>(std::move(step));
         }
-        for (int byte = 0; byte < frame.headBytes - 2; ++byte) {
-            frame.head[frame.headBytes - 1 - byte] = static_cast<char>(size >> (8 * byte));
-        }
-        Add(std::move(frame));
     }
 
     template <class Buffers, class Handler>
@@ -139,6 +135,30 @@ private:
         size_t size() const { return headBytes + body.text().size(); }
     };
 
+    // A frame of a server: final, unmasked.
+    void SendFrame(char first, Outgoing message) {
+        if (closed_ || !socket_.is_open()) {
+            return;
+        }
+        Frame frame{.body = std::move(message)};
+        const size_t size = frame.body.text().size();
+        frame.head[0] = first;
+        if (size < 126) {
+            frame.head[1] = static_cast<char>(size);
+            frame.headBytes = 2;
+        } else if (size <= 0xffff) {
+            frame.head[1] = 126;
+            frame.headBytes = 4;
+        } else {
+            frame.head[1] = 127;
+            frame.headBytes = 10;
+        }
+        for (int byte = 0; byte < frame.headBytes - 2; ++byte) {
+            frame.head[frame.headBytes - 1 - byte] = static_cast<char>(size >> (8 * byte));
+        }
+        Add(std::move(frame));
+    }
+
     // A teardown that waits for the writes.
     struct Task {
         virtual ~Task() = default;
@@ -154,6 +174,12 @@ private:
         boost::beast::role_type role;
         Socket& socket;
         Handler handler;
+    };
+    template <class Step>
+    struct StepOf final : Task {
+        explicit StepOf(Step step) : step(std::move(step)) {}
+        void Run() override { step(); }
+        Step step;
     };
 
     void Add(Frame frame) {

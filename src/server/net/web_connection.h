@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "server/net/connection.h"
+#include "server/net/frame_reader.h"
 #include "server/net/transport.h"
 
 namespace zidu::server {
@@ -49,10 +50,16 @@ public:
 
     void Close(std::string_view reason) override {
         LogClosing(reason);
+        if constexpr (kOwnFrames) {
+            // The close goes after what waits.
+            if (!closing_) {
+                SayGoodbye(websocket::close_code::normal, /*answered=*/false);
+            }
+            return;
+        }
         closing_ = true;
         CutOffAfter(kGoodbyeTime);
-        // Over a plain socket, the close goes after what waits.
-        if (kOwnFrames || Unwritten() == 0) {
+        if (Unwritten() == 0) {
             WriteNext();
         }
     }
@@ -112,7 +119,7 @@ private:
             Respond(http::status::service_unavailable, isHead, "the server is full\n");
         } else if (target.path == "/" && websocket::is_upgrade(request)) {
             socketService_ = &hub_.roomSockets;
-            stream_.read_message_max(hub_.limits.messageBytes);
+            SetMessageLimit(hub_.limits.messageBytes);
             stream_.async_accept(request, Then(&WebConnection::Open));
         } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
             OpenBackendSocket();
@@ -159,7 +166,7 @@ private:
         }
         socketService_ = &hub_.backendSockets;
         socketUser_ = *user;
-        stream_.read_message_max(hub_.backend->limits().socketMessageBytes);
+        SetMessageLimit(hub_.backend->limits().socketMessageBytes);
         stream_.async_accept(request, Then(&WebConnection::Open));
     }
 
@@ -256,17 +263,26 @@ private:
         ReadRequest();
     }
 
+    void SetMessageLimit(size_t bytes) {
+        if constexpr (kOwnFrames) {
+            frames_.emplace(bytes);
+        } else {
+            stream_.read_message_max(bytes);
+        }
+    }
+
     void Open() {
         handshake_.reset();
         NoDeadline();
-        stream_.auto_fragment(false);
-        stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
-            if (type != websocket::frame_type::close) {
-                socketService_->Ping(*this, hub_.Now());
-            }
-        });
         if constexpr (kOwnFrames) {
             stream_.next_layer().BeginMessages(this->weak_from_this());
+        } else {
+            stream_.auto_fragment(false);
+            stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
+                if (type != websocket::frame_type::close) {
+                    socketService_->Ping(*this, hub_.Now());
+                }
+            });
         }
         if (socketService_ == &hub_.roomSockets) {
             hub_.service.Open(*this, hub_.Now(), address().to_string());
@@ -274,7 +290,103 @@ private:
             hub_.backend->realtime().Open(*this, socketUser_, hub_.Now());
             socketUser_.clear();
         }
-        ReadNext();
+        if constexpr (kOwnFrames) {
+            ReadFrames();
+        } else {
+            ReadNext();
+        }
+    }
+
+    // Over a plain socket the connection reads its frames itself, and goes on reading until the
+    // socket closes: while it says goodbye, what still comes is read and dropped.
+    void ReadFrames() {
+        const std::span<char> space = frames_->Space();
+        socket().async_read_some(
+            asio::buffer(space.data(), space.size()),
+            [self = this->shared_from_this()](beast::error_code error, size_t bytes) {
+                if (error) {
+                    self->Fail(error);
+                    return;
+                }
+                self->frames_->Filled(bytes);
+                self->TakeFrames();
+            });
+    }
+
+    void TakeFrames() {
+        for (;;) {
+            const FrameReader::Frame frame = frames_->Next();
+            switch (frame.kind) {
+                case FrameReader::Kind::kNeedMore: ReadFrames(); return;
+                case FrameReader::Kind::kMessage:
+                    if (!closing_) {
+                        socketService_->Receive(*this, frame.payload, hub_.Now());
+                    }
+                    break;
+                // A ping counts towards a flood as a pong does, and is answered unless that ended
+                // it.
+                case FrameReader::Kind::kPing:
+                case FrameReader::Kind::kPong:
+                    if (!closing_) {
+                        socketService_->Ping(*this, hub_.Now());
+                    }
+                    if (frame.kind == FrameReader::Kind::kPing && !closing_) {
+                        stream_.next_layer().SendPong(frame.payload);
+                    }
+                    break;
+                // The peer's answer to a close ends the handshake. Its own close is answered with
+                // its code.
+                case FrameReader::Kind::kClose:
+                    if (closing_) {
+                        ShutAfterSending();
+                    } else {
+                        Lose();
+                        SayGoodbye(
+                            frame.closeCode == 0 ? websocket::close_code::normal : frame.closeCode,
+                            /*answered=*/true);
+                    }
+                    break;
+                // What comes after a fault is read and dropped.
+                case FrameReader::Kind::kFault:
+                    if (!closing_) {
+                        LogClosing(websocket::make_error_code(frame.fault).message());
+                        Lose();
+                        SayGoodbye(frame.fault == websocket::error::message_too_big
+                                       ? websocket::close_code::too_big
+                                   : frame.fault == websocket::error::bad_frame_payload
+                                       ? websocket::close_code::bad_payload
+                                       : websocket::close_code::protocol_error,
+                                   /*answered=*/true);
+                    }
+                    ReadFrames();
+                    return;
+            }
+        }
+    }
+
+    // The close goes after what waits. The sending half of the socket shuts once it is out and
+    // the handshake is over: at once when this answers the peer's close or a fault, else at the
+    // peer's answer. The socket closes at the peer's end of it, or after a while.
+    void SayGoodbye(std::uint16_t code, bool answered) {
+        closing_ = true;
+        CutOffAfter(kGoodbyeTime);
+        stream_.next_layer().SendClose(code);
+        if (answered) {
+            ShutAfterSending();
+        }
+    }
+
+    void ShutAfterSending() {
+        stream_.next_layer().WhenSent([this] {
+            beast::error_code ignored;
+            socket().shutdown(Socket::shutdown_send, ignored);
+        });
+    }
+
+    void Lose() {
+        if (!std::exchange(lost_, true)) {
+            socketService_->Lose(*this, hub_.Now());
+        }
     }
 
     void ReadNext() { stream_.async_read(incoming_, Then(&WebConnection::Deliver)); }
@@ -361,7 +473,7 @@ private:
             LogClosing(error.message());
         }
         if (socketService_) {
-            socketService_->Lose(*this, hub_.Now());
+            Lose();
         }
         CutOff();
     }
@@ -425,14 +537,16 @@ private:
     std::unique_ptr<Handshake> handshake_ = std::make_unique<Handshake>();
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens
-    beast::flat_buffer incoming_;
-    Outgoing current_;               // while `writing_`
-    std::vector<Outgoing> waiting_;  // from `next_`, for their turn
+    beast::flat_buffer incoming_;             // over TLS
+    std::optional<FrameReader> frames_;       // over a plain socket, once a WebSocket
+    Outgoing current_;                        // while `writing_`
+    std::vector<Outgoing> waiting_;           // from `next_`, for their turn
     size_t next_ = 0;
     bool writing_ = false;
     std::ptrdiff_t queuedBytes_ = 0;
     bool closing_ = false;
     bool closeStarted_ = false;
+    bool lost_ = false;  // told to the socket's service
 };
 
 }  // namespace zidu::server
