@@ -97,6 +97,26 @@ protected:
         return rows;
     }
 
+    // Moves the server's clock to half a minute before the weekly period ends, on Monday at
+    // midnight, and gives that end.
+    UtcTime HalfAMinuteBeforeTheWeekEnds() {
+        using namespace std::chrono;
+        const UtcTime now = simulation.wallClock->now;
+        const sys_days today = floor<days>(now);
+        const int toMonday = (Monday - weekday(today)).count();
+        const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
+        clock.Advance(duration_cast<seconds>(end - now) - 30s);
+        return end;
+    }
+
+    // The weekly board's countdown as the player sees it.
+    std::string WeeklyCountdown() {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    }
+
     // The periods' ends that the player's save file remembers, by board.
     json Remembered() {
         const Engine::Scope scope(player.engine());
@@ -237,20 +257,10 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPer
 // The countdown stops at zero and then shows the period that has begun, which nobody has played in.
 TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
     using namespace std::chrono;
-    // Half a minute before a weekly period ends, on Monday at midnight.
-    const UtcTime now = simulation.wallClock->now;
-    const sys_days today = floor<days>(now);
-    const int toMonday = (Monday - weekday(today)).count();
-    const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
-    clock.Advance(duration_cast<seconds>(end - now) - 30s);
+    const UtcTime end = HalfAMinuteBeforeTheWeekEnds();
     SignIn(player);
     player.Tap("TabBar.leaderboard");
-    const auto shown = [&] {
-        return player.Item("Leaderboard.weekly.countdown")
-            .property("text")
-            .toString()
-            .toStdString();
-    };
+    const auto shown = [&] { return WeeklyCountdown(); };
     ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
     const std::string early = shown();
     ASSERT_THAT(early, testing::MatchesRegex("00:00:[0-3][0-9]"));
@@ -282,20 +292,11 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
 // server is still in the period, nor misses the period that follows.
 TEST_F(BoardsGameTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
     using namespace std::chrono;
-    const UtcTime now = simulation.wallClock->now;
-    const sys_days today = floor<days>(now);
-    const int toMonday = (Monday - weekday(today)).count();
-    const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
-    clock.Advance(duration_cast<seconds>(end - now) - 30s);
+    HalfAMinuteBeforeTheWeekEnds();
     simulation.wallClock->now += 10min;
     SignIn(player);
     player.Tap("TabBar.leaderboard");
-    const auto shown = [&] {
-        return player.Item("Leaderboard.weekly.countdown")
-            .property("text")
-            .toString()
-            .toStdString();
-    };
+    const auto shown = [&] { return WeeklyCountdown(); };
     ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
     ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
 
