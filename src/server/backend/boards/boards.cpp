@@ -616,16 +616,12 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
 
 std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pending& pending,
                                               bool locked) {
-    const std::vector<Value> key{pending.period.first, pending.period.second, pending.userId};
+    constexpr std::string_view kRead =
+        "SELECT score, subscore, update_ms, version FROM leaderboard_records "
+        "WHERE board_id = ? AND expiry = ? AND owner_id = ?";
     const auto row =
-        locked ? transaction.QueryOne(
-                     "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-                     "WHERE board_id = ? AND expiry = ? AND owner_id = ? FOR UPDATE",
-                     key)
-               : transaction.QueryOne(
-                     "SELECT score, subscore, update_ms, version FROM leaderboard_records "
-                     "WHERE board_id = ? AND expiry = ? AND owner_id = ?",
-                     key);
+        transaction.QueryOne(locked ? std::string(kRead) + " FOR UPDATE" : std::string(kRead),
+                             {pending.period.first, pending.period.second, pending.userId});
     return row ? std::optional(BoardRecord{pending.userId, row->Int(0), row->Int(1), row->Int(2),
                                            row->Int(3)})
                : std::nullopt;
