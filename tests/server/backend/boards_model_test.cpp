@@ -132,7 +132,7 @@ TEST_P(BoardsModelTest, EveryReadMatchesAPlainModelThroughWritesRestartsAndRollo
             // Often the same score, for ties.
             const std::int64_t score = chance(6) == 0 ? 7 : chance(41) - 20;
             const HttpAnswer answer = Write(player, board, score);
-            ASSERT_EQ(answer.status, 200) << answer.body;
+            ASSERT_EQ(answer.status, 200) << answer.body << server->Log();
             EXPECT_EQ(answer.body["score"],
                       std::to_string(model.Write(board, current, player.id, score)));
             EXPECT_EQ(answer.body["expiry_time"], ExpiryText(current)) << board;
