@@ -65,6 +65,11 @@ protected:
         }
         return true;
     }
+    // Confirms the sheet and runs no frame after it: the purchase leaves at once, and its answer
+    // waits for the caller, however fast the server is.
+    void ConfirmWithoutAFrame() {
+        player.TapAt(player.CentreOf(player.Item("StorePurchase.confirm")));
+    }
     // Lets whatever is still on its way arrive.
     void Settle() {
         for (int round = 0; round < 50; ++round) {
@@ -204,7 +209,7 @@ TEST_F(StoreOnlineTest, APurchaseKilledAnywhereOnItsWayPaysExactlyOnce) {
             GFService::TransactionService().PurchaseTransaction("gem2");
         }
         ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
-        player.Tap("StorePurchase.confirm");
+        ConfirmWithoutAFrame();
         ASSERT_TRUE(kill.reach()) << kill.name << server.Log();
         const std::string token = Token();
         EXPECT_EQ(Noted(), kill.noted) << kill.name;
@@ -243,7 +248,7 @@ TEST_F(StoreOnlineTest, AKillBetweenTheRecordsOwnFileAndTheSaveFilePaysOnce) {
         GFService::TransactionService().PurchaseTransaction("gem2");
     }
     ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
-    player.Tap("StorePurchase.confirm");
+    ConfirmWithoutAFrame();
     ASSERT_TRUE(RunOnline([&] { return noted() == 1; }) && Receive([&] { return Owned() == 0; }))
         << server.Log();
     const auto saveFile = player.options.engine.dataFolder / "SaveFile.es3";
