@@ -46,6 +46,7 @@ Rectangle {
         }
     }
     Plate {
+        id: badge
         anchors { left: parent.left; top: parent.top; margins: 40 }
         width: 260
         height: 76
@@ -60,7 +61,18 @@ Rectangle {
             color: Theme.ink
         }
     }
+    // Where the close button will be, until it is.
+    Label {
+        objectName: "HouseAd.closeIn"
+        anchors { left: badge.right; right: parent.right; leftMargin: 40; rightMargin: 40 }
+        anchors.verticalCenter: close.verticalCenter
+        visible: houseAd.closeIn > 0
+        text: qsTrId("ads.closeIn").arg(houseAd.closeIn)
+        align: Text.AlignRight
+        color: Theme.mist
+    }
     Button {
+        id: close
         objectName: "HouseAd.close"
         anchors { right: parent.right; top: parent.top; margins: 40 }
         width: 110

@@ -1,5 +1,7 @@
 #include "monetisation/ads/house_ad_view.h"
 
+#include <cmath>
+
 #include "monetisation/ads/house_ad_service.h"
 #include "platform/engine/engine.h"
 
@@ -10,7 +12,7 @@ void HouseAdView::OnCreate() {
     // The close button follows the wall clock, which moves while frame time stands still.
     engine().onLateUpdate.Subscribe(*this, [this] {
         if (shown()) {
-            set_closeShown(HouseAdService::instance(engine()).CloseButtonShown());
+            FollowClose();
         }
     });
     Follow();
@@ -20,11 +22,24 @@ void HouseAdView::Follow() {
     const HouseAdService& service = HouseAdService::instance(engine());
     const ShownHouseAd* ad = service.Shown();
     set_shown(ad != nullptr);
-    set_closeShown(service.CloseButtonShown());
+    FollowClose();
     if (ad != nullptr) {
         set_picture(QString::fromStdString(ad->prefab.picture));
         set_title(QString::fromStdString(ad->prefab.title));
     }
+}
+
+void HouseAdView::FollowClose() {
+    const HouseAdService& service = HouseAdService::instance(engine());
+    const ShownHouseAd* ad = service.Shown();
+    set_closeShown(service.CloseButtonShown());
+    if (ad == nullptr || closeShown()) {
+        set_closeIn(0);
+        return;
+    }
+    // Rounded up: the count never reads 0 while the button is still to come.
+    const Seconds left = ad->closeButtonAt - engine().clock.UtcNow();
+    set_closeIn(std::max(1, static_cast<int>(std::ceil(left.count()))));
 }
 
 void HouseAdView::ClickCloseAd() {

@@ -6,7 +6,8 @@
 namespace zidu {
 
 // The house ad on the screen: the promoted game's picture and name, a tap that opens its store
-// page, and a close button that appears after the configured delay of real time.
+// page, and a close button that appears after the configured delay of real time, counted down
+// in whole seconds where it will appear.
 class HouseAdView : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +15,8 @@ class HouseAdView : public View {
     ZIDU_PROPERTY(QString, picture)
     ZIDU_PROPERTY(QString, title)
     ZIDU_PROPERTY(bool, closeShown)
+    // Whole seconds until the close button; 0 once it shows.
+    ZIDU_PROPERTY(int, closeIn)
 
 public:
     Q_INVOKABLE void ClickCloseAd();
@@ -24,6 +27,7 @@ protected:
 
 private:
     void Follow();
+    void FollowClose();
 };
 
 }  // namespace zidu

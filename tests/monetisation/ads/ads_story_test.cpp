@@ -124,13 +124,19 @@ TEST_F(AdsStoryTest, AHouseAdEndsAChainThatTheNetworkLeavesEmpty) {
         const Engine::Scope scope(player.engine());
         Service<IAdController>().RequestIntersitisalOrAppOpen([&] { ++closed; }, nullptr, false);
     }
-    simulation.Wait(4s);
-    ASSERT_TRUE(player.Shows("HouseAd"));
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("HouseAd"); }, 5s));
     EXPECT_TRUE(player.ShowsText("Anar Pop"));
     EXPECT_FALSE(player.Shows("HouseAd.close"));
+    // Counted down on the wall clock, in whole seconds rounded up.
+    EXPECT_TRUE(player.ShowsText("You can close it in 3 s"));
     Screenshot("ads-house-en");
-    simulation.wallClock->Advance(3s);
+    simulation.wallClock->Advance(2.5s);
     simulation.Step(2);
+    EXPECT_TRUE(player.ShowsText("You can close it in 1 s"));
+    EXPECT_FALSE(player.Shows("HouseAd.close"));
+    simulation.wallClock->Advance(0.5s);
+    simulation.Step(2);
+    EXPECT_FALSE(player.Shows("HouseAd.closeIn"));
     Localization::instance().Select("fa");
     simulation.Step(2);
     Screenshot("ads-house-fa");
