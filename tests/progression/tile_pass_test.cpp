@@ -545,10 +545,12 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     EXPECT_TRUE(player.ShowsText("19d 22h left"));
     EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
 
+    // The plane flies only when the pass opens; till then the entry counts the steps that the
+    // fuel covers as flown, as the badge does, and shows what is left towards the next tile.
     Win(3);
     CloseToMenu();
     EXPECT_TRUE(player.Shows("MainMenu.tilePass"));
-    EXPECT_TRUE(player.ShowsText("3 / 2"));
+    EXPECT_TRUE(player.ShowsText("1 / 2"));
     EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "2");
     Screenshot("tilepass-1-menu");
     OpenPass();
@@ -562,13 +564,24 @@ TEST_F(TilePassTest, TheMenuShowsThePassWhileASeasonRunsWithItsBadgeFuelAndTimeL
     Win(1);
     ASSERT_TRUE(player.Shows("MainMenu.tilePassBadge"));
     EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "1");
+    EXPECT_TRUE(player.ShowsText("0 / 2"));
+    // From tile 2, which the badge has counted, nine steps of 2 reach tile 10, and the step onto
+    // tile 11 costs 4.
+    Win(19);
+    EXPECT_TRUE(player.ShowsText("3 / 4"));
+    EXPECT_EQ(player.Item("MainMenu.tilePassBadge").property("text"), "9");
+    EXPECT_EQ(Next(), 2) << "the plane is still where it was";
 
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
     player.PressBack();
     simulation.Wait(0.5s);
     EXPECT_TRUE(player.ShowsText("پاس کاشی"));
+    EXPECT_TRUE(player.ShowsText("۳ / ۴"));
     Screenshot("tilepass-2-menu-fa");
+    // The steps of 4 and of 6 up to the last tile take 100 more.
+    Win(103);
+    EXPECT_TRUE(player.ShowsText("همه رسیدند!"));
 }
 
 // Walks one save through two seasons and the pause between, with restarts in both.

@@ -27,6 +27,20 @@ int NextStepCost(CoreContext& core, int next) {
     return cost != nullptr ? static_cast<int>(cost->value) : 0;
 }
 
+// The fuel as the pass's screen will leave it: the steps it covers are bought and flown only when
+// the screen shows, so the entry counts them as flown, as its badge does, and shows what is left
+// towards the first tile out of reach, with that tile's cost; a cost of 0 once the fuel reaches
+// the end of the track.
+std::pair<int, int> FuelTowardsNextTile(CoreContext& core, int fuel, int next) {
+    for (int tile = std::max(next, 1);; ++tile) {
+        const int cost = NextStepCost(core, tile);
+        if (cost <= 0 || fuel < cost) {
+            return {fuel, cost};
+        }
+        fuel -= cost;
+    }
+}
+
 // Rounded down, and as nothing once it has run out.
 std::pair<int, int> DaysAndHours(std::chrono::milliseconds left) {
     using namespace std::chrono;
@@ -128,8 +142,9 @@ void TilePassButtonView::ShowFuel() {
     if (fuel == nullptr || next == nullptr) {
         return;
     }
-    set_fuel(fuel->value);
-    set_cost(NextStepCost(core(), next->value));
+    const auto [left, cost] = FuelTowardsNextTile(core(), fuel->value, next->value);
+    set_fuel(left);
+    set_cost(cost);
 }
 
 void TilePassCountView::OnCreate() {

@@ -15,10 +15,10 @@ class TilePassButtonView : public SceneView {
     // Stays set while the end of a season plays out.
     ZIDU_PROPERTY(bool, active)
     ZIDU_PROPERTY(int, notif)
-    // The balance, which stays above the next step's cost while the steps it pays for wait for
-    // the pass's screen, whose showing buys them.
+    // What is left of the balance once the steps it pays for are flown, which waits for the
+    // pass's screen to show.
     ZIDU_PROPERTY(int, fuel)
-    // Of the step onto the next tile; 0 once the track is done.
+    // Of the step onto the first tile that the fuel does not reach; 0 when it reaches the end.
     ZIDU_PROPERTY(int, cost)
     ZIDU_PROPERTY(int, daysLeft)
     ZIDU_PROPERTY(int, hoursLeft)
