@@ -136,6 +136,20 @@ TEST_F(ZiduServerTest, ReadsAMessageInFragmentsAroundAPingAndAnswersACloseWithIt
     EXPECT_EQ(client.ReadToEnd(), "\x88\x02\x0f\xa0");
 }
 
+// A control frame is no message: a ping before the hello is answered, and the hello still comes
+// first.
+TEST_F(ZiduServerTest, AnswersAPingBeforeTheHello) {
+    Start();
+    RawClient& client = Connect().Upgrade();
+    ASSERT_TRUE(client.Write(std::string("\x89\x80\0\0\0\0", 6)));
+    EXPECT_EQ(client.Receive(), std::nullopt);  // the pong, before any text
+    client.Send(wire::Hello{});
+    client.Await<wire::Welcome>();
+    client.Send(wire::Create{"r", {4}});
+    client.Await<wire::Joined>();
+    ExpectServed(client);
+}
+
 TEST_F(ZiduServerTest, DropsAMemberThatNeverReads) {
     Start({"--max-messages-per-second", "1000000", "--max-bytes-per-second", "1000000000"});
     RawClient& talker = Enter(wire::Create{"r", {4}});

@@ -38,8 +38,7 @@ public:
     void Receive(Link& link, std::string_view message, Time now) override {
         rooms_.Receive(link, message, now);
     }
-    // As an empty message.
-    void Ping(Link& link, Time now) override { rooms_.Receive(link, "[]", now); }
+    void Ping(Link& link, Time now) override { rooms_.Heard(link, now); }
     void Lose(Link& link, Time now) override { rooms_.Lose(link, now); }
 
 private:

@@ -14,6 +14,12 @@ void RoomService::Open(Link& link, Time now, std::string address) {
 }
 
 void RoomService::Receive(Link& link, std::string_view message, Time now) {
+    Hear(link, message, now);
+}
+
+void RoomService::Heard(Link& link, Time now) { Hear(link, std::nullopt, now); }
+
+void RoomService::Hear(Link& link, std::optional<std::string_view> message, Time now) {
     if (link.roomPeer == nullptr) {
         return;
     }
@@ -21,11 +27,22 @@ void RoomService::Receive(Link& link, std::string_view message, Time now) {
     peer.lastHeard = now_ = now;
     peers_.splice(peers_.end(), peers_, peer.place);
     try {
-        HandleMessage(peer, message);
+        if (message) {
+            HandleMessage(peer, *message);
+        } else {
+            Spend(peer, 0);
+        }
     } catch (const wire::Violation& violation) {
         Expel(peer, violation.what());
     }
     outbox_.Flush();
+}
+
+void RoomService::Spend(Peer& peer, size_t bytes) {
+    if (!peer.messages.Spend(1, limits_.messagesPerSecond, now_) ||
+        !peer.bytes.Spend(static_cast<double>(bytes), limits_.bytesPerSecond, now_)) {
+        throw wire::Violation("sending too fast");
+    }
 }
 
 void RoomService::Lose(Link& link, Time now) {
@@ -56,10 +73,7 @@ void RoomService::HandleMessage(Peer& peer, std::string_view message) {
     if (std::ssize(message) > limits_.messageBytes) {
         throw wire::Violation("message too large");
     }
-    if (!peer.messages.Spend(1, limits_.messagesPerSecond, now_) ||
-        !peer.bytes.Spend(static_cast<double>(message.size()), limits_.bytesPerSecond, now_)) {
-        throw wire::Violation("sending too fast");
-    }
+    Spend(peer, message.size());
     std::vector<wire::Request> requests = wire::DecodeRequests(message);
     if (peer.userId.empty() &&
         (requests.empty() || !std::holds_alternative<wire::Hello>(requests.front()))) {

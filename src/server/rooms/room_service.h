@@ -28,8 +28,11 @@ public:
     // The link must live until it is told to close, or is reported lost. Rooms are counted by the
     // address too; the clients of a simulation share the empty one.
     void Open(Link& link, Time now, std::string address = {});
-    // These two ignore a link that is not open.
+    // These three ignore a link that is not open.
     void Receive(Link& link, std::string_view message, Time now);
+    // A WebSocket ping or pong. It is no message, so it neither is nor stands in the way of the
+    // hello; it counts towards a flood as a message does, and the peer is not silent.
+    void Heard(Link& link, Time now);
     void Lose(Link& link, Time now);
 
     // Drops silent peers and ends times-to-live. Call it a few times a second.
@@ -55,6 +58,9 @@ private:
     // The rest of a request once the shared directory has answered; no peer when it is gone.
     using Finish = std::function<Refusal(Peer* peer, const SharedDirectory::Place& place)>;
 
+    // A message, or a control frame when there is none: either shows that the peer is there.
+    void Hear(Link& link, std::optional<std::string_view> message, Time now);
+    void Spend(Peer& peer, size_t bytes);
     void HandleMessage(Peer& peer, std::string_view message);
     void HandleRequests(Peer& peer, std::vector<wire::Request> requests);
     // Holds the peer's further requests until the answer, which `finish` carries out.

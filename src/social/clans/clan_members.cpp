@@ -26,25 +26,32 @@ void MarkClanMembersStale(CoreContext& core) {
 
 std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown,
                                            const std::vector<MemberScore>& present) {
-    const auto isPresent = [&](const std::string& id) {
-        return std::ranges::any_of(present, [&](const MemberScore& m) { return m.userId == id; });
+    const auto above = [](const MemberScore* a, const MemberScore* b) {
+        return a->score != b->score ? a->score > b->score : a->role < b->role;
     };
-    std::vector<MemberScore> batch;
+    std::vector<const MemberScore*> rows;
+    for (const std::string& id : shown) {
+        if (const auto found = std::ranges::find(present, id, &MemberScore::userId);
+            found != present.end()) {
+            rows.push_back(&*found);
+        }
+    }
+    std::vector<const MemberScore*> batch;
     for (const MemberScore& member : present) {
         if (std::ranges::find(shown, member.userId) == shown.end()) {
-            batch.push_back(member);
+            batch.push_back(&member);
         }
     }
-    std::ranges::stable_sort(batch, std::ranges::greater(), &MemberScore::score);
+    std::ranges::stable_sort(batch, above);
+    for (const MemberScore* newcomer : batch) {
+        rows.insert(std::ranges::find_if(
+                        rows, [&](const MemberScore* row) { return above(newcomer, row); }),
+                    newcomer);
+    }
     std::vector<std::string> order;
-    order.reserve(batch.size());
-    for (const MemberScore& member : batch) {
-        order.push_back(member.userId);
-    }
-    for (const std::string& id : shown) {
-        if (isPresent(id)) {
-            order.push_back(id);
-        }
+    order.reserve(rows.size());
+    for (const MemberScore* row : rows) {
+        order.push_back(row->userId);
     }
     return order;
 }

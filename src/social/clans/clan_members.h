@@ -22,16 +22,19 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
 // fresh one is asked for.
 void MarkClanMembersStale(CoreContext& core);
 
-// A member row's identity and its score when the row is made.
+// A member row's identity, its score and its role when the row is made.
 struct MemberScore {
     std::string userId;
     std::int32_t score = 0;
+    clan::RolesEnum role = clan::RolesEnum::Member;
 };
 
-// The order in which member rows show, by user id. Rows made together (every member not in
-// `shown`) are ordered by their scores, highest first, and go before the rows shown earlier, which
-// keep their order; a score that comes later moves no row. Members gone from `present` drop out.
-// Equal scores keep the order of `present`.
+// The order in which member rows show, by user id: by score, highest first, and at equal scores
+// by rank, the leader first. Rows made together (every member not in `shown`) are put in that
+// order, each before the first row shown earlier that it goes above; the rows shown earlier keep
+// their order, as a score or a role that comes later moves no row. Members gone from `present`
+// drop out. Equal scores and ranks keep the order of `present`, and a newcomer goes after the
+// rows shown earlier that it equals.
 std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown,
                                            const std::vector<MemberScore>& present);
 

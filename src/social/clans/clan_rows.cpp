@@ -100,7 +100,8 @@ void Arrange(QVariantList& rows, std::vector<std::string>& order) {
     std::vector<MemberScore> present;
     for (const QVariant& row : rows) {
         const QVariantMap fields = row.toMap();
-        present.push_back({fields["id"].toString().toStdString(), fields["trophies"].toInt()});
+        present.push_back({fields["id"].toString().toStdString(), fields["trophies"].toInt(),
+                           static_cast<RolesEnum>(fields["rank"].toInt())});
     }
     order = ArrangeMemberRows(order, present);
     const auto place = [&](const QVariant& row) {

@@ -35,17 +35,29 @@ protected:
     CoreEntity lions = core.Create().Add<Clan>("lions");
 };
 
-TEST(MemberRowOrder, RowsMadeTogetherGoFirstByScoreAndLaterScoresMoveNone) {
+TEST(MemberRowOrder, RowsGoByScoreThenRankAndNewcomersTakeTheirPlaceAmongThoseShown) {
     using Order = std::vector<std::string>;
-    // Ties keep the list's order.
-    EXPECT_EQ(ArrangeMemberRows({}, {{"a", 5}, {"b", 90}, {"c", 5}, {"d", 40}}),
-              (Order{"b", "d", "a", "c"}));
-    // Scores that came after the rows were made leave them where they are.
-    EXPECT_EQ(ArrangeMemberRows({"a", "b", "c"}, {{"a", 0}, {"b", 7}, {"c", 99}}),
-              (Order{"a", "b", "c"}));
-    // A refresh's newcomers come first, by their own scores; the gone drop out.
-    EXPECT_EQ(ArrangeMemberRows({"a", "b", "c"}, {{"a", 0}, {"c", 9}, {"e", 1}, {"f", 30}}),
-              (Order{"f", "e", "a", "c"}));
+    using enum RolesEnum;
+    const std::tuple<Order, std::vector<MemberScore>, Order> cases[] = {
+        // Equal scores go by rank, and then keep the list's order.
+        {{},
+         {{"a", 5}, {"b", 90}, {"c", 5, Admin}, {"d", 40}, {"e", 5}},
+         {"b", "d", "c", "a", "e"}},
+        // Scores that came after the rows were made leave them where they are.
+        {{"a", "b", "c"}, {{"a", 0}, {"b", 7}, {"c", 99}}, {"a", "b", "c"}},
+        // A refresh's newcomers go where their scores and ranks put them, each after those that
+        // it equals; the gone drop out.
+        {{"lead", "b", "c"},
+         {{"lead", 40, Superadmin}, {"c", 9}, {"new", 0}, {"asks", 9, JoinRequest}, {"top", 60}},
+         {"top", "lead", "c", "asks", "new"}},
+        {{"lead", "b"}, {{"lead", 0, Superadmin}, {"b", 0}, {"new", 0}}, {"lead", "b", "new"}},
+        // Among rows that a later score left out of order, a newcomer goes before the first it
+        // outranks.
+        {{"a", "b"}, {{"a", 1}, {"b", 50}, {"x", 20}, {"y", 30}}, {"y", "x", "a", "b"}},
+    };
+    for (const auto& [shown, present, order] : cases) {
+        EXPECT_EQ(ArrangeMemberRows(shown, present), order) << testing::PrintToString(shown);
+    }
 }
 
 TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {

@@ -335,6 +335,39 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
 }
 
+// A newcomer's row takes its place among those shown: at equal trophies, below the leader, both as
+// a request and once accepted.
+TEST_F(ClanPageTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
+    SignIn(player);
+    SignIn(tigers);
+    std::string eagles;
+    ASSERT_TRUE(Await(tigers, [&] {
+        return Backend(tigers).CreateGroupAsync("Eagles", "", /*isOpen=*/false, 50, "", "{}", "0",
+                                                [&](const std::string& id) { eagles = id; }, {});
+    }));
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
+    const auto roles = [&] {
+        std::vector<std::string> shown;
+        for (const QVariant& row : tigers.Item("Clan.members").property("model").toList()) {
+            shown.push_back(row.toMap()["self"].toBool()
+                                ? "leader"
+                                : row.toMap()["role"].toString().toStdString());
+        }
+        return shown;
+    };
+    ASSERT_TRUE(RunOnline([&] { return roles().size() == 1; }));
+
+    ASSERT_TRUE(Await(player, [&] { return Backend(player).JoinGroup(eagles, {}); }));
+    ASSERT_TRUE(RunOnline([&] { return roles().size() == 2; }));
+    EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "joinRequest"}));
+    const std::string them = Backend(player).UserId();
+    ASSERT_TRUE(
+        Await(tigers, [&] { return Backend(tigers).AddGroupUsersAsync(them, eagles, {}); }));
+    ASSERT_TRUE(RunOnline([&] { return std::ranges::count(roles(), "member") == 1; }));
+    EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "member"}));
+}
+
 TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindows) {
     SignIn(player);
     SignIn(tigers);
