@@ -18,8 +18,8 @@ Task PlayAndThen(QPointer<FeedbackPlayer> feel, std::function<void()> then) {
     then();
 }
 
-// The step onto the tile after `next`, where next 0 is a season before its first landing and its
-// next step is the one onto tile 1; 0 past the last tile.
+// The cost of the step onto tile `next`; a season before its first landing has next 0, and its
+// next step is the one onto tile 1. 0 past the last tile.
 int NextStepCost(CoreContext& core, int next) {
     const CoreEntity tile =
         core.EntityWith<&TilePassTransactionFreeIndex::value>(std::max(next, 1));
