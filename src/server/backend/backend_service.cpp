@@ -144,12 +144,22 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
 void BackendService::Dispatch(std::string_view name, RouteHandler handle,
                               std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply) {
     toWorkers_([this, name, handle, call, reply = std::move(reply)]() mutable {
-        call->finish = Finisher(name, call, reply);
-        HttpResponse response = Run(name, handle, *call);
-        if (call->finish) {
-            // Answered now. The function held the call.
-            call->finish = nullptr;
-            Post(call, std::move(reply), std::move(response));
+        // The reply holds the caller's connection, which only the network thread may let go of. It
+        // goes with the finish alone: a route that answers later may have been answered, and its
+        // connection closed, before this worker is done with the call.
+        call->finish = Finisher(name, call, std::move(reply));
+        call->nowMs = clock_();
+        std::exception_ptr error;
+        std::string answer;
+        try {
+            answer = handle.text ? handle.text(backend_, *call)
+                                 : AnswerText(handle.json(backend_, *call));
+        } catch (...) {
+            error = std::current_exception();
+        }
+        // Unless the route took it to answer later. The finish held the call.
+        if (Finish finish = std::exchange(call->finish, nullptr)) {
+            finish(error, std::move(answer));
         }
     });
 }

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
 #include <chrono>
 #include <map>
 #include <thread>
 
 #include "server/backend/backend_server.h"
+#include "support/harness/patience.h"
 #include "support/harness/push_socket.h"
 
 namespace zidu {
@@ -217,7 +219,8 @@ TEST_P(GroupsTest, AnyoneSeesAClansMembersWithTheirStatesAndWhoIsOnline) {
     const PushSocket online(server->url().port(), tokens["bob"]);
     // Seen by an outsider; a socket's presence may reach the list a moment after it opens.
     std::map<std::string, std::pair<int, bool>> members;
-    for (int attempt = 0; attempt < 200 && !members[ids["bob"]].second; ++attempt) {
+    for (const QDeadlineTimer limit(kPatience);
+         !limit.hasExpired() && !members[ids["bob"]].second;) {
         const HttpAnswer answer =
             calls->Call("GET", "/v1/group/" + group + "/user", nullptr, tokens["dee"]);
         ASSERT_EQ(answer.status, 200);

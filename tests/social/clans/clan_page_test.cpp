@@ -235,9 +235,12 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     simulation.Step(2);
     EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
 
+    // Pressed twice with no frame between: the second press comes while the first is under way,
+    // however soon the server answers.
     tigers.Retype("ClanCreate.name", "Eagles");
-    tigers.Tap("ClanCreate.buy");
-    tigers.Tap("ClanCreate.buy");
+    const QPointF buy = tigers.CentreOf(tigers.Item("ClanCreate.buy"));
+    tigers.TapAt(buy);
+    tigers.TapAt(buy);
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
     EXPECT_EQ(Coins(tigers), coins - price) << "paid once";
     ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("Eagles"); }));
