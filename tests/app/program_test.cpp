@@ -6,6 +6,7 @@
 
 #include "support/engine_test.h"
 #include "support/harness/patience.h"
+#include "support/harness/signal_process.h"
 
 namespace zidu {
 namespace {
@@ -40,7 +41,7 @@ public:
         return true;
     }
 
-    void Send(int signal) const { ::kill(static_cast<pid_t>(process_.processId()), signal); }
+    void Send(int signal) const { SignalProcess(process_, signal); }
 
     // -1 when it crashes or does not end.
     int ExitStatus() {

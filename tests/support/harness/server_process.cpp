@@ -11,6 +11,7 @@
 
 #include "platform/engine/files.h"
 #include "support/harness/patience.h"
+#include "support/harness/signal_process.h"
 
 namespace zidu {
 
@@ -52,9 +53,9 @@ void ServerProcess::Kill() {
     process_.waitForFinished(kPatienceMs);
 }
 
-void ServerProcess::Freeze() { ::kill(static_cast<pid_t>(process_.processId()), SIGSTOP); }
+void ServerProcess::Freeze() { SignalProcess(process_, SIGSTOP); }
 
-void ServerProcess::Thaw() { ::kill(static_cast<pid_t>(process_.processId()), SIGCONT); }
+void ServerProcess::Thaw() { SignalProcess(process_, SIGCONT); }
 
 double ServerProcess::ResidentBytes() const {
     double totalPages = 0;
