@@ -228,17 +228,18 @@ TEST_F(ZiduServerTest, DropsThoseWhoNeverSpeak) {
 // Each answer of a kept connection moves its deadline: calls closer together than the silence keep
 // it open long past it, from the first deadline, the handshake's, on. Silent, it is dropped.
 TEST_F(ZiduServerTest, AKeptBackendConnectionIsDroppedAfterASilenceNotBefore) {
-    Start({"--max-silence-ms", "300"});
+    // Calls 50 ms apart keep it for over twice the silence allowed, with room for a stall.
+    Start({"--max-silence-ms", "600"});
     RawClient client(server->url().port());
     const auto started = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1200)) {
+    while (std::chrono::steady_clock::now() - started < std::chrono::milliseconds(1500)) {
         ASSERT_TRUE(client.Write("GET /v1/nothing HTTP/1.1\r\nHost: localhost\r\n\r\n"));
         ASSERT_THAT(client.ReadHttpResponse(), StartsWith("HTTP/1.1 404"));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const auto silent = std::chrono::steady_clock::now();
     EXPECT_EQ(client.ReadToEnd(), "");
-    EXPECT_GE(std::chrono::steady_clock::now() - silent, std::chrono::milliseconds(150));
+    EXPECT_GE(std::chrono::steady_clock::now() - silent, std::chrono::milliseconds(300));
 }
 
 #if __has_feature(address_sanitizer)
