@@ -152,8 +152,7 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
         std::exception_ptr error;
         std::string answer;
         try {
-            answer = handle.text ? handle.text(backend_, *call)
-                                 : AnswerText(handle.json(backend_, *call));
+            answer = AnswerOf(handle, *call);
         } catch (...) {
             error = std::current_exception();
         }
@@ -224,12 +223,11 @@ void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpRes
 
 HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) {
     call.nowMs = clock_();
-    return Guarded(name, call, [&] {
-        if (handle.text) {
-            return handle.text(backend_, call);
-        }
-        return AnswerText(handle.json(backend_, call));
-    });
+    return Guarded(name, call, [&] { return AnswerOf(handle, call); });
+}
+
+std::string BackendService::AnswerOf(RouteHandler handle, Call& call) {
+    return handle.text ? handle.text(backend_, call) : AnswerText(handle.json(backend_, call));
 }
 
 template <class Answer>

@@ -71,6 +71,8 @@ private:
     void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
                   std::function<void(HttpResponse)> reply);
     HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
+    // The route's answer as text; whatever it throws goes on.
+    std::string AnswerOf(RouteHandler handle, Call& call);
     // A route with `begin`: its work queued, its answer posted back by whoever ends it.
     void Begin(const Route* route, std::shared_ptr<Call> call,
                std::function<void(HttpResponse)> reply);
