@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "backend_server.h"
 #include "shell/components/leaderboards.h"
 #include "support/harness/client.h"
@@ -152,7 +152,7 @@ void SessionMemoryGrowth(benchmark::State& state) {
         std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
     Client& player = simulation.AddClient();
     player.options.backend.autoAuthenticated = true;
-    player.options.backend.nakamaConfig.ProductionNakamaSetting = {
+    player.options.backend.backendConfig.ProductionBackendSetting = {
         .scheme = "http",
         .serverAddress = "127.0.0.1",
         .port = backend.server->url().port(),
@@ -161,7 +161,7 @@ void SessionMemoryGrowth(benchmark::State& state) {
     RunOnline(
         simulation,
         [&] {
-            const auto& socket = DovrekNakamaService::instance(player.engine()).Socket;
+            const auto& socket = GameBackend::instance(player.engine()).Socket;
             return socket && socket->IsOpen();
         },
         "signed in");

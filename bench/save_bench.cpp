@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "economy/catalog/game_catalog.h"
-#include "economy/foundation/dovrek_game_foundation_init.h"
-#include "shell/services/gf_service.h"
+#include "economy/foundation/zidu_economy_init.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/client.h"
 
 namespace zidu {
@@ -18,7 +18,7 @@ void EconomySave(benchmark::State& state) {
         library.inventory.CreateItem(*definition);
     }
     for ([[maybe_unused]] auto _ : state) {
-        GFService::PlayerPrefs().SaveGameFoundation();
+        EconomyServices::Saves().SaveEconomy();
     }
     state.counters["items"] = static_cast<double>(library.inventory.items().size());
 }

@@ -210,7 +210,7 @@ Item {
         onConfirmed: input.NotEnoughMoney_GoToShop()
     }
     PackNotBoughtNotice {}
-    NakamaUserIdView { id: userId }
+    BackendUserIdView { id: userId }
     UserDetails {
         id: profile
         onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))

@@ -31,7 +31,7 @@ Feature ForEachWorld(Feature (*make)(ecs::Storage&)) {
 }
 
 // The game's own view of the catalog, built from the foundation world in the same frame.
-Feature ZiduGameFoundationFeature() {
+Feature ZiduEconomyFeature() {
     Feature catalog = CatalogMirrorFeature();
     catalog.Add(MapCatalogueFeature());
     catalog.Add(CurrencyMirrorFeature());
@@ -106,22 +106,22 @@ Feature LogicFeature() {
 // The order of every system. What a later one raises for an earlier one waits a frame.
 Feature AllFeature() {
     Feature all;
-    all.Add(NakamaFeature());
-    all.Add(ZiduNakamaFeature());
+    all.Add(BackendFeature());
+    all.Add(ZiduBackendFeature());
     all.Add(LeaderboardFeature());
 
     all.Add(ClanFeature());
     all.Add(ZiduClanFeature());
 
-    all.Add(GameFoundationFeature());
+    all.Add(EconomyFeature());
 
     all.Add(TimeFeature());
 
-    all.Add(PhotonFeature());
+    all.Add(RoomServerFeature());
 
     all.Add(FakeOnlineFeature());
 
-    all.Add(ZiduGameFoundationFeature());
+    all.Add(ZiduEconomyFeature());
     all.Add(GameTransactionFeature());
 
     all.Add(SetPlayerPropertiesFeature());
@@ -143,9 +143,9 @@ Feature AllFeature() {
 
     all.Add(StatisticsFeature());
 
-    all.Add(SetPlayerPrefsFeature());
-    all.Add(FireBaseEventsFeature());
-    all.Add(FireBaseUserPropertiesFeature());
+    all.Add(SetPreferencesFeature());
+    all.Add(PrimaryEventsFeature());
+    all.Add(PrimaryUserPropertiesFeature());
 
     all.Add(ConnectionLostFeature());
 
@@ -153,7 +153,7 @@ Feature AllFeature() {
     all.Add(AudioFeature());
     all.Add(HapticsFeature());
 
-    all.Add(LateZiduNakamaFeature());
+    all.Add(LateZiduBackendFeature());
 
     all.Add(ForEachWorld(ecs::EventSystems));
     all.Add(ForEachWorld(ecs::CleanupSystems));

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "backend/dovrek_nakama_service.h"
-#include "monetisation/ads/ad_mob_controller.h"
+#include "backend/game_backend.h"
+#include "monetisation/ads/ads_controller.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/audio/mixer.h"
 #include "platform/devices/notifier.h"
@@ -28,9 +28,9 @@ struct ApplicationOptions {
     std::shared_ptr<RoomTransport> roomTransport;  // without one, connecting fails
     LocalRoom::Observer localRoomObserver;
     // Without `autoAuthenticated` the game never signs in.
-    DovrekNakamaService::Options backend;
+    GameBackend::Options backend;
     // Off unless `ads.isAdEnable`: no consent is asked and nothing is loaded.
-    AdMobSettings ads;
+    AdsSettings ads;
     ads::MobileAdsSettings adNetwork;
     // The store's public key for receipts, base64: the server logs it, serves it and writes it
     // beside its key. Without it no receipt verifies, so the store stays closed.

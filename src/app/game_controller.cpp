@@ -4,7 +4,7 @@
 #include "platform/rooms/room_client.h"
 #include "platform/ui/navigation.h"
 #include "platform/ui/stage.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "shell/components/launch.h"
 #include "shell/components/match.h"
 #include "shell/room_properties_keys.h"
@@ -35,7 +35,7 @@ void GameController::LoadMainScene() {
     ZiduViewService::instance().sceneLoaded = true;
 
     systems_.Initialize();
-    game.Create<GameLunched>();
+    game.Create<GameLaunched>();
     CreateAnyViews();
     Navigation::instance().Begin();
     engine.onUpdate.Subscribe(*this, [this] {
@@ -64,7 +64,7 @@ void GameController::ResetGameContext() {
 
 void GameController::ClearRoomProperties() {
     namespace Keys = RoomPropertiesKeys;
-    PhotonService& room = PhotonService::instance();
+    RoomServerService& room = RoomServerService::instance();
     room.setRoomProperties(Keys::deckCard, "");
     for (const auto& piles : {Keys::kHands, Keys::kOuts, Keys::kGrounds}) {
         for (const RoomKey pile : piles) {
@@ -77,7 +77,7 @@ void GameController::ClearRoomProperties() {
     room.setRoomProperties(Keys::turn, "");
 }
 
-void GameController::DisconnectFromPhoton() {
+void GameController::DisconnectFromRoomServer() {
     RoomClient& client = RoomClient::instance();
     if (client.CurrentRoom() != nullptr && core.Has<OnlineGame>()) {
         client.LeaveRoom();

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/engine/owner.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/game_controller.h"
 #include "shell/systems.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -22,7 +22,7 @@ public:
     void UnlinkObjectLinkToPlayer() override;
     void ResetGameContext() override;
     void ClearRoomProperties() override;
-    void DisconnectFromPhoton() override;
+    void DisconnectFromRoomServer() override;
 
     Feature& systems() { return systems_; }
 

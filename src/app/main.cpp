@@ -46,7 +46,7 @@ void Play(int argc, char** argv) {
     options.urlOpener = std::make_shared<DesktopUrlOpener>();
     options.roomTransport = std::make_shared<WebSocketTransport>(line.server);
     options.backend.autoAuthenticated = true;
-    options.backend.nakamaConfig.ProductionNakamaSetting = {
+    options.backend.backendConfig.ProductionBackendSetting = {
         .scheme = line.server.scheme() == "wss" ? "https" : "http",
         .serverAddress = line.server.host().toStdString(),
         .port = line.server.port(wire::kDefaultPort),

@@ -1,18 +1,18 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
-#include "backend/dovrek_nakama_service.h"
-#include "backend/legacy/playfab_service.h"
+#include "backend/game_backend.h"
+#include "backend/legacy/legacy_service.h"
 #include "backend/profiles/profile_backend_manager.h"
-#include "backend/save_copy/nakama_es3_persistence.h"
+#include "backend/save_copy/save_copy_persistence.h"
 #include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
-#include "economy/currencies/gf_currency_service.h"
-#include "economy/flights/gf_currency_view_manager.h"
-#include "economy/foundation/dovrek_game_foundation_init.h"
-#include "economy/inventory/gf_inventory_service.h"
-#include "economy/save/gf_save_service.h"
-#include "economy/timers/gf_time_service.h"
-#include "economy/transactions/gf_transaction_service.h"
+#include "economy/currencies/currency_service.h"
+#include "economy/flights/currency_view_manager.h"
+#include "economy/foundation/zidu_economy_init.h"
+#include "economy/inventory/inventory_service.h"
+#include "economy/save/save_service.h"
+#include "economy/timers/time_service.h"
+#include "economy/transactions/transaction_service.h"
 #include "monetisation/ads/house_ad_service.h"
 #include "monetisation/analytics/analytic_services.h"
 #include "monetisation/store/gaming_services_init_task.h"
@@ -25,19 +25,19 @@
 #include "platform/ui/navigation.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/levels/level_up_service.h"
-#include "progression/rewards/gf_igf_reward_view_service.h"
+#include "progression/rewards/reward_view_service.h"
 #include "progression/tile_pass/tile_pass_service.h"
-#include "rooms/photon_callback_service.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_callback_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/seats/fake_online_service.h"
-#include "services/audio/dovrek_audio_service.h"
+#include "services/audio/zidu_audio_service.h"
 #include "services/internet/internet_checker.h"
 #include "services/market/build_info_utility.h"
 #include "services/market/market_intent.h"
-#include "services/notifications/notifcation_service.h"
-#include "services/rating/dovrek_rate_us_script.h"
+#include "services/notifications/notification_service.h"
+#include "services/rating/zidu_rate_us_script.h"
 #include "shell/config/game_config_service.h"
-#include "shell/disable_game_object_service.h"
+#include "shell/disable_view_service.h"
 #include "shell/life_cycle.h"
 #include "shell/ui_signals.h"
 #include "shell/zidu_view_service.h"
@@ -57,18 +57,18 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<Contexts>();
     services.Create<ads::MobileAds>(options.adNetwork);
     services.Create<ads::ConsentInformation>();
-    services.Create<AdMobController>(options.ads);
+    services.Create<AdsController>(options.ads);
     services.Create<HouseAdService>(HouseAdService::Shipped(), options.urlOpener);
     services.Create<GameConfigService>();
-    services.Create<DovrekLifeCycleService>();
+    services.Create<ZiduLifeCycleService>();
     services.Create<AppLifeCycleService>(options.reachability);
 
-    services.Create<DovrekGameFoundationInit>(MakeNakamaES3Persistence);
-    services.Create<GFSaveService>();
-    services.Create<GFCurrencyService>();
-    services.Create<GameFoundationIgfInventoryService>();
+    services.Create<ZiduEconomyInit>(MakeSaveCopyPersistence);
+    services.Create<EconomySaveService>();
+    services.Create<EconomyCurrencyService>();
+    services.Create<EconomyInventoryService>();
     services.Create<TransactionService>();
-    services.Create<GfTimeService>();
+    services.Create<EconomyTimeService>();
     services.Create<LevelUpService>();
     // Before the board views, which register with it.
     services.Create<LeaderboardService>();
@@ -78,41 +78,41 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 
     services.Create<ProfileService>();
     services.Create<ClanService>();
-    auto& backend = services.Create<DovrekNakamaService>(options.backend);
+    auto& backend = services.Create<GameBackend>(options.backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
-    services.Create<DovrekBadWordManager>();
-    services.Create<DisableGameObjectService>();
+    services.Create<ZiduBadWordManager>();
+    services.Create<DisableViewService>();
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
     services.Create<DoozySignalRecevier>();
-    services.Create<GFCurrencyViewManager>();
-    services.Create<GFIgfRewardViewService>();
+    services.Create<EconomyCurrencyViewManager>();
+    services.Create<RewardViewService>();
     services.Create<ZiduViewService>();
     services.Create<CardConfigService>();
     services.Create<DeckAndHandService>();
 
-    services.Create<DovrekAudioService>(options.mixer);
+    services.Create<ZiduAudioService>(options.mixer);
     services.Create<HapticsPlayer>();
     services.Create<NotificationCenter>(options.notifier);
-    services.Create<NotifcationService>();
+    services.Create<NotificationService>();
     services.Create<NotificationCallbackService>();
-    services.Create<legacy::PlayfabService>();
+    services.Create<legacy::LegacyService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
-    services.Create<DovrekRateUsScript>(options.urlOpener);
+    services.Create<ZiduRateUsScript>(options.urlOpener);
     services.Create<PurchaseManager>(backend, options.storePublicKey);
-    services.Create<DovrekAnalycticService>(*backend.Client);
+    services.Create<ZiduAnalyticsService>(*backend.Client);
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);
     if (options.roomTransport) {
         rooms.SetOnlineSession(std::make_unique<OnlineSession>(rooms, options.roomTransport));
     }
-    services.Create<PhotonService>();
-    services.Create<PhotonCallbackService>();
+    services.Create<RoomServerService>();
+    services.Create<RoomServerCallbackService>();
     services.Create<FakeOnlineService>();
     services.Create<ChatService>();
     services.Create<BotBehaviorTreeService>();

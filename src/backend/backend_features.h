@@ -5,9 +5,9 @@
 namespace zidu {
 
 // The first group under AllFeature: the backend's entity, then the server configuration and the
-// update check, which sit behind InitlizeNakamaSystem in this group.
-Feature NakamaFeature();
+// update check, which sit behind InitializeBackendSystem in this group.
+Feature BackendFeature();
 // The second: keeps the player's profile in the backend account.
-Feature ZiduNakamaFeature();
+Feature ZiduBackendFeature();
 
 }  // namespace zidu

@@ -3,7 +3,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "platform/engine/engine.h"
 
 namespace zidu {
@@ -65,17 +65,16 @@ struct InvalidInput : std::runtime_error {
 
 }  // namespace
 
-BackendSocket& DovrekNakamaService::RequireSocket() const {
+BackendSocket& GameBackend::RequireSocket() const {
     if (!Socket || !Socket->IsOpen()) {
         throw BackendFailure(BackendError{"The backend's socket is not open"});
     }
     return *Socket;
 }
 
-Task DovrekNakamaService::CreateGroupAsync(std::string groupName, std::string description,
-                                           bool isOpen, int maxSize, std::string langTag,
-                                           std::string metaData, std::string avatarUrl,
-                                           Text success, Text error) {
+Task GameBackend::CreateGroupAsync(std::string groupName, std::string description, bool isOpen,
+                                   int maxSize, std::string langTag, std::string metaData,
+                                   std::string avatarUrl, Text success, Text error) {
     std::string failure;
     try {
         if (groupName.empty()) {
@@ -113,8 +112,8 @@ Task DovrekNakamaService::CreateGroupAsync(std::string groupName, std::string de
         co_return;
     } catch (const BackendFailure& refused) {
         if (refused.error.IsRefusal()) {
-            failure = fmt::format("Nakama API error: {} (Status: {}, gRPC: {})",
-                                  refused.error.message, refused.error.status, refused.error.code);
+            failure = fmt::format("Backend error: {} (status {}, code {})", refused.error.message,
+                                  refused.error.status, refused.error.code);
             if (isDebug) {
                 Log::Warning("Failed to create group: {}", failure);
             }
@@ -140,8 +139,8 @@ Task DovrekNakamaService::CreateGroupAsync(std::string groupName, std::string de
     }
 }
 
-Task DovrekNakamaService::LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action,
-                                     Text action1) {
+Task GameBackend::LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action,
+                             Text action1) {
     std::vector<GroupWithState> groups;
     try {
         nlohmann::json listed;
@@ -166,7 +165,7 @@ Task DovrekNakamaService::LoadMyClan(std::function<void(const std::vector<GroupW
     }
 }
 
-Task DovrekNakamaService::LoadClanMembers(std::string groupKeyId, Reply createMemberRole) {
+Task GameBackend::LoadClanMembers(std::string groupKeyId, Reply createMemberRole) {
     nlohmann::json members;
     co_await Ask(RequireClient(), "GET",
                  fmt::format("/v1/group/{}/user?{}", Segment(groupKeyId),
@@ -175,11 +174,11 @@ Task DovrekNakamaService::LoadClanMembers(std::string groupKeyId, Reply createMe
     createMemberRole(members);
 }
 
-Task DovrekNakamaService::LoadSuggestedClan(Reply result) {
+Task GameBackend::LoadSuggestedClan(Reply result) {
     co_await GetGroupsByNameContains("", std::move(result));
 }
 
-Task DovrekNakamaService::GetGroupsByNameContains(std::string nameFilter, Reply result) {
+Task GameBackend::GetGroupsByNameContains(std::string nameFilter, Reply result) {
     nlohmann::json groups;
     co_await Ask(RequireClient(), "GET",
                  "/v1/group?" + Query({{"name", PrefixGameId(nameFilter) + "%"},
@@ -190,7 +189,7 @@ Task DovrekNakamaService::GetGroupsByNameContains(std::string nameFilter, Reply 
     }
 }
 
-Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
+Task GameBackend::JoinGroup(std::string groupId, Text result) {
     nlohmann::json joined;
     co_await Ask(RequireClient(), "POST", fmt::format("/v1/group/{}/join", Segment(groupId)),
                  nullptr, joined);
@@ -199,27 +198,26 @@ Task DovrekNakamaService::JoinGroup(std::string groupId, Text result) {
     }
 }
 
-Task DovrekNakamaService::MemberStep(std::string groupId, std::string step, std::string userId) {
+Task GameBackend::MemberStep(std::string groupId, std::string step, std::string userId) {
     nlohmann::json answer;
     co_await Ask(RequireClient(), "POST", MemberStepPath(groupId, step, userId), nullptr, answer);
 }
 
-Task DovrekNakamaService::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
+Task GameBackend::AddGroupUsersAsync(std::string userId, std::string groupId, Text result) {
     co_await MemberStep(groupId, "add", userId);
     if (result) {
         result(userId);
     }
 }
 
-Task DovrekNakamaService::KickGroupUsersAsync(std::string userId, std::string groupId,
-                                              Text result) {
+Task GameBackend::KickGroupUsersAsync(std::string userId, std::string groupId, Text result) {
     co_await MemberStep(groupId, "kick", userId);
     if (result) {
         result(userId);
     }
 }
 
-Task DovrekNakamaService::LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure) {
+Task GameBackend::LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure) {
     try {
         nlohmann::json left;
         co_await Ask(RequireClient(), "POST", fmt::format("/v1/group/{}/leave", Segment(groupId)),
@@ -235,8 +233,8 @@ Task DovrekNakamaService::LeaveGroup(std::string groupId, Text onSuccess, Failed
     }
 }
 
-Task DovrekNakamaService::RankStep(std::string groupId, std::string step, std::string userId,
-                                   std::function<void()> onSuccess, Failed onError) {
+Task GameBackend::RankStep(std::string groupId, std::string step, std::string userId,
+                           std::function<void()> onSuccess, Failed onError) {
     try {
         co_await MemberStep(groupId, step, userId);
     } catch (const BackendFailure& failure) {
@@ -251,19 +249,19 @@ Task DovrekNakamaService::RankStep(std::string groupId, std::string step, std::s
     }
 }
 
-Task DovrekNakamaService::PromoteGroupUsersAsync(std::string groupId, std::string userId,
-                                                 std::function<void()> onSuccess, Failed onError) {
+Task GameBackend::PromoteGroupUsersAsync(std::string groupId, std::string userId,
+                                         std::function<void()> onSuccess, Failed onError) {
     return RankStep(std::move(groupId), "promote", std::move(userId), std::move(onSuccess),
                     std::move(onError));
 }
 
-Task DovrekNakamaService::DemoteGroupUsersAsync(std::string groupId, std::string userId,
-                                                std::function<void()> onSuccess, Failed onError) {
+Task GameBackend::DemoteGroupUsersAsync(std::string groupId, std::string userId,
+                                        std::function<void()> onSuccess, Failed onError) {
     return RankStep(std::move(groupId), "demote", std::move(userId), std::move(onSuccess),
                     std::move(onError));
 }
 
-Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {
+Task GameBackend::JoinClanChatAsync(std::string groupId, Reply result) {
     nlohmann::json channel;
     co_await Ask(RequireSocket(), "channel_join",
                  {{"target", groupId},
@@ -277,7 +275,7 @@ Task DovrekNakamaService::JoinClanChatAsync(std::string groupId, Reply result) {
     }
 }
 
-Task DovrekNakamaService::LeaveChatAsync(nlohmann::json channel, Reply result) {
+Task GameBackend::LeaveChatAsync(nlohmann::json channel, Reply result) {
     nlohmann::json left;
     co_await Ask(RequireSocket(), "channel_leave", {{"channel_id", TextOf(channel, "id")}}, left);
     if (result) {
@@ -285,7 +283,7 @@ Task DovrekNakamaService::LeaveChatAsync(nlohmann::json channel, Reply result) {
     }
 }
 
-Task DovrekNakamaService::ListChannelMessages(std::string groupId, Reply result) {
+Task GameBackend::ListChannelMessages(std::string groupId, Reply result) {
     nlohmann::json messages;
     co_await Ask(
         RequireClient(), "GET",
@@ -297,7 +295,7 @@ Task DovrekNakamaService::ListChannelMessages(std::string groupId, Reply result)
     }
 }
 
-Task DovrekNakamaService::NakamaSendMessage(std::string groupId, std::string text, Reply result) {
+Task GameBackend::BackendSendMessage(std::string groupId, std::string text, Reply result) {
     if (isDebug) {
         Log::Info("{} send Message {}", groupId, text);
     }
@@ -309,8 +307,8 @@ Task DovrekNakamaService::NakamaSendMessage(std::string groupId, std::string tex
     }
 }
 
-Task DovrekNakamaService::RemoveChatMessageAsync(std::string channelId, std::string messageId,
-                                                 Reply result) {
+Task GameBackend::RemoveChatMessageAsync(std::string channelId, std::string messageId,
+                                         Reply result) {
     nlohmann::json acknowledgement;
     co_await Ask(RequireSocket(), "channel_message_remove",
                  {{"channel_id", channelId}, {"message_id", messageId}}, acknowledgement);

@@ -14,9 +14,9 @@ inline constexpr PreferenceKey ForceOptionalUpdate{"ForceOptionalUpdate"};
 
 // The second and third groups of the backend's feature, in this order: the title data applied,
 // then the update check on the stored and the received rules.
-Feature NakamaTitleDataFeature();
+Feature BackendTitleDataFeature();
 Feature ForceOptionalUpdateFeature();
 // Follows the title data's "OnlineGame"; it runs late in the frame, after the game's features.
-Feature LateZiduNakamaFeature();
+Feature LateZiduBackendFeature();
 
 }  // namespace zidu

@@ -41,7 +41,7 @@ behaviour::Node BotBehaviorTreeService::Action(Rule rule) {
         if (!choice.card) {
             return Status::Failure;
         }
-        game.EntityWith<&CardId::value>(*choice.card).Raise<PhotonMessageSelectedCard>();
+        game.EntityWith<&CardId::value>(*choice.card).Raise<RoomServerMessageSelectedCard>();
         return Status::Success;
     };
 }

@@ -6,12 +6,12 @@ namespace zidu {
 
 // Mirrors the economy library in the foundation world, and saves it. The five after it are its
 // parts.
-Feature GameFoundationFeature();
-Feature GFCurrencyFeature();
-Feature GFInventoryItemFeature();
+Feature EconomyFeature();
+Feature EconomyCurrencyFeature();
+Feature EconomyInventoryItemFeature();
 Feature TransactionFeature();
-Feature GameFoundationTimerFeature();
-Feature GfSaveFeature();
+Feature EconomyTimerFeature();
+Feature EconomySaveFeature();
 
 // From the foundation world to the core world. The boosters' counts need the other two before them.
 Feature CatalogMirrorFeature();

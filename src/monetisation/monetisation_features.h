@@ -8,7 +8,7 @@ namespace zidu {
 ecs::Feature StorePurchaseFeature();
 // The analytics events, then the user properties: after the settings writers, whose counts the
 // events read.
-ecs::Feature FireBaseEventsFeature();
-ecs::Feature FireBaseUserPropertiesFeature();
+ecs::Feature PrimaryEventsFeature();
+ecs::Feature PrimaryUserPropertiesFeature();
 
 }  // namespace zidu

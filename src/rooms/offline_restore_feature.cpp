@@ -2,7 +2,7 @@
 #include "rooms/rooms_features.h"
 #include "rooms/saved_room.h"
 #include "shell/components/match.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 
 namespace zidu {
 namespace {
@@ -12,7 +12,7 @@ struct OfflineRoomPropertiesAfterReconnectSystem : ReactiveSystem<Added<Start>> 
     bool Filter(Entity) { return game.Has<ReconnectGame>() && core.Has<OfflineGame>(); }
     void Execute(Batch) {
         const PropertyTable saved =
-            ParseSavedRoom(engine.preferences.GetString(PlayerPrefsKey::OfflineRoomProperties));
+            ParseSavedRoom(engine.preferences.GetString(LocalSetting::OfflineRoomProperties));
         if (saved.empty()) {
             Log::Warning("The paused offline match cannot be restored");
             core.Create<BackToMainMenu>();

@@ -1,4 +1,4 @@
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/rooms_features.h"
 #include "shell/components/catalog.h"
 #include "shell/components/connection.h"
@@ -26,23 +26,23 @@ struct PublishEquippedItemSystem : ReactiveSystem<Added<GameEquippedItem>> {
 
     void Execute(Entity equipped) {
         if (const auto* item = equipped.Find<GameCatalogItem>(); item && item->HasTag(tag)) {
-            PhotonService::instance().setPlayerProperties(key, item->Key);
+            RoomServerService::instance().setPlayerProperties(key, item->Key);
         }
     }
 };
 
 struct SetPlayerNicknameSystem : ReactiveSystem<Added<NickName>> {
     void Execute(Batch) {
-        PhotonService::instance().setPlayerProperties(PlayerPropertiesKeys::Nickname,
-                                                      core.Get<NickName>().value);
+        RoomServerService::instance().setPlayerProperties(PlayerPropertiesKeys::Nickname,
+                                                          core.Get<NickName>().value);
     }
 };
 
 struct SetPlayerUserIdSystem : ReactiveSystem<Added<JoinedRoom>> {
     bool Filter(Entity) { return !core.Has<SetGameLoadingData>(); }
     void Execute(Batch) {
-        PhotonService::instance().setPlayerProperties(PlayerPropertiesKeys::PLayerUserId,
-                                                      RoomClient::instance().LocalPlayer().userId);
+        RoomServerService::instance().setPlayerProperties(
+            PlayerPropertiesKeys::PLayerUserId, RoomClient::instance().LocalPlayer().userId);
     }
 };
 

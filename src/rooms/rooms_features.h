@@ -5,7 +5,7 @@
 namespace zidu {
 
 // From the request to connect to a complete room with every seat written.
-Feature PhotonFeature();
+Feature RoomServerFeature();
 Feature SeatWritersFeature();
 // Binds the room's seats to the screen's slots.
 Feature SeatReaderFeature();

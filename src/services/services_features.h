@@ -8,6 +8,6 @@ Feature AudioFeature();
 Feature HapticsFeature();
 Feature LoadFromPrefsFeature();
 Feature RateUsFeature();
-Feature SetPlayerPrefsFeature();
+Feature SetPreferencesFeature();
 
 }  // namespace zidu

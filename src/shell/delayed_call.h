@@ -4,7 +4,7 @@
 
 #include "platform/engine/engine.h"
 
-namespace zidu::DovrekDOTweenExtension {
+namespace zidu::ZiduTweenExtension {
 
 // Runs `onComplete` once, `time` later and never synchronously. It cannot be cancelled and
 // outlives its caller, so it must capture only what lives as long as the application, or handles.
@@ -12,4 +12,4 @@ inline void DummyCoroutin(Seconds time, std::function<void()> onComplete) {
     Engine::Current().detached.After(time, std::move(onComplete));
 }
 
-}  // namespace zidu::DovrekDOTweenExtension
+}  // namespace zidu::ZiduTweenExtension

@@ -25,7 +25,7 @@ PauseRecorder::PauseRecorder(PreferenceKey PausePrefesKey, Event<>& paused, Even
     After(Seconds::zero(), resumeAction);
 }
 
-void DovrekLifeCycleService::ApplicationQuit() { AppLifeCycleService::ApplicationQuit(); }
+void ZiduLifeCycleService::ApplicationQuit() { AppLifeCycleService::ApplicationQuit(); }
 
 void AppLifeCycleService::ApplicationQuit() { Engine::Current().onQuitRequested.Raise(); }
 

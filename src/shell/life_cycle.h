@@ -2,13 +2,13 @@
 
 #include "platform/devices/reachability_probe.h"
 #include "platform/engine/singleton.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
-class IDovrekLifeCycleService {
+class IZiduLifeCycleService {
 public:
-    virtual ~IDovrekLifeCycleService() = default;
+    virtual ~IZiduLifeCycleService() = default;
     virtual void ApplicationQuit() = 0;
 
     Event<> onApplicationPause;
@@ -23,12 +23,12 @@ public:
 };
 
 // For the economy's timers and the notifications.
-class DovrekLifeCycleService final : public Registered<IDovrekLifeCycleService> {
+class ZiduLifeCycleService final : public Registered<IZiduLifeCycleService> {
 public:
     void ApplicationQuit() override;
 
 private:
-    PauseRecorder recorder_{PreferenceKey("DovrekLifeCycleServiceKey"), onApplicationPause,
+    PauseRecorder recorder_{PreferenceKey("ZiduLifeCycleServiceKey"), onApplicationPause,
                             onApplicationResume};
 };
 

@@ -10,10 +10,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json TextJson(const DovrekProfileData::Text& text) { return text ? Json(*text) : Json(nullptr); }
+Json TextJson(const ZiduProfileData::Text& text) { return text ? Json(*text) : Json(nullptr); }
 
 // Throws for a member that is there and neither text nor null.
-DovrekProfileData::Text ReadText(const Json& record, const char* name) {
+ZiduProfileData::Text ReadText(const Json& record, const char* name) {
     const auto found = record.find(name);
     if (found == record.end() || found->is_null()) {
         return std::nullopt;
@@ -21,8 +21,8 @@ DovrekProfileData::Text ReadText(const Json& record, const char* name) {
     return found->get<std::string>();
 }
 
-DovrekProfileData Read(const Json& record) {
-    DovrekProfileData profile(ReadText(record, "DisplayName"), ReadText(record, "AvatarItemKey"));
+ZiduProfileData Read(const Json& record) {
+    ZiduProfileData profile(ReadText(record, "DisplayName"), ReadText(record, "AvatarItemKey"));
     profile.id = ReadText(record, "id");
     profile.UserName = ReadText(record, "UserName");
     profile.borderItemKey = ReadText(record, "borderItemKey");
@@ -34,7 +34,7 @@ DovrekProfileData Read(const Json& record) {
 
 }  // namespace
 
-std::string DovrekProfileData::ToString() const {
+std::string ZiduProfileData::ToString() const {
     return Json{{"id", TextJson(id)},
                 {"DisplayName", TextJson(DisplayName)},
                 {"UserName", TextJson(UserName)},
@@ -44,7 +44,7 @@ std::string DovrekProfileData::ToString() const {
         .dump();
 }
 
-std::optional<DovrekProfileData> DovrekProfileData::FromJson(std::string_view text) {
+std::optional<ZiduProfileData> ZiduProfileData::FromJson(std::string_view text) {
     const Json record = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!record.is_object()) {
         return std::nullopt;
@@ -56,7 +56,7 @@ std::optional<DovrekProfileData> DovrekProfileData::FromJson(std::string_view te
     }
 }
 
-DovrekProfileData DovrekProfileData::ParseDovrekProfileData(std::string_view text) {
+ZiduProfileData ZiduProfileData::ParseZiduProfileData(std::string_view text) {
     if (!text.empty()) {
         if (auto profile = FromJson(text)) {
             return std::move(*profile);
@@ -66,15 +66,14 @@ DovrekProfileData DovrekProfileData::ParseDovrekProfileData(std::string_view tex
     return ProfileService::instance().configs().defulatProfileData;
 }
 
-void from_json(const nlohmann::json& json, ProfileScriptableObject& config) {
-    const auto profile = DovrekProfileData::FromJson(json.at("defulatProfileData").dump());
+void from_json(const nlohmann::json& json, ProfileAsset& config) {
+    const auto profile = ZiduProfileData::FromJson(json.at("defulatProfileData").dump());
     if (!profile) {
         throw std::invalid_argument("\"defulatProfileData\" is not a profile record");
     }
     config.defulatProfileData = *profile;
 }
 
-ProfileService::ProfileService()
-    : configs_(PackageConfigSO::Load<ProfileScriptableObject>("ProfileConfig")) {}
+ProfileService::ProfileService() : configs_(PackageConfigSO::Load<ProfileAsset>("ProfileConfig")) {}
 
 }  // namespace zidu

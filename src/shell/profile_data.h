@@ -11,12 +11,12 @@ namespace zidu {
 
 // A player's public profile. It travels as the JSON text of the account's avatar URL, so that
 // whoever reads another player's account has their profile too.
-struct DovrekProfileData {
+struct ZiduProfileData {
     using Text = std::optional<std::string>;  // none is written as JSON null
 
-    DovrekProfileData() = default;
-    DovrekProfileData(Text displayName, Text avatarItemKey,
-                      std::map<std::string, std::string> metaData = {})
+    ZiduProfileData() = default;
+    ZiduProfileData(Text displayName, Text avatarItemKey,
+                    std::map<std::string, std::string> metaData = {})
         : DisplayName(std::move(displayName)),
           AvatarItemKey(std::move(avatarItemKey)),
           MetaData(std::move(metaData)) {}
@@ -31,17 +31,17 @@ struct DovrekProfileData {
     // One compact JSON object, members in the order above.
     std::string ToString() const;
     // None for a text that is not such an object. A missing member reads as no value.
-    static std::optional<DovrekProfileData> FromJson(std::string_view text);
+    static std::optional<ZiduProfileData> FromJson(std::string_view text);
     // Another player writes this text, so one that is not a profile gives the default profile,
     // with a warning, as empty text does without one.
-    static DovrekProfileData ParseDovrekProfileData(std::string_view text);
+    static ZiduProfileData ParseZiduProfileData(std::string_view text);
 
-    bool operator==(const DovrekProfileData&) const = default;
+    bool operator==(const ZiduProfileData&) const = default;
 };
 
 // The configuration asset "ProfileConfig".
-struct ProfileScriptableObject {
-    DovrekProfileData defulatProfileData;
+struct ProfileAsset {
+    ZiduProfileData defulatProfileData;
 };
 
 // Holds the profile that a player who never saved one shows.
@@ -50,10 +50,10 @@ public:
     // Throws when "ProfileConfig" is missing or broken.
     ProfileService();
 
-    const ProfileScriptableObject& configs() const { return configs_; }
+    const ProfileAsset& configs() const { return configs_; }
 
 private:
-    ProfileScriptableObject configs_;
+    ProfileAsset configs_;
 };
 
 }  // namespace zidu

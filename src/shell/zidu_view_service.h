@@ -24,7 +24,7 @@ struct ZiduViewService : Singleton<ZiduViewService> {
     CardsPile* Deck = nullptr;
     // The slots' table piles, in the order of Spots.
     std::array<CardsPile*, kSeatCount> grounds{};
-    QQmlComponent* cardPrefab = nullptr;
+    QQmlComponent* cardTemplate = nullptr;
     // The card objects of the current hand, in the order of their ids.
     std::vector<CardViewScript*> cards;
     // The hakem badges and the turn timers.

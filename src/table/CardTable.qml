@@ -42,7 +42,7 @@ GameBorderView {
     }
 
     anchors.fill: parent
-    cardPrefab: Card {}
+    cardTemplate: Card {}
     deck: CardsPile {
         parent: root
         x: 540

@@ -20,7 +20,7 @@ void GameBorderView::CreateAnyView() {
 void GameBorderView::OnCreate() {
     ZiduViewService& views = ZiduViewService::instance();
     views.Deck = deck();
-    views.cardPrefab = cardPrefab();
+    views.cardTemplate = cardTemplate();
 
     set_background(ItemPicture(kBackgrounds.defaultKey, kBackgrounds));
     core().OnAny<ChangeBackGround>(*this, [this](CoreEntity entity) {

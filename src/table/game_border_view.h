@@ -12,7 +12,7 @@ class GameBorderView : public AnyView {
 
     ZIDU_PROPERTY(QString, background)
     ZIDU_PROPERTY(zidu::CardsPile*, deck)
-    ZIDU_PROPERTY(QQmlComponent*, cardPrefab)
+    ZIDU_PROPERTY(QQmlComponent*, cardTemplate)
     // The picture of the suit to follow; empty until a card is led.
     ZIDU_PROPERTY(QString, ledSuit)
 

@@ -1,4 +1,4 @@
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/table_hands.h"
 #include "support/harness/virtual_network.h"
 #include "support/match_flow_test.h"
@@ -68,7 +68,7 @@ TEST_F(BackTest, EscapeGoesBackFromEveryScreenAndPopupOfTheMenusAndTheTable) {
     player.Tap("TabBar.shop");
     player.Tap("Shop.backCard_2");
     ExpectBack("BuyItem", "Shop");
-    GFService::CurrencyService().SetCurrencyBalance("coin", 0);
+    EconomyServices::CurrencyService().SetCurrencyBalance("coin", 0);
     player.Tap("Shop.backCard_2");
     player.Tap("BuyItem.buy");
     ExpectBack("NotEnoughCurrency", "BuyItem");

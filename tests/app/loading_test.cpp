@@ -1,7 +1,7 @@
 #include "app/loading/scene_controller.h"
 #include "platform/ui/localization.h"
-#include "shell/dovrek_app.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
+#include "shell/zidu_app.h"
 #include "support/game_test.h"
 
 namespace zidu {

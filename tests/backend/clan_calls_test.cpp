@@ -45,8 +45,8 @@ protected:
         return id;
     }
 
-    std::vector<DovrekNakamaService::GroupWithState> MyClans(Client& client) {
-        std::vector<DovrekNakamaService::GroupWithState> groups;
+    std::vector<GameBackend::GroupWithState> MyClans(Client& client) {
+        std::vector<GameBackend::GroupWithState> groups;
         EXPECT_TRUE(Await(client, [&] {
             return Backend(client).LoadMyClan(
                 [&](const auto& listed) { groups = listed; },
@@ -160,12 +160,12 @@ TEST_F(ClanCallsTest, TwoPlayersFindJoinRunAndChatInAClosedClan) {
     ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinClanChatAsync(clan, {}); }));
     nlohmann::json sent;
     ASSERT_TRUE(Await(other, [&] {
-        return Backend(other).NakamaSendMessage("any group", R"({"text":"salam"})",
-                                                [&](const nlohmann::json& ack) { sent = ack; });
+        return Backend(other).BackendSendMessage("any group", R"({"text":"salam"})",
+                                                 [&](const nlohmann::json& ack) { sent = ack; });
     }));
     EXPECT_EQ(sent["channel_id"], channel);
     ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).NakamaSendMessage(clan, R"({"text":"khosh amadi"})", {});
+        return Backend(player).BackendSendMessage(clan, R"({"text":"khosh amadi"})", {});
     }));
     ASSERT_TRUE(RunOnline([&] { return told.messages.size() == 2; }));
 
@@ -231,8 +231,8 @@ TEST_F(ClanCallsTest, RefusedStepsReachTheirErrorCallbacksAndChangeNothing) {
             [](const std::string&) { ADD_FAILURE() << "created"; },
             [&](const std::string& text) { failure = text; });
     }));
-    EXPECT_THAT(failure, HasSubstr("Nakama API error: "));
-    EXPECT_THAT(failure, HasSubstr("(Status: 409, gRPC: "));
+    EXPECT_THAT(failure, HasSubstr("Backend error: "));
+    EXPECT_THAT(failure, HasSubstr("(status 409, code "));
     ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
 
     // A member promotes nobody, themselves included.
@@ -273,7 +273,7 @@ TEST_F(ClanCallsTest, RefusedStepsReachTheirErrorCallbacksAndChangeNothing) {
     ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinClanChatAsync(clan, {}); }));
     for (const char* content : {R"({"type":6})", "salam", R"(["x"])"}) {
         EXPECT_FALSE(Await(other, [&] {
-            return Backend(other).NakamaSendMessage(clan, content, {});
+            return Backend(other).BackendSendMessage(clan, content, {});
         })) << content;
     }
 }

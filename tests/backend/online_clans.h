@@ -6,8 +6,8 @@
 #include <optional>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
-#include "shell/services/gf_service.h"
+#include "backend/game_backend.h"
+#include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
@@ -16,9 +16,7 @@
 
 namespace zidu {
 
-inline DovrekNakamaService& Backend(Client& client) {
-    return DovrekNakamaService::instance(client.engine());
-}
+inline GameBackend& Backend(Client& client) { return GameBackend::instance(client.engine()); }
 
 // Devices signed in to the real server, for the clans. The server answers in real time, so the
 // frames run Qt's event loop between them.
@@ -71,13 +69,13 @@ protected:
 
     std::int64_t Coins(Client& client) {
         const Engine::Scope scope(client.engine());
-        return GFService::CurrencyService().GetCurrencyBalance("coin");
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
     }
 
     // What a clan costs its founder, in coins.
     std::int64_t Price(Client& client) {
         const Engine::Scope scope(client.engine());
-        auto& transactions = GFService::TransactionService();
+        auto& transactions = EconomyServices::TransactionService();
         return transactions
             .GetTransactionCosts(
                 *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))

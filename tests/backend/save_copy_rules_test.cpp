@@ -8,10 +8,10 @@ namespace zidu {
 namespace {
 
 TEST(SaveCopyRulesTest, TheHigherCounterWinsEqualOnesTakeTheServersAndSwitchesForceASide) {
-    const GameFoundationConfig none;
-    GameFoundationConfig lower;
+    const EconomyConfig none;
+    EconomyConfig lower;
     lower.serverIsLower = true;
-    GameFoundationConfig both = lower;
+    EconomyConfig both = lower;
     both.serverIsHigher = true;
     for (const auto& [server, local, switches, choice] : {
              std::tuple{11, 12, none, CopyChoice::KeepLocal},

@@ -4,13 +4,13 @@
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 
-#include "backend/dovrek_nakama_service.h"
-#include "backend/save_copy/nakama_es3_persistence.h"
-#include "economy/save/gf_save_service.h"
+#include "backend/game_backend.h"
+#include "backend/save_copy/save_copy_persistence.h"
+#include "economy/save/save_service.h"
 #include "platform/devices/health_probe.h"
 #include "services/internet/internet_checker.h"
 #include "shell/components/settings.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/lockstep_network.h"
@@ -22,7 +22,7 @@ namespace zidu {
 namespace {
 
 constexpr SaveKey kRecordKey{"ES3GameFoundationSave"};
-constexpr std::string_view kLocalFile = GFSaveService::kFileName;
+constexpr std::string_view kLocalFile = EconomySaveService::kFileName;
 
 QUrl HttpOf(QUrl server) {
     server.setScheme("http");
@@ -40,7 +40,7 @@ struct PatientProbe final : ReachabilityProbe {
 std::string SaveFile(std::optional<int> version, std::int64_t coins) {
     save::Store store{{kRecordKey.str(), economy::Record{{}, {{"coin", coins}}}.ToJson()}};
     if (version) {
-        store.emplace(GFSaveService::kFileVersion.str(), *version);
+        store.emplace(EconomySaveService::kFileVersion.str(), *version);
     }
     return save::Gzip(save::Encode(store));
 }
@@ -60,8 +60,8 @@ public:
         : engine{{.dataFolder = folder, .durability = Durability::Unsynced, .wallClock = clock}},
           client{{.server = HttpOf(server)}},
           init{Layer(),
-               [this](const GameFoundationConfig& config) {
-                   auto made = std::make_unique<NakamaES3Persistence>(
+               [this](const EconomyConfig& config) {
+                   auto made = std::make_unique<SaveCopyPersistence>(
                        config, [this] { return &client; }, [] { return false; });
                    copy = made.get();
                    return made;
@@ -70,8 +70,8 @@ public:
                        ? std::shared_ptr<ReachabilityProbe>(std::make_shared<PatientProbe>(server))
                        : std::make_shared<FixedReachability>(false)}} {}
 
-    static GameFoundationConfig Layer() {
-        GameFoundationConfig config;
+    static EconomyConfig Layer() {
+        EconomyConfig config;
         config.DataLayerType = "NakamaES3Persistence";
         return config;
     }
@@ -113,7 +113,7 @@ public:
     const economy::Currency& Coin() { return *library().catalog.Find<economy::Currency>("coin"); }
     void SaveCoins(std::int64_t coins) {
         library().wallet.Set(Coin(), coins);
-        saves.SaveGameFoundation();
+        saves.SaveEconomy();
         SettleUploads();
     }
 
@@ -123,9 +123,9 @@ public:
     ServiceRegistry registry;
     Contexts contexts;
     BackendClient client;
-    NakamaES3Persistence* copy = nullptr;
-    DovrekGameFoundationInit init;
-    GFSaveService saves;
+    SaveCopyPersistence* copy = nullptr;
+    ZiduEconomyInit init;
+    EconomySaveService saves;
     InternetChecker checker;
     Owner owner;
 };
@@ -283,7 +283,7 @@ TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
 
     // The server goes in the middle of an upload, and the game plays on.
     device->library().wallet.Set(device->Coin(), 20);
-    device->saves.SaveGameFoundation();
+    device->saves.SaveEconomy();
     server.reset();
     device->SettleUploads();
     server.emplace(QStringList{"--data-dir", serverData});
@@ -296,7 +296,7 @@ TEST_F(SaveCopyTest, KillingEitherSideLosesNothingThatTheDeviceSaved) {
     for (int frames = 0; frames < 4; ++frames) {
         const std::int64_t coins = 30 + frames;
         device->library().wallet.Set(device->Coin(), coins);
-        device->saves.SaveGameFoundation();
+        device->saves.SaveEconomy();
         for (int frame = 0; frame < frames; ++frame) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             device->engine.RunFrame(1.0s / 60);
@@ -321,7 +321,7 @@ protected:
         Plug(client);
         client.Start();
         const Engine::Scope scope(client.engine());
-        for (const QDeadlineTimer limit(kPatience); !DovrekNakamaService::instance().Session();) {
+        for (const QDeadlineTimer limit(kPatience); !GameBackend::instance().Session();) {
             ASSERT_FALSE(limit.hasExpired()) << server.Log();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
             client.engine().RunFrame(0s);
@@ -335,7 +335,7 @@ protected:
             BackendCalls(server.url().port())
                 .Call("POST", "/v1/storage/read",
                       {{"object_ids", {{{"collection", "config"}, {"key", "ES3File"}}}}},
-                      DovrekNakamaService::instance().Session()->token);
+                      GameBackend::instance().Session()->token);
         const auto& objects = answer.body.at("objects");
         if (objects.empty()) {
             return std::nullopt;
@@ -353,8 +353,8 @@ TEST_F(ReinstallTest, AFreshFolderWithTheSameDeviceIdGetsCoinsItemsAndSettingsBa
     player.PressBack();
     {
         const Engine::Scope scope(player.engine());
-        GFService::InventoryService().GrantItem("avatar_5");
-        GFService::CurrencyService().SetCurrencyBalance("coin", 4321);
+        EconomyServices::InventoryService().GrantItem("avatar_5");
+        EconomyServices::CurrencyService().SetCurrencyBalance("coin", 4321);
     }
     ASSERT_TRUE(RunOnline([&] {
         const auto copy = ServerCopy(player);
@@ -374,7 +374,7 @@ TEST_F(ReinstallTest, AFreshFolderWithTheSameDeviceIdGetsCoinsItemsAndSettingsBa
     }
     Launch(reinstalled);
     const Engine::Scope scope(reinstalled.engine());
-    EXPECT_EQ(GFService::CurrencyService().GetCurrencyBalance("coin"), 4321);
+    EXPECT_EQ(EconomyServices::CurrencyService().GetCurrencyBalance("coin"), 4321);
     economy::Economy& library = EconomyLibrary();
     const auto& avatar = *library.catalog.Find<economy::InventoryItemDefinition>("avatar_5");
     EXPECT_EQ(library.inventory.FindItems(avatar).size(), 1);

@@ -5,12 +5,12 @@
 #include <set>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/components/backend.h"
 #include "shell/components/levels.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
 #include "support/harness/server_clock.h"
@@ -24,9 +24,7 @@ using testing::MatchesRegex;
 
 constexpr int kTokenLifetimeHours = 48;
 
-DovrekNakamaService& Backend(Client& client) {
-    return DovrekNakamaService::instance(client.engine());
-}
+GameBackend& Backend(Client& client) { return GameBackend::instance(client.engine()); }
 
 bool SocketIsOpen(Client& client) {
     const auto& socket = Backend(client).Socket;
@@ -77,13 +75,13 @@ protected:
 
 TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSocket) {
     SignIn(player);
-    const DovrekNakamaService& backend = Backend(player);
+    const GameBackend& backend = Backend(player);
     EXPECT_THAT(backend.UserId(), MatchesRegex("[0-9a-f-]{36}"));
-    EXPECT_TRUE(core().Has<Nakama>());
+    EXPECT_TRUE(core().Has<BackendEntity>());
     ASSERT_TRUE(backend.titleData);
     EXPECT_TRUE(backend.titleData->contains("OnlineGame"));
-    EXPECT_EQ(backend.userData, DovrekNakamaService::UserData{});
-    EXPECT_EQ(backend.userStat, DovrekNakamaService::UserStat{});
+    EXPECT_EQ(backend.userData, GameBackend::UserData{});
+    EXPECT_EQ(backend.userStat, GameBackend::UserStat{});
 
     // The credential and the token, unprefixed, in a file that only the player can read.
     const nlohmann::json credentials = Credentials(player);
@@ -110,7 +108,7 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     const std::string userId = Backend(player).UserId();
 
     MoveClock(kTokenLifetimeHours - 25);
-    player.options.backend.nakamaConfig.getUserStatOnAuthenticate = false;
+    player.options.backend.backendConfig.getUserStatOnAuthenticate = false;
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
     EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
@@ -130,14 +128,14 @@ TEST_F(SignInTest, ADevelopersSwitchesSignInAsAChosenDeviceOrAsANewOneAtEverySta
     const std::string chosen = "0f0f0f0f-1111-4222-8333-444444444444";
     Client& other = simulation.AddClient();
     for (const auto& [client, id] : {std::pair{&player, "zidu_" + chosen}, {&other, chosen}}) {
-        client->options.backend.SpeceficUser = true;
-        client->options.backend.deviceIdSpeceficUser = id;
+        client->options.backend.SpecificUser = true;
+        client->options.backend.deviceIdSpecificUser = id;
         SignIn(*client);
         EXPECT_EQ(Credentials(*client).value("deviceId", ""), chosen);
     }
     EXPECT_EQ(Backend(player).UserId(), Backend(other).UserId());
 
-    player.options.backend.SpeceficUser = false;
+    player.options.backend.SpecificUser = false;
     player.options.backend.simulateNewUser = true;
     std::set<std::string> users;
     std::set<std::string> devices;
@@ -166,7 +164,7 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     ASSERT_TRUE(RunOnline([&] { return ended; }));
     EXPECT_EQ(TakeLogged("could not be reached"), 0) << "a refusal, not a lost connection";
 
-    const DovrekNakamaService& backend = Backend(player);
+    const GameBackend& backend = Backend(player);
     EXPECT_EQ(backend.Session()->token, credentials.value("nakama.session", ""));
     EXPECT_FALSE(backend.titleData);
     EXPECT_FALSE(backend.userData);
@@ -178,7 +176,7 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     Client& stranger = simulation.AddClient();
     Plug(stranger);
     stranger.options.backend.autoAuthenticated = false;
-    stranger.options.backend.nakamaConfig.ProductionNakamaSetting.serverKey = "not-the-key";
+    stranger.options.backend.backendConfig.ProductionBackendSetting.serverKey = "not-the-key";
     stranger.Launch();
     ended = false;
     RunToEnd(stranger, ended, [&] { return Backend(stranger).AutoAuthenticate(); });
@@ -197,12 +195,12 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
 
     const auto saveProfile = [&](Client& client, const std::string& name) {
         const Engine::Scope scope(client.engine());
-        GFService::PlayerPrefs().DeleteKey(SaveKey("DovrekProfile"));
+        EconomyServices::Saves().DeleteKey(SaveKey("DovrekProfile"));
         client.contexts().core.Replace<NickName>(name);
         client.contexts().core.Create<UpdateAvatarURL>();
         ASSERT_TRUE(RunOnline([&] {
             const Engine::Scope scope(client.engine());
-            return GFService::PlayerPrefs().HasKey(SaveKey("DovrekProfile"));
+            return EconomyServices::Saves().HasKey(SaveKey("DovrekProfile"));
         }));
     };
     const auto read = [&](Client& reader, const std::string& userId) {
@@ -214,14 +212,14 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
         });
         EXPECT_TRUE(RunOnline([&] { return ended; }));
         const Engine::Scope scope(reader.engine());
-        return DovrekProfileData::ParseDovrekProfileData(text.value_or(""));
+        return ZiduProfileData::ParseZiduProfileData(text.value_or(""));
     };
     const std::string playerId = Backend(player).UserId();
     const std::string otherId = Backend(other).UserId();
 
     saveProfile(player, "Sara");
     saveProfile(other, "Dariush");
-    const DovrekProfileData seen = read(player, otherId);
+    const ZiduProfileData seen = read(player, otherId);
     EXPECT_EQ(seen.DisplayName, "Dariush");
     EXPECT_EQ(seen.id, otherId);
     EXPECT_EQ(seen.UserName, otherId);
@@ -259,16 +257,16 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     });
     ASSERT_TRUE(RunOnline([&] { return ended; }));
     ASSERT_EQ(urls.size(), 3);
-    EXPECT_EQ(DovrekProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
-    EXPECT_EQ(DovrekProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
+    EXPECT_EQ(ZiduProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
+    EXPECT_EQ(ZiduProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 
 TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndTheCallback) {
     Client& offline = simulation.AddClient();
     SignIn(player);
-    std::optional<DovrekNakamaService::UserStat> reported;
-    const auto update = [&](DovrekNakamaService::StatisticUpdate statistics) {
+    std::optional<GameBackend::UserStat> reported;
+    const auto update = [&](GameBackend::StatisticUpdate statistics) {
         bool ended = false;
         RunToEnd(player, ended, [&] {
             return Backend(player).UpdatePlayerStatistics(
@@ -278,15 +276,14 @@ TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndThe
         ASSERT_TRUE(RunOnline([&] { return ended; }));
     };
     update({{"weekly", -3}, {"global", 4}});
-    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", -3}}));
+    EXPECT_EQ(reported, (GameBackend::UserStat{{"global", 4}, {"weekly", -3}}));
 
     // The boards add; the server's statistics take the boards' totals. A board that does not
     // exist is left out.
     update({{"weekly", 5}, {"nosuch", 1}});
     EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_nosuch'"), 1);
-    EXPECT_EQ(reported, (DovrekNakamaService::UserStat{{"weekly", 2}}));
-    EXPECT_EQ(Backend(player).userStat,
-              (DovrekNakamaService::UserStat{{"global", 4}, {"weekly", 2}}));
+    EXPECT_EQ(reported, (GameBackend::UserStat{{"weekly", 2}}));
+    EXPECT_EQ(Backend(player).userStat, (GameBackend::UserStat{{"global", 4}, {"weekly", 2}}));
 
     bool ended = false;
     offline.Launch();
@@ -316,8 +313,8 @@ TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) 
     // The profile is still kept on the device.
     core().Create<UpdateAvatarURL>();
     ASSERT_TRUE(
-        RunOnline([&] { return GFService::PlayerPrefs().HasKey(SaveKey("DovrekProfile")); }));
-    EXPECT_EQ(TakeLogged("Nakama Save Failed"), 1);
+        RunOnline([&] { return EconomyServices::Saves().HasKey(SaveKey("DovrekProfile")); }));
+    EXPECT_EQ(TakeLogged("Backend save failed"), 1);
     EXPECT_EQ(Backend(player).Session(), std::nullopt);
     EXPECT_EQ(Backend(player).UserId(), "User Id is Null");
     player.Tap("TopBar.profile");

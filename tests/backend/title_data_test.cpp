@@ -1,11 +1,11 @@
 #include "shell/components/title_data.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "monetisation/store/purchase_manager.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/backend.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/exchange_rate_service.h"
+#include "shell/zidu_app.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -20,13 +20,13 @@ protected:
     }
 
     // As the backend client's first answer.
-    void Arrive(DovrekNakamaService::TitleData values) {
-        DovrekNakamaService::instance(player.engine()).titleData = std::move(values);
+    void Arrive(GameBackend::TitleData values) {
+        GameBackend::instance(player.engine()).titleData = std::move(values);
         simulation.Step(2);
     }
     // A later arrival, which the client itself never makes.
-    void ArriveAgain(DovrekNakamaService::TitleData values) {
-        core().Holder<Nakama>().Replace<NakamaTitleData>(std::move(values));
+    void ArriveAgain(GameBackend::TitleData values) {
+        core().Holder<BackendEntity>().Replace<BackendTitleData>(std::move(values));
         simulation.Step(1);
     }
     std::vector<std::tuple<std::string, int, int, std::string>> PrizeRows() {
@@ -53,7 +53,7 @@ TEST_F(TitleDataTest, EveryKnownKeyIsAppliedOnceTheClientHoldsTheTitleData) {
                                                       {"From": 2, "To": 3, "ItemName": "Coin2500"},
                                                       {"From": 4, "To": 10, "ItemName": "Coin1000"}]})"},
             {"SomethingElse", "ignored"}});
-    EXPECT_EQ(core().Get<NakamaTitleData>().values.size(), 6u);
+    EXPECT_EQ(core().Get<BackendTitleData>().values.size(), 6u);
     EXPECT_EQ(core().Get<DollarExchangeRate>().value, 650'000);
     EXPECT_EQ(PurchaseManager::instance().usdToIRRExchangeRate, 650'000);
     const auto& verify = core().Get<VerifyPurchaseWithServer>();

@@ -6,7 +6,8 @@ namespace zidu {
 namespace {
 
 TEST(TitleDataValues, MissingMembersKeepTheirDefaults) {
-    const auto setting = ParsePhotonSetting(R"({"serverAddress": "rooms.example", "port": 7413})");
+    const auto setting =
+        ParseRoomServerSetting(R"({"serverAddress": "rooms.example", "port": 7413})");
     ASSERT_TRUE(setting);
     EXPECT_EQ(setting->serverAddress, "rooms.example");
     EXPECT_EQ(setting->port, 7413);
@@ -20,9 +21,9 @@ TEST(TitleDataValues, MissingMembersKeepTheirDefaults) {
 }
 
 TEST(TitleDataValues, AValueOfTheWrongShapeGivesNothing) {
-    EXPECT_FALSE(ParsePhotonSetting(R"({"port": "7413"})"));
-    EXPECT_FALSE(ParsePhotonSetting(R"({"port": 4294967296})"));
-    EXPECT_FALSE(ParsePhotonSetting("[]"));
+    EXPECT_FALSE(ParseRoomServerSetting(R"({"port": "7413"})"));
+    EXPECT_FALSE(ParseRoomServerSetting(R"({"port": 4294967296})"));
+    EXPECT_FALSE(ParseRoomServerSetting("[]"));
     EXPECT_FALSE(ParseVerifyPurchase(R"({"isEnable": "true"})"));
     EXPECT_FALSE(ParseOnlineGame("{\"isEnable\": true"));
     EXPECT_FALSE(ParseMarketPurchaseFee(R"({"gem": 1, "coin": 1.5})"));

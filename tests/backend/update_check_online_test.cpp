@@ -2,7 +2,7 @@
 #include <fstream>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/components/update_check.h"
 #include "support/game_test.h"
 #include "support/harness/online_setup.h"

@@ -1,6 +1,6 @@
 #include "shell/components/update_check.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "backend/title_data_features.h"
 #include "shell/components/backend.h"
 #include "support/game_test.h"
@@ -33,7 +33,7 @@ protected:
         player.Relaunch();
     }
     void ServerSends(std::string rules) {
-        DovrekNakamaService::instance(player.engine()).titleData = {
+        GameBackend::instance(player.engine()).titleData = {
             {"ForceOptionalUpdate", std::move(rules)}};
         simulation.Step(2);
     }
@@ -50,7 +50,7 @@ TEST_F(UpdateCheckTest, WithNoRulesAnywhereNoUpdateIsDueAndNothingShows) {
     EXPECT_EQ(core().Get<CurrentGameVersion>().version, "1.4.0");
     EXPECT_EQ(core().Get<CurrentGameVersion>().buildId, 140);
     EXPECT_EQ(Decided(), None);
-    DovrekNakamaService::instance(player.engine()).titleData = DovrekNakamaService::TitleData{};
+    GameBackend::instance(player.engine()).titleData = GameBackend::TitleData{};
     simulation.Wait(3s);
     EXPECT_FALSE(player.Shows("ForceOptionalUpdate"));
     EXPECT_EQ(Stored(), "(absent)");
@@ -72,7 +72,7 @@ TEST_F(UpdateCheckTest, AnOfferedUpdateShowsASecondLaterOpensTheStoreAndComesBac
     Screenshot("update-optional-en");
 
     player.Tap("ForceOptionalUpdate.update");
-    EXPECT_EQ(store->opened, std::vector<std::string>{"myket://details?id=zidu"});
+    EXPECT_EQ(store->opened, std::vector<std::string>{"sandbox://details?id=zidu"});
     player.Tap("ForceOptionalUpdate.later");
     EXPECT_FALSE(player.Shows("ForceOptionalUpdate"));
 
@@ -120,8 +120,8 @@ TEST_F(UpdateCheckTest, RulesThatDoNotReadAreStoredButDecideNothing) {
 
     ServerSends("AppVersion-LessThan-150-ForceUpdate");
     EXPECT_EQ(Decided(), ForceUpdate);
-    DovrekNakamaService::instance(player.engine()).titleData->clear();
-    core().Holder<Nakama>().Replace<NakamaTitleData>(DovrekNakamaService::TitleData{});
+    GameBackend::instance(player.engine()).titleData->clear();
+    core().Holder<BackendEntity>().Replace<BackendTitleData>(GameBackend::TitleData{});
     simulation.Step(1);
     EXPECT_EQ(Stored(), "AppVersion-LessThan-150-ForceUpdate") << "kept when the key is absent";
 }

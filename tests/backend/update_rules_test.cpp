@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/playfab_extension.h"
+#include "backend/legacy_extension.h"
 
 namespace zidu {
 namespace {
@@ -10,8 +10,8 @@ namespace {
 using enum UpdateTypeEnum;
 
 UpdateTypeEnum Decide(std::string_view text, int buildId) {
-    return PlayfabExtension::GetSelectedRuleType(
-        ForceOptionaUpdateRuleGenerator::GenerateRule(text), buildId);
+    return LegacyExtension::GetSelectedRuleType(ForceOptionaUpdateRuleGenerator::GenerateRule(text),
+                                                buildId);
 }
 
 TEST(UpdateRules, ARuleReadsItsFourFieldsAndIgnoresTheRest) {

@@ -45,7 +45,7 @@ protected:
         return frames / 60.0;
     }
     double SecondsUntilPlayed() {
-        return SecondsUntil([this] { return card.Has<PhotonMessageSelectedCard>(); });
+        return SecondsUntil([this] { return card.Has<RoomServerMessageSelectedCard>(); });
     }
 
     Contexts contexts;

@@ -1,6 +1,6 @@
 #include "economy/flights/currency_movers.h"
 #include "shell/components/currencies.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/scene_test.h"
 
 namespace zidu {
@@ -24,24 +24,25 @@ TEST_F(CurrencyFlightTest, CoinsCountUpFromTheOldBalanceAndStarsPlayOneFlight) {
         })");
     const Owner listener;
     std::vector<double> heard;
-    ui().OnAny<GFCurrencyChangeStep>(
-        listener, [&](const GFCurrencyChangeStep& step) { heard.push_back(step.value); });
-    ui().OnAny<GFCurrencyChangedFinished>(listener, [&](const GFCurrencyChangedFinished& end) {
-        heard.push_back(static_cast<double>(end.value));
-    });
+    ui().OnAny<EconomyCurrencyChangeStep>(
+        listener, [&](const EconomyCurrencyChangeStep& step) { heard.push_back(step.value); });
+    ui().OnAny<EconomyCurrencyChangedFinished>(listener,
+                                               [&](const EconomyCurrencyChangedFinished& end) {
+                                                   heard.push_back(static_cast<double>(end.value));
+                                               });
     int completions = 0;
     const FlightCallbacks callbacks{[&] { ++completions; }, nullptr};
 
-    GFCurrencyViewManager::ShowCurrency("nobody", 50, 100, callbacks);
-    GFCurrencyViewManager::ShowCurrency("tank", 50, 100, callbacks);
+    EconomyCurrencyViewManager::ShowCurrency("nobody", 50, 100, callbacks);
+    EconomyCurrencyViewManager::ShowCurrency("tank", 50, 100, callbacks);
     simulation.Wait(1s);
     EXPECT_EQ(Named<CoinMover>("coins").currnecyText(), "+50");
     EXPECT_EQ(std::exchange(heard, {}), (std::vector<double>{50, 60, 70, 80, 90, 100}));
 
-    GFCurrencyViewManager::ShowCurrency("stars", 2, 0, callbacks);
+    EconomyCurrencyViewManager::ShowCurrency("stars", 2, 0, callbacks);
     EXPECT_FALSE(Named<FeedbackPlayer>("one").playing());
     EXPECT_TRUE(Named<FeedbackPlayer>("two").playing());
-    GFService::CurrencyService().SetCurrencyBalance("gem", 7);
+    EconomyServices::CurrencyService().SetCurrencyBalance("gem", 7);
     simulation.Wait(1s);
     EXPECT_EQ(heard, std::vector<double>{7});
     EXPECT_EQ(completions, 2);

@@ -1,6 +1,6 @@
-#include "economy/timers/gf_time_service.h"
-#include "economy/timers/gf_timer_view.h"
-#include "shell/services/gf_service.h"
+#include "economy/timers/time_service.h"
+#include "economy/timers/timer_view.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -10,14 +10,18 @@ class PersistentTimerTest : public GameTest {
 protected:
     void SetUp() override { player.Launch(); }
 
-    static GfTimerBuilder Down(std::string_view id, double duration = 0) {
-        return GFService::TimerService().GetTimer(id, duration, true);
+    static EconomyTimerBuilder Down(std::string_view id, double duration = 0) {
+        return EconomyServices::TimerService().GetTimer(id, duration, true);
     }
-    static GfTimerBuilder Up(std::string_view id, double duration = 0) {
-        return GFService::TimerService().GetTimer(id, duration, false);
+    static EconomyTimerBuilder Up(std::string_view id, double duration = 0) {
+        return EconomyServices::TimerService().GetTimer(id, duration, false);
     }
-    static double Value(GfTimerBuilder timer) { return timer.entity().Get<GFTimer>().value; }
-    static bool Finished(GfTimerBuilder timer) { return timer.entity().Has<GFTimerFinished>(); }
+    static double Value(EconomyTimerBuilder timer) {
+        return timer.entity().Get<EconomyTimer>().value;
+    }
+    static bool Finished(EconomyTimerBuilder timer) {
+        return timer.entity().Has<EconomyTimerFinished>();
+    }
 };
 
 TEST_F(PersistentTimerTest, TimersKeepTimeHoweverLongAndFinishAtTheirEnds) {
@@ -41,8 +45,9 @@ TEST_F(PersistentTimerTest, TimersKeepTimeHoweverLongAndFinishAtTheirEnds) {
 
 TEST_F(PersistentTimerTest, ATimerIsRestoredFromItsKeysAndTheClock) {
     EXPECT_EQ(Value(Up("gift").SetDecending().SetDuration(3600)), 3600);
-    auto& saves = GFService::PlayerPrefs();
-    EXPECT_EQ(saves.GetLong(SaveKey("gift TimeService_StartTime")), GfTimeService::CurrentTime());
+    auto& saves = EconomyServices::Saves();
+    EXPECT_EQ(saves.GetLong(SaveKey("gift TimeService_StartTime")),
+              EconomyTimeService::CurrentTime());
     EXPECT_EQ(saves.GetFloat(SaveKey("gift TimeService_Duration")), 3600);
     EXPECT_EQ(saves.GetInt(SaveKey("gift TimeService_IsAscending")), 0);
 
@@ -51,14 +56,14 @@ TEST_F(PersistentTimerTest, ATimerIsRestoredFromItsKeysAndTheClock) {
     player.Kill();
     simulation.wallClock->Advance(4000s);
     player.Launch();
-    EXPECT_TRUE(GFService::TimerService().HasTimer("gift"));
+    EXPECT_TRUE(EconomyServices::TimerService().HasTimer("gift"));
     const auto gift = Up("gift").SetDuration(50);
     simulation.Step();
     EXPECT_NEAR(Value(gift), -400, 3);
     EXPECT_TRUE(Finished(gift));
 
     gift.Destroy();
-    EXPECT_FALSE(GFService::TimerService().HasTimer("gift"));
+    EXPECT_FALSE(EconomyServices::TimerService().HasTimer("gift"));
     EXPECT_EQ(Value(Down("gift", 9)), 9);
     simulation.Step();
     EXPECT_FALSE(gift.entity());
@@ -77,7 +82,7 @@ TEST_F(PersistentTimerTest, TheBackgroundIsCaughtUpOnButNotBelowZero) {
 }
 
 TEST_F(PersistentTimerTest, AViewFollowsTheLastTimerItWasAddedTo) {
-    GFTextMeshProTimerView view;
+    TextTimerView view;
     Down("first", 500).AddView(&view);
     const auto second = Down("second", 125.5).AddView(&view);
     EXPECT_EQ(view.text(), "00:02:05");

@@ -1,3 +1,5 @@
+#include "economy/save/save_service.h"
+
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -5,8 +7,7 @@
 #include <csignal>
 #include <thread>
 
-#include "economy/foundation/dovrek_game_foundation_init.h"
-#include "economy/save/gf_save_service.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "support/engine_test.h"
 
 namespace zidu {
@@ -16,16 +17,16 @@ constexpr SaveKey kKey{"key"};
 
 class SaveServiceTest : public EngineTest {
 protected:
-    std::string File() { return engine.dataFolder.Read(GFSaveService::kFileName).value(); }
+    std::string File() { return engine.dataFolder.Read(EconomySaveService::kFileName).value(); }
     int WritesOnDisk() {
         return exists(path) ? std::get<int>(save::Decode(File()).at("file-version")) : 0;
     }
 
-    const std::filesystem::path path = engine.dataFolder.Path(GFSaveService::kFileName);
+    const std::filesystem::path path = engine.dataFolder.Path(EconomySaveService::kFileName);
     ServiceRegistry registry;
     Contexts contexts;
-    DovrekGameFoundationInit init{GameFoundationConfig{}};
-    GFSaveService saves;
+    ZiduEconomyInit init{EconomyConfig{}};
+    EconomySaveService saves;
 };
 
 TEST_F(SaveServiceTest, WritesGatherIntoOneFlushWhichAPauseBringsForward) {
@@ -49,7 +50,7 @@ TEST_F(SaveServiceTest, AnEconomySaveWritesAtOnceAndAgainLaterAndOnlyThatIsAnnou
     int announced = 0;
     saves.OnCacheSaved.Subscribe(owner, [&] { announced = WritesOnDisk(); });
     init.Initialize();
-    saves.SaveGameFoundation();
+    saves.SaveEconomy();
     EXPECT_EQ(WritesOnDisk(), 1);
     EXPECT_EQ(announced, 0);
     Step(310);
@@ -67,7 +68,7 @@ TEST_F(SaveServiceTest, AMissingOrMistypedValueGivesTheDefaultOrThrows) {
 
 TEST_F(SaveServiceTest, AnUncompressedFileStaysUntilItsCompressedCopyIsWritten) {
     const std::string plain = save::Encode({{"key", 3}, {"file-version", 8}});
-    engine.dataFolder.Replace(GFSaveService::kFileName, plain);
+    engine.dataFolder.Replace(EconomySaveService::kFileName, plain);
     EXPECT_EQ(saves.GetInt(kKey), 3);
     EXPECT_EQ(File(), plain);
 
@@ -79,10 +80,10 @@ TEST_F(SaveServiceTest, AnUncompressedFileStaysUntilItsCompressedCopyIsWritten) 
 TEST_F(SaveServiceTest, AFilePutInPlaceIsCountedOnFromTheLargerCounter) {
     // Before any flush, then with 51 in memory.
     for (const auto& [copied, next] : {std::pair{50, 51}, {20, 52}, {80, 81}}) {
-        engine.dataFolder.Replace(GFSaveService::kFileName,
+        engine.dataFolder.Replace(EconomySaveService::kFileName,
                                   save::Gzip(save::Encode({{"file-version", copied}})));
         saves.Initialize();
-        EXPECT_EQ(saves.GetInt(GFSaveService::kFileVersion), copied);
+        EXPECT_EQ(saves.GetInt(EconomySaveService::kFileVersion), copied);
         saves.PerformSave();
         EXPECT_EQ(WritesOnDisk(), next) << copied;
     }
@@ -136,7 +137,7 @@ TEST_F(SaveServiceTest, AKillAtAnyMomentLeavesAWholeFileOfWholeTransactions) {
             LogFailure("The child", [&] {
                 for (;;) {
                     library.transactions.BeginTransaction(offer);
-                    saves.SaveGameFoundation();
+                    saves.SaveEconomy();
                     close(std::exchange(saving[1], -1));
                 }
             });

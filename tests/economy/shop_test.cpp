@@ -6,7 +6,7 @@
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/settings.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -40,9 +40,11 @@ protected:
     }
 
     static void SetCoins(int coins) {
-        GFService::CurrencyService().SetCurrencyBalance("coin", coins);
+        EconomyServices::CurrencyService().SetCurrencyBalance("coin", coins);
     }
-    static std::int64_t Coins() { return GFService::CurrencyService().GetCurrencyBalance("coin"); }
+    static std::int64_t Coins() {
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
+    }
     static int Price(const char* item) { return CatalogEntity(item).Get<ShopItem>().Price; }
     static bool Worn(const char* item) { return CatalogEntity(item).Has<GameEquippedItem>(); }
 
@@ -158,7 +160,7 @@ TEST_F(ShopTest, AnAffordablePurchaseThatFailsSaysSoAndKeepsItsButton) {
     player.OverrideAsset(kOffers, offers.dump());
     player.Launch();
     // The wallet has no room for the gem.
-    GFService::CurrencyService().SetCurrencyBalance("gem", INT64_MAX);
+    EconomyServices::CurrencyService().SetCurrencyBalance("gem", INT64_MAX);
     const auto coins = Coins();
     Open(Boosters);
     player.Tap("Shop.booster_Xp");

@@ -5,7 +5,7 @@
 
 #include "match/match_features.h"
 #include "platform/ecs/generated_systems.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/cards.h"
 #include "shell/components/match.h"
@@ -80,7 +80,7 @@ private:
     Engine::Scope scope_{engine_};
     Contexts worlds_;
     RoomClient client_;
-    PhotonService room_;
+    RoomServerService room_;
     Feature systems_;
     Owner owner_;
 };

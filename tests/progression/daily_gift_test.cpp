@@ -1,7 +1,7 @@
 #include "progression/daily_gift/daily_gift_components.h"
-#include "services/notifications/notifcation_service.h"
+#include "services/notifications/notification_service.h"
 #include "shell/components/levels.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -11,7 +11,9 @@ class DailyGiftTest : public GameTest {
 protected:
     DailyGiftTest() { remove_all(player.options.engine.assetOverrides); }
 
-    static std::int64_t Coins() { return GFService::CurrencyService().GetCurrencyBalance("coin"); }
+    static std::int64_t Coins() {
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
+    }
     int Streak() { return core().Get<CardGameDailyStreak>().value; }
     bool IsOffered() { return player.Shows("DailyGift.shuffle"); }
     int CountedCoins() { return player.Item("TopBar.coins").property("value").toInt(); }
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
     Launch();
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     const std::int64_t before = Coins();
     Screenshot("gift-1-preview");
     player.Tap("DailyGift.card8");
@@ -128,7 +130,7 @@ TEST_F(DailyGiftTest, TheStreakGrowsToSevenStaysThereAndBreaksAfterADayWithoutAP
 
 TEST_F(DailyGiftTest, AnUnreadableStreakCountsAsNone) {
     Launch();
-    GFService::PlayerPrefs().SetString(SaveKey("CGDG4"), "many");
+    EconomyServices::Saves().SetString(SaveKey("CGDG4"), "many");
     ComeBackAfter(1min);
     EXPECT_EQ(Streak(), 0);
     EXPECT_TRUE(IsOffered());

@@ -2,7 +2,7 @@
 
 #include "progression/levels/level_up_service.h"
 #include "shell/components/maps.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/game_test.h"
 
@@ -44,7 +44,7 @@ TEST_F(LevelsTest, MatchesRaiseTheLevelUpToTheCap) {
     simulation.Step(2);
     EXPECT_TRUE(core().Has<LUM_ReachToMaxXp>());
     LevelUpService::instance().IncreaseXpWithId(0);
-    EXPECT_EQ(GFService::CurrencyService().GetCurrencyBalance("xp"), 150);
+    EXPECT_EQ(EconomyServices::CurrencyService().GetCurrencyBalance("xp"), 150);
 }
 
 TEST_F(LevelsTest, EveryMapPaysExperienceAndTrophies) {

@@ -1,7 +1,7 @@
 #include "platform/ui/localization.h"
 #include "progression/levels/level_up_service.h"
 #include "shell/components/statistics.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -29,10 +29,10 @@ TEST_F(ProgressViewsTest, TheLevelAndTheStatisticsShowWhatTheLastRunLeft) {
         EXPECT_TRUE(player.ShowsText(text)) << text;
     }
 
-    GFService::CurrencyService().SetCurrencyBalance("xp", 600);
+    EconomyServices::CurrencyService().SetCurrencyBalance("xp", 600);
     simulation.Step(3);
     EXPECT_TRUE(player.ShowsText("Top level"));
-    GFService::CurrencyService().SetCurrencyBalance("xp", 200);
+    EconomyServices::CurrencyService().SetCurrencyBalance("xp", 200);
     Localization::instance().Select("fa");
     simulation.Step(3);
     EXPECT_TRUE(player.ShowsText("۱۵۰/۲۵۰"));

@@ -3,7 +3,7 @@
 #include "platform/ui/descendants.h"
 #include "platform/ui/localization.h"
 #include "progression/rewards/reward_view_feel_holder.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 #include "support/game_test.h"
 
@@ -35,9 +35,9 @@ class RewardsTest : public GameTest {
 protected:
     RewardsTest() { player.Launch(); }
 
-    static IGFRewardView& Rewards() { return Service<IGFRewardView>(); }
+    static IRewardView& Rewards() { return Service<IRewardView>(); }
     static economy::Exchange Some(std::int64_t amount, std::string_view key) {
-        return {GFService::InventoryService().Find<economy::TradableDefinition>(key), amount};
+        return {EconomyServices::InventoryService().Find<economy::TradableDefinition>(key), amount};
     }
     int Counted(const QString& counter) { return player.Item(counter).property("value").toInt(); }
 
@@ -50,7 +50,7 @@ protected:
 TEST_F(RewardsTest, AClaimFliesEachCurrencyToItsOwnCounter) {
     const int coins = Counted("TopBar.coins");
     const int gems = Counted("TopBar.gems");
-    GFService::CurrencyService().IncreaseCurrencyBalance("gem", 5000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("gem", 5000);
     Rewards().ShowReward({Some(5000, "gem"), Some(2, "booster_Xp"), Some(1, "avatar_2")}, "Image");
     simulation.Wait(1.5s);
     Screenshot("reward-panel");
@@ -113,7 +113,7 @@ TEST_F(RewardsTest, AChangeOfScreenInMidClaimLeavesTheServiceUsable) {
     simulation.Wait(1s);
     player.Tap("Reward.claim");
     SendSignal(Signals::ShowMainMenu);
-    Rewards().ShowReward(IGFRewardView::Payouts{}, "icon");
+    Rewards().ShowReward(IRewardView::Payouts{}, "icon");
     simulation.Wait(1s);
     Claim();
     EXPECT_FALSE(player.Shows("RewardViewView"));

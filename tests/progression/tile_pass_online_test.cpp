@@ -5,7 +5,7 @@
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/ui.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
@@ -33,7 +33,7 @@ protected:
     }
     TilePassService& Pass() { return TilePassService::instance(player.engine()); }
     std::int64_t Balance(std::string_view currency) {
-        return GFService::CurrencyService().GetCurrencyBalance(currency);
+        return EconomyServices::CurrencyService().GetCurrencyBalance(currency);
     }
     CoreEntity PaidTile(int index) {
         return core().EntityWith<&TilePassTransactionVIPIndex::value>(index);
@@ -58,7 +58,7 @@ int CountNamed(const QQuickItem& item, const QString& name) {
 
 TEST_F(TilePassOnlineTest, TheVipPassBoughtInTheStoreOpensThePaidRewardsAlreadyPassedOnce) {
     Launch();
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     simulation.Wait(0.1s);
     ASSERT_TRUE(core().Has<TilePassActive>());
     // A won match, and the way back to the menu, where the badge learns of the fuel.

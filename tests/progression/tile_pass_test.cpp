@@ -6,7 +6,7 @@
 #include "shell/components/levels.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/transaction_service.h"
 #include "shell/ui_signals.h"
 #include "support/game_test.h"
@@ -85,7 +85,7 @@ protected:
         Launch();
     }
 
-    static IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
+    static ISaveService& Prefs() { return EconomyServices::Saves(); }
     static int Stored(std::string_view key, int absent = -99) {
         return Prefs().GetInt(SaveKey(key), absent);
     }
@@ -96,14 +96,14 @@ protected:
         }
     }
     static std::int64_t Balance(std::string_view currency) {
-        return GFService::CurrencyService().GetCurrencyBalance(currency);
+        return EconomyServices::CurrencyService().GetCurrencyBalance(currency);
     }
     TilePassService& Pass() { return TilePassService::instance(player.engine()); }
 
     // A season that starts opens the pass's screen, with its on-boarding; this goes back to the
     // menu.
     void ReachStartLevel() {
-        GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+        EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
         simulation.Wait(0.3s);
         if (player.Shows("TilePass")) {
             AwaitLandings();
@@ -162,15 +162,15 @@ protected:
     }
     void Report(std::string_view product) {
         const auto* bought =
-            GFService::TransactionService().GetTransaction<economy::IAPTransaction>(product);
+            EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(product);
         ASSERT_NE(bought, nullptr);
         foundation()
             .Create<OnIAPTransactionPurchaseSuccess>(bought)
             .Replace<Payout>(bought->payout)
             .Replace<Tags>(bought->tags);
         for (const economy::Exchange& entry : bought->payout) {
-            GFService::CurrencyService().IncreaseCurrencyBalance(entry.tradableDefinition->key,
-                                                                 entry.amount);
+            EconomyServices::CurrencyService().IncreaseCurrencyBalance(
+                entry.tradableDefinition->key, entry.amount);
         }
     }
 };
@@ -309,7 +309,7 @@ TEST_F(TilePassTest, AStepPaidForAndNotLandedOnCountsAsLandedAfterAKill) {
 // level must be too: a restart without the season zeroes the fuel won before it.
 TEST_F(TilePassTest, ASeasonStartedByALevelUpIsOnDiskWithTheFuelWonBeforeIt) {
     Win(4);
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     ASSERT_TRUE(simulation.RunUntil([this] { return core().Has<TilePassActive>(); }));
     player.Kill();
     Launch();
@@ -319,7 +319,7 @@ TEST_F(TilePassTest, ASeasonStartedByALevelUpIsOnDiskWithTheFuelWonBeforeIt) {
 
 TEST_F(TilePassTest, AKillBeforeThePlaneFirstLandsKeepsTheOnBoardingAndTileZerosOneReward) {
     const std::int64_t coins = Balance("coin");
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     ASSERT_TRUE(simulation.RunUntil(
         [this] { return core().Has<TilePassOnBoardingMode>() && Next() == 1; }));
     Prefs().PerformSave();
@@ -380,7 +380,7 @@ protected:
 
 TEST_P(TilePassKillTest, NoRewardIsLostOrPaidTwice) {
     const std::int64_t coins = Balance("coin");
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     DiesAt(Moment::LevelUp);
     Settle();
     ASSERT_TRUE(core().Has<TilePassActive>());
@@ -651,7 +651,7 @@ TEST_F(TilePassTest, TwoSeasonsFollowTheCalendarAndTheSecondStartsClean) {
     // The next season, started in a run that saw the last one end, begins from nothing.
     SetClock(At(2026y / 4 / 10, 15h));
     simulation.Wait(1s);
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1);
     simulation.Wait(0.1s);
     ASSERT_TRUE(core().Has<TilePassActive>());
     EXPECT_EQ(Stored("TilePassCycle"), 2);
@@ -765,7 +765,7 @@ TEST_F(TilePassTest, ByTapsALockedPaidRewardOpensTheShopAndABoughtPassOpensThose
 // Each pop-up opens where its row has room, below it or above it, and any touch closes it.
 TEST_F(TilePassTest, ARewardTappedSaysWhetherItWasClaimedAndAnyTouchClosesIt) {
     // Tile 0's reward is lifted over the on-boarding's dimmer, and put back after it.
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
     ASSERT_TRUE(simulation.RunUntil([this] { return player.Shows("TilePassOnBoarding.claim"); }));
     simulation.Wait(0.5s);
     QQuickItem& firstReward = player.Item("TilePass.free.0.reward");
@@ -838,7 +838,7 @@ TEST_F(TilePassTest, ASeasonThatFollowsInTheSameRunShowsTheTrackAfresh) {
 
     SetClock(At(2026y / 4 / 10, 15h));
     simulation.Wait(1s);
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1);
     simulation.Wait(0.5s);
     ASSERT_TRUE(core().Has<TilePassActive>());
     OpenPass();
@@ -942,7 +942,7 @@ TEST_F(TilePassTest, TheDaysAddedToThePassesClockMoveItsCalendar) {
 
     Pass().tempAddToCurrnetDate = 6;
     EXPECT_EQ(floor<hours>(Pass().CurrentDateTime()), At(2026y / 4 / 11, 12h));
-    GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1);
+    EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1);
     simulation.Wait(0.1s);
     ASSERT_TRUE(core().Has<TilePassActive>());
     EXPECT_EQ(Stored("TilePassCycle"), 2);
@@ -1000,13 +1000,13 @@ TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
     }
     const std::int64_t xp = Balance(player, "xp");
     simulation.Step(GetParam());
-    GFService::PlayerPrefs().PerformSave();
+    EconomyServices::Saves().PerformSave();
     player.Kill();
     player.Launch();
     simulation.Wait(1s);
     EXPECT_EQ(Balance(player, "xp"), xp);
     EXPECT_TRUE(core().Has<TilePassActive>());
-    EXPECT_EQ(GFService::PlayerPrefs().GetInt(SaveKey("TilePassCycle"), -99), 1);
+    EXPECT_EQ(EconomyServices::Saves().GetInt(SaveKey("TilePassCycle"), -99), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesAfterThePayout, TilePassMatchKillTest,

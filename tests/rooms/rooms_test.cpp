@@ -1,12 +1,12 @@
 #include <set>
 
 #include "platform/ecs/generated_systems.h"
-#include "rooms/photon_callback_service.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_callback_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/rooms_features.h"
 #include "rooms/saved_room.h"
 #include "rooms/seats/fake_online_service.h"
-#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/room_player_property_extension.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/catalog.h"
 #include "shell/components/connection.h"
@@ -17,7 +17,7 @@
 #include "shell/components/seats.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/zidu_view_service.h"
 #include "support/engine_test.h"
 
@@ -55,7 +55,7 @@ protected:
         for (int slot = 0; slot < kSeatCount; ++slot) {
             views.Spots[slot] = &seats[slot];
         }
-        systems.Add(PhotonFeature()).Add(OfflineRestoreFeature()).Add(SeatReaderFeature());
+        systems.Add(RoomServerFeature()).Add(OfflineRestoreFeature()).Add(SeatReaderFeature());
         systems.AddRow<ChangeRecorder>("ChangeRecorder", &heard);
         systems.Add(ecs::CleanupSystems(game.storage()));
         engine.onUpdate.Subscribe(owner, [this] {
@@ -107,8 +107,8 @@ protected:
             written.push_back(change.first);
         }
     }};
-    PhotonService photon;
-    PhotonCallbackService callbacks;
+    RoomServerService room_server;
+    RoomServerCallbackService callbacks;
     FakeOnlineService bots;
     Feature systems;
 };
@@ -141,7 +141,7 @@ TEST_F(RoomsTest, ABotNeverHasTheNameOrTheFaceOfSomeoneAtItsTable) {
         std::set<std::string> names;
         std::set<std::string> faces;
         for (const char* occupant : {"player", "bot2", "bot3", "bot4"}) {
-            const auto record = RoomPlayerPropertyExtention::FindSeatRecord(occupant).value();
+            const auto record = RoomPlayerPropertyExtension::FindSeatRecord(occupant).value();
             names.insert(record.name);
             faces.insert(record.avatar);
         }
@@ -169,7 +169,7 @@ TEST_F(RoomsTest, OnlineTheWriterHearsItsWriteTwice) {
     WaitOnline();
     Step(10);
     heard.clear();
-    photon.setRoomProperties(RoomKey("25"), "3");
+    room_server.setRoomProperties(RoomKey("25"), "3");
     client.SetRoomProperties({{"n", 4}});
     Step();
     EXPECT_EQ(heard, (Texts{"25=3", "n=?"}));
@@ -187,10 +187,10 @@ TEST_F(RoomsTest, OnlineAKeyThatChangesTwiceBeforeItIsReadIsReadAtEachValue) {
     client.SetRoomProperties({{"40", "4"}});
     Step();
     EXPECT_EQ(heard, (Texts{"23=7", "19=31,40"}));
-    EXPECT_EQ(*photon.LatestRoomProperties().FindText("23"), "7");
+    EXPECT_EQ(*room_server.LatestRoomProperties().FindText("23"), "7");
     Step();
     EXPECT_EQ(heard, (Texts{"23=7", "19=31,40", "23=", "27=7,12,30,44", "40=4"}));
-    EXPECT_EQ(*photon.LatestRoomProperties().FindText("23"), "");
+    EXPECT_EQ(*room_server.LatestRoomProperties().FindText("23"), "");
 }
 
 TEST_F(RoomsTest, TheFourthPersonCompletesTheRoomButNotByComingBackToIt) {
@@ -241,7 +241,7 @@ TEST_F(RoomsTest, SlotsTurnWithTheOwnSeatAndPassOverWhatIsBroken) {
 
     // "a" has taken over from a bot.
     const GameEntity player = game.Create<Player>(1, "bot1").Raise<BotPlayer>();
-    RoomPlayerPropertyExtention::setSpotValues("a");
+    RoomPlayerPropertyExtension::setSpotValues("a");
     EXPECT_EQ(seats[2].name, "Ava");
     EXPECT_EQ(player.Get<Spot>().value, &seats[2]);
     EXPECT_FALSE(player.Has<BotPlayer>());
@@ -250,7 +250,7 @@ TEST_F(RoomsTest, SlotsTurnWithTheOwnSeatAndPassOverWhatIsBroken) {
 
 TEST_F(RoomsTest, ASavedRoomComesBackWholeAndAnythingElseLeadsToTheMenu) {
     const auto restore = [this](const std::string& saved) {
-        engine.preferences.SetString(PlayerPrefsKey::OfflineRoomProperties, saved);
+        engine.preferences.SetString(LocalSetting::OfflineRoomProperties, saved);
         game.Reset();
         core.Reset();
         game.Raise<ReconnectGame>();
@@ -269,11 +269,11 @@ TEST_F(RoomsTest, ASavedRoomComesBackWholeAndAnythingElseLeadsToTheMenu) {
 }
 
 TEST_F(RoomsTest, ARefusedRejoinForgetsTheMatch) {
-    engine.preferences.SetString(PlayerPrefsKey::LastRoomName, "gone");
+    engine.preferences.SetString(LocalSetting::LastRoomName, "gone");
     game.Raise<ReconnectGame>();
     client.onJoinRoomFailed.Raise("no such room");
     Step();
-    EXPECT_FALSE(engine.preferences.HasKey(PlayerPrefsKey::LastRoomName));
+    EXPECT_FALSE(engine.preferences.HasKey(LocalSetting::LastRoomName));
     EXPECT_EQ(core.Count<BackToMainMenu>(), 1);
 }
 

@@ -1,8 +1,8 @@
 #include <regex>
 
 #include "platform/ui/localization.h"
-#include "services/notifications/notifcation_service.h"
 #include "services/notifications/notification_components.h"
+#include "services/notifications/notification_service.h"
 #include "support/game_test.h"
 
 namespace zidu {
@@ -58,7 +58,7 @@ protected:
         service().CancelAllPendingLocalNotifications();
     }
 
-    static IDovrekNotificationService& service() { return Service<IDovrekNotificationService>(); }
+    static IZiduNotificationService& service() { return Service<IZiduNotificationService>(); }
     static const auto& Pending() { return NotificationCenter::instance().Pending(); }
 
     const std::shared_ptr<RecordingNotifier> desktop = std::make_shared<RecordingNotifier>();
@@ -114,7 +114,7 @@ TEST_F(NotificationsTest, ThoseThatFallDueReachTheDesktopAndTheCoreWorld) {
 
 TEST_F(NotificationsTest, OnlyAStoredFalseDisablesThem) {
     for (const auto& [stored, enabled] : {std::pair("False", false), std::pair("maybe", true)}) {
-        player.engine().preferences.SetString(NotifcationService::PrefsKey, stored);
+        player.engine().preferences.SetString(NotificationService::PrefsKey, stored);
         player.Relaunch();
         service().ScheduleLocalNotification(1h, {});
         player.Pause();

@@ -1,6 +1,6 @@
 #include "platform/ui/localization.h"
 #include "services/market/build_info_utility.h"
-#include "services/rating/dovrek_rate_us_script.h"
+#include "services/rating/zidu_rate_us_script.h"
 #include "shell/components/statistics.h"
 #include "support/match_flow_test.h"
 
@@ -31,7 +31,7 @@ protected:
         return player.Shows("RateUs");
     }
     std::string Outcome() {
-        return player.engine().preferences.GetString(DovrekRateUsScript::ratePrefsKey);
+        return player.engine().preferences.GetString(ZiduRateUsScript::ratePrefsKey);
     }
 
     const std::shared_ptr<RecordingOpener> links = std::make_shared<RecordingOpener>();
@@ -52,7 +52,7 @@ TEST_F(RatingTest, TheFifthMatchEndsInTheFormAndFiveStarsLeadToTheStoreOnce) {
     EXPECT_FALSE(player.Shows("RateUs.finger"));
     Screenshot("rating-five-en");
     player.Tap("RateUs.store");
-    EXPECT_EQ(links->opened, std::vector<std::string>{"myket://comment?id=zidu"});
+    EXPECT_EQ(links->opened, std::vector<std::string>{"sandbox://comment?id=zidu"});
     EXPECT_FALSE(player.Shows("RateUs"));
 
     player.Relaunch();

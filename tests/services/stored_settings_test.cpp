@@ -8,7 +8,7 @@ namespace {
 
 class StoredSettingsTest : public GameTest {
 protected:
-    static std::string Stored(SaveKey key) { return GFService::PlayerPrefs().GetString(key, "-"); }
+    static std::string Stored(SaveKey key) { return EconomyServices::Saves().GetString(key, "-"); }
 };
 
 TEST_F(StoredSettingsTest, EveryKindOfValueSurvivesARestart) {
@@ -35,17 +35,17 @@ TEST_F(StoredSettingsTest, EveryKindOfValueSurvivesARestart) {
 
     core().Clear<FakeOnline>();
     simulation.Step();
-    EXPECT_EQ(Stored(PlayerPrefsKey::FakeOnline), "False");
+    EXPECT_EQ(Stored(LocalSetting::FakeOnline), "False");
 }
 
 TEST_F(StoredSettingsTest, ABrokenValueGivesItsDefault) {
     player.Launch();
-    GFService::PlayerPrefs().SetString(PlayerPrefsKey::SFX, "0x");
-    GFService::PlayerPrefs().SetString(PlayerPrefsKey::GameWon, "99999999999");
-    GFService::PlayerPrefs().SetString(PlayerPrefsKey::FakeOnline, "yes");
+    EconomyServices::Saves().SetString(LocalSetting::SFX, "0x");
+    EconomyServices::Saves().SetString(LocalSetting::GameWon, "99999999999");
+    EconomyServices::Saves().SetString(LocalSetting::FakeOnline, "yes");
     player.engine().preferences.SetString(PrefsLangKey::langKey, "xx");
-    player.engine().preferences.SetString(PlayerPrefsKey::LastRoomName, "room");
-    player.engine().preferences.SetString(PlayerPrefsKey::PauseGameTime, "noon");
+    player.engine().preferences.SetString(LocalSetting::LastRoomName, "room");
+    player.engine().preferences.SetString(LocalSetting::PauseGameTime, "noon");
     player.Relaunch();
 
     EXPECT_EQ(core().Get<SFXState>().value, 1);
@@ -63,18 +63,18 @@ TEST_F(StoredSettingsTest, OnlyRealChangesOfTheProfileAreCounted) {
         core().Replace<NickName>("Guest PLayer");
         simulation.Step();
     }
-    EXPECT_EQ(Stored(PlayerPrefsKey::Back_Card_Change_Counter), "2");
-    EXPECT_EQ(Stored(PlayerPrefsKey::Nickname_Change_Counter), "0");
+    EXPECT_EQ(Stored(LocalSetting::Back_Card_Change_Counter), "2");
+    EXPECT_EQ(Stored(LocalSetting::Nickname_Change_Counter), "0");
 }
 
 TEST_F(StoredSettingsTest, TheLocalRoomKeepsTheStoredUserId) {
     player.Launch();
-    GFService::PlayerPrefs().SetString(PlayerPrefsKey::UserId, "a1");
+    EconomyServices::Saves().SetString(LocalSetting::UserId, "a1");
     core().Raise<PauseInGame>();
     RoomClient::instance().EnterOfflineMode();
     simulation.Step();
     ASSERT_NE(RoomClient::instance().CurrentRoom(), nullptr);
-    EXPECT_EQ(Stored(PlayerPrefsKey::UserId), "a1");
+    EXPECT_EQ(Stored(LocalSetting::UserId), "a1");
 }
 
 }  // namespace

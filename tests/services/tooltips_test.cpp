@@ -1,18 +1,18 @@
 #include "platform/ui/localization.h"
 #include "services/tooltips/tooltip_layout.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 #include "support/game_test.h"
 
 namespace zidu {
 namespace {
 
-using enum GFTooltipType;
+using enum TooltipType;
 
 TEST(TooltipLayoutTest, ItLiesOnTheNamedSideAndStaysOnTheScreen) {
     const QRectF screen(0, 0, 1080, 1920);
     const QRectF target(500, 900, 80, 80);
     const QSizeF size(400, 120);
-    const auto place = [&](GFTooltipType type) { return PlaceTooltip(type, size, target, screen); };
+    const auto place = [&](TooltipType type) { return PlaceTooltip(type, size, target, screen); };
 
     EXPECT_LT(place(RewardTopCenter).box.bottom(), target.top());
     EXPECT_LT(place(RewardLeft).box.right(), target.left());
@@ -59,7 +59,7 @@ TEST_F(TooltipsTest, ARewardShowsARowForEachPayout) {
     prize.payout = {{&coin, 2500}, {&gift, 3}};
 
     const QQuickItem& button = player.Item("MainMenu.playOnline");
-    Service<IGFTooltipService>().ShowRewardTooltip(prize, "icon", &button, RewardTopCenter);
+    Service<ITooltipService>().ShowRewardTooltip(prize, "icon", &button, RewardTopCenter);
     simulation.Wait(0.3s);
     EXPECT_TRUE(player.ShowsText("2,500"));
     EXPECT_TRUE(player.ShowsText("x  3"));

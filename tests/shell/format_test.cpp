@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "shell/format/dovrek_utility.h"
 #include "shell/format/number_formatter.h"
+#include "shell/format/zidu_utility.h"
 
 namespace zidu {
 namespace {
@@ -35,7 +35,7 @@ TEST(FormatTest, GroupedDigits) {
 }
 
 TEST(FormatTest, TimesInEachStyle) {
-    using namespace DovrekUtility;
+    using namespace ZiduUtility;
     for (const auto& [seconds, texts] : std::map<int, std::array<std::string, 4>>{
              {-125, {"-05s", "-05s", "-00:02:05", "-05s"}},
              {5, {"05s", "05s", "00:00:05", "05s"}},

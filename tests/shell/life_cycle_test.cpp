@@ -10,7 +10,7 @@ protected:
     // Capitals are the events for the match, and small letters those for the economy.
     void StartAndListen() {
         player.Start();
-        auto& core = Service<IDovrekLifeCycleService>();
+        auto& core = Service<IZiduLifeCycleService>();
         core.onApplicationPause.Subscribe(listener, [this] { heard += 'p'; });
         core.onApplicationResume.Subscribe(listener, [this] { heard += 'r'; });
         auto& match = AppLifeCycleService::instance();

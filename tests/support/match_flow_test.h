@@ -2,7 +2,7 @@
 
 #include "shell/components/match.h"
 #include "shell/services/audio.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 #include "support/harness/scripted_person.h"
 
@@ -18,7 +18,7 @@ protected:
 
     static std::int64_t Balance(Client& client, std::string_view currency = "coin") {
         const Engine::Scope scope(client.engine());
-        return GFService::CurrencyService().GetCurrencyBalance(currency);
+        return EconomyServices::CurrencyService().GetCurrencyBalance(currency);
     }
 
     void ExpectCleanMenu() {

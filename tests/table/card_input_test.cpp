@@ -23,7 +23,7 @@ TEST_F(CardInputTest, EachOfThirteenCardsIsOnScreenAndLiftsAlone) {
     const auto hand = SpotAt(0).handPile()->Cards();
     ASSERT_EQ(hand.size(), kCardsPerSuit);
     for (const CardViewScript* card : hand) {
-        card->entity().Raise<EnableCardCollider>();
+        card->entity().Raise<EnableCardHitArea>();
     }
     for (const CardViewScript* card : hand) {
         EXPECT_TRUE(card->parentItem()->boundingRect().contains(

@@ -13,7 +13,7 @@
 namespace zidu {
 namespace {
 
-using namespace PhotonEventKeys;
+using namespace RoomServerEventKeys;
 
 // What the bubble in that screen slot holds; empty while there is none.
 std::string Said(Client& client, int slot) {
@@ -26,7 +26,7 @@ std::string Said(Client& client, int slot) {
 }
 
 CoreEntity Grant(Simulation& simulation, const std::string& key) {
-    GFService::InventoryService().GrantItem(key);
+    EconomyServices::InventoryService().GrantItem(key);
     simulation.Step(2);
     return CatalogEntity(key);
 }

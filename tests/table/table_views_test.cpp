@@ -8,7 +8,7 @@
 #include "shell/components/maps.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
 #include "table/table_test.h"
 
@@ -282,8 +282,8 @@ TEST_F(TableTest, TheResultShowsWhatIsPaid) {
 
 TEST_F(TableTest, TheResultShowsNoExperienceBeyondTheCap) {
     SitDownToFirstTurn();
-    GFService::CurrencyService().SetCurrencyBalance("xp",
-                                                    LevelUpService::instance().GetGameMaxXp() - 3);
+    EconomyServices::CurrencyService().SetCurrencyBalance(
+        "xp", LevelUpService::instance().GetGameMaxXp() - 3);
     simulation.Step(2);
     core().Replace<EndMatch>(1);
     simulation.Wait(0.5s);

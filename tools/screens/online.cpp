@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 
 namespace zidu::screens {
 
@@ -20,15 +20,15 @@ void RunOnline(Visit& visit, const std::function<bool()>& done, const char* what
 
 void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
     client.options.backend.autoAuthenticated = true;
-    client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                   .serverAddress = "127.0.0.1",
-                                                                   .port = server.url().port(),
-                                                                   .serverKey = "defaultkey"};
+    client.options.backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+                                                                     .serverAddress = "127.0.0.1",
+                                                                     .port = server.url().port(),
+                                                                     .serverKey = "defaultkey"};
     client.IsRunning() ? client.Relaunch() : client.Launch();
     RunOnline(
         visit,
         [&] {
-            const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
+            const auto& socket = GameBackend::instance(client.engine()).Socket;
             return client.IsRunning() && socket && socket->IsOpen();
         },
         "A player could not sign in");

@@ -3,7 +3,7 @@
 #include "match/flow/match_state.h"
 #include "shell/components/match.h"
 #include "shell/components/turns.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "support/harness/simulation.h"
 
 namespace zidu::sim {
@@ -65,7 +65,7 @@ bool Faults::IsDue() {
 }
 
 void Faults::StrikeOnline() {
-    const bool canRejoin = victim_.client.engine().preferences.HasKey(PlayerPrefsKey::LastRoomName);
+    const bool canRejoin = victim_.client.engine().preferences.HasKey(LocalSetting::LastRoomName);
     if (random_.Real() < (victim_.seated() ? kShareForGood : kShareForGoodInSearch) &&
         mayLeave_()) {
         StrikeForGood();
@@ -135,7 +135,7 @@ Seconds Faults::ShortAbsence() {
 
 // A match that has not started cannot be rejoined, and a payout is heard of only a frame later.
 bool Faults::MayRelaunch() {
-    return victim_.client.engine().preferences.HasKey(PlayerPrefsKey::LastRoomName) ||
+    return victim_.client.engine().preferences.HasKey(LocalSetting::LastRoomName) ||
            framesSinceEnd_ > 1;
 }
 

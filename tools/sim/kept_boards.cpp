@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/components/boosters.h"
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
@@ -41,8 +41,7 @@ QStringList ServerArguments(const std::optional<PostgresDatabase>& database,
 }
 
 BackendClient* BackendOf(Client& client) {
-    return client.IsRunning() ? DovrekNakamaService::instance(client.engine()).Client.get()
-                              : nullptr;
+    return client.IsRunning() ? GameBackend::instance(client.engine()).Client.get() : nullptr;
 }
 
 // The trophies on the result screen, once it is up.
@@ -102,12 +101,12 @@ void KeptBoards::KeepTheDevicesTime() {
 }
 
 void KeptBoards::SignIn(Participant& participant) {
-    DovrekNakamaService::Options& backend = participant.client.options.backend;
+    GameBackend::Options& backend = participant.client.options.backend;
     backend.autoAuthenticated = true;
-    backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                    .serverAddress = "127.0.0.1",
-                                                    .port = server_->url().port(),
-                                                    .serverKey = "defaultkey"};
+    backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+                                                      .serverAddress = "127.0.0.1",
+                                                      .port = server_->url().port(),
+                                                      .serverKey = "defaultkey"};
     signedIn_.push_back(&participant);
     accounts_[participant.number];
 }
@@ -126,7 +125,7 @@ void KeptBoards::Step(Participant& participant) {
     }
     Account& account = accounts_.at(participant.number);
     const Engine::Scope scope(client.engine());
-    if (const auto& session = DovrekNakamaService::instance().Session()) {
+    if (const auto& session = GameBackend::instance().Session()) {
         if (account.userId.empty()) {
             account.userId = session->userId;
         } else if (account.userId != session->userId) {

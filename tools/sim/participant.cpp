@@ -3,12 +3,12 @@
 #include "match/maps/maps.h"
 #include "platform/rooms/room_client.h"
 #include "progression/levels/level_up_service.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/boosters.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/transactions.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/simulation.h"
 
 namespace zidu::sim {
@@ -96,7 +96,7 @@ std::optional<std::string> Participant::Verdict() {
 
 std::int64_t Participant::Experience() {
     const Engine::Scope scope(client.engine());
-    return GFService::CurrencyService().GetCurrencyBalance(GFConstant::Currencies::xp);
+    return EconomyServices::CurrencyService().GetCurrencyBalance(CatalogKeys::Currencies::xp);
 }
 
 }  // namespace zidu::sim

@@ -10,7 +10,7 @@ void InputService::OnClickLeaveGame() {
     Guard([&] {
         // Between two hands there are no player entities, and only the seat knows who sits there.
         const auto* self = game().Holder<Self>().Find<Player>();
-        game().Create<PhotonMessagePlayerLeaveGame>(
+        game().Create<RoomServerMessagePlayerLeaveGame>(
             self != nullptr ? self->UserId : ZiduViewService::instance().Spots.front()->UserId);
         core().Create<ResignEvent>();
     });

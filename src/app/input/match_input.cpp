@@ -12,9 +12,9 @@
 #include "shell/components/statistics.h"
 #include "shell/components/timers.h"
 #include "shell/config/game_config_service.h"
-#include "shell/dovrek_app.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/services/ad_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -42,7 +42,7 @@ void InputService::StartOfflineGame() {
         if (IsMatchUnderWay()) {
             return;
         }
-        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
         game().Raise<RequestConnectToFhoton>();
         core().Clear<FakeOnline>();
         core().Replace<TotalGames>(core().Get<TotalGames>().value + 1);
@@ -77,8 +77,8 @@ void InputService::OnClickCancelMatchFound() {
 
 void InputService::OnClickBackToMainMenuEndGame() {
     Guard([&] {
-        engine().preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
-        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        engine().preferences.DeleteKey(LocalSetting::LastRoomName);
+        engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
         auto* ads = FindAdController();
         if (ads != nullptr && GameConfigService::instance().AdActivate &&
             ads->isInterstisialChainReady()) {
@@ -110,7 +110,7 @@ void InputService::OnClickReconnect() {
 void InputService::OnClickBackToMainMenuReconnect() {
     Guard([&] {
         PauseRecord::Forget();
-        engine().preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
         core().Create<BackToMainMenu>();
     });
 }

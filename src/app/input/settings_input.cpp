@@ -3,7 +3,7 @@
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/settings.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/services/audio.h"
 #include "shell/ui_signals.h"
 

@@ -1,9 +1,9 @@
 #include "app/input/input_service.h"
 #include "economy/catalog/catalog_items.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
-#include "shell/gf_constant.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -42,8 +42,8 @@ void InputService::OnClickBuyItem() {
 
 bool InputService::OnClickProfileSubmit(QQuickItem* input) {
     return Guard([&] {
-        WearOnce<SuggestedAvatar>(core(), GFConstant::Tag::Avatar);
-        WearOnce<SuggestedFrame>(core(), GFConstant::Tag::Frame);
+        WearOnce<SuggestedAvatar>(core(), CatalogKeys::Tag::Avatar);
+        WearOnce<SuggestedFrame>(core(), CatalogKeys::Tag::Frame);
 
         const QString name = input->property("text").toString();
         const bool fits = name.size() >= kShortestNickname && name.size() <= kLongestNickname;

@@ -4,7 +4,7 @@
 
 #include "app/loading/loading_view.h"
 #include "platform/ui/stage.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -19,7 +19,7 @@ SceneController::SceneController(Tasks actionsBeforeLoad, std::function<void()> 
       loadMainScene_(std::move(loadMainScene)),
       view_(&dynamic_cast<LoadingView&>(
           Stage::instance().LoadScene("Zidu/App/loading/Loading.qml"))) {
-    DovrekApp::Services().Register<ILoadingSceneController>(*this);
+    ZiduApp::Services().Register<ILoadingSceneController>(*this);
     view_->InstantShow();
     QObject::connect(view_, &UiView::hideFinished, view_, [this] { HideComplete(); });
     Run(ShowingFailure(Load()));
@@ -66,7 +66,7 @@ double SceneController::Progress() const {
 
 void SceneController::HideComplete() {
     Stage::UnloadScene(*view_);
-    DovrekApp::Services().Unregister<ILoadingSceneController>();
+    ZiduApp::Services().Unregister<ILoadingSceneController>();
     Log::Info("The game is ready");
 }
 

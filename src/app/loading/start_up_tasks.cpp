@@ -2,7 +2,7 @@
 
 #include "platform/ui/localization.h"
 #include "shell/config/package_config.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/stored_preference.h"
 
 namespace zidu {

@@ -24,10 +24,10 @@ void BalanceView::FollowFlights(std::string_view currencyKey) {
             set_amount(static_cast<int>(std::min<double>(flown.value, *balance_)));
         }
     };
-    ui().OnAny<GFCurrencyChangeStep>(*this,
-                                     [show](const GFCurrencyChangeStep& step) { show(step); });
-    ui().OnAny<GFCurrencyChangedFinished>(
-        *this, [show](const GFCurrencyChangedFinished& end) { show(end); });
+    ui().OnAny<EconomyCurrencyChangeStep>(
+        *this, [show](const EconomyCurrencyChangeStep& step) { show(step); });
+    ui().OnAny<EconomyCurrencyChangedFinished>(
+        *this, [show](const EconomyCurrencyChangedFinished& end) { show(end); });
     connect(this, &BalanceView::holdsGainsChanged, this, [this] {
         if (!holdsGains() && balance_) {
             set_amount(*balance_);

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "shell/catalog_keys.h"
 #include "shell/components/profile.h"
-#include "shell/gf_constant.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
@@ -37,7 +37,7 @@ class CoinView : public BalanceView {
     QML_ELEMENT
 
 protected:
-    void OnCreate() override { Follow<Currency>(GFConstant::Currencies::coin); }
+    void OnCreate() override { Follow<Currency>(CatalogKeys::Currencies::coin); }
 };
 
 class GemView : public BalanceView {
@@ -45,7 +45,7 @@ class GemView : public BalanceView {
     QML_ELEMENT
 
 protected:
-    void OnCreate() override { Follow<Gem>(GFConstant::Currencies::gem); }
+    void OnCreate() override { Follow<Gem>(CatalogKeys::Currencies::gem); }
 };
 
 }  // namespace zidu

@@ -2,17 +2,17 @@
 
 #include "backend/legacy/legacy_access.h"
 #include "backend/legacy/legacy_features.h"
-#include "backend/legacy/playfab_service.h"
-#include "backend/playfab_extension.h"
+#include "backend/legacy/legacy_service.h"
+#include "backend/legacy_extension.h"
 #include "shell/components/destroyed.h"
 
 namespace zidu::legacy {
 namespace {
 
-struct RequestPlayfabDeviceAuthenticateOnInitialSystem : System {
+struct RequestLegacyDeviceAuthenticateOnInitialSystem : System {
     void Initialize() {
         game.Create()
-            .Raise<RequestPlayfabDeviceAuthenticate>()
+            .Raise<RequestLegacyDeviceAuthenticate>()
             .Raise<GetPlayerProfile>()
             .Raise<GetPlayerStatistics>()
             .Raise<GetTitleData>()
@@ -23,14 +23,14 @@ struct RequestPlayfabDeviceAuthenticateOnInitialSystem : System {
 };
 
 // Once a run: a failed sign-in leaves the adapter signed out, and one after it is left alone.
-struct DeviceAuthenticatePlayfabSystem : ReactiveSystem<Added<RequestPlayfabDeviceAuthenticate>> {
-    bool Filter(GameEntity entity) { return entity.Has<RequestPlayfabDeviceAuthenticate>(); }
+struct DeviceAuthenticateLegacySystem : ReactiveSystem<Added<RequestLegacyDeviceAuthenticate>> {
+    bool Filter(GameEntity entity) { return entity.Has<RequestLegacyDeviceAuthenticate>(); }
     void Execute(Batch requests) {
         if (IsSignedIn(core)) {
             return;
         }
         for (const GameEntity request : requests) {
-            const std::string deviceId = PlayfabExtension::GetDeviceIdentifier();
+            const std::string deviceId = LegacyExtension::GetDeviceIdentifier();
             if (deviceId.empty()) {
                 // An empty id would be one account for every device without one.
                 Log::Warning("The earlier backend is not signed in to: this device has no id yet");
@@ -51,37 +51,37 @@ struct DeviceAuthenticatePlayfabSystem : ReactiveSystem<Added<RequestPlayfabDevi
                                                request.Has<GetUserVirtualCurrency>(),
                                            .GetUserAccountInfo = true}},
                 [game = &game](const LoginResult& result) {
-                    game->Create<PlayfabLoginResult>(result);
+                    game->Create<LegacyLoginResult>(result);
                 },
                 {});
-            request.Raise<GamePlayfabDestroyed>();
+            request.Raise<GameLegacyDestroyed>();
         }
     }
 };
 
-struct OnAuthenticatePlayfabSystem : ReactiveSystem<Added<PlayfabLoginResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabLoginResult>(); }
+struct OnAuthenticateLegacySystem : ReactiveSystem<Added<LegacyLoginResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyLoginResult>(); }
     void Execute(GameEntity answer) {
-        const LoginResult& result = answer.Get<PlayfabLoginResult>().value;
+        const LoginResult& result = answer.Get<LegacyLoginResult>().value;
         const CoreEntity account = Account(core);
-        account.Raise<PlayfabAuthenticate>()
-            .Replace<PlayfabNewPlayer>(result.NewlyCreated)
-            .Replace<PlayfabId>(result.PlayFabId)
-            .Replace<PlayfabEntityToken>(result.EntityToken);
+        account.Raise<LegacyAuthenticate>()
+            .Replace<LegacyNewPlayer>(result.NewlyCreated)
+            .Replace<LegacyId>(result.LegacyAccountId)
+            .Replace<LegacyEntityToken>(result.EntityToken);
         if (const auto& payload = result.InfoResultPayload) {
             if (payload->TitleData) {
-                account.Replace<PlayfabTitleData>(*payload->TitleData);
-                answer.Raise<GamePlayfabDestroyed>();
+                account.Replace<LegacyTitleData>(*payload->TitleData);
+                answer.Raise<GameLegacyDestroyed>();
             }
             if (payload->UserData) {
-                game.Create<PlayfabUserDataComponentResult>(*payload->UserData);
+                game.Create<LegacyUserDataComponentResult>(*payload->UserData);
             }
             if (payload->UserInventory) {
-                account.Replace<PlayfabUserInventory>(*payload->UserInventory);
+                account.Replace<LegacyUserInventory>(*payload->UserInventory);
             }
             if (payload->AccountInfo) {
-                account.Replace<PlayfabUserAccountInfo>(*payload->AccountInfo);
-                account.Replace<PlayfabUserDisplayName>(
+                account.Replace<LegacyUserAccountInfo>(*payload->AccountInfo);
+                account.Replace<LegacyUserDisplayName>(
                     payload->AccountInfo->TitleInfo ? payload->AccountInfo->TitleInfo->DisplayName
                                                     : std::string());
             }
@@ -89,24 +89,24 @@ struct OnAuthenticatePlayfabSystem : ReactiveSystem<Added<PlayfabLoginResult>> {
                 account.Replace<PlayerStatistics>(*payload->PlayerStatistics);
             }
         }
-        game.Create<PlayfabGetStoreItemsRequest>(GetStoreItemsRequest{.StoreId = "store"});
+        game.Create<LegacyGetStoreItemsRequest>(GetStoreItemsRequest{.StoreId = "store"});
     }
 };
 
 // Without it the player's data would never reach the account and its answers would stay.
-struct CreateUserDataSystem : ReactiveSystem<Added<PlayfabUserDataComponentResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabUserDataComponentResult>(); }
+struct CreateUserDataSystem : ReactiveSystem<Added<LegacyUserDataComponentResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyUserDataComponentResult>(); }
     void Execute(GameEntity answer) {
-        Account(core).Replace<PlayfabUserData>(answer.Get<PlayfabUserDataComponentResult>().value);
-        answer.Raise<GamePlayfabDestroyed>();
+        Account(core).Replace<LegacyUserData>(answer.Get<LegacyUserDataComponentResult>().value);
+        answer.Raise<GameLegacyDestroyed>();
     }
 };
 
 // Whichever comes later, the sign-in or the token, registers it.
 struct RegisterPushNotifTokenSystem
-    : ReactiveSystem<Added<PushNotificationToken>, Added<PlayfabAuthenticate>> {
+    : ReactiveSystem<Added<PushNotificationToken>, Added<LegacyAuthenticate>> {
     void Execute(Batch) {
-        const PlayfabService* service = PlayfabService::TryInstance();
+        const LegacyService* service = LegacyService::TryInstance();
         if (!IsSignedIn(core) || service == nullptr || !service->PushNotificationToken ||
             service->PushNotificationToken->empty()) {
             return;
@@ -116,7 +116,7 @@ struct RegisterPushNotifTokenSystem
              .ConfirmationMessage = "Push notifications registered successfully",
              .SendPushNotificationConfirmation = true},
             [](bool) { Log::Info("The earlier backend took the push token"); },
-            [](const PlayfabError& error) {
+            [](const LegacyError& error) {
                 Log::Warning("Api error: the push token was refused: {}", error.message);
             });
     }
@@ -124,9 +124,9 @@ struct RegisterPushNotifTokenSystem
 
 }  // namespace
 
-Feature PlayfabAuthenticateFeature() {
-    return Feature::Of<RequestPlayfabDeviceAuthenticateOnInitialSystem,
-                       DeviceAuthenticatePlayfabSystem, OnAuthenticatePlayfabSystem,
+Feature LegacyAuthenticateFeature() {
+    return Feature::Of<RequestLegacyDeviceAuthenticateOnInitialSystem,
+                       DeviceAuthenticateLegacySystem, OnAuthenticateLegacySystem,
                        CreateUserDataSystem, RegisterPushNotifTokenSystem>();
 }
 

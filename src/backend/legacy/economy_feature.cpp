@@ -5,30 +5,30 @@
 namespace zidu::legacy {
 namespace {
 
-struct RequestCatalogItemSystem : ReactiveSystem<Added<PlayfabGetCatalogItemRequest>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabGetCatalogItemRequest>(); }
+struct RequestCatalogItemSystem : ReactiveSystem<Added<LegacyGetCatalogItemRequest>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyGetCatalogItemRequest>(); }
     void Execute(GameEntity request) {
         Client().GetCatalogItems(
-            {.CatalogVersion = request.Get<PlayfabGetCatalogItemRequest>().catalogVersion},
+            {.CatalogVersion = request.Get<LegacyGetCatalogItemRequest>().catalogVersion},
             [game = &game](const GetCatalogItemsResult& result) {
-                game->Create<PlayfabGetCatalogItemResult>(result);
+                game->Create<LegacyGetCatalogItemResult>(result);
             },
             {});
-        request.Raise<GamePlayfabDestroyed>();
+        request.Raise<GameLegacyDestroyed>();
     }
 };
 
 // The answer goes to the game world, where the store entities are made of it.
-struct RequestStoreItemSystem : ReactiveSystem<Added<PlayfabGetStoreItemsRequest>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabGetStoreItemsRequest>(); }
+struct RequestStoreItemSystem : ReactiveSystem<Added<LegacyGetStoreItemsRequest>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyGetStoreItemsRequest>(); }
     void Execute(GameEntity request) {
-        const GetStoreItemsRequest& asked = request.Get<PlayfabGetStoreItemsRequest>().value;
+        const GetStoreItemsRequest& asked = request.Get<LegacyGetStoreItemsRequest>().value;
         Client().GetStoreItems({.StoreId = asked.StoreId, .CatalogVersion = asked.CatalogVersion},
                                [game = &game](const GetStoreItemsResult& result) {
-                                   game->Create<GamePlayfabGetStoreItemsResult>(result);
+                                   game->Create<GameLegacyGetStoreItemsResult>(result);
                                },
                                {});
-        request.Raise<GamePlayfabDestroyed>();
+        request.Raise<GameLegacyDestroyed>();
     }
 };
 
@@ -38,33 +38,33 @@ struct RequestUserInventorySystem : ReactiveSystem<Added<GetUserInventory>> {
     void Execute(Batch asked) {
         Client().GetUserInventory(
             [game = &game](const GetUserInventoryResult& result) {
-                game->Create<PlayfabGetVirtualCurrnecyResult>(result.VirtualCurrency);
-                game->Create<PlayfabGetVirtualCurrnecyRechargeTimeResult>(
+                game->Create<LegacyGetVirtualCurrencyResult>(result.VirtualCurrency);
+                game->Create<LegacyGetVirtualCurrencyRechargeTimeResult>(
                     result.VirtualCurrencyRechargeTimes);
-                game->Create<PlayfabGetUserInventoryResult>(result.Inventory);
+                game->Create<LegacyGetUserInventoryResult>(result.Inventory);
             },
             {});
         for (const GameEntity entity : asked) {
-            entity.Raise<GamePlayfabDestroyed>();
+            entity.Raise<GameLegacyDestroyed>();
         }
     }
 };
 
 const GetPlayerCombinedInfoResultPayload* PayloadOf(GameEntity login) {
-    const auto& payload = login.Get<PlayfabLoginResult>().value.InfoResultPayload;
+    const auto& payload = login.Get<LegacyLoginResult>().value.InfoResultPayload;
     return payload ? &*payload : nullptr;
 }
 
-struct LoginSystem : ReactiveSystem<Added<PlayfabLoginResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabLoginResult>(); }
+struct LoginSystem : ReactiveSystem<Added<LegacyLoginResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyLoginResult>(); }
 };
 
 // Also without balances in the payload: the mirror then holds none.
 struct CheckVirtualCurrencyOnLoginSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
-        game.Create<PlayfabGetVirtualCurrnecyResult>(payload ? payload->UserVirtualCurrency
-                                                             : std::nullopt);
+        game.Create<LegacyGetVirtualCurrencyResult>(payload ? payload->UserVirtualCurrency
+                                                            : std::nullopt);
     }
 };
 
@@ -72,7 +72,7 @@ struct CheckVirtualCurrencyRechargeTimeOnLoginResultSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
         if (payload && payload->UserVirtualCurrencyRechargeTimes) {
-            game.Create<PlayfabGetVirtualCurrnecyRechargeTimeResult>(
+            game.Create<LegacyGetVirtualCurrencyRechargeTimeResult>(
                 *payload->UserVirtualCurrencyRechargeTimes);
         }
     }
@@ -82,22 +82,22 @@ struct CheckUserInventoryOnLoginResultSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
         if (payload && payload->UserInventory) {
-            game.Create<PlayfabGetUserInventoryResult>(*payload->UserInventory);
+            game.Create<LegacyGetUserInventoryResult>(*payload->UserInventory);
         }
     }
 };
 
 // The bought instances go after the mirrored ones, as the server lists them.
-struct UpdateInventoryOnPurchaseResultSystem : ReactiveSystem<Added<PlayfabPurchaseItemResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabPurchaseItemResult>(); }
+struct UpdateInventoryOnPurchaseResultSystem : ReactiveSystem<Added<LegacyPurchaseItemResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyPurchaseItemResult>(); }
     void Execute(GameEntity purchase) {
         std::vector<ItemInstance> inventory;
-        if (const auto* mirrored = Account(core).Find<PlayfabUserInventory>()) {
+        if (const auto* mirrored = Account(core).Find<LegacyUserInventory>()) {
             inventory = mirrored->value;
         }
-        const auto& bought = purchase.Get<PlayfabPurchaseItemResult>().value.Items;
+        const auto& bought = purchase.Get<LegacyPurchaseItemResult>().value.Items;
         inventory.insert(inventory.end(), bought.begin(), bought.end());
-        game.Create<PlayfabGetUserInventoryResult>(std::move(inventory));
+        game.Create<LegacyGetUserInventoryResult>(std::move(inventory));
     }
 };
 
@@ -107,56 +107,56 @@ struct MirrorOnAccountSystem : ReactiveSystem<Added<Answer>> {
     bool Filter(GameEntity entity) { return entity.Has<Answer>(); }
     void Execute(GameEntity answer) {
         Account(this->core).template Replace<Mirror>(answer.Get<Answer>().value);
-        answer.Raise<GamePlayfabDestroyed>();
+        answer.Raise<GameLegacyDestroyed>();
     }
 };
 
 // A second answer for a version already mirrored replaces its items.
 struct CreateCatalogItemOnGetCatalogResultSystem
-    : ReactiveSystem<Added<PlayfabGetCatalogItemResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabGetCatalogItemResult>(); }
+    : ReactiveSystem<Added<LegacyGetCatalogItemResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyGetCatalogItemResult>(); }
     void Execute(GameEntity answer) {
-        const GetCatalogItemsResult& result = answer.Get<PlayfabGetCatalogItemResult>().value;
+        const GetCatalogItemsResult& result = answer.Get<LegacyGetCatalogItemResult>().value;
         const std::string version = result.Request.CatalogVersion.value_or("");
-        CoreEntity catalog = core.EntityWith<&PlayfabCatalogVersion::storeId>(version);
+        CoreEntity catalog = core.EntityWith<&LegacyCatalogVersion::storeId>(version);
         if (!catalog) {
-            catalog = core.Create<PlayfabCatalogVersion>(version);
+            catalog = core.Create<LegacyCatalogVersion>(version);
         }
-        catalog.Replace<PlayfabCatalogItems>(result.Catalog);
-        answer.Raise<GamePlayfabDestroyed>();
+        catalog.Replace<LegacyCatalogItems>(result.Catalog);
+        answer.Raise<GameLegacyDestroyed>();
     }
 };
 
 struct CreateStoreItemOnStoreItemResultSystem
-    : ReactiveSystem<Added<GamePlayfabGetStoreItemsResult>> {
-    bool Filter(GameEntity entity) { return entity.Has<GamePlayfabGetStoreItemsResult>(); }
+    : ReactiveSystem<Added<GameLegacyGetStoreItemsResult>> {
+    bool Filter(GameEntity entity) { return entity.Has<GameLegacyGetStoreItemsResult>(); }
     void Execute(GameEntity answer) {
-        const GetStoreItemsResult& store = answer.Get<GamePlayfabGetStoreItemsResult>().value;
-        core.Create<CorePlayfabStoreId>(store.StoreId).Add<PlayfabStoreItems>(store.Store);
+        const GetStoreItemsResult& store = answer.Get<GameLegacyGetStoreItemsResult>().value;
+        core.Create<CoreLegacyStoreId>(store.StoreId).Add<LegacyStoreItems>(store.Store);
     }
 };
 
-struct ConsumeItemSystem : ReactiveSystem<Added<PlayfabConsumeItemRequest>> {
-    bool Filter(GameEntity entity) { return entity.Has<PlayfabConsumeItemRequest>(); }
+struct ConsumeItemSystem : ReactiveSystem<Added<LegacyConsumeItemRequest>> {
+    bool Filter(GameEntity entity) { return entity.Has<LegacyConsumeItemRequest>(); }
     void Execute(GameEntity request) {
-        Client().ConsumeItem(request.Get<PlayfabConsumeItemRequest>().value,
+        Client().ConsumeItem(request.Get<LegacyConsumeItemRequest>().value,
                              [game = &game](const ConsumeItemResult& result) {
-                                 game->Create<PlayfabConsumeItemResult>(result);
+                                 game->Create<LegacyConsumeItemResult>(result);
                              },
                              {});
     }
 };
 
-struct RequestPurchaseItemSystem : ReactiveSystem<Added<PlayfabPurchaseRequest>> {
+struct RequestPurchaseItemSystem : ReactiveSystem<Added<LegacyPurchaseRequest>> {
     bool Filter(GameEntity entity) {
-        return entity.Has<PlayfabPurchaseRequest>() && IsSignedIn(core);
+        return entity.Has<LegacyPurchaseRequest>() && IsSignedIn(core);
     }
     void Execute(GameEntity request) {
-        const auto* onError = request.Find<PlayfabErrorCallback>();
+        const auto* onError = request.Find<LegacyErrorCallback>();
         Client().PurchaseItem(
-            request.Get<PlayfabPurchaseRequest>().value,
+            request.Get<LegacyPurchaseRequest>().value,
             [game = &game](const PurchaseItemResult& result) {
-                game->Create<PlayfabPurchaseItemResult>(result);
+                game->Create<LegacyPurchaseItemResult>(result);
             },
             onError ? onError->value : ErrorHandler());
     }
@@ -164,25 +164,25 @@ struct RequestPurchaseItemSystem : ReactiveSystem<Added<PlayfabPurchaseRequest>>
 
 }  // namespace
 
-Feature PlayfabEconomyFeature() {
+Feature LegacyEconomyFeature() {
     Feature economy =
         Feature::Of<RequestCatalogItemSystem, RequestStoreItemSystem, RequestUserInventorySystem,
                     CheckVirtualCurrencyOnLoginSystem,
                     CheckVirtualCurrencyRechargeTimeOnLoginResultSystem,
                     CheckUserInventoryOnLoginResultSystem, UpdateInventoryOnPurchaseResultSystem>();
     economy
-        .AddRow<MirrorOnAccountSystem<PlayfabGetVirtualCurrnecyResult, PlayfabVirtualCurrency>>(
+        .AddRow<MirrorOnAccountSystem<LegacyGetVirtualCurrencyResult, LegacyVirtualCurrency>>(
             "CreateVirtualCurrencyOnInventoryResultSystem")
-        .AddRow<MirrorOnAccountSystem<PlayfabGetVirtualCurrnecyRechargeTimeResult,
-                                      PlayfabVirtualCurrencyRechargeTime>>(
+        .AddRow<MirrorOnAccountSystem<LegacyGetVirtualCurrencyRechargeTimeResult,
+                                      LegacyVirtualCurrencyRechargeTime>>(
             "CreateVirtualCurrencyRechargeTimeOnInventoryResultSystem")
-        .AddRow<MirrorOnAccountSystem<PlayfabGetUserInventoryResult, PlayfabUserInventory>>(
+        .AddRow<MirrorOnAccountSystem<LegacyGetUserInventoryResult, LegacyUserInventory>>(
             "CreateUserInventoryOnGetuserInventoryResultSystem");
     economy.Add<CreateCatalogItemOnGetCatalogResultSystem, CreateStoreItemOnStoreItemResultSystem,
                 ConsumeItemSystem>();
     return economy;
 }
 
-Feature PlayfabPurchaseFeature() { return Feature::Of<RequestPurchaseItemSystem>(); }
+Feature LegacyPurchaseFeature() { return Feature::Of<RequestPurchaseItemSystem>(); }
 
 }  // namespace zidu::legacy

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/legacy/playfab_client.h"
+#include "backend/legacy/legacy_client.h"
 #include "platform/economy/definitions.h"
 #include "shell/component.h"
 
@@ -15,27 +15,27 @@
 namespace zidu::legacy {
 
 // On the one account entity of the core world.
-struct Playfab : CoreComponent<Unique> {};
-struct PlayfabAuthenticate : CoreComponent<AnyAdded> {};
-struct PlayfabId : CoreComponent<> {
+struct Legacy : CoreComponent<Unique> {};
+struct LegacyAuthenticate : CoreComponent<AnyAdded> {};
+struct LegacyId : CoreComponent<> {
     std::string value;
 };
-struct PlayfabNewPlayer : CoreComponent<> {
+struct LegacyNewPlayer : CoreComponent<> {
     bool value = false;
 };
-struct PlayfabEntityToken : CoreComponent<> {
+struct LegacyEntityToken : CoreComponent<> {
     EntityTokenResponse value;
 };
-struct PlayfabTitleData : CoreComponent<AnyAdded> {
+struct LegacyTitleData : CoreComponent<AnyAdded> {
     std::map<std::string, std::string> value;
 };
-struct PlayfabUserAccountInfo : CoreComponent<AnyAdded> {
+struct LegacyUserAccountInfo : CoreComponent<AnyAdded> {
     UserAccountInfo value;
 };
-struct PlayfabUserDisplayName : CoreComponent<> {
+struct LegacyUserDisplayName : CoreComponent<> {
     std::string value;
 };
-struct PlayfabUserData : CoreComponent<> {
+struct LegacyUserData : CoreComponent<> {
     std::map<std::string, UserDataRecord> value;
 };
 struct PlayerStatistics : CoreComponent<> {
@@ -44,28 +44,28 @@ struct PlayerStatistics : CoreComponent<> {
 struct PushNotificationToken : CoreComponent<> {
     std::string value;
 };
-struct PlayfabProfileAvatarURL : CoreComponent<> {
+struct LegacyProfileAvatarURL : CoreComponent<> {
     std::string value;
 };
 struct ReferraledByPlayer : CoreComponent<> {
     std::string value;
 };
-struct PlayfabSerializerPlugin : CoreComponent<Unique> {
-    PlayfabJsonPlugin value;
+struct LegacySerializerPlugin : CoreComponent<Unique> {
+    LegacyJsonPlugin value;
 };
 
 // The sign-in request and what it asks the sign-in to bring along; game world.
-struct RequestPlayfabDeviceAuthenticate : GameComponent<> {};
+struct RequestLegacyDeviceAuthenticate : GameComponent<> {};
 struct GetPlayerProfile : GameComponent<> {};
 struct GetPlayerStatistics : GameComponent<> {};
 struct GetTitleData : GameComponent<> {};
 struct GetUserData : GameComponent<> {};
 struct GetUserInventory : GameComponent<> {};
 struct GetUserVirtualCurrency : GameComponent<> {};
-struct PlayfabLoginResult : GameComponent<> {
+struct LegacyLoginResult : GameComponent<> {
     LoginResult value;
 };
-struct PlayfabUserDataComponentResult : GameComponent<> {
+struct LegacyUserDataComponentResult : GameComponent<> {
     std::map<std::string, UserDataRecord> value;
 };
 
@@ -75,8 +75,8 @@ struct RequestUpdatePlayerStatistics : CoreComponent<> {
 };
 struct InstantUpdatePlayerStatistics : CoreComponent<> {};
 struct WithDelayUpdatePlayerStatistics : CoreComponent<> {};
-struct UpdatingPlayfabStatistics : CoreComponent<Unique> {};
-struct InstantUpdatePlayerStatisticsSuccss : CoreComponent<DestroyAtCleanup> {
+struct UpdatingLegacyStatistics : CoreComponent<Unique> {};
+struct InstantUpdatePlayerStatisticsSuccess : CoreComponent<DestroyAtCleanup> {
     std::string statisticsName;
     std::int32_t value = 0;
 };
@@ -91,94 +91,94 @@ struct GetPlayerStatisticsResultComponent : GameComponent<> {
 
 // The economy mirror: the answers on the core world's account entity, the requests and answers in
 // the game world.
-struct PlayfabCatalogItems : CoreComponent<> {
+struct LegacyCatalogItems : CoreComponent<> {
     std::vector<CatalogItem> value;
 };
-struct PlayfabCatalogVersion : CoreComponent<> {
+struct LegacyCatalogVersion : CoreComponent<> {
     std::string storeId;  // the catalog version, whatever the name says
-    static constexpr auto kPrimaryKeys = std::tuple{&PlayfabCatalogVersion::storeId};
+    static constexpr auto kPrimaryKeys = std::tuple{&LegacyCatalogVersion::storeId};
 };
-struct CorePlayfabGetStoreItemsResult : CoreComponent<AnyAdded> {
+struct CoreLegacyGetStoreItemsResult : CoreComponent<AnyAdded> {
     GetStoreItemsResult value;
 };
-struct CorePlayfabStoreId : CoreComponent<> {
+struct CoreLegacyStoreId : CoreComponent<> {
     std::string value;
 };
-struct PlayfabStoreItems : CoreComponent<> {
+struct LegacyStoreItems : CoreComponent<> {
     std::vector<StoreItem> value;
 };
-struct PlayfabUserInventory : CoreComponent<> {
+struct LegacyUserInventory : CoreComponent<> {
     std::vector<ItemInstance> value;
 };
-struct PlayfabVirtualCurrency : CoreComponent<> {
+struct LegacyVirtualCurrency : CoreComponent<> {
     std::optional<VirtualCurrencyBalances> value;
 };
-struct PlayfabVirtualCurrencyRechargeTime : CoreComponent<> {
+struct LegacyVirtualCurrencyRechargeTime : CoreComponent<> {
     RechargeTimes value;
 };
-struct PlayfabGetCatalogItemRequest : GameComponent<> {
+struct LegacyGetCatalogItemRequest : GameComponent<> {
     std::optional<std::string> catalogVersion;
 };
-struct PlayfabGetCatalogItemResult : GameComponent<> {
+struct LegacyGetCatalogItemResult : GameComponent<> {
     GetCatalogItemsResult value;
 };
-struct PlayfabGetStoreItemsRequest : GameComponent<> {
+struct LegacyGetStoreItemsRequest : GameComponent<> {
     GetStoreItemsRequest value;
 };
-struct GamePlayfabGetStoreItemsResult : GameComponent<AnyAdded> {
+struct GameLegacyGetStoreItemsResult : GameComponent<AnyAdded> {
     GetStoreItemsResult value;
 };
-struct PlayfabGetUserInventoryResult : GameComponent<> {
+struct LegacyGetUserInventoryResult : GameComponent<> {
     std::vector<ItemInstance> value;
 };
-struct PlayfabGetVirtualCurrnecyResult : GameComponent<> {
+struct LegacyGetVirtualCurrencyResult : GameComponent<> {
     std::optional<VirtualCurrencyBalances> value;
 };
-struct PlayfabGetVirtualCurrnecyRechargeTimeResult : GameComponent<> {
+struct LegacyGetVirtualCurrencyRechargeTimeResult : GameComponent<> {
     RechargeTimes value;
 };
 
 // Purchases and consumption; game world.
-struct PlayfabPurchaseRequest : GameComponent<> {
+struct LegacyPurchaseRequest : GameComponent<> {
     PurchaseItemRequest value;
 };
-struct PlayfabPurchaseItemResult : GameComponent<> {
+struct LegacyPurchaseItemResult : GameComponent<> {
     PurchaseItemResult value;
 };
-struct PlayfabConsumeItemRequest : GameComponent<> {
+struct LegacyConsumeItemRequest : GameComponent<> {
     ConsumeItemRequest value;
 };
-struct PlayfabConsumeItemResult : GameComponent<> {
+struct LegacyConsumeItemResult : GameComponent<> {
     ConsumeItemResult value;
 };
-struct PlayfabErrorCallback : GameComponent<> {
+struct LegacyErrorCallback : GameComponent<> {
     ErrorHandler value;
 };
-struct PlayfabItemId : GameComponent<> {
+struct LegacyItemId : GameComponent<> {
     std::string value;
 };
-struct PlayfabPrice : GameComponent<> {
+struct LegacyPrice : GameComponent<> {
     std::int32_t value = 0;
 };
-struct GamePlayfabStoreId : GameComponent<> {
+struct GameLegacyStoreId : GameComponent<> {
     std::string value;
 };
-struct PlayfabVirtualCurrencyType : GameComponent<> {
+struct LegacyVirtualCurrencyType : GameComponent<> {
     std::string value;
 };
-struct PlayfabCatalogId : GameComponent<> {
+struct LegacyCatalogId : GameComponent<> {
     std::string value;
 };
 
 // The support mailbox; foundation world unless it says.
-struct PlayfabItemInstanceGrantByAdmin : FoundationComponent<> {
+struct LegacyItemInstanceGrantByAdmin : FoundationComponent<> {
     ItemInstance value;
 };
-struct PlayfabSupportMessage : FoundationComponent<> {};
+struct LegacySupportMessage : FoundationComponent<> {};
 struct ClaimedSupportMessage : FoundationComponent<SelfAdded> {};
 struct RequestClaimSupportMessage : FoundationComponent<RemoveAtCleanup> {};
-struct PlayfabSupportMailBox : FoundationComponent<Unique> {};
-struct PlayfabSupportMailBoxOn : FoundationComponent<AnyAdded, AnyRemoved> {};
+struct LegacySupportMailBox : FoundationComponent<Unique> {};
+struct LegacySupportMailBoxOn : FoundationComponent<AnyAdded, AnyRemoved> {};
 struct SupportIAP : FoundationComponent<> {
     const economy::IAPTransaction* value = nullptr;
 };
@@ -193,17 +193,17 @@ struct SupportItemQuantity : FoundationComponent<SelfAdded> {
     std::int32_t value = 0;
 };
 struct SupportAcheivement : FoundationComponent<> {};
-struct RequestConsumePlayfabItem : CoreComponent<> {};
-struct PlayfabItemInstanceId : CoreComponent<> {
+struct RequestConsumeLegacyItem : CoreComponent<> {};
+struct LegacyItemInstanceId : CoreComponent<> {
     std::string value;
 };
 
 // Server functions; game world.
-struct PlayfabExecuteCloudScriptRequest : GameComponent<> {
-    ExecuteCloudScriptRequest value;
+struct LegacyExecuteServerFunctionRequest : GameComponent<> {
+    ExecuteServerFunctionRequest value;
 };
-struct PlayfabExecuteCloudScriptResult : GameComponent<> {
-    ExecuteCloudScriptResult value;
+struct LegacyExecuteServerFunctionResult : GameComponent<> {
+    ExecuteServerFunctionResult value;
 };
 
 }  // namespace zidu::legacy

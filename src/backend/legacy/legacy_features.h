@@ -7,20 +7,20 @@
 namespace zidu::legacy {
 
 // Sign-in, title data, the update check with the app-version statistic, and the statistics queue.
-Feature PlayfabFeature();
+Feature LegacyFeature();
 // The economy mirror with purchases' inventory merge and consumption. No group adds it.
-Feature PlayfabEconomyFeature();
+Feature LegacyEconomyFeature();
 // Buying with virtual currency. No group adds it.
-Feature PlayfabPurchaseFeature();
+Feature LegacyPurchaseFeature();
 // Support messages from admin grants. No group adds it.
-Feature PlayfabSupportFeature();
+Feature LegacySupportFeature();
 // Server functions by request component. No group adds it.
-Feature CloudScriptFeature();
+Feature ServerFunctionFeature();
 
-// The groups under PlayfabFeature, in its order.
-Feature PlayfabAuthenticateFeature();
-Feature PlayfabTitleDataFeature();
+// The groups under LegacyFeature, in its order.
+Feature LegacyAuthenticateFeature();
+Feature LegacyTitleDataFeature();
 Feature ForceOptionalUpdateFeature();
-Feature PlayfabStatisticsFeature();
+Feature LegacyStatisticsFeature();
 
 }  // namespace zidu::legacy

@@ -29,7 +29,7 @@ struct CreatePlaterStatisticsSystem : ReactiveSystem<Added<GetPlayerStatisticsRe
 void RepeatPendingUpdates(CoreContext& core) {
     std::vector<CoreEntity> pending;
     for (const CoreEntity entity : core.With<PendingPlayerStatisticsUpdate>()) {
-        if (!entity.Has<CorePlayfabDestroyed>()) {
+        if (!entity.Has<CoreLegacyDestroyed>()) {
             pending.push_back(entity);
         }
     }
@@ -39,12 +39,12 @@ void RepeatPendingUpdates(CoreContext& core) {
     }
 }
 
-struct TriggersPendingRequests_PlayfabId_System : ReactiveSystem<Added<PlayfabId>> {
+struct TriggersPendingRequests_LegacyId_System : ReactiveSystem<Added<LegacyId>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
 struct TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System
-    : ReactiveSystem<Removed<UpdatingPlayfabStatistics>> {
+    : ReactiveSystem<Removed<UpdatingLegacyStatistics>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
@@ -54,7 +54,7 @@ struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
     bool Filter(CoreEntity entity) {
         const CoreEntity account = Account(core);
         return entity.Has<StatisticsUpdatePass, PendingPlayerStatisticsUpdate>() && account &&
-               account.Has<PlayfabId>();
+               account.Has<LegacyId>();
     }
     void Execute(Batch passed) {
         std::map<std::string, std::int32_t> known;
@@ -71,7 +71,7 @@ struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
                 continue;
             }
             request.Statistics.push_back({update.stastisticsName, update.value});
-            entity.Raise<CorePlayfabDestroyed>();
+            entity.Raise<CoreLegacyDestroyed>();
         }
         if (!request.Statistics.empty()) {
             core.Create<RequestUpdatePlayerStatistics>(std::move(request))
@@ -82,7 +82,7 @@ struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
 
 // One batch in flight at a time. A batch that comes while another flies waits for its end.
 struct InstantUpdatePlayerStatisticsSystem
-    : ReactiveSystem<Added<RequestUpdatePlayerStatistics>, Removed<UpdatingPlayfabStatistics>> {
+    : ReactiveSystem<Added<RequestUpdatePlayerStatistics>, Removed<UpdatingLegacyStatistics>> {
     void Execute(Batch) {
         const CoreEntity next = NextWaiting();
         if (!next) {
@@ -90,34 +90,33 @@ struct InstantUpdatePlayerStatisticsSystem
         }
         const std::vector<StatisticUpdate> sent =
             next.Get<RequestUpdatePlayerStatistics>().value.Statistics;
-        core.Raise<UpdatingPlayfabStatistics>();
+        core.Raise<UpdatingLegacyStatistics>();
         Client().UpdatePlayerStatistics(
             next.Get<RequestUpdatePlayerStatistics>().value,
             [core = &core, sent](bool) {
                 for (const StatisticUpdate& update : sent) {
                     Log::Info("Statistics Updated: {}", update.StatisticName);
-                    core->Create<InstantUpdatePlayerStatisticsSuccss>(update.StatisticName,
-                                                                      update.Value);
+                    core->Create<InstantUpdatePlayerStatisticsSuccess>(update.StatisticName,
+                                                                       update.Value);
                 }
-                core->Clear<UpdatingPlayfabStatistics>();
+                core->Clear<UpdatingLegacyStatistics>();
             },
-            [core = &core, sent](const PlayfabError&) {
+            [core = &core, sent](const LegacyError&) {
                 for (const StatisticUpdate& update : sent) {
                     Log::Warning("Statistics update Failed: {}", update.StatisticName);
                 }
-                core->Clear<UpdatingPlayfabStatistics>();
+                core->Clear<UpdatingLegacyStatistics>();
             });
-        next.Raise<CorePlayfabDestroyed>();
+        next.Raise<CoreLegacyDestroyed>();
     }
 
     // The oldest batch not yet sent, while none is in flight.
     CoreEntity NextWaiting() {
-        if (core.Has<UpdatingPlayfabStatistics>()) {
+        if (core.Has<UpdatingLegacyStatistics>()) {
             return {};
         }
         for (const CoreEntity entity : core.With<RequestUpdatePlayerStatistics>()) {
-            if (entity.Has<InstantUpdatePlayerStatistics>() &&
-                !entity.Has<CorePlayfabDestroyed>()) {
+            if (entity.Has<InstantUpdatePlayerStatistics>() && !entity.Has<CoreLegacyDestroyed>()) {
                 return entity;
             }
         }
@@ -127,9 +126,9 @@ struct InstantUpdatePlayerStatisticsSystem
 
 }  // namespace
 
-Feature PlayfabStatisticsFeature() {
+Feature LegacyStatisticsFeature() {
     return Feature::Of<RequestPlayerStatisticsSystem, CreatePlaterStatisticsSystem,
-                       TriggersPendingRequests_PlayfabId_System,
+                       TriggersPendingRequests_LegacyId_System,
                        TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System,
                        ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System,
                        InstantUpdatePlayerStatisticsSystem>();

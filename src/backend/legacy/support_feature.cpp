@@ -2,7 +2,7 @@
 #include "backend/legacy/legacy_features.h"
 #include "backend/legacy/support_views.h"
 #include "backend/title_data/title_data_values.h"
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 
 namespace zidu::legacy {
 namespace {
@@ -28,15 +28,15 @@ const T* FirstWithKey(const std::vector<const T*>& entries, const std::string& k
 
 // Every scan reads the whole mirrored inventory. A grant keeps its one message across scans, and
 // a grant that the server has marked claimed marks its message claimed.
-struct DetectPlayfabSupportMessageFromUserInventorySystem
-    : ReactiveSystem<Added<PlayfabUserInventory>> {
-    bool Filter(CoreEntity entity) { return entity.Has<PlayfabUserInventory>(); }
+struct DetectLegacySupportMessageFromUserInventorySystem
+    : ReactiveSystem<Added<LegacyUserInventory>> {
+    bool Filter(CoreEntity entity) { return entity.Has<LegacyUserInventory>(); }
     void Execute(Batch) {
         const economy::Catalog& catalog = EconomyLibrary().catalog;
         const auto purchases = catalog.GetItems<economy::IAPTransaction>();
         const auto transactions = catalog.GetItems<economy::VirtualTransaction>();
         const auto items = catalog.GetItems<economy::CatalogItem>();
-        for (const ItemInstance& item : Account(core).Get<PlayfabUserInventory>().value) {
+        for (const ItemInstance& item : Account(core).Get<LegacyUserInventory>().value) {
             if (!IsSupportGrant(item)) {
                 continue;
             }
@@ -54,8 +54,8 @@ struct DetectPlayfabSupportMessageFromUserInventorySystem
     }
 
     FoundationEntity MessageOf(const std::string& itemInstanceId) {
-        for (const FoundationEntity message : foundation.With<PlayfabItemInstanceGrantByAdmin>()) {
-            if (message.Get<PlayfabItemInstanceGrantByAdmin>().value.ItemInstanceId ==
+        for (const FoundationEntity message : foundation.With<LegacyItemInstanceGrantByAdmin>()) {
+            if (message.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId ==
                 itemInstanceId) {
                 return message;
             }
@@ -67,8 +67,8 @@ struct DetectPlayfabSupportMessageFromUserInventorySystem
                 const std::vector<const economy::IAPTransaction*>& purchases,
                 const std::vector<const economy::VirtualTransaction*>& transactions,
                 const std::vector<const economy::CatalogItem*>& items) {
-        const FoundationEntity message = foundation.Create<PlayfabItemInstanceGrantByAdmin>(item);
-        message.Raise<PlayfabSupportMessage>();
+        const FoundationEntity message = foundation.Create<LegacyItemInstanceGrantByAdmin>(item);
+        message.Raise<LegacySupportMessage>();
         if (const auto* purchase = FirstWithKey(purchases, item.ItemId)) {
             message.Add<SupportIAP>(purchase);
             return;
@@ -95,17 +95,17 @@ struct DetectPlayfabSupportMessageFromUserInventorySystem
     }
 };
 
-struct InstanciatePlayfabSupportMessageWithItemInventorySystem
-    : ReactiveSystem<Added<PlayfabSupportMessage>> {
-    bool Filter(FoundationEntity entity) { return entity.Has<PlayfabSupportMessage>(); }
+struct CreateLegacySupportMessageWithItemInventorySystem
+    : ReactiveSystem<Added<LegacySupportMessage>> {
+    bool Filter(FoundationEntity entity) { return entity.Has<LegacySupportMessage>(); }
     void Execute(FoundationEntity message) {
-        PlayfabSupportService* service = PlayfabSupportService::Instance(engine);
-        if (service == nullptr || service->supportMessagePrefab() == nullptr ||
+        LegacySupportService* service = LegacySupportService::Instance(engine);
+        if (service == nullptr || service->supportMessageTemplate() == nullptr ||
             service->supportMessageParent() == nullptr) {
             Log::Warning("A support message has nowhere to be shown");
             return;
         }
-        Instantiate<SupportMessageView>(*service->supportMessagePrefab(),
+        Instantiate<SupportMessageView>(*service->supportMessageTemplate(),
                                         *service->supportMessageParent())
             .Init(message);
     }
@@ -119,16 +119,16 @@ struct RequestClaimSupportMessageSystem : ReactiveSystem<Added<RequestClaimSuppo
     }
     void Execute(FoundationEntity message) {
         const CoreEntity account = Account(core);
-        Client().ExecuteCloudScript(
+        Client().ExecuteServerFunction(
             {.FunctionName = "UpdateItemInstanceCustomData",
              .FunctionParameter =
                  nlohmann::ordered_json{
-                     {"PlayFabId", account ? account.Get<PlayfabId>().value : std::string()},
+                     {"PlayFabId", account ? account.Get<LegacyId>().value : std::string()},
                      {"ItemInstance",
-                      message.Get<PlayfabItemInstanceGrantByAdmin>().value.ItemInstanceId},
+                      message.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId},
                      {"NewValue", "Claimed"},
                      {"ToUpgrade", std::string(kClaimedKey)}}},
-            [message](const ExecuteCloudScriptResult& result) {
+            [message](const ExecuteServerFunctionResult& result) {
                 if (message && result.Error.is_null()) {
                     message.Raise<ClaimedSupportMessage>();
                 }
@@ -138,37 +138,37 @@ struct RequestClaimSupportMessageSystem : ReactiveSystem<Added<RequestClaimSuppo
 };
 
 FoundationEntity MailBox(FoundationContext& foundation) {
-    const FoundationEntity mailbox = foundation.Holder<PlayfabSupportMailBox>();
-    return mailbox ? mailbox : foundation.Set<PlayfabSupportMailBox>();
+    const FoundationEntity mailbox = foundation.Holder<LegacySupportMailBox>();
+    return mailbox ? mailbox : foundation.Set<LegacySupportMailBox>();
 }
 
-struct MailboxOnSystem : ReactiveSystem<Added<PlayfabSupportMessage>> {
+struct MailboxOnSystem : ReactiveSystem<Added<LegacySupportMessage>> {
     bool Filter(FoundationEntity entity) {
-        return entity.Has<PlayfabSupportMessage>() && !entity.Has<ClaimedSupportMessage>();
+        return entity.Has<LegacySupportMessage>() && !entity.Has<ClaimedSupportMessage>();
     }
-    void Execute(Batch) { MailBox(foundation).Raise<PlayfabSupportMailBoxOn>(); }
+    void Execute(Batch) { MailBox(foundation).Raise<LegacySupportMailBoxOn>(); }
 };
 
 struct MailboxOffSystem : ReactiveSystem<Added<ClaimedSupportMessage>> {
     bool Filter(FoundationEntity entity) {
-        return entity.Has<PlayfabSupportMessage, ClaimedSupportMessage>();
+        return entity.Has<LegacySupportMessage, ClaimedSupportMessage>();
     }
     void Execute(Batch) {
         const FoundationEntity mailbox = MailBox(foundation);
-        for (const FoundationEntity message : foundation.With<PlayfabSupportMessage>()) {
+        for (const FoundationEntity message : foundation.With<LegacySupportMessage>()) {
             if (!message.Has<ClaimedSupportMessage>()) {
                 return;
             }
         }
-        mailbox.Clear<PlayfabSupportMailBoxOn>();
+        mailbox.Clear<LegacySupportMailBoxOn>();
     }
 };
 
 }  // namespace
 
-Feature PlayfabSupportFeature() {
-    return Feature::Of<DetectPlayfabSupportMessageFromUserInventorySystem,
-                       InstanciatePlayfabSupportMessageWithItemInventorySystem,
+Feature LegacySupportFeature() {
+    return Feature::Of<DetectLegacySupportMessageFromUserInventorySystem,
+                       CreateLegacySupportMessageWithItemInventorySystem,
                        RequestClaimSupportMessageSystem, MailboxOnSystem, MailboxOffSystem>();
 }
 

@@ -7,25 +7,25 @@
 namespace zidu::legacy {
 namespace {
 
-std::map<const Engine*, QPointer<PlayfabSupportService>>& Services() {
-    static std::map<const Engine*, QPointer<PlayfabSupportService>> services;
+std::map<const Engine*, QPointer<LegacySupportService>>& Services() {
+    static std::map<const Engine*, QPointer<LegacySupportService>> services;
     return services;
 }
 
 }  // namespace
 
-PlayfabSupportService::~PlayfabSupportService() {
+LegacySupportService::~LegacySupportService() {
     for (auto it = Services().begin(); it != Services().end();) {
         it = it->second == this || it->second.isNull() ? Services().erase(it) : std::next(it);
     }
 }
 
-PlayfabSupportService* PlayfabSupportService::Instance(Engine& engine) {
+LegacySupportService* LegacySupportService::Instance(Engine& engine) {
     const auto found = Services().find(&engine);
     return found == Services().end() ? nullptr : found->second.data();
 }
 
-void PlayfabSupportService::OnCreate() { Services()[&engine()] = this; }
+void LegacySupportService::OnCreate() { Services()[&engine()] = this; }
 
 void SupportMessageView::Init(FoundationEntity entity) {
     entity_ = entity;
@@ -47,9 +47,9 @@ void SupportMessageView::Claim() {
 void SupportMessageView::OnClaimedSupportMessage(FoundationEntity) { set_claimable(false); }
 
 void MailBoxView::OnCreate() {
-    foundation().OnAny<PlayfabSupportMailBoxOn>(*this, [this](FoundationEntity) { set_lit(true); });
-    foundation().OnAnyRemoved<PlayfabSupportMailBoxOn>(
-        *this, [this](FoundationEntity) { set_lit(false); });
+    foundation().OnAny<LegacySupportMailBoxOn>(*this, [this](FoundationEntity) { set_lit(true); });
+    foundation().OnAnyRemoved<LegacySupportMailBoxOn>(*this,
+                                                      [this](FoundationEntity) { set_lit(false); });
 }
 
 }  // namespace zidu::legacy

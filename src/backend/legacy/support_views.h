@@ -7,18 +7,18 @@
 
 namespace zidu::legacy {
 
-// Where the adapter's support messages are shown: each one is made from the prefab under the
+// Where the adapter's support messages are shown: each one is made from the itemTemplate under the
 // parent.
-class PlayfabSupportService : public SceneView {
+class LegacySupportService : public SceneView {
     Q_OBJECT
     QML_ELEMENT
-    ZIDU_PROPERTY(QQmlComponent*, supportMessagePrefab)
+    ZIDU_PROPERTY(QQmlComponent*, supportMessageTemplate)
     ZIDU_PROPERTY(QQuickItem*, supportMessageParent)
 
 public:
-    ~PlayfabSupportService() override;
+    ~LegacySupportService() override;
     // The one of this engine's scene, if it holds one.
-    static PlayfabSupportService* Instance(Engine& engine);
+    static LegacySupportService* Instance(Engine& engine);
 
 protected:
     void OnCreate() override;

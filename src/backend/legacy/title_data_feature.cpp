@@ -7,29 +7,29 @@ namespace {
 
 // One for each key; each reads the account's map, once for each time it is set.
 template <void (*Apply)(const TitleDataMap&)>
-struct ApplyPlayfabTitleDataSystem : ReactiveSystem<Added<PlayfabTitleData>> {
-    bool Filter(CoreEntity entity) { return entity.Has<PlayfabTitleData>(); }
-    void Execute(typename ApplyPlayfabTitleDataSystem::Batch) {
-        Apply(Account(this->core).template Get<PlayfabTitleData>().value);
+struct ApplyLegacyTitleDataSystem : ReactiveSystem<Added<LegacyTitleData>> {
+    bool Filter(CoreEntity entity) { return entity.Has<LegacyTitleData>(); }
+    void Execute(typename ApplyLegacyTitleDataSystem::Batch) {
+        Apply(Account(this->core).template Get<LegacyTitleData>().value);
     }
 };
 
 }  // namespace
 
-Feature PlayfabTitleDataFeature() {
+Feature LegacyTitleDataFeature() {
     Feature titleData;
     titleData
-        .AddRow<ApplyPlayfabTitleDataSystem<UpdatePhotonSetting>>(
-            "UpdatePhotonSettingWithTitleDataSystem")
-        .AddRow<ApplyPlayfabTitleDataSystem<UpdateDollarExchangeRate>>(
+        .AddRow<ApplyLegacyTitleDataSystem<UpdateRoomServerSetting>>(
+            "UpdateRoomServerSettingWithTitleDataSystem")
+        .AddRow<ApplyLegacyTitleDataSystem<UpdateDollarExchangeRate>>(
             "UpdateDollarExchangeRateTitleDataSystem")
-        .AddRow<ApplyPlayfabTitleDataSystem<UpdateVerifyPurchaseWithServer>>(
+        .AddRow<ApplyLegacyTitleDataSystem<UpdateVerifyPurchaseWithServer>>(
             "UpdateVerifyPurchaseWithServerTitleDataSystem")
-        .AddRow<ApplyPlayfabTitleDataSystem<CreateMarketPurchaseFee>>(
+        .AddRow<ApplyLegacyTitleDataSystem<CreateMarketPurchaseFee>>(
             "CreateMarketPurchaseFeeTitleDataSystem")
-        .AddRow<ApplyPlayfabTitleDataSystem<CreateBannerSetting>>(
+        .AddRow<ApplyLegacyTitleDataSystem<CreateBannerSetting>>(
             "CreateBannerSettingTitleDataSystem")
-        .AddRow<ApplyPlayfabTitleDataSystem<CreatePrizeTable>>("CreatePrizeTableTitleDataSystem");
+        .AddRow<ApplyLegacyTitleDataSystem<CreatePrizeTable>>("CreatePrizeTableTitleDataSystem");
     return titleData;
 }
 

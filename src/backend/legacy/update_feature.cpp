@@ -5,22 +5,22 @@
 namespace zidu::legacy {
 namespace {
 
-namespace PlayfabStatisticsKey {
+namespace LegacyStatisticsKey {
 inline constexpr std::string_view AppVersion = "AppVersion";
 }
 
 // The title data of the sign-in brings the rules.
-struct LoadRemoteGameVersionWithPlayfabSystem : ReactiveSystem<Added<PlayfabTitleData>> {
-    bool Filter(CoreEntity entity) { return entity.Has<PlayfabTitleData>(); }
-    void Execute(Batch) { ApplyServerUpdateRules(Account(core).Get<PlayfabTitleData>().value); }
+struct LoadRemoteGameVersionWithLegacySystem : ReactiveSystem<Added<LegacyTitleData>> {
+    bool Filter(CoreEntity entity) { return entity.Has<LegacyTitleData>(); }
+    void Execute(Batch) { ApplyServerUpdateRules(Account(core).Get<LegacyTitleData>().value); }
 };
 
 // Tells the server the build number once a run, unless it knows it already.
-struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<PlayfabAuthenticate>> {
+struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<LegacyAuthenticate>> {
     bool isAppVersionStatisticUpdate = false;
 
     bool Filter(CoreEntity entity) {
-        return entity.Has<PlayfabAuthenticate, PlayerStatistics>() && !isAppVersionStatisticUpdate;
+        return entity.Has<LegacyAuthenticate, PlayerStatistics>() && !isAppVersionStatisticUpdate;
     }
     void Execute(Batch) {
         const CurrentGameVersion* build = core.Find<CurrentGameVersion>();
@@ -30,14 +30,14 @@ struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<PlayfabAuthenticate
         const auto& statistics = Account(core).Get<PlayerStatistics>().value;
         const auto known =
             std::find_if(statistics.begin(), statistics.end(), [](const auto& value) {
-                return value.StatisticName == PlayfabStatisticsKey::AppVersion;
+                return value.StatisticName == LegacyStatisticsKey::AppVersion;
             });
         if (known != statistics.end() && known->Value == build->buildId) {
             return;
         }
         UpdatePlayerStatisticsRequest request;
         request.Statistics.push_back(
-            {std::string(PlayfabStatisticsKey::AppVersion), build->buildId});
+            {std::string(LegacyStatisticsKey::AppVersion), build->buildId});
         core.Create<RequestUpdatePlayerStatistics>(std::move(request))
             .Raise<InstantUpdatePlayerStatistics>();
         isAppVersionStatisticUpdate = true;
@@ -48,7 +48,7 @@ struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<PlayfabAuthenticate
 
 Feature ForceOptionalUpdateFeature() {
     return Feature::Of<CreateCurrentGameVersionSystem, LoadLastRemoteGameVersionPrefsSystem,
-                       LoadRemoteGameVersionWithPlayfabSystem, SendAppVersionStatisticsSystem>();
+                       LoadRemoteGameVersionWithLegacySystem, SendAppVersionStatisticsSystem>();
 }
 
 }  // namespace zidu::legacy

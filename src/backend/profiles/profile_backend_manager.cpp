@@ -1,28 +1,28 @@
 #include "backend/profiles/profile_backend_manager.h"
 
-#include "backend/dovrek_nakama_service.h"
-#include "shell/services/gf_service.h"
+#include "backend/game_backend.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
-Task NakamaProfileService::SaveProfileAsync(DovrekProfileData profile, bool& saved) {
-    co_await DovrekNakamaService::instance().UpdateAccountAsync(
+Task BackendProfileService::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
+    co_await GameBackend::instance().UpdateAccountAsync(
         profile.UserName.value_or(""), profile.DisplayName.value_or(""), profile.ToString());
     saved = true;
 }
 
-Task LocalProfileService::SaveProfileAsync(DovrekProfileData profile, bool& saved) {
-    GFService::PlayerPrefs().SetString(kDovrekProfile, profile.ToString());
+Task LocalProfileService::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
+    EconomyServices::Saves().SetString(kZiduProfile, profile.ToString());
     saved = true;
     co_return;
 }
 
-Task ProfileBackendManager::SaveProfileAsync(DovrekProfileData profile, bool& saved) {
+Task ProfileBackendManager::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
     try {
         bool onServer = false;
         co_await server_.SaveProfileAsync(profile, onServer);
     } catch (const std::exception& error) {
-        Log::Warning("Nakama Save Failed: {}", error.what());
+        Log::Warning("Backend save failed: {}", error.what());
     }
     saved = false;
     try {

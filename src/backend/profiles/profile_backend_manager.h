@@ -1,25 +1,25 @@
 #pragma once
 
 #include "platform/engine/singleton.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/profile_backend.h"
 #include "shell/services/save_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
 // The account's copy of the profile, which other players read.
-class NakamaProfileService {
+class BackendProfileService {
 public:
     // Throws BackendFailure when the server refuses or cannot be reached.
-    Task SaveProfileAsync(DovrekProfileData profile, bool& saved);
+    Task SaveProfileAsync(ZiduProfileData profile, bool& saved);
 };
 
 // The save file's copy, which nothing reads back.
 class LocalProfileService {
 public:
-    static constexpr SaveKey kDovrekProfile{"DovrekProfile"};
+    static constexpr SaveKey kZiduProfile{"DovrekProfile"};
 
-    Task SaveProfileAsync(DovrekProfileData profile, bool& saved);
+    Task SaveProfileAsync(ZiduProfileData profile, bool& saved);
 };
 
 // Saves to the server first and then, whatever the server said, in the save file; only the
@@ -29,10 +29,10 @@ class ProfileBackendManager final : public Registered<IProfileBackend>,
 public:
     static ProfileBackendManager& Instance() { return instance(); }
 
-    Task SaveProfileAsync(DovrekProfileData profile, bool& saved) override;
+    Task SaveProfileAsync(ZiduProfileData profile, bool& saved) override;
 
 private:
-    NakamaProfileService server_;
+    BackendProfileService server_;
     LocalProfileService local_;
 };
 

@@ -2,11 +2,11 @@
 
 #include <QByteArray>
 
-#include "economy/save/gf_save_service.h"
+#include "economy/save/save_service.h"
 
 namespace zidu {
 
-CopyChoice ChooseCopy(int serverVersion, int localVersion, const GameFoundationConfig& switches) {
+CopyChoice ChooseCopy(int serverVersion, int localVersion, const EconomyConfig& switches) {
     if (switches.serverIsHigher) {
         return CopyChoice::TakeServer;
     }
@@ -20,7 +20,7 @@ bool MayReplaceServerCopy(std::optional<int> serverVersion, int localVersion) {
 
 int FileVersionOf(std::string_view file) {
     const save::Store store = save::Decode(file);
-    const auto found = store.find(GFSaveService::kFileVersion.text());
+    const auto found = store.find(EconomySaveService::kFileVersion.text());
     if (found == store.end()) {
         return 0;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 
 namespace zidu {
 
@@ -12,7 +12,7 @@ namespace zidu {
 enum class CopyChoice { KeepLocal, TakeServer };
 
 // The higher counter wins, and equal ones take the server's copy, unless a switch forces a side.
-CopyChoice ChooseCopy(int serverVersion, int localVersion, const GameFoundationConfig& switches);
+CopyChoice ChooseCopy(int serverVersion, int localVersion, const EconomyConfig& switches);
 
 // Whether an upload may replace what the server holds (none for no copy): only an older file, as
 // the local one may be a fresh start's while the server keeps the player's progress.

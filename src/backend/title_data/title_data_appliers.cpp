@@ -1,12 +1,12 @@
 #include "backend/title_data/title_data_appliers.h"
 
-#include "backend/playfab_extension.h"
+#include "backend/legacy_extension.h"
 #include "platform/engine/log.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/title_data.h"
 #include "shell/contexts.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/exchange_rate_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -34,8 +34,9 @@ CoreContext& Core() { return Contexts::sharedInstance().core; }
 
 }  // namespace
 
-void UpdatePhotonSetting(const TitleDataMap& values) {
-    const auto schema = Read(values, NakamaTitleDataKey::PhotonSetting, ParsePhotonSetting);
+void UpdateRoomServerSetting(const TitleDataMap& values) {
+    const auto schema =
+        Read(values, BackendTitleDataKey::RoomServerSetting, ParseRoomServerSetting);
     if (!schema) {
         return;
     }
@@ -49,7 +50,7 @@ void UpdatePhotonSetting(const TitleDataMap& values) {
         settings.server = schema->serverAddress;
         settings.port = schema->port;
     }
-    settings.protocol = PlayfabExtension::GetProtocolEnum(*schema);
+    settings.protocol = LegacyExtension::GetProtocolEnum(*schema);
     if (!settings.useNameServer && !settings.Redirection()) {
         Log::Warning("The rooms stay where they were: \"{}\" on {} is not a WebSocket server",
                      schema->serverAddress, schema->protocol);
@@ -57,43 +58,43 @@ void UpdatePhotonSetting(const TitleDataMap& values) {
 }
 
 void UpdateDollarExchangeRate(const TitleDataMap& values) {
-    const auto rate = Read(values, NakamaTitleDataKey::DollarExchangeRate, ParseTitleDataInteger);
+    const auto rate = Read(values, BackendTitleDataKey::DollarExchangeRate, ParseTitleDataInteger);
     if (!rate) {
         return;
     }
     Core().Replace<DollarExchangeRate>(*rate);
-    if (auto* rates = DovrekApp::Services().Get<IExchangeRateService>()) {
+    if (auto* rates = ZiduApp::Services().Get<IExchangeRateService>()) {
         rates->UpdateUSDToIRRExchangeRate(*rate);
     }
 }
 
 void UpdateVerifyPurchaseWithServer(const TitleDataMap& values) {
-    if (const auto data = Read(values, NakamaTitleDataKey::VerifyPurchaseWithServerAddress,
+    if (const auto data = Read(values, BackendTitleDataKey::VerifyPurchaseWithServerAddress,
                                ParseVerifyPurchase)) {
         Core().Replace<VerifyPurchaseWithServer>(data->isEnable, data->serverAddress, data->port);
     }
 }
 
 void CreateMarketPurchaseFee(const TitleDataMap& values) {
-    if (auto fees = Read(values, NakamaTitleDataKey::MarketPurchaseFee, ParseMarketPurchaseFee)) {
+    if (auto fees = Read(values, BackendTitleDataKey::MarketPurchaseFee, ParseMarketPurchaseFee)) {
         Core().Replace<MarketPurchaseFee>(std::move(*fees));
     }
 }
 
 void CreateBannerSetting(const TitleDataMap& values) {
-    if (const std::string* banner = ValueOf(values, NakamaTitleDataKey::BannerSetting)) {
+    if (const std::string* banner = ValueOf(values, BackendTitleDataKey::BannerSetting)) {
         Core().Replace<BannerSetting>(*banner);
     }
 }
 
 void CreatePrizeTable(const TitleDataMap& values) {
-    const auto table = Read(values, NakamaTitleDataKey::WinnerCoinWeekly, ParsePrizeTable);
+    const auto table = Read(values, BackendTitleDataKey::WinnerCoinWeekly, ParsePrizeTable);
     if (!table) {
         return;
     }
     for (const PrizeContentRecord& row : table->PrizeContent) {
         Core()
-            .Create<PrizeContent>(std::string(NakamaTitleDataKey::WinnerCoinWeekly))
+            .Create<PrizeContent>(std::string(BackendTitleDataKey::WinnerCoinWeekly))
             .Add<RankFrom>(row.From)
             .Add<RankTo>(row.To)
             .Add<RankItemPrize>(row.ItemName);

@@ -7,7 +7,7 @@ namespace zidu {
 // Each applies one key of the title data to the core world and the services; both backends call
 // them. An absent or empty value is no setting; one that does not read is logged and changes
 // nothing.
-void UpdatePhotonSetting(const TitleDataMap& values);
+void UpdateRoomServerSetting(const TitleDataMap& values);
 void UpdateDollarExchangeRate(const TitleDataMap& values);
 void UpdateVerifyPurchaseWithServer(const TitleDataMap& values);
 void CreateMarketPurchaseFee(const TitleDataMap& values);

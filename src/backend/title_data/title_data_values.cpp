@@ -69,9 +69,9 @@ bool Read(const json& object, const char* name, std::int32_t& field) {
 
 }  // namespace
 
-std::optional<PhotonSettingSchema> ParsePhotonSetting(std::string_view text) {
+std::optional<RoomServerSettingSchema> ParseRoomServerSetting(std::string_view text) {
     const auto object = ParseObject(text);
-    PhotonSettingSchema setting;
+    RoomServerSettingSchema setting;
     if (object && Read(*object, "serverAddress", setting.serverAddress) &&
         Read(*object, "port", setting.port) && Read(*object, "protocol", setting.protocol) &&
         Read(*object, "appId", setting.appId) && Read(*object, "useCloud", setting.useCloud)) {
@@ -80,9 +80,9 @@ std::optional<PhotonSettingSchema> ParsePhotonSetting(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<VerifyPurchasePlayfabData> ParseVerifyPurchase(std::string_view text) {
+std::optional<VerifyPurchaseLegacyData> ParseVerifyPurchase(std::string_view text) {
     const auto object = ParseObject(text);
-    VerifyPurchasePlayfabData data;
+    VerifyPurchaseLegacyData data;
     if (object && Read(*object, "isEnable", data.isEnable) &&
         Read(*object, "serverAddress", data.serverAddress) && Read(*object, "port", data.port)) {
         return data;

@@ -12,9 +12,9 @@ namespace zidu {
 // The server's title data: key to text. A structured value is JSON text inside the text.
 using TitleDataMap = std::map<std::string, std::string>;
 
-namespace NakamaTitleDataKey {
+namespace BackendTitleDataKey {
 
-inline constexpr std::string_view PhotonSetting = "PhotonSetting";
+inline constexpr std::string_view RoomServerSetting = "PhotonSetting";
 inline constexpr std::string_view DollarExchangeRate = "DollarExchangeRate";
 inline constexpr std::string_view ForceOptionalUpdate = "ForceOptionalUpdate";
 inline constexpr std::string_view VerifyPurchaseWithServerAddress =
@@ -23,28 +23,28 @@ inline constexpr std::string_view MarketPurchaseFee = "MarketPurchaseFee";
 inline constexpr std::string_view BannerSetting = "BannerSetting";
 inline constexpr std::string_view WinnerCoinWeekly = "WinnerCoinWeekly";
 
-}  // namespace NakamaTitleDataKey
+}  // namespace BackendTitleDataKey
 
 // The values below parse whole or not at all: a member of the wrong type, or text that is not a
 // JSON object, gives nothing. A missing member keeps its default.
 
 // Where the rooms are served. With `useCloud` the game keeps the server it was given and takes
 // only the application id.
-struct PhotonSettingSchema {
+struct RoomServerSettingSchema {
     std::string serverAddress;
     std::int32_t port = 0;
     std::string protocol;
     std::string appId;
     bool useCloud = false;
 };
-std::optional<PhotonSettingSchema> ParsePhotonSetting(std::string_view text);
+std::optional<RoomServerSettingSchema> ParseRoomServerSetting(std::string_view text);
 
-struct VerifyPurchasePlayfabData {
+struct VerifyPurchaseLegacyData {
     bool isEnable = false;
     std::string serverAddress;
     std::string port;
 };
-std::optional<VerifyPurchasePlayfabData> ParseVerifyPurchase(std::string_view text);
+std::optional<VerifyPurchaseLegacyData> ParseVerifyPurchase(std::string_view text);
 
 // One row of a prize table: the ranks from `From` to `To` win `ItemName`.
 struct PrizeContentRecord {

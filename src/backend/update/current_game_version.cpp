@@ -1,6 +1,6 @@
 #include "backend/update/current_game_version.h"
 
-#include "backend/playfab_extension.h"
+#include "backend/legacy_extension.h"
 #include "backend/title_data/title_data_values.h"
 #include "backend/title_data_features.h"
 #include "services/market/build_info_utility.h"
@@ -11,7 +11,7 @@ namespace {
 // Leaves the last decision when the text does not read.
 void Decide(CoreEntity build, std::string_view rules) {
     try {
-        build.Replace<UpdateType>(PlayfabExtension::GetSelectedRuleType(
+        build.Replace<UpdateType>(LegacyExtension::GetSelectedRuleType(
             ForceOptionaUpdateRuleGenerator::GenerateRule(rules),
             build.Get<CurrentGameVersion>().buildId));
     } catch (const UpdateRuleError& error) {
@@ -42,7 +42,7 @@ void LoadLastRemoteGameVersionPrefsSystem::Execute(CoreEntity build) {
 }
 
 void ApplyServerUpdateRules(const std::map<std::string, std::string>& titleData) {
-    const auto rules = titleData.find(std::string(NakamaTitleDataKey::ForceOptionalUpdate));
+    const auto rules = titleData.find(std::string(BackendTitleDataKey::ForceOptionalUpdate));
     if (rules == titleData.end()) {
         return;
     }

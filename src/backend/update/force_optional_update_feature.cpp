@@ -5,16 +5,16 @@
 namespace zidu {
 namespace {
 
-struct LoadRemoteGameVersionWithPlayfabSystem : ReactiveSystem<Added<NakamaTitleData>> {
-    bool Filter(CoreEntity entity) { return entity.Has<NakamaTitleData>(); }
-    void Execute(Batch) { ApplyServerUpdateRules(core.Get<NakamaTitleData>().values); }
+struct LoadRemoteGameVersionWithLegacySystem : ReactiveSystem<Added<BackendTitleData>> {
+    bool Filter(CoreEntity entity) { return entity.Has<BackendTitleData>(); }
+    void Execute(Batch) { ApplyServerUpdateRules(core.Get<BackendTitleData>().values); }
 };
 
 }  // namespace
 
 Feature ForceOptionalUpdateFeature() {
     return Feature::Of<CreateCurrentGameVersionSystem, LoadLastRemoteGameVersionPrefsSystem,
-                       LoadRemoteGameVersionWithPlayfabSystem>();
+                       LoadRemoteGameVersionWithLegacySystem>();
 }
 
 }  // namespace zidu

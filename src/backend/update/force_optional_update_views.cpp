@@ -2,9 +2,9 @@
 
 #include "platform/ui/localization.h"
 #include "services/market/market_intent.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/tooltip_service.h"
 #include "shell/ui_signals.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -60,9 +60,8 @@ void ForceOptionaUpdateHolderRefrence::Activate(UpdateTypeEnum type) {
 void ForceOptionaUpdateHolderRefrence::UpdateButton() {
     Guard([] {
         if (!MarketIntentFactory::GetMarketIntent().ViewAppPage()) {
-            Service<IGFTooltipService>().ShowTextTooltip(
-                Localization::instance().Text("update.linkFailed"),
-                GFTooltipType::TextWarningSimple);
+            Service<ITooltipService>().ShowTextTooltip(
+                Localization::instance().Text("update.linkFailed"), TooltipType::TextWarningSimple);
         }
     });
 }

@@ -4,7 +4,7 @@
 
 #include <charconv>
 
-#include "backend/playfab_extension.h"
+#include "backend/legacy_extension.h"
 
 namespace zidu {
 namespace {
@@ -43,11 +43,10 @@ std::vector<ForceOptionalUpdateRules> ForceOptionaUpdateRuleGenerator::GenerateR
         if (fields.size() < 4) {
             throw UpdateRuleError(fmt::format("the rule \"{}\" has fewer than four fields", piece));
         }
-        rules.push_back(
-            {.vaiableTypeEnum = PlayfabExtension::GetVariableTypeEnumValue(fields[0]),
-             .conditionTypeEnum = PlayfabExtension::GetConditionTypeEnumValue(fields[1]),
-             .version = ParseVersion(fields[2]),
-             .updateTypeEnum = PlayfabExtension::GetupdateTypeEnumValue(fields[3])});
+        rules.push_back({.vaiableTypeEnum = LegacyExtension::GetVariableTypeEnumValue(fields[0]),
+                         .conditionTypeEnum = LegacyExtension::GetConditionTypeEnumValue(fields[1]),
+                         .version = ParseVersion(fields[2]),
+                         .updateTypeEnum = LegacyExtension::GetupdateTypeEnumValue(fields[3])});
     }
     return rules;
 }

@@ -6,14 +6,14 @@
 
 #include "platform/engine/assets.h"
 #include "platform/ui/widgets/clip.h"
-#include "shell/gf_constant.h"
+#include "shell/catalog_keys.h"
 
 namespace zidu {
 namespace {
 
 using namespace economy;
-using namespace GFConstant;
-using namespace GFConstant::StaticProperties;
+using namespace CatalogKeys;
+using namespace CatalogKeys::StaticProperties;
 
 constexpr int kMaxMapRounds = 7;
 constexpr int kMaxActiveHour = 23;
@@ -48,7 +48,7 @@ int Number(const CatalogItem& entry, std::string_view name, int min = 0,
 
 void CheckPictures(const CatalogItem& entry) {
     for (const char* name :
-         {Image, icon, Icon, CurrencyIcon, BackgroundImage, Emote_Spine_Prefab}) {
+         {Image, icon, Icon, CurrencyIcon, BackgroundImage, Emote_Spine_Template}) {
         if (entry.HasStaticProperty(name)) {
             const std::string& key = Text(entry, name);
             Require(Assets::HasPicture(key) || Clip::Exists(key), "there is no picture \"{}\"",
@@ -63,7 +63,7 @@ void CheckItem(const InventoryItemDefinition& item) {
     };
     requireMutable(MutableProperties::Equiped);
     if (item.HasTag(Tag::Emote) || item.HasTag(Tag::Chat)) {
-        Text(item, item.HasTag(Tag::Emote) ? Emote_Spine_Prefab : LocalizationKey);
+        Text(item, item.HasTag(Tag::Emote) ? Emote_Spine_Template : LocalizationKey);
         requireMutable(MutableProperties::DeckId);
     } else {
         Text(item, Image);

@@ -1,8 +1,8 @@
 #include "economy/catalog/catalog_items.h"
 
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/inventory_items.h"
-#include "shell/gf_constant.h"
 
 namespace zidu {
 
@@ -31,7 +31,7 @@ void StoreProperty(CoreEntity item, std::string_view property, const economy::Pr
 }
 
 void SetEquipped(CoreEntity item, bool equipped) {
-    StoreProperty(item, GFConstant::MutableProperties::Equiped, equipped);
+    StoreProperty(item, CatalogKeys::MutableProperties::Equiped, equipped);
     item.SetFlag<GameEquippedItem>(equipped);
 }
 

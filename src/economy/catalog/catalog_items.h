@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "platform/economy/definitions.h"
+#include "shell/catalog_keys.h"
 #include "shell/contexts.h"
-#include "shell/gf_constant.h"
 
 // Catalog entities, and the definitions and owned items behind them.
 namespace zidu {
 
 // The tags that say how an item is pictured; an item has one of them at most.
-inline constexpr std::array kItemKinds{GFConstant::Tag::BackCard, GFConstant::Tag::Avatar,
-                                       GFConstant::Tag::Frame,    GFConstant::Tag::Background,
-                                       GFConstant::Tag::Booster,  GFConstant::Tag::Emote,
-                                       GFConstant::Tag::Chat};
+inline constexpr std::array kItemKinds{CatalogKeys::Tag::BackCard, CatalogKeys::Tag::Avatar,
+                                       CatalogKeys::Tag::Frame,    CatalogKeys::Tag::Background,
+                                       CatalogKeys::Tag::Booster,  CatalogKeys::Tag::Emote,
+                                       CatalogKeys::Tag::Chat};
 
 // The one of `kItemKinds` that `item` has, or "".
 template <class Tagged>

@@ -1,17 +1,17 @@
 #include "economy/economy_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/currencies.h"
 #include "shell/components/inventory_items.h"
 #include "shell/components/profile.h"
-#include "shell/gf_constant.h"
 #include "shell/saturate.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
-namespace MutableProperties = GFConstant::MutableProperties;
+namespace Tag = CatalogKeys::Tag;
+namespace MutableProperties = CatalogKeys::MutableProperties;
 
 // Set in the one frame in which the economy is loaded.
 struct LoadBoostersQuantity : CoreComponent<Unique, DestroyAtCleanup> {};
@@ -21,9 +21,9 @@ CoreEntity CatalogEntityOf(CoreContext& core, FoundationEntity item) {
 }
 
 void MirrorBalance(CoreContext& core, std::string_view currency, std::int64_t balance) {
-    if (currency == GFConstant::Currencies::coin) {
+    if (currency == CatalogKeys::Currencies::coin) {
         core.Replace<Currency>(SaturateToInt(balance));
-    } else if (currency == GFConstant::Currencies::gem) {
+    } else if (currency == CatalogKeys::Currencies::gem) {
         core.Replace<Gem>(SaturateToInt(balance));
     }
 }
@@ -51,30 +51,30 @@ struct CreateCoreInventoryEntitiesSystem : ReactiveSystem<Added<InventoryItem>> 
     }
 };
 
-struct LoadGfCurrencySystem : ReactiveSystem<Added<GFCurrency>> {
+struct LoadEconomyCurrencySystem : ReactiveSystem<Added<EconomyCurrency>> {
     void Execute(Entity entity) {
         core.Raise<LoadBoostersQuantity>();
-        const std::string& name = entity.Get<GFCurrency>().name;
-        MirrorBalance(core, name, GFService::CurrencyService().GetCurrencyBalance(name));
+        const std::string& name = entity.Get<EconomyCurrency>().name;
+        MirrorBalance(core, name, EconomyServices::CurrencyService().GetCurrencyBalance(name));
     }
 };
 
-struct CurrencyChangesSystem : ReactiveSystem<Added<GFCurrencyBalanceChanged>> {
+struct CurrencyChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
     void Execute(Entity entity) {
-        const auto& change = entity.Get<GFCurrencyBalanceChanged>();
+        const auto& change = entity.Get<EconomyCurrencyBalanceChanged>();
         MirrorBalance(core, change.currency->key, change.currentBalance);
     }
 };
 
 // Later changes reach the counts through the boosters' purchases and uses.
-struct LoadBoostersQuantityForFirstTimeSystem : ReactiveSystem<Added<GFQuantity>> {
+struct LoadBoostersQuantityForFirstTimeSystem : ReactiveSystem<Added<EconomyQuantity>> {
     bool Filter(Entity) { return core.Has<LoadBoostersQuantity>(); }
     void Execute(Entity stack) {
         const CoreEntity entity = CatalogEntityOf(core, stack);
         const std::int64_t counted =
             entity.Has<ItemQuantity>() ? entity.Get<ItemQuantity>().value : 0;
         entity.Replace<ItemQuantity>(
-            SaturateToInt(counted + SaturateToInt(stack.Get<GFQuantity>().value)));
+            SaturateToInt(counted + SaturateToInt(stack.Get<EconomyQuantity>().value)));
     }
 };
 
@@ -85,7 +85,7 @@ Feature CatalogMirrorFeature() {
 }
 
 Feature CurrencyMirrorFeature() {
-    return Feature::Of<LoadGfCurrencySystem, CurrencyChangesSystem>();
+    return Feature::Of<LoadEconomyCurrencySystem, CurrencyChangesSystem>();
 }
 
 Feature BoosterQuantityMirrorFeature() {

@@ -1,8 +1,8 @@
 #include "economy/catalog/item_views.h"
 
 #include "economy/catalog/catalog_items.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
-#include "shell/gf_constant.h"
 
 namespace zidu {
 
@@ -19,7 +19,7 @@ void CatalogItemView::Bind() {
 }
 
 void InventoryItemView::Init(CoreEntity item, const Owner& link) {
-    using GFConstant::StaticProperties::Image;
+    using CatalogKeys::StaticProperties::Image;
     const auto& definition = DefinitionOf(item);
     set_displayName(QString::fromStdString(definition.displayName));
     set_picture(definition.HasStaticProperty(Image) ? StaticText(item, Image).c_str() : "");

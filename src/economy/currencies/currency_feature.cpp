@@ -7,41 +7,41 @@ namespace {
 
 void BalanceChanged(const economy::Currency& currency, std::int64_t previous) {
     ReportChangeNextFrame([&currency, previous](FoundationContext& world) {
-        world.Create<GFCurrencyBalanceChanged>(&currency, previous,
-                                               EconomyLibrary().wallet.Get(currency));
+        world.Create<EconomyCurrencyBalanceChanged>(&currency, previous,
+                                                    EconomyLibrary().wallet.Get(currency));
     });
 }
 
-struct SubscribeGFCurrencyEventSystems : LoaderSystem {
+struct SubscribeEconomyCurrencyEventSystems : LoaderSystem {
     void Execute(Batch) {
         EconomyLibrary().wallet.balanceChanged.Subscribe(engine.detached, BalanceChanged);
     }
 };
 
-struct LoadGFCurrenciesSystems : LoaderSystem {
+struct LoadEconomyCurrenciesSystems : LoaderSystem {
     void Execute(Batch) {
         const economy::Economy& library = EconomyLibrary();
         for (const auto* currency : library.catalog.GetItems<economy::Currency>()) {
-            foundation.Create<GFCurrency>(currency, currency->key)
-                .Add<GFBalance>(static_cast<double>(library.wallet.Get(*currency)))
+            foundation.Create<EconomyCurrency>(currency, currency->key)
+                .Add<EconomyBalance>(static_cast<double>(library.wallet.Get(*currency)))
                 .Add<CurrencyKey>(currency->key);
         }
     }
 };
 
-struct UpdateGFCurrencyBalanceSystem : ReactiveSystem<Added<GFCurrencyBalanceChanged>> {
+struct UpdateEconomyCurrencyBalanceSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
     void Execute(Entity entity) {
-        const auto& change = entity.Get<GFCurrencyBalanceChanged>();
-        foundation.EntityWith<&GFCurrency::name>(change.currency->key)
-            .Replace<GFBalance>(static_cast<double>(change.currentBalance));
+        const auto& change = entity.Get<EconomyCurrencyBalanceChanged>();
+        foundation.EntityWith<&EconomyCurrency::name>(change.currency->key)
+            .Replace<EconomyBalance>(static_cast<double>(change.currentBalance));
     }
 };
 
 }  // namespace
 
-Feature GFCurrencyFeature() {
-    return Feature::Of<SubscribeGFCurrencyEventSystems, LoadGFCurrenciesSystems,
-                       UpdateGFCurrencyBalanceSystem>();
+Feature EconomyCurrencyFeature() {
+    return Feature::Of<SubscribeEconomyCurrencyEventSystems, LoadEconomyCurrenciesSystems,
+                       UpdateEconomyCurrencyBalanceSystem>();
 }
 
 }  // namespace zidu

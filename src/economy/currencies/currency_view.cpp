@@ -2,32 +2,33 @@
 
 #include "shell/components/foundation.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
 void CurrencyView::OnCreate() {
-    foundation().OnAny<GFCurrencyBalanceChanged>(*this,
-                                                 [this](const GFCurrencyBalanceChanged& change) {
-                                                     if (Follows(change.currency->key)) {
-                                                         OnCurrencyBalanceChanged(change);
-                                                     }
-                                                 });
-    foundation().OnAny<GameFoundationInitialized>(*this, [this] { OnCurrencyInit(); });
-    if (foundation().Has<GameFoundationInitialized>()) {
+    foundation().OnAny<EconomyCurrencyBalanceChanged>(
+        *this, [this](const EconomyCurrencyBalanceChanged& change) {
+            if (Follows(change.currency->key)) {
+                OnCurrencyBalanceChanged(change);
+            }
+        });
+    foundation().OnAny<EconomyInitialized>(*this, [this] { OnCurrencyInit(); });
+    if (foundation().Has<EconomyInitialized>()) {
         OnCurrencyInit();
     }
 }
 
 void CurrencyView::OnCurrencyInit() {
-    ShowBalance(GFService::CurrencyService().GetCurrencyBalance(currencyName().toStdString()));
+    ShowBalance(
+        EconomyServices::CurrencyService().GetCurrencyBalance(currencyName().toStdString()));
 }
 
 void CurrencyView::ShowBalance(double balance) {
     set_text(QString::fromStdString(NumberFormatter::FormatNumber(balance)));
 }
 
-void SimpleCurrencyView::OnCurrencyBalanceChanged(const GFCurrencyBalanceChanged& change) {
+void SimpleCurrencyView::OnCurrencyBalanceChanged(const EconomyCurrencyBalanceChanged& change) {
     ShowBalance(change.currentBalance);
 }
 
@@ -38,13 +39,16 @@ void ProgressiveCurrencyView::OnCreate() {
             ShowBalance(balance);
         }
     };
-    ui().OnAny<GFCurrencyChangeStep>(
-        *this, [show](const GFCurrencyChangeStep& step) { show(step.currencyKey, step.value); });
-    ui().OnAny<GFCurrencyChangedFinished>(
-        *this, [show](const GFCurrencyChangedFinished& end) { show(end.currencyKey, end.value); });
+    ui().OnAny<EconomyCurrencyChangeStep>(*this, [show](const EconomyCurrencyChangeStep& step) {
+        show(step.currencyKey, step.value);
+    });
+    ui().OnAny<EconomyCurrencyChangedFinished>(
+        *this,
+        [show](const EconomyCurrencyChangedFinished& end) { show(end.currencyKey, end.value); });
 }
 
-void ProgressiveCurrencyView::OnCurrencyBalanceChanged(const GFCurrencyBalanceChanged& change) {
+void ProgressiveCurrencyView::OnCurrencyBalanceChanged(
+    const EconomyCurrencyBalanceChanged& change) {
     if (change.currentBalance <= change.prevBalance) {
         ShowBalance(change.currentBalance);
     }

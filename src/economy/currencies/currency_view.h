@@ -14,7 +14,7 @@ class CurrencyView : public SceneView {
 
 protected:
     void OnCreate() override;
-    virtual void OnCurrencyBalanceChanged(const GFCurrencyBalanceChanged& change) = 0;
+    virtual void OnCurrencyBalanceChanged(const EconomyCurrencyBalanceChanged& change) = 0;
 
     bool Follows(const std::string& key) const { return currencyName() == key.c_str(); }
     void ShowBalance(double balance);
@@ -29,7 +29,7 @@ class SimpleCurrencyView : public CurrencyView {
     QML_ELEMENT
 
 protected:
-    void OnCurrencyBalanceChanged(const GFCurrencyBalanceChanged& change) override;
+    void OnCurrencyBalanceChanged(const EconomyCurrencyBalanceChanged& change) override;
 };
 
 // Shows a loss at once, and leaves a gain to whoever flies it in step by step.
@@ -39,7 +39,7 @@ class ProgressiveCurrencyView : public CurrencyView {
 
 protected:
     void OnCreate() override;
-    void OnCurrencyBalanceChanged(const GFCurrencyBalanceChanged& change) override;
+    void OnCurrencyBalanceChanged(const EconomyCurrencyBalanceChanged& change) override;
 };
 
 }  // namespace zidu

@@ -37,7 +37,7 @@ struct RemoveDeckIdSystem : ReactiveSystem<Added<typename Deck::Remove>> {
 template <class Deck>
 struct ChangeDeckIdSystem : ReactiveSystem<Added<typename Deck::Slot>> {
     void Execute(CoreEntity item) {
-        StoreProperty(item, GFConstant::MutableProperties::DeckId,
+        StoreProperty(item, CatalogKeys::MutableProperties::DeckId,
                       item.Get<typename Deck::Slot>().value);
     }
 };

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/decks.h"
 #include "shell/contexts.h"
-#include "shell/gf_constant.h"
 
 namespace zidu {
 
@@ -12,7 +12,7 @@ inline constexpr int kNoDeckSlot = -1;
 // What the two decks differ in. A deck is the set of catalog entities whose Slot names a slot.
 struct EmoteDeck {
     static constexpr int kSlots = 8;
-    static constexpr auto kContentProperty = GFConstant::StaticProperties::Emote_Spine_Prefab;
+    static constexpr auto kContentProperty = CatalogKeys::StaticProperties::Emote_Spine_Template;
     using Slot = EmoteDeckId;
     using Select = SelectEmoteInShop;
     using Remove = RemoveEmoteInShop;
@@ -21,7 +21,7 @@ struct EmoteDeck {
 
 struct ChatDeck {
     static constexpr int kSlots = 6;
-    static constexpr auto kContentProperty = GFConstant::StaticProperties::LocalizationKey;
+    static constexpr auto kContentProperty = CatalogKeys::StaticProperties::LocalizationKey;
     using Slot = ChatDeckId;
     using Select = SelectChatInShop;
     using Remove = RemoveChatInShop;

@@ -4,7 +4,7 @@
 #include "platform/ui/feedback/motion_steps.h"
 #include "shell/components/currencies.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
@@ -25,11 +25,11 @@ void CurrencyMoverBase::OnStart() {
             icons_.push_back({move->target(), move->target()->position()});
         }
     }
-    GFCurrencyViewManager::RegisterMover(*this, *this);
+    EconomyCurrencyViewManager::RegisterMover(*this, *this);
 }
 
 void CurrencyMoverBase::SyncAllProgressiveView() {
-    ui().Create<GFCurrencyChangedFinished>(CurrencyName(), Balance());
+    ui().Create<EconomyCurrencyChangedFinished>(CurrencyName(), Balance());
 }
 
 void CurrencyMoverBase::SetPosition(const QQuickItem& position) {
@@ -38,7 +38,7 @@ void CurrencyMoverBase::SetPosition(const QQuickItem& position) {
 }
 
 std::int64_t CurrencyMoverBase::Balance() const {
-    return GFService::CurrencyService().GetCurrencyBalance(CurrencyName());
+    return EconomyServices::CurrencyService().GetCurrencyBalance(CurrencyName());
 }
 
 void CurrencyMoverBase::PutIconsBack() {
@@ -60,7 +60,7 @@ void CurrencyMoverBase::OnEachStep(double balance, const std::function<void(doub
         onProgress(balance);
     }
     After(Seconds::zero(),
-          [this, balance] { ui().Create<GFCurrencyChangeStep>(CurrencyName(), balance); });
+          [this, balance] { ui().Create<EconomyCurrencyChangeStep>(CurrencyName(), balance); });
 }
 
 void CurrencyMoverBase::OnProgressFinished(std::int64_t finalValue,
@@ -69,7 +69,7 @@ void CurrencyMoverBase::OnProgressFinished(std::int64_t finalValue,
         onComplete();
     }
     After(Seconds::zero(), [this, finalValue] {
-        ui().Create<GFCurrencyChangedFinished>(CurrencyName(), finalValue);
+        ui().Create<EconomyCurrencyChangedFinished>(CurrencyName(), finalValue);
     });
 }
 

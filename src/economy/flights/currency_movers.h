@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "economy/flights/gf_currency_view_manager.h"
+#include "economy/flights/currency_view_manager.h"
 #include "platform/ui/feedback/feedback_player.h"
 #include "shell/scene_view.h"
 

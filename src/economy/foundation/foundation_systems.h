@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "shell/components/foundation.h"
 #include "shell/delayed_call.h"
 #include "shell/systems.h"
@@ -8,7 +8,7 @@
 namespace zidu {
 
 // Runs once, in the first frame in which the economy is ready.
-using LoaderSystem = ReactiveSystem<Added<GameFoundationInitialized>>;
+using LoaderSystem = ReactiveSystem<Added<EconomyInitialized>>;
 
 // Gives the entity the tags of the catalog entry that its component's `Field` points to.
 template <auto Field>
@@ -23,7 +23,7 @@ struct AddTagSystem : ReactiveSystem<Added<ecs::ComponentWith<Field>>> {
 // of the next frame, so that every system sees it exactly once.
 template <class Write>
 void ReportNextFrame(Write write) {
-    DovrekDOTweenExtension::DummyCoroutin(
+    ZiduTweenExtension::DummyCoroutin(
         0s, [write = std::move(write)] { write(Contexts::sharedInstance().foundation); });
 }
 

@@ -1,7 +1,7 @@
 #include "economy/economy_features.h"
 #include "economy/foundation/foundation_systems.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/inventory_items.h"
-#include "shell/gf_constant.h"
 
 namespace zidu {
 namespace {
@@ -9,7 +9,7 @@ namespace {
 using economy::ItemPtr;
 
 bool IsAvailable(const economy::CatalogItem& definition) {
-    return !definition.HasTag(GFConstant::Tag::NotAvailableInPatch);
+    return !definition.HasTag(CatalogKeys::Tag::NotAvailableInPatch);
 }
 
 void CreateItemEntity(FoundationContext& foundation, const ItemPtr& item) {
@@ -19,7 +19,7 @@ void CreateItemEntity(FoundationContext& foundation, const ItemPtr& item) {
     const auto entity =
         foundation.Create<InventoryItem>(item).Add<InventoryItemDefinition>(&item->definition());
     if (item->IsStackable()) {
-        entity.Add<StackableInventoryItem>(item).Add<GFQuantity>(item->quantity());
+        entity.Add<StackableInventoryItem>(item).Add<EconomyQuantity>(item->quantity());
     } else {
         entity.Add<IndividualInventoryItem>(item);
     }
@@ -44,7 +44,7 @@ void OnMutablePropertyChanged(const ItemPtr&, std::string_view) {
     ReportChangeNextFrame([](FoundationContext&) {});
 }
 
-struct SubscribeGFInventoryItemEventSystems : LoaderSystem {
+struct SubscribeEconomyInventoryItemEventSystems : LoaderSystem {
     void Execute(Batch) {
         economy::Inventory& inventory = EconomyLibrary().inventory;
         inventory.itemAdded.Subscribe(engine.detached, OnItemAdded);
@@ -79,7 +79,7 @@ struct CreateInventoryItem : LoaderSystem {
 };
 
 struct CreateItemInventoryForMustExistItemCatalogSystem : ReactiveSystem<Added<CatalogItem>> {
-    bool Filter(Entity entity) { return entity.Get<Tags>().Has(GFConstant::Tag::MustExist); }
+    bool Filter(Entity entity) { return entity.Get<Tags>().Has(CatalogKeys::Tag::MustExist); }
     void Execute(Entity entity) {
         const auto& definition = *entity.Get<InventoryItemDefinition>().value;
         if (foundation.EntitiesWith<&InventoryKey::value>(definition.key).empty()) {
@@ -103,7 +103,7 @@ struct OnItemDeletedSystem : ReactiveSystem<Added<ItemDeleted>> {
     void Execute(Batch) {
         for (const Entity entity : foundation.With<InventoryItem>()) {
             if (entity.Get<InventoryItem>().value->hasBeenDiscarded()) {
-                entity.Raise<GFDestroyed>();
+                entity.Raise<EconomyDestroyed>();
             }
         }
     }
@@ -115,24 +115,25 @@ struct OnItemQuantityChangedSystem : ReactiveSystem<Added<ItemQuantityChanged>> 
         const auto& change = event.Get<ItemQuantityChanged>();
         for (const Entity stack :
              foundation.EntitiesWith<&StackableInventoryItem::value>(change.item)) {
-            if (!stack.Has<GFDestroyed>()) {
-                stack.Replace<GFQuantity>(change.currentValue);
+            if (!stack.Has<EconomyDestroyed>()) {
+                stack.Replace<EconomyQuantity>(change.currentValue);
             }
         }
     }
 };
 
-struct DestroyItemOnZeroQuantitySystem : ReactiveSystem<Added<GFQuantity>> {
-    bool Filter(Entity stack) { return stack.Get<GFQuantity>().value == 0; }
+struct DestroyItemOnZeroQuantitySystem : ReactiveSystem<Added<EconomyQuantity>> {
+    bool Filter(Entity stack) { return stack.Get<EconomyQuantity>().value == 0; }
     void Execute(Entity stack) {
-        EconomyLibrary().inventory.Delete(stack.Raise<GFDestroyed>().Get<InventoryItem>().value);
+        EconomyLibrary().inventory.Delete(
+            stack.Raise<EconomyDestroyed>().Get<InventoryItem>().value);
     }
 };
 
 }  // namespace
 
-Feature GFInventoryItemFeature() {
-    return Feature::Of<SubscribeGFInventoryItemEventSystems, CreateCatalogItemSystem,
+Feature EconomyInventoryItemFeature() {
+    return Feature::Of<SubscribeEconomyInventoryItemEventSystems, CreateCatalogItemSystem,
                        CreateInventoryItem, CreateItemInventoryForMustExistItemCatalogSystem,
                        OnItemAddedSystem, AddTagToInventoryItemsSystem, OnItemDeletedSystem,
                        OnItemQuantityChangedSystem, DestroyItemOnZeroQuantitySystem>();

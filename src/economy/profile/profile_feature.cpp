@@ -1,8 +1,8 @@
 #include "economy/shop/shop_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/shop.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
 
 namespace zidu {
 namespace {
@@ -14,7 +14,7 @@ struct InitialProfileItemsSystem : ReactiveSystem<Added<UiVisibleView>> {
 
 struct SetNewBackgroundSystem : ReactiveSystem<Added<GameEquippedItem>> {
     bool Filter(Entity item) {
-        return item.Get<GameCatalogItem>().HasTag(GFConstant::Tag::Background);
+        return item.Get<GameCatalogItem>().HasTag(CatalogKeys::Tag::Background);
     }
     void Execute(Entity item) { item.Raise<ChangeBackGround>(); }
 };

@@ -2,10 +2,10 @@
 
 #include "economy/catalog/catalog_items.h"
 #include "platform/ui/localization.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
-#include "shell/gf_constant.h"
 #include "shell/nickname.h"
 
 namespace zidu {
@@ -20,15 +20,15 @@ void UserProfileView::OnCreate() {
 void UserProfileView::Wear(CoreEntity item) {
     const auto& entry = item.Get<GameCatalogItem>();
     const auto picture = [item] {
-        return QString::fromStdString(StaticText(item, GFConstant::StaticProperties::Image));
+        return QString::fromStdString(StaticText(item, CatalogKeys::StaticProperties::Image));
     };
-    if (entry.HasTag(GFConstant::Tag::Avatar)) {
+    if (entry.HasTag(CatalogKeys::Tag::Avatar)) {
         set_avatar(picture());
     }
-    if (entry.HasTag(GFConstant::Tag::Frame)) {
+    if (entry.HasTag(CatalogKeys::Tag::Frame)) {
         set_frame(picture());
     }
-    if (entry.HasTag(GFConstant::Tag::BackCard)) {
+    if (entry.HasTag(CatalogKeys::Tag::BackCard)) {
         set_back(picture());
     }
 }

@@ -1,13 +1,13 @@
 #include "economy/save/persistence.h"
 
-#include "economy/save/gf_save_service.h"
+#include "economy/save/save_service.h"
 #include "platform/economy/record.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
-std::optional<std::string> ES3Persistence::Load() {
-    IGFSaveService& saves = GFService::PlayerPrefs();
+std::optional<std::string> SaveFilePersistence::Load() {
+    ISaveService& saves = EconomyServices::Saves();
     if (!saves.HasKey(SaveKey(key))) {
         return std::nullopt;
     }
@@ -17,13 +17,13 @@ std::optional<std::string> ES3Persistence::Load() {
     throw economy::RecordError("the economy record is not a text");
 }
 
-void ES3Persistence::Save(std::string_view record) {
-    GFService::PlayerPrefs().SetString(SaveKey(key), record);
+void SaveFilePersistence::Save(std::string_view record) {
+    EconomyServices::Saves().SetString(SaveKey(key), record);
 }
 
-void ES3Persistence::SetAside(std::string_view reason) {
-    SetAsideDamagedSave(GFSaveService::kFileName, reason);
-    GFService::PlayerPrefs().Initialize();
+void SaveFilePersistence::SetAside(std::string_view reason) {
+    SetAsideDamagedSave(EconomySaveService::kFileName, reason);
+    EconomyServices::Saves().Initialize();
 }
 
 std::optional<std::string> LocalPersistence::Load() {

@@ -31,7 +31,7 @@ protected:
 };
 
 // Under a key of the save file.
-class ES3Persistence : public Persistence {
+class SaveFilePersistence : public Persistence {
 public:
     using Persistence::Persistence;
 

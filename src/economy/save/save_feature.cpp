@@ -1,18 +1,18 @@
 #include "economy/economy_features.h"
-#include "economy/save/gf_save_service.h"
+#include "economy/save/save_service.h"
 #include "shell/components/foundation.h"
 #include "shell/components/launch.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
 
-struct GfSaveInventorySystem : ReactiveSystem<Added<RequestSaveFoundation>> {
-    void Execute(Batch) { GFService::PlayerPrefs().SaveGameFoundation(); }
+struct EconomySaveInventorySystem : ReactiveSystem<Added<RequestSaveFoundation>> {
+    void Execute(Batch) { EconomyServices::Saves().SaveEconomy(); }
 };
 
-struct ShowDamagedSaveSystem : ReactiveSystem<Added<GameLunched>> {
+struct ShowDamagedSaveSystem : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) {
         if (core.Has<SaveFileDamaged>()) {
             SendSignal(Signals::ShowDamagedSave);
@@ -22,6 +22,8 @@ struct ShowDamagedSaveSystem : ReactiveSystem<Added<GameLunched>> {
 
 }  // namespace
 
-Feature GfSaveFeature() { return Feature::Of<GfSaveInventorySystem, ShowDamagedSaveSystem>(); }
+Feature EconomySaveFeature() {
+    return Feature::Of<EconomySaveInventorySystem, ShowDamagedSaveSystem>();
+}
 
 }  // namespace zidu

@@ -1,8 +1,8 @@
 #include "economy/shop/buy_item_view.h"
 
 #include "economy/catalog/catalog_items.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/shop.h"
-#include "shell/gf_constant.h"
 #include "shell/services/audio.h"
 #include "shell/ui_signals.h"
 
@@ -46,7 +46,7 @@ void BuyItemView::Settle() {
         .OnComplete([this] {
             set_celebrating(false);
             const CoreEntity item = CatalogEntity(itemKey().toStdString());
-            if (item.Get<ShopItem>().HasTag(GFConstant::Tag::Booster)) {
+            if (item.Get<ShopItem>().HasTag(CatalogKeys::Tag::Booster)) {
                 set_progress(Offered);
             }
         });

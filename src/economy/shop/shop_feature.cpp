@@ -1,17 +1,17 @@
 #include "economy/catalog/catalog_items.h"
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "economy/shop/shop_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/shop.h"
 #include "shell/components/transactions.h"
-#include "shell/gf_constant.h"
 #include "shell/saturate.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
+namespace Tag = CatalogKeys::Tag;
 
 struct BuyBoosterTransactionSuccessSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
@@ -19,10 +19,10 @@ struct BuyBoosterTransactionSuccessSystem
     void Execute(Entity outcome) {
         const std::int64_t pack = SaturateToInt(outcome.Get<Payout>().values.at(0).amount);
         if (outcome.Get<Tags>().Has(Tag::xp)) {
-            AddPack(CatalogEntity(GFConstant::Items::booster_Xp), pack);
+            AddPack(CatalogEntity(CatalogKeys::Items::booster_Xp), pack);
         }
         if (outcome.Get<Tags>().Has(Tag::Trophy)) {
-            AddPack(CatalogEntity(GFConstant::Items::booster_Trophy), pack);
+            AddPack(CatalogEntity(CatalogKeys::Items::booster_Trophy), pack);
         }
     }
 
@@ -42,7 +42,7 @@ struct BuyItemValidationSystem : ReactiveSystem<Added<BuyItemLOrder>> {
 
     void Execute(Entity order) {
         const auto& offer = CatalogEntity(order.Get<ItemDetailforBuy>().value).Get<ShopItem>();
-        IGFTransactionService& service = GFService::TransactionService();
+        ITransactionService& service = EconomyServices::TransactionService();
         const auto* transaction =
             service.GetTransaction<economy::VirtualTransaction>(offer.TransactionKey);
         if (transaction == nullptr) {

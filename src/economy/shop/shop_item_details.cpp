@@ -3,16 +3,17 @@
 #include "economy/catalog/catalog_items.h"
 #include "economy/decks/decks.h"
 #include "shell/components/shop.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
-namespace StaticProperties = GFConstant::StaticProperties;
+namespace Tag = CatalogKeys::Tag;
+namespace StaticProperties = CatalogKeys::StaticProperties;
 
 int ActiveHours(const ShopItem& offer) {
-    const auto* transaction = GFService::TransactionService().GetTransaction(offer.TransactionKey);
+    const auto* transaction =
+        EconomyServices::TransactionService().GetTransaction(offer.TransactionKey);
     return transaction != nullptr && transaction->HasStaticProperty(StaticProperties::ActiveHour)
                ? transaction->GetStaticProperty(StaticProperties::ActiveHour).AsInt()
                : 0;

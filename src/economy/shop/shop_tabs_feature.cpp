@@ -1,19 +1,19 @@
 #include "economy/catalog/catalog_items.h"
 #include "economy/shop/shop_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/currencies.h"
 #include "shell/components/shop.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
 #include "shell/saturate.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
-namespace Stores = GFConstant::Stores;
-namespace StaticProperties = GFConstant::StaticProperties;
+namespace Tag = CatalogKeys::Tag;
+namespace Stores = CatalogKeys::Stores;
+namespace StaticProperties = CatalogKeys::StaticProperties;
 
 struct FirstShowingSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
@@ -51,8 +51,11 @@ struct InitialDefaultShopItemsSystem : FirstShowingSystem {
     }
 
     const std::string& GemPicture() {
-        const auto gem = foundation.EntityWith<&GFCurrency::name>(GFConstant::Currencies::gem);
-        return gem.Get<GFCurrency>().value->GetStaticProperty(StaticProperties::Image).AsString();
+        const auto gem =
+            foundation.EntityWith<&EconomyCurrency::name>(CatalogKeys::Currencies::gem);
+        return gem.Get<EconomyCurrency>()
+            .value->GetStaticProperty(StaticProperties::Image)
+            .AsString();
     }
 };
 

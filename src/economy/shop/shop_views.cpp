@@ -1,6 +1,6 @@
 #include "economy/shop/shop_views.h"
 
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "shell/components/catalog.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"

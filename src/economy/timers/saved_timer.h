@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
@@ -44,7 +44,7 @@ private:
     static constexpr auto kIsAscending = "_IsAscending";
     static constexpr float kDurationTolerance = 0.1F;
 
-    IGFSaveService& saves_ = GFService::PlayerPrefs();
+    ISaveService& saves_ = EconomyServices::Saves();
     std::string prefix_;
 };
 

@@ -5,55 +5,56 @@ namespace zidu {
 namespace {
 
 bool HasRunOut(FoundationEntity timer) {
-    const double value = timer.Get<GFTimer>().value;
-    return timer.Has<GFTimerAscending>() ? value >= timer.Get<GFTimerDuration>().value : value <= 0;
+    const double value = timer.Get<EconomyTimer>().value;
+    return timer.Has<EconomyTimerAscending>() ? value >= timer.Get<EconomyTimerDuration>().value
+                                              : value <= 0;
 }
 
 // It counts up for ever.
 bool IsStopwatch(FoundationEntity timer) {
-    return timer.Has<GFTimerAscending>() && timer.Get<GFTimerDuration>().value <= 0;
+    return timer.Has<EconomyTimerAscending>() && timer.Get<EconomyTimerDuration>().value <= 0;
 }
 
-struct GFDeltaTimeSystem : System {
-    void Execute() { foundation.Replace<GFTimerDeltaTime>(engine.clock.Delta().count()); }
+struct EconomyDeltaTimeSystem : System {
+    void Execute() { foundation.Replace<EconomyTimerDeltaTime>(engine.clock.Delta().count()); }
 };
 
-struct UpdateGFTimersSystem : ReactiveSystem<Added<GFTimerDeltaTime>> {
+struct UpdateEconomyTimersSystem : ReactiveSystem<Added<EconomyTimerDeltaTime>> {
     void Execute(Batch) {
-        const double delta = foundation.Get<GFTimerDeltaTime>().value;
-        for (const Entity entity : foundation.With<GFTimer>()) {
-            if (!entity.Has<GFTimerPause>()) {
-                const GFTimer timer = entity.Get<GFTimer>();
-                const double step = entity.Has<GFTimerAscending>() ? delta : -delta;
-                entity.Replace<GFTimer>(timer.timerId, timer.value + step);
+        const double delta = foundation.Get<EconomyTimerDeltaTime>().value;
+        for (const Entity entity : foundation.With<EconomyTimer>()) {
+            if (!entity.Has<EconomyTimerPause>()) {
+                const EconomyTimer timer = entity.Get<EconomyTimer>();
+                const double step = entity.Has<EconomyTimerAscending>() ? delta : -delta;
+                entity.Replace<EconomyTimer>(timer.timerId, timer.value + step);
             }
         }
     }
 };
 
-struct CreateFinishedTimerSystem : ReactiveSystem<Added<GFTimer>> {
+struct CreateFinishedTimerSystem : ReactiveSystem<Added<EconomyTimer>> {
     bool Filter(Entity timer) {
-        return !timer.Has<GFTimerFinished>() && !timer.Has<GFTimerPause>();
+        return !timer.Has<EconomyTimerFinished>() && !timer.Has<EconomyTimerPause>();
     }
     void Execute(Entity timer) {
         if (HasRunOut(timer) && !IsStopwatch(timer)) {
-            timer.Add<GFTimerFinished>(std::string(timer.Get<GFTimer>().timerId));
+            timer.Add<EconomyTimerFinished>(std::string(timer.Get<EconomyTimer>().timerId));
         }
     }
 };
 
-struct UpdateFinishedTimerWithDurationChangedSystem : ReactiveSystem<Added<GFTimerDuration>> {
+struct UpdateFinishedTimerWithDurationChangedSystem : ReactiveSystem<Added<EconomyTimerDuration>> {
     void Execute(Entity timer) {
         if (!HasRunOut(timer)) {
-            timer.Clear<GFTimerFinished>();
+            timer.Clear<EconomyTimerFinished>();
         }
     }
 };
 
 }  // namespace
 
-Feature GameFoundationTimerFeature() {
-    return Feature::Of<GFDeltaTimeSystem, UpdateGFTimersSystem, CreateFinishedTimerSystem,
+Feature EconomyTimerFeature() {
+    return Feature::Of<EconomyDeltaTimeSystem, UpdateEconomyTimersSystem, CreateFinishedTimerSystem,
                        UpdateFinishedTimerWithDurationChangedSystem>();
 }
 

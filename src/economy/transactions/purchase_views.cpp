@@ -3,13 +3,13 @@
 #include <QPointer>
 
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/purchase_manager.h"
 
 namespace zidu {
 
 QString RialPrice(std::string_view productId) {
-    if (const auto* store = DovrekApp::Services().Get<IDovrekPurchaseManager>()) {
+    if (const auto* store = ZiduApp::Services().Get<IZiduPurchaseManager>()) {
         for (const productDesc& row : store->LoadChacheProduct()) {
             if (row.id == productId) {
                 return QString::fromStdString(NumberFormatter::GroupDigits(row.price));
@@ -22,13 +22,13 @@ QString RialPrice(std::string_view productId) {
 QString ProductPicture(std::string_view productId) {
     constexpr std::string_view kPicture = "icon";
     const auto* product =
-        GFService::TransactionService().GetTransaction<economy::IAPTransaction>(productId);
+        EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(productId);
     return product != nullptr && product->HasStaticProperty(kPicture)
                ? QString::fromStdString(product->GetStaticProperty(kPicture).AsString())
                : QString();
 }
 
-void GFPurchaseButton::Buy() {
+void EconomyPurchaseButton::Buy() {
     // The store may answer after the view has gone.
     const QPointer view(this);
     const auto succeeded = [view](const auto&) {
@@ -43,8 +43,8 @@ void GFPurchaseButton::Buy() {
     };
     Guard([&] {
         if (!transactionKey().isEmpty()) {
-            GFService::TransactionService().PurchaseTransaction(transactionKey().toStdString(),
-                                                                succeeded, failed);
+            EconomyServices::TransactionService().PurchaseTransaction(
+                transactionKey().toStdString(), succeeded, failed);
         }
     });
 }
@@ -55,9 +55,9 @@ void ShopInAppPurchase::Purchase() {
 }
 
 void ShopInAppPurchase::OnCreate() {
-    const GFIAPTransaction pack{transactionKey().toStdString()};
+    const EconomyIAPTransaction pack{transactionKey().toStdString()};
     set_payout(QString::fromStdString(NumberFormatter::GroupDigits(
-        GFService::TransactionService().GetTransactionPayouts(pack).at(0).amount)));
+        EconomyServices::TransactionService().GetTransactionPayouts(pack).at(0).amount)));
     set_rialPrice(RialPrice(pack.transactionKey));
 }
 

@@ -12,7 +12,7 @@ QString RialPrice(std::string_view productId);
 QString ProductPicture(std::string_view productId);
 
 // Buys the transaction of its key. Bind a button's click to Buy().
-class GFPurchaseButton : public SceneView {
+class EconomyPurchaseButton : public SceneView {
     Q_OBJECT
     QML_ANONYMOUS
     ZIDU_PROPERTY(QString, transactionKey)
@@ -26,18 +26,18 @@ Q_SIGNALS:
     void purchaseFailure(const QString& error);
 };
 
-class GFPurchaseVirtualTransactionButton : public GFPurchaseButton {
+class EconomyPurchaseVirtualTransactionButton : public EconomyPurchaseButton {
     Q_OBJECT
     QML_ELEMENT
 };
 
-class GFPurchaseIAPButton : public GFPurchaseButton {
+class EconomyPurchaseIAPButton : public EconomyPurchaseButton {
     Q_OBJECT
     QML_ELEMENT
 };
 
 // A pack of the device's store, with the amount that it pays and its price in rials.
-class ShopInAppPurchase : public GFPurchaseButton {
+class ShopInAppPurchase : public EconomyPurchaseButton {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, payout)

@@ -38,7 +38,7 @@ void OnTransactionBegun(const BaseTransaction& transaction) {
     });
 }
 
-struct SubscribeGFTransactionEventSystems : LoaderSystem {
+struct SubscribeEconomyTransactionEventSystems : LoaderSystem {
     void Execute(Batch) {
         economy::TransactionManager& manager = EconomyLibrary().transactions;
         manager.transactionSucceeded.Subscribe(engine.detached, OnTransactionSucceeded);
@@ -50,15 +50,16 @@ struct SubscribeGFTransactionEventSystems : LoaderSystem {
 struct LoadStoreSystem : LoaderSystem {
     void Execute(Batch) {
         for (const auto* store : EconomyLibrary().catalog.GetItems<economy::Store>()) {
-            foundation.Create<GFStore>(store->key, store).Add<GFStoreItems>(store->transactions);
+            foundation.Create<EconomyStore>(store->key, store)
+                .Add<EconomyStoreItems>(store->transactions);
         }
     }
 };
 
-struct CreateStoreTransactionItemsSystem : ReactiveSystem<Added<GFStore>> {
+struct CreateStoreTransactionItemsSystem : ReactiveSystem<Added<EconomyStore>> {
     void Execute(Entity store) {
-        for (const BaseTransaction* transaction : store.Get<GFStoreItems>().values) {
-            const Entity entity = foundation.Create<StoreId>(store.Get<GFStore>().value)
+        for (const BaseTransaction* transaction : store.Get<EconomyStoreItems>().values) {
+            const Entity entity = foundation.Create<StoreId>(store.Get<EconomyStore>().value)
                                       .Add<Transaction>(transaction);
             AddByKind<VirtualTransaction, IAPTransaction>(entity, *transaction)
                 .Add<TransactionKey>(transaction->key);
@@ -84,7 +85,7 @@ struct AddPayoutOnIAPTransactionSuccessSystem
 }  // namespace
 
 Feature TransactionFeature() {
-    Feature feature = Feature::Of<SubscribeGFTransactionEventSystems, LoadStoreSystem,
+    Feature feature = Feature::Of<SubscribeEconomyTransactionEventSystems, LoadStoreSystem,
                                   CreateStoreTransactionItemsSystem>();
     feature.AddRow<AddTagSystem<&Transaction::values>>("AddTagToTransactionSystem")
         .AddRow<AddTagSystem<&OnTransactionPurchaseSuccess::value>>(

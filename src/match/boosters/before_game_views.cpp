@@ -6,7 +6,7 @@
 #include "platform/ui/navigation.h"
 #include "shell/services/ad_controller.h"
 #include "shell/services/audio.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -20,7 +20,7 @@ QString AmountOf(const economy::VirtualTransaction& offer) {
 
 void BeforeGameView::LookForAd() {
     Guard([this] {
-        auto* ads = DovrekApp::Services().Get<IAdController>();
+        auto* ads = ZiduApp::Services().Get<IAdController>();
         set_adReady(adOffer_ != nullptr && ads != nullptr && ads->isRewardedChainReady());
     });
 }
@@ -44,7 +44,7 @@ void BeforeGameView::onClickBuy() {
         if (paidOffer_ == nullptr) {
             return;
         }
-        if (GFService::TransactionService().IsVirtualTransactionCostAvailable(*paidOffer_)) {
+        if (EconomyServices::TransactionService().IsVirtualTransactionCostAvailable(*paidOffer_)) {
             Buy(*paidOffer_);
         } else {
             SendSignal(Signals::ShowNotEnoughCurrencyView);
@@ -57,7 +57,7 @@ void BeforeGameView::Back() {
 }
 
 void BeforeGameView::Buy(const economy::VirtualTransaction& offer) {
-    GFService::TransactionService().PurchaseTransaction(offer);
+    EconomyServices::TransactionService().PurchaseTransaction(offer);
     Audio().Play(AudioService::Buy);
     Audio().Play(AudioService::BigReward);
     Back();
@@ -75,7 +75,7 @@ void BeforeGameView::Follow() {
         set_currencyItemValue(AmountOf(*paidOffer_));
         set_currencyValue(QString::number(price.amount));
         set_currencyIcon(QString::fromStdString(
-            price.tradableDefinition->GetStaticProperty(GFConstant::StaticProperties::Image)
+            price.tradableDefinition->GetStaticProperty(CatalogKeys::StaticProperties::Image)
                 .AsString()));
     });
 }

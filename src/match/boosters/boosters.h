@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/economy/inventory.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/boosters.h"
-#include "shell/gf_constant.h"
 #include "shell/systems.h"
 
 namespace zidu {
@@ -31,9 +31,9 @@ struct TrophyTimyBoosterMaxTime : CoreComponent<Unique> {
 
 // Doubles the experience of a win.
 struct XpBooster {
-    static constexpr auto kTag = GFConstant::Tag::xp;
-    static constexpr auto kCountedItem = GFConstant::Items::booster_Xp;
-    static constexpr auto kUse = GFConstant::Transactions::useXpBooster;
+    static constexpr auto kTag = CatalogKeys::Tag::xp;
+    static constexpr auto kCountedItem = CatalogKeys::Items::booster_Xp;
+    static constexpr auto kUse = CatalogKeys::Transactions::useXpBooster;
     using Selected = XpBoosterSelected;
     using Timed = XpBoosterIsActiveInTimeMode;
     using MaxTime = XpTimyBoosterMaxTime;
@@ -43,9 +43,9 @@ struct XpBooster {
 
 // A defeat costs no trophies.
 struct TrophyBooster {
-    static constexpr auto kTag = GFConstant::Tag::Trophy;
-    static constexpr auto kCountedItem = GFConstant::Items::booster_Trophy;
-    static constexpr auto kUse = GFConstant::Transactions::useTrophyBooster;
+    static constexpr auto kTag = CatalogKeys::Tag::Trophy;
+    static constexpr auto kCountedItem = CatalogKeys::Items::booster_Trophy;
+    static constexpr auto kUse = CatalogKeys::Transactions::useTrophyBooster;
     using Selected = TrophyBoosterSelected;
     using Timed = TrophyBoosterIsActiveInTimeMode;
     using MaxTime = TrophyTimyBoosterMaxTime;

@@ -7,13 +7,13 @@
 #include "shell/components/match.h"
 #include "shell/components/transactions.h"
 #include "shell/saturate.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
+namespace Tag = CatalogKeys::Tag;
 
 // On the holder of JoinedRoom: this client has spent its boosters on that room.
 struct BoostersSpent : GameComponent<> {};
@@ -62,7 +62,7 @@ struct UseBoostersSystem : ReactiveSystem<Added<Trigger>> {
         if (!core.Has<Selected>() || covered) {
             return;
         }
-        IGFTransactionService& transactions = GFService::TransactionService();
+        ITransactionService& transactions = EconomyServices::TransactionService();
         if (!offline && transactions.IsVirtualTransactionCostAvailable(Kind::kUse)) {
             transactions.PurchaseTransaction(Kind::kUse);
         } else {

@@ -1,15 +1,15 @@
 #include "match/boosters/boosters.h"
 #include "shell/components/inventory_items.h"
 #include "shell/components/timers.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/time_utility.h"
 
 namespace zidu {
 namespace {
 
-namespace Tag = GFConstant::Tag;
-using GFConstant::MutableProperties::EndTime;
-using GFConstant::StaticProperties::ActiveHour;
+namespace Tag = CatalogKeys::Tag;
+using CatalogKeys::MutableProperties::EndTime;
+using CatalogKeys::StaticProperties::ActiveHour;
 
 constexpr double kNotStarted = 0;
 
@@ -43,7 +43,7 @@ struct IntakeSystem : ReactiveSystem<Added<InventoryItem>> {
         if (EndOf(*item) == kNotStarted) {
             item->SetMutableProperty(EndTime, coveredUntil + RunLengthOf(*item));
         } else if (EndOf(*item) <= now) {
-            GFService::InventoryService().DeleteItem(item);
+            EconomyServices::InventoryService().DeleteItem(item);
             return;
         }
         core.Replace<typename Kind::MaxTime>(std::max(coveredUntil, EndOf(*item)));
@@ -71,7 +71,7 @@ struct ExpirySystem : ReactiveSystem<Added<DeltaTime>> {
             if (!item->hasBeenDiscarded() && item->definition().HasTag(Kind::kTag) &&
                 EndOf(*item) < BoosterTime()) {
                 booster.Raise<DestroyBooster>();
-                GFService::InventoryService().DeleteItem(item);
+                EconomyServices::InventoryService().DeleteItem(item);
             }
         }
     }

@@ -3,8 +3,8 @@
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/timers.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/game_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -20,7 +20,7 @@ struct DisconnectInMatchMakingSystem : ReactiveSystem<Added<OnDisconnected>> {
     void Execute(Batch) {
         game.Raise<DisconnectInMatchMaking>();
         game.Clear<MatchMaking, ConnectedToMaster>();
-        Service<IGameController>().DisconnectFromPhoton();
+        Service<IGameController>().DisconnectFromRoomServer();
         RemoveAllSpots();
     }
 };
@@ -52,7 +52,7 @@ struct ShowDecidedResultSystem : ReactiveSystem<Added<OnDisconnected>> {
 };
 
 struct CreateRoomFailedSystem : ReactiveSystem<Added<CreateRoomFailed>> {
-    void Execute(Batch) { Service<IGameController>().DisconnectFromPhoton(); }
+    void Execute(Batch) { Service<IGameController>().DisconnectFromRoomServer(); }
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "match/flow/flow_features.h"
 #include "platform/rooms/room_client.h"
-#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/room_player_property_extension.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
@@ -17,7 +17,7 @@ struct AddFakeOnlineBotsSystem : ReactiveSystem<Added<MatchFound>> {
     void Execute(Batch) {
         for (const int seat : kSeatFillOrder) {
             if (OccupantOf(*client.CurrentRoom(), seat) == nullptr) {
-                RoomPlayerPropertyExtention::SeatBot(seat);
+                RoomPlayerPropertyExtension::SeatBot(seat);
             }
         }
     }

@@ -10,7 +10,7 @@
 namespace zidu {
 namespace {
 
-struct InitialCoreEntitiesSystem : ReactiveSystem<Added<GameLunched>> {
+struct InitialCoreEntitiesSystem : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) {
         core.Raise<SetGameLoadingData>();
         core.Replace<Country>(CountryUtility::GetCurrentCountry());

@@ -6,8 +6,8 @@
 #include "shell/components/match.h"
 #include "shell/components/seats.h"
 #include "shell/contexts.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/game_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -45,7 +45,7 @@ void TearDownMatch() {
     auto& controller = Service<IGameController>();
     controller.ReadyGameForResetContext();
     controller.ResetGameContext();
-    controller.DisconnectFromPhoton();
+    controller.DisconnectFromRoomServer();
 }
 
 }  // namespace zidu

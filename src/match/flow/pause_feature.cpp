@@ -6,7 +6,7 @@
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/life_cycle.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/stored_text.h"
 
 namespace zidu {
@@ -40,12 +40,12 @@ struct PauseAndResumeHandlerSystem : System {
         core.Raise<PauseInGame>();
         // Otherwise the start has stored these.
         if (IsStartingOnline()) {
-            engine.preferences.SetString(PlayerPrefsKey::LastRoomName, room.CurrentRoom()->name);
-            engine.preferences.SetString(PlayerPrefsKey::LastGameModeIsOnline, ToStoredText(true));
+            engine.preferences.SetString(LocalSetting::LastRoomName, room.CurrentRoom()->name);
+            engine.preferences.SetString(LocalSetting::LastGameModeIsOnline, ToStoredText(true));
         }
         // During a rejoin the room may still be empty, and the saved one is as good as ever.
         if (core.Has<OfflineGame>() && !game.Has<ReconnectGame>()) {
-            engine.preferences.SetString(PlayerPrefsKey::OfflineRoomProperties,
+            engine.preferences.SetString(LocalSetting::OfflineRoomProperties,
                                          SavedRoomText(room.CurrentRoom()->properties));
         }
         TearDownMatch();
@@ -68,9 +68,9 @@ struct PauseAndResumeHandlerSystem : System {
     }
 
     bool CanRejoin() const {
-        return engine.preferences.GetString(PlayerPrefsKey::inGamePause) == "true" &&
+        return engine.preferences.GetString(LocalSetting::inGamePause) == "true" &&
                (!core.Has<OfflineGame>() ||
-                engine.preferences.HasKey(PlayerPrefsKey::OfflineRoomProperties));
+                engine.preferences.HasKey(LocalSetting::OfflineRoomProperties));
     }
 
     const RoomClient& room = RoomClient::instance();

@@ -3,7 +3,7 @@
 #include <QDateTime>
 
 #include "platform/engine/engine.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/stored_preference.h"
 
 namespace zidu::PauseRecord {
@@ -31,23 +31,23 @@ std::optional<LocalTime> Parse(const std::string& text) {
 
 void Write() {
     Engine& engine = Engine::Current();
-    engine.preferences.SetString(PlayerPrefsKey::PauseGameTime, Format(engine.clock.LocalNow()));
-    engine.preferences.SetString(PlayerPrefsKey::inGamePause, "true");
+    engine.preferences.SetString(LocalSetting::PauseGameTime, Format(engine.clock.LocalNow()));
+    engine.preferences.SetString(LocalSetting::inGamePause, "true");
 }
 
 bool IsRecent() {
     const Engine& engine = Engine::Current();
-    const auto pausedAt = Parse(engine.preferences.GetString(PlayerPrefsKey::PauseGameTime));
-    if (!pausedAt && engine.preferences.HasKey(PlayerPrefsKey::PauseGameTime)) {
-        WarnOfUnreadableSetting(PlayerPrefsKey::PauseGameTime.text());
+    const auto pausedAt = Parse(engine.preferences.GetString(LocalSetting::PauseGameTime));
+    if (!pausedAt && engine.preferences.HasKey(LocalSetting::PauseGameTime)) {
+        WarnOfUnreadableSetting(LocalSetting::PauseGameTime.text());
     }
     return pausedAt && engine.clock.LocalNow() - *pausedAt < kRejoinWindow;
 }
 
 void Forget() {
     Preferences& preferences = Engine::Current().preferences;
-    preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
-    preferences.DeleteKey(PlayerPrefsKey::PauseGameTime);
+    preferences.DeleteKey(LocalSetting::LastRoomName);
+    preferences.DeleteKey(LocalSetting::PauseGameTime);
 }
 
 }  // namespace zidu::PauseRecord

@@ -6,36 +6,36 @@
 #include "shell/components/levels.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
-#include "shell/player_prefs_key.h"
-#include "shell/services/gf_service.h"
+#include "shell/local_settings.h"
+#include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
 
 namespace zidu {
 namespace {
 
 // Each client pays its own player, whatever the mode.
-struct GiveTheWinnerMapPriceSystem : ReactiveSystem<Added<EndMatch>> {
+struct GiveTheWinnerMapPrizeSystem : ReactiveSystem<Added<EndMatch>> {
     bool Filter(Entity end) { return !end.Has<MatchPaid>(); }
 
     void Execute(Entity end) {
         LevelUpService& levels = LevelUpService::instance();
         end.Add<MatchPaid>(std::max(0, levels.GetGameMaxXp() - core.Get<LUM_TotalXp>().Value));
-        engine.preferences.DeleteKey(PlayerPrefsKey::LastRoomName);
-        engine.preferences.DeleteKey(PlayerPrefsKey::OfflineRoomProperties);
+        engine.preferences.DeleteKey(LocalSetting::LastRoomName);
+        engine.preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
 
         const CoreEntity map = SelectedMapEntity();
         const int mapId = map.Get<Map>().value;
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
         const bool won = end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value;
         if (won) {
-            GFService::TransactionService().PurchaseTransaction(keys.RewardKey);
+            EconomyServices::TransactionService().PurchaseTransaction(keys.RewardKey);
             levels.IncreaseXpWithId(mapId, core.Has<XpBoosterSelected>() ? 2.0F : 1.0F);
             TilePassService& pass = TilePassService::instance();
             pass.AddTilePass(map.Get<MapTilePassReward>().value);
             pass.TilePassWinGame();
         } else {
             levels.IncreaseXpWithIdWhenLoss(mapId);
-            GFService::TransactionService().PurchaseTransaction(keys.LoseKey);
+            EconomyServices::TransactionService().PurchaseTransaction(keys.LoseKey);
         }
         // The trophy booster spares a defeat's trophies.
         if (won || !core.Has<TrophyBoosterSelected>()) {
@@ -51,6 +51,6 @@ struct GiveTheWinnerMapPriceSystem : ReactiveSystem<Added<EndMatch>> {
 
 }  // namespace
 
-Feature PayoutFeature() { return Feature::Of<GiveTheWinnerMapPriceSystem>(); }
+Feature PayoutFeature() { return Feature::Of<GiveTheWinnerMapPrizeSystem>(); }
 
 }  // namespace zidu

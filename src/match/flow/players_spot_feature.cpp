@@ -1,8 +1,8 @@
 #include "match/flow/flow_features.h"
 #include "match/flow/match_state.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/rooms_features.h"
-#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/room_player_property_extension.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
@@ -14,7 +14,7 @@
 namespace zidu {
 namespace {
 
-namespace Records = RoomPlayerPropertyExtention;
+namespace Records = RoomPlayerPropertyExtension;
 
 // Offline the local player has a seat record too, and is bound like any other person.
 template <class Request>
@@ -88,7 +88,7 @@ struct AddPlayerViewToPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
 // The quitter's own client has dropped PlayerLeaveTheGame by now, so only the others write.
 struct ReplaceBotWithLeftPLayerSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
     void Execute(Batch) {
-        PhotonService::instance().setRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
+        RoomServerService::instance().setRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
     }
 };
 

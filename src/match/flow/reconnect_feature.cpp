@@ -7,7 +7,7 @@
 #include "shell/components/connection.h"
 #include "shell/components/launch.h"
 #include "shell/components/match.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/room_properties_keys.h"
 #include "shell/stored_preference.h"
 #include "shell/ui_signals.h"
@@ -39,10 +39,10 @@ struct RoomPropertiesAfterReconnectSystem : ReactiveSystem<Added<Start>> {
     }
 };
 
-struct CreateReconnectComponentSystem : ReactiveSystem<Added<GameLunched>> {
+struct CreateReconnectComponentSystem : ReactiveSystem<Added<GameLaunched>> {
     bool Filter(Entity) {
-        return engine.preferences.HasKey(PlayerPrefsKey::LastRoomName) &&
-               engine.preferences.HasKey(PlayerPrefsKey::PauseGameTime);
+        return engine.preferences.HasKey(LocalSetting::LastRoomName) &&
+               engine.preferences.HasKey(LocalSetting::PauseGameTime);
     }
 
     void Execute(Batch) {
@@ -56,7 +56,7 @@ struct CreateReconnectComponentSystem : ReactiveSystem<Added<GameLunched>> {
 
 struct ReconnectGameSystem : ReactiveSystem<Added<ReconnectGame>> {
     void Execute(Batch) {
-        const bool wasOnline = ReadPreference(PlayerPrefsKey::LastGameModeIsOnline, false);
+        const bool wasOnline = ReadPreference(LocalSetting::LastGameModeIsOnline, false);
         SetOnlineMode(wasOnline);
         game.Raise<RequestConnectToFhoton>();
         // Offline there is no wait to explain.

@@ -9,10 +9,10 @@
 #include "shell/components/scores.h"
 #include "shell/components/seats.h"
 #include "shell/delayed_call.h"
-#include "shell/dovrek_app.h"
 #include "shell/seat.h"
 #include "shell/services/ad_controller.h"
 #include "shell/services/game_controller.h"
+#include "shell/zidu_app.h"
 #include "shell/zidu_view_service.h"
 
 namespace zidu {
@@ -76,7 +76,7 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
         if (clearsRoom) {
             controller.ClearRoomProperties();
         }
-        DovrekDOTweenExtension::DummyCoroutin(kGapBetweenHands, [this, gap] {
+        ZiduTweenExtension::DummyCoroutin(kGapBetweenHands, [this, gap] {
             if (gap) {
                 gap.Destroy();
                 StartNextHand();

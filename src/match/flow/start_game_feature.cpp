@@ -42,7 +42,7 @@ struct GoToGameBorderSystem : ReactiveSystem<Added<Start>> {
 };
 
 struct CreatePhotomMessageSystem : ReactiveSystem<Added<Start>> {
-    void Execute(Batch) { game.Raise<PhotonMessage>(); }
+    void Execute(Batch) { game.Raise<RoomServerMessage>(); }
 };
 
 struct SetselfPlayerIdInCoreSystem : ReactiveSystem<Added<Self>> {

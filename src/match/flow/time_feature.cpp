@@ -8,8 +8,8 @@
 #include "shell/components/timers.h"
 #include "shell/components/turns.h"
 #include "shell/config/game_config_service.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/game_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -83,7 +83,7 @@ struct SetTimeoutForGameScoreViewWaitingSystem : ReactiveSystem<Added<CoreTimer>
     void Execute(Entity wait) {
         core.Raise<ShowFinalGameScoreAndResult>();
         wait.Remove<CoreTimer>();
-        Service<IGameController>().DisconnectFromPhoton();
+        Service<IGameController>().DisconnectFromRoomServer();
         PauseRecord::Forget();
     }
 };

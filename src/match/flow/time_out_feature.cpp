@@ -70,7 +70,7 @@ struct MasterClientPlayAfterTimeOutInHandGameStateSystem : ReactiveSystem<Added<
 
     void Execute(Batch) {
         if (const auto legal = game.With<PlayableCard>(); !legal.empty()) {
-            engine.random.Pick(legal).Raise<PhotonMessageSelectedCard>();
+            engine.random.Pick(legal).Raise<RoomServerMessageSelectedCard>();
         }
     }
 };

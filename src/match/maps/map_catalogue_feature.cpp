@@ -1,7 +1,7 @@
 #include "match/maps/maps.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/foundation.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
@@ -10,18 +10,18 @@ namespace {
 struct CreateCoreOnlineMapsEntitiesSystem : ReactiveSystem<Added<GameParameter>> {
     bool Filter(Entity parameter) {
         const Tags& tags = parameter.Get<Tags>();
-        return tags.Has(GFConstant::Tag::OnlineMap) || tags.Has(GFConstant::Tag::OfflineMap);
+        return tags.Has(CatalogKeys::Tag::OnlineMap) || tags.Has(CatalogKeys::Tag::OfflineMap);
     }
 
     void Execute(Entity entity) {
-        namespace Names = GFConstant::StaticProperties;
+        namespace Names = CatalogKeys::StaticProperties;
         const economy::GameParameter& parameter = *entity.Get<GameParameter>().value;
         const auto property = [&](const char* name) { return parameter.GetStaticProperty(name); };
 
         const CoreEntity map = core.Create<Map>(property(Names::MapId).AsInt());
         map.Add<MapTilePassReward>(property(Names::TilePassReward).AsInt());
         map.Add<PlayerAmount>(property(Names::Player_Amount).AsInt());
-        map.Add<MapMoodType>(parameter.HasTag(GFConstant::Tag::OnlineMap)
+        map.Add<MapMoodType>(parameter.HasTag(CatalogKeys::Tag::OnlineMap)
                                  ? MapGameMoodType::Online
                                  : MapGameMoodType::Offline);
         map.Add<MapTransactionKeys>(property(Names::Map_Entry_Transaction_Key).AsString(),
@@ -39,14 +39,14 @@ struct CreateCoreOnlineMapsEntitiesSystem : ReactiveSystem<Added<GameParameter>>
     // Of several exchanges, the last counts.
     static void SetAmounts(CoreEntity map) {
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
-        auto& transactions = GFService::TransactionService();
-        const GFVirtualTransaction reward{.transactionKey = keys.RewardKey};
+        auto& transactions = EconomyServices::TransactionService();
+        const EconomyVirtualTransaction reward{.transactionKey = keys.RewardKey};
         for (const auto& payout : transactions.GetTransactionPayouts(reward)) {
-            if (payout.tradableDefinition->key == GFConstant::Currencies::coin) {
+            if (payout.tradableDefinition->key == CatalogKeys::Currencies::coin) {
                 map.Replace<MapReward>(static_cast<int>(payout.amount));
             }
         }
-        const GFVirtualTransaction entry{.transactionKey = keys.EntryKey};
+        const EconomyVirtualTransaction entry{.transactionKey = keys.EntryKey};
         for (const auto& cost : transactions.GetTransactionCosts(entry)) {
             map.Replace<MapPrice>(static_cast<int>(cost.amount));
         }

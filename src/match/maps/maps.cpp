@@ -3,7 +3,7 @@
 #include "match/flow/match_state.h"
 #include "platform/ui/navigation.h"
 #include "shell/life_cycle.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
@@ -18,7 +18,7 @@ CoreEntity SelectedMapEntity() {
 bool isPlayerHaveMapEntry(int mapId) {
     const auto* keys = GetEntityWithMap(mapId).Find<MapTransactionKeys>();
     return keys != nullptr &&
-           GFService::TransactionService().IsVirtualTransactionCostAvailable(keys->EntryKey);
+           EconomyServices::TransactionService().IsVirtualTransactionCostAvailable(keys->EntryKey);
 }
 
 void WhenOnline(const std::function<void()>& step) {

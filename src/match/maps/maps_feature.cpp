@@ -6,7 +6,7 @@
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/timers.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -44,7 +44,7 @@ void PayEntryFee(GameContext& game) {
         return;
     }
     membership.Raise<EntryFeePaid>();
-    GFService::TransactionService().PurchaseTransaction(
+    EconomyServices::TransactionService().PurchaseTransaction(
         SelectedMapEntity().Get<MapTransactionKeys>().EntryKey);
 }
 

@@ -62,7 +62,7 @@ void SelectMap::PickOnlineMap(int mapId) {
     core().Create<ShowSelectBoosterView>();
     core().Clear<TrophyBoosterSelected, XpBoosterSelected>();
     game().Clear<MatchMaking, ConnectedToMaster, JoinedRoom>();
-    Service<IGameController>().DisconnectFromPhoton();
+    Service<IGameController>().DisconnectFromRoomServer();
     RemoveAllSpots();
 }
 

@@ -10,11 +10,12 @@
 namespace zidu {
 namespace {
 
-struct SetQuitedPlayerRoomPropertiesSystem : ReactiveSystem<Added<PhotonMessagePlayerLeaveGame>> {
+struct SetQuitedPlayerRoomPropertiesSystem
+    : ReactiveSystem<Added<RoomServerMessagePlayerLeaveGame>> {
     bool Filter(Entity) const { return !IsMatchOnHold(); }
 
     void Execute(Entity request) {
-        Publish(Keys::QuitedPlayer, request.Get<PhotonMessagePlayerLeaveGame>().value);
+        Publish(Keys::QuitedPlayer, request.Get<RoomServerMessagePlayerLeaveGame>().value);
     }
 };
 

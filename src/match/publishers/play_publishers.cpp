@@ -51,7 +51,7 @@ struct SetZamineRoomPropertiesSystem : StepPublisher<MatchStep::NextTurn, Added<
 
 // Two cards for one turn would spoil the hand, so at any moment one client may play for a seat:
 // its person, or the master for a bot and after a time-out.
-struct PlayPublisher : ReactiveSystem<Added<PhotonMessageSelectedCard>> {
+struct PlayPublisher : ReactiveSystem<Added<RoomServerMessageSelectedCard>> {
     bool Filter(Entity card) const {
         const int seat = HolderOf(card);
         const Entity player = PlayerAt(seat);
@@ -88,7 +88,7 @@ struct SetGroundCardsAfterSendCardFromHandToGroundRoomPropertiesSystem : PlayPub
     }
 };
 
-using TrickPublisher = StepPublisher<MatchStep::EndOfTrick, Added<PhotonMessagePlayerDeck>>;
+using TrickPublisher = StepPublisher<MatchStep::EndOfTrick, Added<RoomServerMessagePlayerDeck>>;
 
 struct setGroundForPlayersOutRoomPropertiesSystem : TrickPublisher {
     void Execute(Batch) {
@@ -109,7 +109,7 @@ struct setOutForPlayersOutRoomPropertiesSystem : TrickPublisher {
     }
 };
 
-using TurnPublisher = StepPublisher<MatchStep::NextTurn, Added<PhotonMessageTurn>>;
+using TurnPublisher = StepPublisher<MatchStep::NextTurn, Added<RoomServerMessageTurn>>;
 
 struct SetTurnRoomPropertiesSystem : TurnPublisher {
     void Execute(Batch) { Publish(Keys::turn, NextSeat(SeatOf(game.Holder<Turn>()))); }

@@ -4,7 +4,7 @@
 
 #include "match/rules/match_access.h"
 #include "match/rules/room_values.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "shell/room_properties_keys.h"
 #include "shell/systems.h"
 
@@ -15,7 +15,7 @@ namespace zidu {
 namespace Keys = RoomPropertiesKeys;
 
 inline void Publish(RoomKey key, std::string value) {
-    PhotonService::instance().setRoomProperties(key, std::move(value));
+    RoomServerService::instance().setRoomProperties(key, std::move(value));
 }
 inline void Publish(RoomKey key, int value) { Publish(key, std::to_string(value)); }
 inline void Publish(RoomKey key, CardSymbolType suit) { Publish(key, static_cast<int>(suit)); }
@@ -24,7 +24,7 @@ inline void PublishClock(RoomKey key, Seconds ahead) {
 }
 
 inline std::string_view LatestText(RoomKey key) {
-    return TextAt(PhotonService::instance().LatestRoomProperties(), key);
+    return TextAt(RoomServerService::instance().LatestRoomProperties(), key);
 }
 
 // A share of one of the master's steps. Its trigger may come again; the step is taken once.

@@ -10,7 +10,8 @@
 namespace zidu {
 namespace {
 
-struct TrickScorePublisher : StepPublisher<MatchStep::EndOfTrick, Added<PhotonMessagePlayerDeck>> {
+struct TrickScorePublisher
+    : StepPublisher<MatchStep::EndOfTrick, Added<RoomServerMessagePlayerDeck>> {
     int WinningTeam() const { return TeamOf(core.Get<MaxScorePlayer>().value); }
 };
 

@@ -14,7 +14,7 @@ namespace zidu {
 namespace {
 
 void SetEnabled(GameEntity card, bool enabled) {
-    card.SetFlag<EnableCardCollider>(enabled)
+    card.SetFlag<EnableCardHitArea>(enabled)
         .SetFlag<EnableCardDragHandler>(enabled)
         .SetFlag<EnableDarkSkin>(!enabled);
 }
@@ -26,7 +26,7 @@ struct CreateCardsAfterStartSystem : ReactiveSystem<Added<Start>> {
 struct CreateCardInDeckSystem : ReactiveSystem<Added<CreateCard>> {
     void Execute(Batch) {
         for (int id = 1; id <= kCardCount; ++id) {
-            CardViewScript::FromPrefab().InstantiateCards(game.Create<CardId>(id));
+            CardViewScript::FromTemplate().InstantiateCards(game.Create<CardId>(id));
         }
     }
 };
@@ -64,7 +64,7 @@ struct CardClickManagerSystem : ReactiveSystem<Added<CardClickState>> {
 struct MouseDownOnCardHandlerSystem : ReactiveSystem<Added<MouseDowninCard>> {
     void Execute(Entity card) {
         if (const Entity player = game.Holder<Turn>(); player.Has<Self, CanSetInput>()) {
-            card.Raise<PhotonMessageSelectedCard>();
+            card.Raise<RoomServerMessageSelectedCard>();
             player.Clear<CanSetInput, Timer>();
         }
     }
@@ -105,7 +105,7 @@ struct ManageCardViewAfterChangeTurnStateSystem : ReactiveSystem<Added<Turn>> {
 struct ManageCardViewInCantSetInputGameStateSystem : ReactiveSystem<Removed<CanSetInput>> {
     void Execute(Batch) {
         for (const Entity card : game.With<CardId>()) {
-            card.Clear<EnableCardCollider, EnableCardDragHandler, ActiveCardHighlight>();
+            card.Clear<EnableCardHitArea, EnableCardDragHandler, ActiveCardHighlight>();
         }
     }
 };

@@ -5,7 +5,7 @@
 #include "match/publishers/bot_seats.h"
 #include "match/rules/match_access.h"
 #include "match/rules/room_values.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "shell/components/bots.h"
 #include "shell/components/connection.h"
 #include "shell/components/deal.h"
@@ -45,11 +45,11 @@ struct TakeOwedStepSystem : System {
         return game.Has<Start>() && game.Has<OwedStep>() && game.Has<Self>() && !IsMatchOnHold() &&
                game.Count<Player>() == kSeatCount && game.Count<CardId>() == kCardCount &&
                game.Count<RoomPropertiesThatChanged>() == 0 && !game.Has<TimeOut>() &&
-               !PhotonService::instance().HasUnreadWrites();
+               !RoomServerService::instance().HasUnreadWrites();
     }
 
     void MendSeats() {
-        const PropertyTable& room = PhotonService::instance().LatestRoomProperties();
+        const PropertyTable& room = RoomServerService::instance().LatestRoomProperties();
         if (TextAt(room, RoomPropertiesKeys::FirstTeam).empty()) {
             const GameEntity self = game.Holder<Self>();
             self.Replace<Player>(SeatOf(self), self.Get<Player>().UserId);
@@ -112,7 +112,7 @@ struct TakeOwedStepSystem : System {
         }
         if (core.Has<OnlineGame>() && !player.Has<Timer>()) {
             StartTimerFrom(player,
-                           TextAt(PhotonService::instance().LatestRoomProperties(), startKey));
+                           TextAt(RoomServerService::instance().LatestRoomProperties(), startKey));
         }
         if (player.Has<BotPlayer>() && !game.Has<BotActionTimer>()) {
             player.Add<BotActionTimer>(0.0);

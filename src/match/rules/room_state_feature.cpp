@@ -2,7 +2,7 @@
 #include "match/rules/match_access.h"
 #include "match/rules/room_state_reader.h"
 #include "match/rules/room_values.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "shell/components/connection.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"
@@ -27,7 +27,7 @@ struct FindOwedStepSystem : System {
     }
 
     const RoomClient& client = RoomClient::instance();
-    const PhotonService& room = PhotonService::instance();
+    const RoomServerService& room = RoomServerService::instance();
     std::uint64_t revision = 0;
 };
 
@@ -38,7 +38,7 @@ struct CatchUpWithNewHandSystem : ReactiveSystem<Added<CardId>> {
         if (!core.Has<OnlineGame>() || !game.Has<OwedStep>() || game.Has<ReconnectGame>()) {
             return;
         }
-        for (const auto& [key, value] : PhotonService::instance().LatestRoomProperties()) {
+        for (const auto& [key, value] : RoomServerService::instance().LatestRoomProperties()) {
             if (IsWorthReadingAgain(RoomKey(key))) {
                 game.Create<RoomPropertiesThatChanged>(key, TextOf(value));
             }
@@ -102,7 +102,7 @@ struct CreateComponentFromRoomPropertiesSystem : ReactiveSystem<Added<RoomProper
     // and would undo them. A quit is news, not state, so it is never too old.
     static bool IsSuperseded(RoomKey key, std::string_view value) {
         const std::string* latest =
-            PhotonService::instance().LatestRoomProperties().FindText(key.text());
+            RoomServerService::instance().LatestRoomProperties().FindText(key.text());
         return key != Keys::QuitedPlayer && latest != nullptr && *latest != value;
     }
 };

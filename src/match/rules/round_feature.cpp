@@ -46,7 +46,7 @@ struct CollectCardsInEndOfSetSystem : ReactiveSystem<Added<MaxScorePlayer>> {
             winning.back().Raise<TopCard>();
         }
         if (game.Count<GroundPileState>() == kSeatCount) {
-            game.Raise<PhotonMessagePlayerDeck>();
+            game.Raise<RoomServerMessagePlayerDeck>();
         }
     }
 };

@@ -16,7 +16,7 @@ struct ChangeTurnAfterChooseACardSystem : ReactiveSystem<Added<GroundPileState>>
         game.Holder<Turn>().Clear<Timer, CanSetInput>();
         const TurnCounter* counter = game.Find<TurnCounter>();
         if (counter != nullptr && counter->value != kSeatCount) {
-            game.Raise<PhotonMessage>().Raise<PhotonMessageTurn>();
+            game.Raise<RoomServerMessage>().Raise<RoomServerMessageTurn>();
         }
     }
 };

@@ -8,8 +8,8 @@
 #include "platform/engine/log.h"
 #include "services/market/market_intent.h"
 #include "shell/config/package_config.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/analytics_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -17,13 +17,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketLink, market, url)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameData, gameName, marketLinks)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdServerData, isEnable, isPlayForRewardedToo,
                                                 prioritys, closebtnDelay)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdDataPrefab, name, picture, title)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdDataTemplate, name, picture, title)
 
 namespace {
 
 // A house ad goes on whatever its report meets.
 void Report(const std::string& event, const std::string& gameName) {
-    auto* analytics = DovrekApp::Services().Get<IAnalyticService>();
+    auto* analytics = ZiduApp::Services().Get<IAnalyticService>();
     if (analytics == nullptr) {
         return;
     }
@@ -36,11 +36,11 @@ void Report(const std::string& event, const std::string& gameName) {
 
 struct ShippedHouseAds {
     HouseAdServerData serverData;
-    std::vector<HouseAdDataPrefab> houseAdDataPrefabs;
+    std::vector<HouseAdDataTemplate> houseAdDataTemplates;
 };
 void from_json(const nlohmann::json& json, ShippedHouseAds& shipped) {
     json.at("serverData").get_to(shipped.serverData);
-    json.at("houseAdDataPrefabs").get_to(shipped.houseAdDataPrefabs);
+    json.at("houseAdDataPrefabs").get_to(shipped.houseAdDataTemplates);
 }
 
 }  // namespace
@@ -56,22 +56,22 @@ std::string GameData::GetMarketUrl(std::string_view market) const {
 
 HouseAdService::Options HouseAdService::Shipped() {
     auto shipped = PackageConfigSO::Load<ShippedHouseAds>("HouseAds");
-    return {std::move(shipped.serverData), std::move(shipped.houseAdDataPrefabs)};
+    return {std::move(shipped.serverData), std::move(shipped.houseAdDataTemplates)};
 }
 
 HouseAdService::HouseAdService(Options options, std::shared_ptr<UrlOpener> urlOpener)
     : serverData_(std::move(options.serverData)),
-      shipped_(std::move(options.houseAdDataPrefabs)),
+      shipped_(std::move(options.houseAdDataTemplates)),
       urlOpener_(std::move(urlOpener)) {
     // The legacy adapter would bring the title data; the game never builds it, so this never runs.
     if (Contexts* contexts = Contexts::TryInstance()) {
-        contexts->core.OnAny<legacy::PlayfabTitleData>(
+        contexts->core.OnAny<legacy::LegacyTitleData>(
             *this,
-            [this](const legacy::PlayfabTitleData& data) { OnAnyPlayfabTitleData(data.value); });
+            [this](const legacy::LegacyTitleData& data) { OnAnyLegacyTitleData(data.value); });
     }
     auto& preferences = Engine::Current().preferences;
-    if (preferences.HasKey(playfabKey)) {
-        SetConfig(preferences.GetString(playfabKey));
+    if (preferences.HasKey(legacyKey)) {
+        SetConfig(preferences.GetString(legacyKey));
     } else {
         SetConfig();
     }
@@ -91,32 +91,35 @@ void HouseAdService::SetConfig() {
     SetHouseAdToAdNetwork();
 }
 
-void HouseAdService::OnAnyPlayfabTitleData(const std::map<std::string, std::string>& titleData) {
-    const auto found = titleData.find(std::string(playfabKey.text()));
+void HouseAdService::OnAnyLegacyTitleData(const std::map<std::string, std::string>& titleData) {
+    const auto found = titleData.find(std::string(legacyKey.text()));
     if (found == titleData.end()) {
         return;
     }
-    Engine::Current().preferences.SetString(playfabKey, found->second);
+    Engine::Current().preferences.SetString(legacyKey, found->second);
     SetConfig(found->second);
 }
 
 void HouseAdService::GenerateRuleforPlayefab() const {
-    Log::Info("{}: {}", playfabKey.text(), nlohmann::json(serverData_).dump());
+    Log::Info("{}: {}", legacyKey.text(), nlohmann::json(serverData_).dump());
 }
 
 void HouseAdService::SetPriority() {
     const auto& games = serverData_.prioritys;
-    const auto rank = [&](const HouseAdDataPrefab& prefab) {
-        return std::find_if(games.begin(), games.end(),
-                            [&](const GameData& game) { return game.gameName == prefab.name; }) -
+    const auto rank = [&](const HouseAdDataTemplate& itemTemplate) {
+        return std::find_if(
+                   games.begin(), games.end(),
+                   [&](const GameData& game) { return game.gameName == itemTemplate.name; }) -
                games.begin();
     };
     const auto count = static_cast<std::ptrdiff_t>(games.size());
-    prefabs_ = shipped_;
-    std::erase_if(prefabs_, [&](const HouseAdDataPrefab& prefab) { return rank(prefab) == count; });
-    std::stable_sort(prefabs_.begin(), prefabs_.end(),
+    templates_ = shipped_;
+    std::erase_if(templates_, [&](const HouseAdDataTemplate& itemTemplate) {
+        return rank(itemTemplate) == count;
+    });
+    std::stable_sort(templates_.begin(), templates_.end(),
                      [&](const auto& a, const auto& b) { return rank(a) < rank(b); });
-    if (currentAdIndex_ >= static_cast<int>(prefabs_.size())) {
+    if (currentAdIndex_ >= static_cast<int>(templates_.size())) {
         currentAdIndex_ = 0;
     }
 }
@@ -133,23 +136,23 @@ void HouseAdService::SetHouseAdToAdNetwork() {
 
 void HouseAdService::ShowAd(AdCallback onClosed) {
     // The chain that ends here waits for a close.
-    if (prefabs_.empty()) {
+    if (templates_.empty()) {
         Log::Warning("No house ad to show");
         if (onClosed) {
             onClosed();
         }
         return;
     }
-    const HouseAdDataPrefab& prefab = prefabs_.at(currentAdIndex_);
+    const HouseAdDataTemplate& itemTemplate = templates_.at(currentAdIndex_);
     // The game of the template's own name: a configured game without a template shifts no other
     // game's link onto it.
     const GameData& game =
         *std::find_if(serverData_.prioritys.begin(), serverData_.prioritys.end(),
-                      [&](const GameData& each) { return each.gameName == prefab.name; });
-    Report("Cross-Promotion-Impression", prefab.name);
+                      [&](const GameData& each) { return each.gameName == itemTemplate.name; });
+    Report("Cross-Promotion-Impression", itemTemplate.name);
     const auto delay = std::chrono::round<UtcTime::duration>(Seconds(serverData_.closebtnDelay));
-    shown_ = std::make_unique<ShownHouseAd>(
-        ShownHouseAd{game, prefab, Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
+    shown_ = std::make_unique<ShownHouseAd>(ShownHouseAd{
+        game, itemTemplate, Engine::Current().clock.UtcNow() + delay, std::move(onClosed)});
     onShownChanged.Raise();
 }
 
@@ -162,7 +165,7 @@ void HouseAdService::ClickCloseAd() {
         return;
     }
     const auto closed = std::move(shown_);
-    currentAdIndex_ = (currentAdIndex_ + 1) % static_cast<int>(prefabs_.size());
+    currentAdIndex_ = (currentAdIndex_ + 1) % static_cast<int>(templates_.size());
     onShownChanged.Raise();
     if (closed->onAdPlayed) {
         closed->onAdPlayed();
@@ -174,7 +177,7 @@ void HouseAdService::OpenUrl() {
         return;
     }
     Report("Cross-Promotion-Click", shown_->game.gameName);
-    const std::string url = shown_->game.GetMarketUrl(MarketIntentFactory::GetMarketAffilation());
+    const std::string url = shown_->game.GetMarketUrl(MarketIntentFactory::GetMarketAffiliation());
     if (!url.empty() && !urlOpener_->Open(url)) {
         Log::Warning("Nothing opened the house ad's link");
     }

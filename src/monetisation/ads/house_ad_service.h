@@ -12,8 +12,8 @@
 #include "platform/engine/preferences.h"
 #include "platform/engine/singleton.h"
 #include "shell/contexts.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/ad_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -39,7 +39,7 @@ struct HouseAdServerData {
 };
 
 // The template of one promoted game's house ad: its picture and its title's text id.
-struct HouseAdDataPrefab {
+struct HouseAdDataTemplate {
     std::string name;
     std::string picture;
     std::string title;
@@ -48,7 +48,7 @@ struct HouseAdDataPrefab {
 // The house ad on the screen, for its view.
 struct ShownHouseAd {
     GameData game;
-    HouseAdDataPrefab prefab;
+    HouseAdDataTemplate itemTemplate;
     UtcTime closeButtonAt{};
     AdCallback onAdPlayed;
 };
@@ -58,11 +58,11 @@ class HouseAdService final : public Singleton<HouseAdService>,
                              public Registered<IHouseAdService>,
                              public Owner {
 public:
-    static inline const PreferenceKey playfabKey{"HouseAdData"};
+    static inline const PreferenceKey legacyKey{"HouseAdData"};
 
     struct Options {
         HouseAdServerData serverData;
-        std::vector<HouseAdDataPrefab> houseAdDataPrefabs;
+        std::vector<HouseAdDataTemplate> houseAdDataTemplates;
     };
     // The configuration and the templates that the game ships.
     static Options Shipped();
@@ -74,7 +74,7 @@ public:
     void SetConfig(std::string_view json);
     void SetConfig();
     // The legacy title data, which the game never receives.
-    void OnAnyPlayfabTitleData(const std::map<std::string, std::string>& titleData);
+    void OnAnyLegacyTitleData(const std::map<std::string, std::string>& titleData);
     void GenerateRuleforPlayefab() const;
 
     // What the house-ad view shows and taps.
@@ -85,7 +85,7 @@ public:
     Event<> onShownChanged;
 
     const HouseAdServerData& serverData() const { return serverData_; }
-    const std::vector<HouseAdDataPrefab>& houseAdDataPrefabs() const { return prefabs_; }
+    const std::vector<HouseAdDataTemplate>& houseAdDataTemplates() const { return templates_; }
     int currentAdIndex() const { return currentAdIndex_; }
 
 private:
@@ -95,8 +95,8 @@ private:
     HouseAdServerData serverData_;
     // Every template that the game ships, and those of the configuration in its order: a game
     // left out of one configuration can come back in the next.
-    const std::vector<HouseAdDataPrefab> shipped_;
-    std::vector<HouseAdDataPrefab> prefabs_;
+    const std::vector<HouseAdDataTemplate> shipped_;
+    std::vector<HouseAdDataTemplate> templates_;
     std::shared_ptr<UrlOpener> urlOpener_;
     std::unique_ptr<ShownHouseAd> shown_;
     int currentAdIndex_ = 0;

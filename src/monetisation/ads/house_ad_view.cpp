@@ -24,8 +24,8 @@ void HouseAdView::Follow() {
     set_shown(ad != nullptr);
     FollowClose();
     if (ad != nullptr) {
-        set_picture(QString::fromStdString(ad->prefab.picture));
-        set_title(QString::fromStdString(ad->prefab.title));
+        set_picture(QString::fromStdString(ad->itemTemplate.picture));
+        set_title(QString::fromStdString(ad->itemTemplate.title));
     }
 }
 

@@ -31,26 +31,26 @@ json Typed(const std::string& key, const json& value, std::string_view kind) {
 
 }  // namespace
 
-FirebaseAnalyticService::FirebaseAnalyticService(BackendClient& client) : client_(client) {
+PrimaryAnalyticService::PrimaryAnalyticService(BackendClient& client) : client_(client) {
     // The check succeeds once the game has signed in; it never fails, it only waits.
-    Run([](FirebaseAnalyticService& service) -> Task {
+    Run([](PrimaryAnalyticService& service) -> Task {
         co_await Until([&service] { return service.client_.session().has_value(); });
-        service.firebaseInitialized = true;
+        service.primaryInitialized = true;
         if (service.isDebug) {
-            Log::Info("resolve all Firebase dependencies Available");
+            Log::Info("The primary analytics sink is ready");
         }
     }(*this));
 }
 
-void FirebaseAnalyticService::SendLoginEvent(const std::string& loginMethod) {
-    if (firebaseInitialized) {
+void PrimaryAnalyticService::SendLoginEvent(const std::string& loginMethod) {
+    if (primaryInitialized) {
         Event("login", json::array({Typed("method", loginMethod, "string")}));
     }
 }
 
-void FirebaseAnalyticService::SendAnalyticEvent(const std::string& eventName,
-                                                const AnalyticsValues& values) {
-    if (!firebaseInitialized) {
+void PrimaryAnalyticService::SendAnalyticEvent(const std::string& eventName,
+                                               const AnalyticsValues& values) {
+    if (!primaryInitialized) {
         return;  // lost, not queued
     }
     json parameters = json::array();
@@ -69,11 +69,11 @@ void FirebaseAnalyticService::SendAnalyticEvent(const std::string& eventName,
     Event(eventName, std::move(parameters));
 }
 
-void FirebaseAnalyticService::SendPurchaseEvent(const std::string& itemName,
-                                                const std::string& coupon, std::int64_t value,
-                                                std::int64_t tax, const std::string&,
-                                                const std::string& currency) {
-    if (!firebaseInitialized) {
+void PrimaryAnalyticService::SendPurchaseEvent(const std::string& itemName,
+                                               const std::string& coupon, std::int64_t value,
+                                               std::int64_t tax, const std::string&,
+                                               const std::string& currency) {
+    if (!primaryInitialized) {
         return;
     }
     Event("add_to_cart", json::array({Typed("item_name", itemName, "string"),
@@ -83,41 +83,41 @@ void FirebaseAnalyticService::SendPurchaseEvent(const std::string& itemName,
                        Typed("value", value, "long"), Typed("tax", tax, "long")}));
 }
 
-void FirebaseAnalyticService::LogScreenView(const std::string& screenClass,
-                                            const std::string& screenName) {
+void PrimaryAnalyticService::LogScreenView(const std::string& screenClass,
+                                           const std::string& screenName) {
     const json parameters = json::array(
         {Typed("screen_name", screenName, "string"), Typed("screen_class", screenClass, "string")});
     Event("screen_view", parameters);
     Event("ScreenViewChanged", parameters);
 }
 
-void FirebaseAnalyticService::LogScreenView(const std::string& screenName) {
+void PrimaryAnalyticService::LogScreenView(const std::string& screenName) {
     LogScreenView(std::string(kMainActivity), screenName);
 }
 
-void FirebaseAnalyticService::LogButtonClickEvent(const std::string& value) {
+void PrimaryAnalyticService::LogButtonClickEvent(const std::string& value) {
     Event("ButtonClick", json::array({Typed("name", value, "string")}));
 }
 
-void FirebaseAnalyticService::LogEvent(const std::string& value) { Event(value, json::array()); }
+void PrimaryAnalyticService::LogEvent(const std::string& value) { Event(value, json::array()); }
 
-void FirebaseAnalyticService::LogInstallSource() {
+void PrimaryAnalyticService::LogInstallSource() {
     const json parameters = json::array(
-        {Typed("source", std::string(MarketIntentFactory::GetMarketAffilation()), "string"),
+        {Typed("source", std::string(MarketIntentFactory::GetMarketAffiliation()), "string"),
          Typed("medium", "Market", "string"), Typed("campaign", "Publish", "string")});
     Event("campaign_details", parameters);
     Event("app_open", parameters);
 }
 
-void FirebaseAnalyticService::SetFirebaseUserProperty(const std::string& key,
-                                                      const std::string& value) {
+void PrimaryAnalyticService::SetPrimaryUserProperty(const std::string& key,
+                                                    const std::string& value) {
     Queue({{"kind", "property"}, {"name", key}, {"parameters", value}, {"time_ms", NowMs()}});
 }
 
-void FirebaseAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
-                                             const std::string& adUnit, const std::string& adSource,
-                                             AdType adType, const std::string& currency,
-                                             const std::string& percision) {
+void PrimaryAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                            const std::string& adUnit, const std::string& adSource,
+                                            AdType adType, const std::string& currency,
+                                            const std::string& percision) {
     Event("ad_impression",
           json::array({Typed("ad_platform", adNetwork, "string"),
                        Typed("ad_source", adSource, "string"),
@@ -127,14 +127,14 @@ void FirebaseAnalyticService::TrackAdRevenue(double value, const std::string& ad
                        Typed("ad_preciseType", percision, "string")}));
 }
 
-void FirebaseAnalyticService::Event(const std::string& name, json parameters) {
+void PrimaryAnalyticService::Event(const std::string& name, json parameters) {
     Queue({{"kind", "event"},
            {"name", name},
            {"parameters", std::move(parameters)},
            {"time_ms", NowMs()}});
 }
 
-void FirebaseAnalyticService::Queue(json entry) {
+void PrimaryAnalyticService::Queue(json entry) {
     batch_.push_back(std::move(entry));
     if (!flushing_) {
         flushing_ = true;
@@ -146,7 +146,7 @@ void FirebaseAnalyticService::Queue(json entry) {
     }
 }
 
-void FirebaseAnalyticService::Flush() {
+void PrimaryAnalyticService::Flush() {
     constexpr size_t kMaxBatch = 100;  // what the server takes in one call
     // A game that never reaches the server keeps only the latest, not all it ever reported.
     constexpr size_t kMaxWaiting = 10 * kMaxBatch;
@@ -180,15 +180,15 @@ void FirebaseAnalyticService::Flush() {
                  });
 }
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(AppMetricaConfig, API_Key, CrashReporting,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SecondaryAnalyticsConfig, API_Key, CrashReporting,
                                                 SessionTimeout, LocationTracking, Logs,
                                                 DataSendingEnabled)
 
-AppMetricaConfig AppMetricaConfig::Load() {
-    return PackageConfigSO::Load<AppMetricaConfig>("AppMetricaConfig");
+SecondaryAnalyticsConfig SecondaryAnalyticsConfig::Load() {
+    return PackageConfigSO::Load<SecondaryAnalyticsConfig>("AppMetricaConfig");
 }
 
-void AppMetricaAnalyticService::Activate(AppMetricaConfig config) {
+void SecondaryAnalyticService::Activate(SecondaryAnalyticsConfig config) {
     if (config.Logs) {
         Log::Info("The analytics file is activated, sending {}",
                   config.DataSendingEnabled ? "on" : "off");
@@ -196,8 +196,8 @@ void AppMetricaAnalyticService::Activate(AppMetricaConfig config) {
     activation_ = std::move(config);
 }
 
-void AppMetricaAnalyticService::SendAnalyticEvent(const std::string& eventName,
-                                                  const AnalyticsValues& values) {
+void SecondaryAnalyticService::SendAnalyticEvent(const std::string& eventName,
+                                                 const AnalyticsValues& values) {
     ordered_json parameters = ordered_json::object();
     for (const AnalyticsKeyValue* record : values) {
         if (record == nullptr || record->key.empty()) {
@@ -215,10 +215,10 @@ void AppMetricaAnalyticService::SendAnalyticEvent(const std::string& eventName,
     Event(eventName, parameters);
 }
 
-void AppMetricaAnalyticService::SendPurchaseEvent(const std::string& itemName, const std::string&,
-                                                  std::int64_t value, std::int64_t,
-                                                  const std::string& transactionId,
-                                                  const std::string& currency) {
+void SecondaryAnalyticService::SendPurchaseEvent(const std::string& itemName, const std::string&,
+                                                 std::int64_t value, std::int64_t,
+                                                 const std::string& transactionId,
+                                                 const std::string& currency) {
     // The price goes as it came, unscaled.
     Write({{"revenue",
             {{"price", value},
@@ -227,30 +227,30 @@ void AppMetricaAnalyticService::SendPurchaseEvent(const std::string& itemName, c
              {"receipt", {{"transactionId", transactionId}}}}}});
 }
 
-void AppMetricaAnalyticService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
-                                                  const std::string& currency) {
+void SecondaryAnalyticService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                                                 const std::string& currency) {
     Write({{"revenue", {{"price", value - tax}, {"currency", currency}}}});
 }
 
-void AppMetricaAnalyticService::LogScreenView(const std::string&, const std::string&) {
+void SecondaryAnalyticService::LogScreenView(const std::string&, const std::string&) {
     if (isDebug) {
-        Log::Info("AppMetrica Dosent have Screen View");
+        Log::Info("The secondary analytics sink keeps no screen views");
     }
 }
 
-void AppMetricaAnalyticService::LogScreenView(const std::string&) { LogScreenView({}, {}); }
+void SecondaryAnalyticService::LogScreenView(const std::string&) { LogScreenView({}, {}); }
 
-void AppMetricaAnalyticService::SetFirebaseUserProperty(const std::string&, const std::string&) {
+void SecondaryAnalyticService::SetPrimaryUserProperty(const std::string&, const std::string&) {
     if (isDebug) {
-        Log::Info("AppMetrica Dosent have User Property");
+        Log::Info("The secondary analytics sink keeps no user properties");
     }
 }
 
-void AppMetricaAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
-                                               const std::string& adUnit,
-                                               const std::string& adSource, AdType adType,
-                                               const std::string& currency,
-                                               const std::string& percision) {
+void SecondaryAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                              const std::string& adUnit,
+                                              const std::string& adSource, AdType adType,
+                                              const std::string& currency,
+                                              const std::string& percision) {
     const bool rewarded = adType == AdType::Rewarded || adType == AdType::RewardedIntersitisal;
     Write({{"adRevenue",
             {{"revenue", value},
@@ -264,14 +264,14 @@ void AppMetricaAnalyticService::TrackAdRevenue(double value, const std::string& 
                                                  : "other"}}}});
 }
 
-void AppMetricaAnalyticService::Event(const std::string& name, const ordered_json& parameters) {
+void SecondaryAnalyticService::Event(const std::string& name, const ordered_json& parameters) {
     if (isDebug) {
         Log::Info("SendAnalyticEvent:{}", parameters.dump());
     }
     Write({{"event", name}, {"parameters", parameters}});
 }
 
-void AppMetricaAnalyticService::Write(const ordered_json& line) {
+void SecondaryAnalyticService::Write(const ordered_json& line) {
     if (!activation_ || !activation_->DataSendingEnabled) {
         return;
     }
@@ -282,70 +282,70 @@ void AppMetricaAnalyticService::Write(const ordered_json& line) {
     file << line.dump() << '\n';
 }
 
-DovrekAnalycticService::DovrekAnalycticService(BackendClient& client)
-    : firebase(client), services_{&firebase, &appMetrica} {
-    AppMetricaActivator::Activate(appMetrica);
+ZiduAnalyticsService::ZiduAnalyticsService(BackendClient& client)
+    : primary(client), services_{&primary, &secondaryAnalytics} {
+    SecondaryAnalyticsActivator::Activate(secondaryAnalytics);
 }
 
-void DovrekAnalycticService::SendLoginEvent(const std::string& loginMethod) {
+void ZiduAnalyticsService::SendLoginEvent(const std::string& loginMethod) {
     ForEach([&](IAnalyticService& service) { service.SendLoginEvent(loginMethod); });
 }
-void DovrekAnalycticService::SendShareEvent(const std::string& content) {
+void ZiduAnalyticsService::SendShareEvent(const std::string& content) {
     ForEach([&](IAnalyticService& service) { service.SendShareEvent(content); });
 }
-void DovrekAnalycticService::SendAnalyticEvent(const std::string& eventName,
-                                               const AnalyticsValues& values) {
+void ZiduAnalyticsService::SendAnalyticEvent(const std::string& eventName,
+                                             const AnalyticsValues& values) {
     ForEach([&](IAnalyticService& service) { service.SendAnalyticEvent(eventName, values); });
     for (AnalyticsKeyValue* record : values) {
         AnalyticsKeyValue::Release(record);
     }
 }
-void DovrekAnalycticService::SendPurchaseEvent(const std::string& itemName,
-                                               const std::string& coupon, std::int64_t value,
-                                               std::int64_t tax, const std::string& transactionId,
-                                               const std::string& currency) {
+void ZiduAnalyticsService::SendPurchaseEvent(const std::string& itemName, const std::string& coupon,
+                                             std::int64_t value, std::int64_t tax,
+                                             const std::string& transactionId,
+                                             const std::string& currency) {
     ForEach([&](IAnalyticService& service) {
         service.SendPurchaseEvent(itemName, coupon, value, tax, transactionId, currency);
     });
 }
-void DovrekAnalycticService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
-                                               const std::string& currency) {
+void ZiduAnalyticsService::SendPurchaseEvent(std::int64_t value, std::int64_t tax,
+                                             const std::string& currency) {
     ForEach([&](IAnalyticService& service) { service.SendPurchaseEvent(value, tax, currency); });
 }
-void DovrekAnalycticService::LogScreenView(const std::string& screenClass,
-                                           const std::string& screenName) {
+void ZiduAnalyticsService::LogScreenView(const std::string& screenClass,
+                                         const std::string& screenName) {
     ForEach([&](IAnalyticService& service) { service.LogScreenView(screenClass, screenName); });
 }
-void DovrekAnalycticService::LogScreenView(const std::string& screenName) {
+void ZiduAnalyticsService::LogScreenView(const std::string& screenName) {
     ForEach([&](IAnalyticService& service) { service.LogScreenView(screenName); });
 }
-void DovrekAnalycticService::LogButtonClickEvent(const std::string& value) {
+void ZiduAnalyticsService::LogButtonClickEvent(const std::string& value) {
     ForEach([&](IAnalyticService& service) { service.LogButtonClickEvent(value); });
 }
-void DovrekAnalycticService::LogEvent(const std::string& value) {
+void ZiduAnalyticsService::LogEvent(const std::string& value) {
     ForEach([&](IAnalyticService& service) { service.LogEvent(value); });
 }
-void DovrekAnalycticService::LogInstallSource() {
+void ZiduAnalyticsService::LogInstallSource() {
     ForEach([&](IAnalyticService& service) { service.LogInstallSource(); });
 }
-void DovrekAnalycticService::SetFirebaseUserProperty(const std::string& key,
-                                                     const std::string& value) {
-    ForEach([&](IAnalyticService& service) { service.SetFirebaseUserProperty(key, value); });
+void ZiduAnalyticsService::SetPrimaryUserProperty(const std::string& key,
+                                                  const std::string& value) {
+    ForEach([&](IAnalyticService& service) { service.SetPrimaryUserProperty(key, value); });
 }
-void DovrekAnalycticService::TrackAdRevenue(const AdRevenue& revenue) {
+void ZiduAnalyticsService::TrackAdRevenue(const AdRevenue& revenue) {
     TrackAdRevenue(revenue.value, revenue.adNetwork, revenue.adUnit, revenue.adSource,
                    static_cast<AdType>(revenue.adType), revenue.currency, revenue.precision);
 }
 
-void DovrekAnalycticService::TrackAdRevenue(double value, const std::string& adNetwork,
-                                            const std::string& adUnit, const std::string& adSource,
-                                            AdType adType, const std::string& currency,
-                                            const std::string& percision) {
+void ZiduAnalyticsService::TrackAdRevenue(double value, const std::string& adNetwork,
+                                          const std::string& adUnit, const std::string& adSource,
+                                          AdType adType, const std::string& currency,
+                                          const std::string& percision) {
     ForEach([&](IAnalyticService& service) {
         service.TrackAdRevenue(value, adNetwork, adUnit, adSource, adType, currency, percision);
     });
 }
-void DovrekAnalycticService::TrackPurchaseRevenue(const AnalyticsValues& values) {
+void ZiduAnalyticsService::TrackPurchaseRevenue(const AnalyticsValues& values) {
     ForEach([&](IAnalyticService& service) { service.TrackPurchaseRevenue(values); });
     for (AnalyticsKeyValue* record : values) {
         AnalyticsKeyValue::Release(record);

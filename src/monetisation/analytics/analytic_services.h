@@ -8,9 +8,9 @@
 
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/ad_revenue_tracker.h"
 #include "shell/services/analytics_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -25,9 +25,9 @@ struct NotImplemented : std::logic_error {
 // properties. Until its check has found the server (a signed-in session), the login, custom-event
 // and purchase operations are dropped. What is sent goes in batches, one a frame at most while
 // none is on its way; a batch that the server does not take is dropped, not retried.
-class FirebaseAnalyticService final : public IAnalyticService, private Owner {
+class PrimaryAnalyticService final : public IAnalyticService, private Owner {
 public:
-    explicit FirebaseAnalyticService(BackendClient& client);
+    explicit PrimaryAnalyticService(BackendClient& client);
 
     void SendLoginEvent(const std::string& loginMethod) override;
     void SendShareEvent(const std::string&) override {}
@@ -43,7 +43,7 @@ public:
     void LogButtonClickEvent(const std::string& value) override;
     void LogEvent(const std::string& value) override;
     void LogInstallSource() override;
-    void SetFirebaseUserProperty(const std::string& key, const std::string& value) override;
+    void SetPrimaryUserProperty(const std::string& key, const std::string& value) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
                         const std::string& percision) override;
@@ -51,7 +51,7 @@ public:
         throw NotImplemented("TrackPurchaseRevenue");
     }
 
-    bool firebaseInitialized = false;
+    bool primaryInitialized = false;
     bool isDebug = false;
 
 private:
@@ -69,7 +69,7 @@ private:
 // The second sink's settings, the asset "AppMetricaConfig". The key names the game to the sink's
 // back end; the one that ships is a placeholder. No location is ever collected, whatever
 // `LocationTracking` says, and the file sink has no crashes or sessions to report.
-struct AppMetricaConfig {
+struct SecondaryAnalyticsConfig {
     std::string API_Key;
     bool CrashReporting = true;
     int SessionTimeout = 10;  // seconds
@@ -77,19 +77,19 @@ struct AppMetricaConfig {
     bool Logs = false;
     bool DataSendingEnabled = true;
 
-    static AppMetricaConfig Load();
+    static SecondaryAnalyticsConfig Load();
 };
 
 // The second sink: a file in the player's folder, one JSON object a line. An event's parameters
 // are one JSON object in the order of their first appearance, a repeated key holding its last
 // value. It has no user properties. It writes nothing before it is activated, nor while sending
 // is switched off.
-class AppMetricaAnalyticService final : public IAnalyticService {
+class SecondaryAnalyticService final : public IAnalyticService {
 public:
     static constexpr std::string_view kFileName = "analytics.jsonl";
 
-    void Activate(AppMetricaConfig config);
-    const std::optional<AppMetricaConfig>& activation() const { return activation_; }
+    void Activate(SecondaryAnalyticsConfig config);
+    const std::optional<SecondaryAnalyticsConfig>& activation() const { return activation_; }
 
     void SendLoginEvent(const std::string&) override {
         Event("login", nlohmann::ordered_json::object());
@@ -112,7 +112,7 @@ public:
         Event(value, nlohmann::ordered_json::object());
     }
     void LogInstallSource() override {}
-    void SetFirebaseUserProperty(const std::string&, const std::string&) override;
+    void SetPrimaryUserProperty(const std::string&, const std::string&) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
                         const std::string& percision) override;
@@ -126,24 +126,24 @@ private:
     void Event(const std::string& name, const nlohmann::ordered_json& parameters);
     void Write(const nlohmann::ordered_json& line);
 
-    std::optional<AppMetricaConfig> activation_;
+    std::optional<SecondaryAnalyticsConfig> activation_;
 };
 
 // Activates the second sink with the shipped settings, before the game's first frame.
-struct AppMetricaActivator {
-    static void Activate(AppMetricaAnalyticService& sink) {
-        sink.Activate(AppMetricaConfig::Load());
+struct SecondaryAnalyticsActivator {
+    static void Activate(SecondaryAnalyticService& sink) {
+        sink.Activate(SecondaryAnalyticsConfig::Load());
     }
 };
 
 // The analytics service that the game registers: every call goes to each sink in order, the
 // server's first; the parameters of an event go back to the pool once all have it.
 // Also where the ads report their revenue.
-class DovrekAnalycticService final : public Registered<IAnalyticService>,
-                                     public Registered<IAdRevenueTracker>,
-                                     public Singleton<DovrekAnalycticService> {
+class ZiduAnalyticsService final : public Registered<IAnalyticService>,
+                                   public Registered<IAdRevenueTracker>,
+                                   public Singleton<ZiduAnalyticsService> {
 public:
-    explicit DovrekAnalycticService(BackendClient& client);
+    explicit ZiduAnalyticsService(BackendClient& client);
 
     void TrackAdRevenue(const AdRevenue& revenue) override;
     void SendLoginEvent(const std::string& loginMethod) override;
@@ -159,14 +159,14 @@ public:
     void LogButtonClickEvent(const std::string& value) override;
     void LogEvent(const std::string& value) override;
     void LogInstallSource() override;
-    void SetFirebaseUserProperty(const std::string& key, const std::string& value) override;
+    void SetPrimaryUserProperty(const std::string& key, const std::string& value) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
                         const std::string& percision) override;
     void TrackPurchaseRevenue(const AnalyticsValues& values) override;
 
-    FirebaseAnalyticService firebase;
-    AppMetricaAnalyticService appMetrica;
+    PrimaryAnalyticService primary;
+    SecondaryAnalyticService secondaryAnalytics;
 
 private:
     template <class Call>

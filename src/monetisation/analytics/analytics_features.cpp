@@ -13,17 +13,17 @@
 #include "shell/components/purchases.h"
 #include "shell/components/statistics.h"
 #include "shell/components/ui.h"
-#include "shell/dovrek_app.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/services/analytics_service.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/systems.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
 
 // Registered before the first frame, and never gone: taken without a check.
-IAnalyticService& Analytics() { return *DovrekApp::Services().Get<IAnalyticService>(); }
+IAnalyticService& Analytics() { return *ZiduApp::Services().Get<IAnalyticService>(); }
 void Send(const std::string& name, AnalyticsValues values = {}) {
     Analytics().SendAnalyticEvent(name, values);
 }
@@ -115,7 +115,7 @@ struct ChoiceChangedEventSystem : ReactiveSystem<Added<Choice>> {
         return !this->core.template Has<SetGameLoadingData>();
     }
     void Execute(typename ChoiceChangedEventSystem::Batch) {
-        const bool first = GFService::PlayerPrefs().GetString(counter, "0") == "1";
+        const bool first = EconomyServices::Saves().GetString(counter, "0") == "1";
         Send(first ? name + "_For_First_Time" : name);
     }
 };
@@ -143,20 +143,20 @@ struct UserPropertySystem : ReactiveSystem<Added<Watched>> {
     void Execute(typename UserPropertySystem::Entity entity) {
         const auto& value = entity.template Get<Watched>().value;
         if constexpr (std::is_floating_point_v<std::decay_t<decltype(value)>>) {
-            Analytics().SetFirebaseUserProperty(property, fmt::format("{}", value));
+            Analytics().SetPrimaryUserProperty(property, fmt::format("{}", value));
         } else {
-            Analytics().SetFirebaseUserProperty(property, std::to_string(value));
+            Analytics().SetPrimaryUserProperty(property, std::to_string(value));
         }
     }
 };
 
-struct SetAppEngagementTimeUserPropertiesSystem : ReactiveSystem<Added<GameLunched>> {
+struct SetAppEngagementTimeUserPropertiesSystem : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) {
         using namespace std::chrono;
         const auto now = engine.clock.LocalNow().time_since_epoch();
         const year_month_day date{sys_days{floor<days>(now)}};
         const hh_mm_ss time{floor<seconds>(now - floor<days>(now))};
-        Analytics().SetFirebaseUserProperty(
+        Analytics().SetPrimaryUserProperty(
             "Last_App_Engagement",
             fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", static_cast<int>(date.year()),
                         static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
@@ -166,7 +166,7 @@ struct SetAppEngagementTimeUserPropertiesSystem : ReactiveSystem<Added<GameLunch
 
 }  // namespace
 
-Feature FireBaseEventsFeature() {
+Feature PrimaryEventsFeature() {
     Feature feature;
     feature.AddRow<GameResultEventSystem<true, false>>("SendPlayerOnlineGameResultEventSystem",
                                                        "Win_Online", "Lose_Online");
@@ -187,17 +187,16 @@ Feature FireBaseEventsFeature() {
     feature.Add<SendCancelMatchMakingClickedEventSystem>();
     feature.AddRow<MatchFoundEventSystem<true>>("SendMatchFoundFromMaterClientEventSystem");
     feature.AddRow<MatchFoundEventSystem<false>>("SendMatchFoundFromClientEventSystem");
-    feature.AddRow<ChoiceChangedEventSystem<NickName>>("SendNikNameChangedEventSystem",
-                                                       "NickName_Change",
-                                                       PlayerPrefsKey::Nickname_Change_Counter);
+    feature.AddRow<ChoiceChangedEventSystem<NickName>>(
+        "SendNikNameChangedEventSystem", "NickName_Change", LocalSetting::Nickname_Change_Counter);
     feature.AddRow<ChoiceChangedEventSystem<PlayerAvatarIndex>>(
-        "SendAvatarChangedEventSystem", "Avatar_Change", PlayerPrefsKey::Avatar_Change_Counter);
+        "SendAvatarChangedEventSystem", "Avatar_Change", LocalSetting::Avatar_Change_Counter);
     feature.AddRow<ChoiceChangedEventSystem<PLayerAvatarBorderIndex>>(
         "SendAvatarBoarderChangedEventSystem", "Boarder_Change",
-        PlayerPrefsKey::Avatar_Border_Change_Counter);
-    feature.AddRow<ChoiceChangedEventSystem<CardBackIndex>>(
-        "SendCardBackChangedEventSystem", "Back_Card_Change",
-        PlayerPrefsKey::Back_Card_Change_Counter);
+        LocalSetting::Avatar_Border_Change_Counter);
+    feature.AddRow<ChoiceChangedEventSystem<CardBackIndex>>("SendCardBackChangedEventSystem",
+                                                            "Back_Card_Change",
+                                                            LocalSetting::Back_Card_Change_Counter);
     feature.AddRow<FlagEventSystem<GameHadAConflict>>("SendConflictHappenEventSystem",
                                                       "Conflict_Happen");
     feature.Add<SendReconnectSuccessfulAfterConflictEventSystem>();
@@ -207,7 +206,7 @@ Feature FireBaseEventsFeature() {
     return feature;
 }
 
-Feature FireBaseUserPropertiesFeature() {
+Feature PrimaryUserPropertiesFeature() {
     Feature feature;
     feature.AddRow<UserPropertySystem<Currency, false>>("SetCoinUserPropertiesSystem", "Coin");
     feature.AddRow<UserPropertySystem<Gem, false>>("SetGemUserPropertiesSystem", "Gem");

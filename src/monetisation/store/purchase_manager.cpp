@@ -1,13 +1,13 @@
 #include "monetisation/store/purchase_manager.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/country_utility.h"
 
 namespace zidu {
 
 namespace {
 
-BackendClient& ClientOf(DovrekNakamaService& backend) {
+BackendClient& ClientOf(GameBackend& backend) {
     backend.Init();
     return *backend.Client;
 }
@@ -18,7 +18,7 @@ bool PurchaseBuilderFactory::IsIranMarket() {
     return CountryUtility::GetCurrentCountry() == "Iran";
 }
 
-PurchaseManager::PurchaseManager(DovrekNakamaService& backend, std::string publicKey)
+PurchaseManager::PurchaseManager(GameBackend& backend, std::string publicKey)
     : prices_(LoadProducPricePackages()),
       billing_(ClientOf(backend),
                [this](const std::string& productId, std::function<void(bool)> answer) {

@@ -4,17 +4,17 @@
 #include <memory>
 #include <optional>
 
-#include "monetisation/store/myket_in_app_store.h"
 #include "monetisation/store/sandbox_billing.h"
+#include "monetisation/store/sandbox_in_app_store.h"
 #include "monetisation/store/store_purchasing_adapter.h"
 #include "platform/engine/singleton.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/exchange_rate_service.h"
 #include "shell/services/purchase_manager.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
-class DovrekNakamaService;
+class GameBackend;
 
 struct PurchaseBuilderFactory {
     // Whether the store sells in rials; the country is fixed to Iran in this build.
@@ -24,11 +24,11 @@ struct PurchaseBuilderFactory {
 // The store: its price table, the exchange rate, the store module on the sandbox billing, and the
 // economy's adapter to it. It asks the player to confirm each purchase on the purchase sheet.
 class PurchaseManager final : public Registered<IExchangeRateService>,
-                              public Registered<IDovrekPurchaseManager>,
+                              public Registered<IZiduPurchaseManager>,
                               public Singleton<PurchaseManager> {
 public:
     // `publicKey` is the store's key for receipts, which only the store module is given.
-    PurchaseManager(DovrekNakamaService& backend, std::string publicKey);
+    PurchaseManager(GameBackend& backend, std::string publicKey);
     ~PurchaseManager() override;
 
     std::int32_t GetUSDToIRRExchangeRate() const override { return usdToIRRExchangeRate; }
@@ -63,7 +63,7 @@ private:
     const PriceTable prices_;
     SavedUnpaidPurchases unpaid_;
     SandboxBilling billing_;
-    MyKetInAppStore store_;
+    SandboxInAppStore store_;
     StorePurchasingAdapter adapter_;
     std::optional<Question> question_;
 };

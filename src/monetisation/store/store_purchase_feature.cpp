@@ -1,4 +1,4 @@
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "monetisation/monetisation_features.h"
 #include "monetisation/store/purchase_manager.h"
 #include "shell/components/foundation.h"
@@ -6,7 +6,7 @@
 #include "shell/components/purchases.h"
 #include "shell/components/transactions.h"
 #include "shell/services/analytics_service.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/systems.h"
 
 namespace zidu {
@@ -15,7 +15,7 @@ namespace {
 // Rial prices count in units of 500,000 in Iran, whatever the exchange rate.
 constexpr float kRialsPerAmountUnit = 500'000;
 
-struct InitializeStorePurchasingSystem : ReactiveSystem<Added<GameFoundationInitialized>> {
+struct InitializeStorePurchasingSystem : ReactiveSystem<Added<EconomyInitialized>> {
     void Execute(Batch) {
         auto* manager = PurchaseManager::TryInstance();
         if (manager == nullptr) {
@@ -41,7 +41,7 @@ struct RecoverStorePurchasesSystem : System {
         if (!adapter.IsInitialized() || adapter.PurchaseWaiting() || !productId) {
             return;
         }
-        auto& transactions = GFService::TransactionService();
+        auto& transactions = EconomyServices::TransactionService();
         if (transactions.GetTransaction<economy::IAPTransaction>(*productId) == nullptr) {
             Log::Error("The store delivered {}, which no store purchase sells", *productId);
             adapter.DropRecovered(*productId);
@@ -51,7 +51,7 @@ struct RecoverStorePurchasesSystem : System {
     }
 };
 
-struct CreateBuyScuccesfulScript : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
+struct CreateBuySuccessfulScript : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
     void Execute(Entity outcome) {
         core.Create<BuySuccessful>(outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key);
     }
@@ -59,11 +59,11 @@ struct CreateBuyScuccesfulScript : ReactiveSystem<Added<OnIAPTransactionPurchase
 
 // The transaction id that goes to analytics is the order id: the purchase token is a credential,
 // and the analytics file lies in the player's folder in the clear.
-struct SendGFInAppPurchaseAnalyticsEventSystem
+struct SendEconomyInAppPurchaseAnalyticsEventSystem
     : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
     void Execute(Entity outcome) {
         auto* manager = PurchaseManager::TryInstance();
-        auto* analytics = DovrekApp::Services().Get<IAnalyticService>();
+        auto* analytics = ZiduApp::Services().Get<IAnalyticService>();
         if (manager == nullptr || analytics == nullptr) {
             return;
         }
@@ -79,7 +79,7 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
         // One for each purchase, also of several in one frame.
         core.Replace<PurchaseCount>(core.Get<PurchaseCount>().value +
                                     static_cast<int>(purchases.size()));
-        const auto* prices = DovrekApp::Services().Get<IDovrekPurchaseManager>();
+        const auto* prices = ZiduApp::Services().Get<IZiduPurchaseManager>();
         const auto* country = core.Find<Country>();
         for (const Entity purchase : purchases) {
             const std::string& productId = purchase.Get<BuySuccessful>().value;
@@ -92,7 +92,7 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
                 core.Replace<TotalPurchaseAmount>(core.Get<TotalPurchaseAmount>().value + amount);
             }
             // A store purchase has paid out already; running its key again would buy it again.
-            auto& transactions = GFService::TransactionService();
+            auto& transactions = EconomyServices::TransactionService();
             if (transactions.GetTransaction<economy::VirtualTransaction>(productId) != nullptr) {
                 transactions.PurchaseTransaction(productId);
             }
@@ -104,7 +104,7 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
 
 Feature StorePurchaseFeature() {
     return Feature::Of<InitializeStorePurchasingSystem, RecoverStorePurchasesSystem,
-                       CreateBuyScuccesfulScript, SendGFInAppPurchaseAnalyticsEventSystem,
+                       CreateBuySuccessfulScript, SendEconomyInAppPurchaseAnalyticsEventSystem,
                        InAppPurchaseSuccessSystem>();
 }
 

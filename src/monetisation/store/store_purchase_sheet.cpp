@@ -3,7 +3,7 @@
 #include "monetisation/store/purchase_manager.h"
 #include "platform/engine/assets.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -36,7 +36,7 @@ void StorePurchaseSheet::Show() {
     set_price(row != nullptr ? GroupedDigits(row->price) : QString());
     // A product with a name of its own, such as a pass, is shown by it; a pack by what it pays.
     const auto* product =
-        GFService::TransactionService().GetTransaction<economy::IAPTransaction>(id);
+        EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(id);
     const bool named = product != nullptr && !product->displayName.empty();
     set_productName(named ? QString::fromStdString(product->displayName) : QString());
     set_currency(id.starts_with("gem") ? "gem" : "coin");

@@ -4,13 +4,13 @@
 #include <functional>
 #include <optional>
 
-#include "monetisation/store/myket_in_app_store.h"
+#include "monetisation/store/sandbox_in_app_store.h"
 #include "platform/economy/transaction_manager.h"
 
 namespace zidu {
 
 // Which store the economy buys through.
-enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Myket, Bazaar, SibApp, Zarin };
+enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Sandbox, Bazaar, SibApp, Zarin };
 
 // The economy library's way to the store. A purchase that the store reports with none waiting for
 // it, such as one recovered at start, is held until the game buys its transaction, which this then
@@ -18,7 +18,7 @@ enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Myket, Bazaar, 
 // purchase has paid out, its note in `unpaid` ends, in the write that saves the payment.
 class StorePurchasingAdapter : public economy::PurchasingAdapter, private StoreCallback {
 public:
-    StorePurchasingAdapter(MyKetInAppStore& store, UnpaidPurchases& unpaid)
+    StorePurchasingAdapter(SandboxInAppStore& store, UnpaidPurchases& unpaid)
         : store_(store), unpaid_(unpaid) {}
 
     // A second call after the first succeeded only reports success again.
@@ -55,7 +55,7 @@ private:
     // Completes the transaction, which pays out, then ends the purchase's note.
     void Pay(const Finish& finish, const std::string& orderId);
 
-    MyKetInAppStore& store_;
+    SandboxInAppStore& store_;
     UnpaidPurchases& unpaid_;
     bool isInitialized_ = false;
     bool initializing_ = false;

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "economy/foundation/dovrek_game_foundation_init.h"
-#include "shell/services/gf_service.h"
+#include "economy/foundation/zidu_economy_init.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
@@ -14,7 +14,7 @@ using Purchase = UnpaidPurchases::Purchase;
 // The record that holds the notes, or null where the save file does. Notes taken before the
 // economy has started go to the save file, and move into the record at the next look.
 economy::Economy* RecordApart() {
-    const auto& init = DovrekGameFoundationInit::instance();
+    const auto& init = ZiduEconomyInit::instance();
     return init.SavesRecordApart() && init.IsInitialized() ? &init.library() : nullptr;
 }
 
@@ -63,7 +63,7 @@ bool Merge(std::vector<Purchase>& noted, const std::vector<Purchase>& more) {
 }  // namespace
 
 std::vector<Purchase> SavedUnpaidPurchases::Noted() {
-    IGFSaveService& saves = GFService::PlayerPrefs();
+    ISaveService& saves = EconomyServices::Saves();
     const std::string* inFile =
         saves.HasKey(kKey) ? std::get_if<std::string>(&saves.Load(kKey)) : nullptr;
     if (saves.HasKey(kKey) && inFile == nullptr) {
@@ -99,7 +99,7 @@ void SavedUnpaidPurchases::Remove(const std::string& orderId) {
 }
 
 void SavedUnpaidPurchases::Write(const std::vector<Purchase>& purchases) {
-    IGFSaveService& saves = GFService::PlayerPrefs();
+    ISaveService& saves = EconomyServices::Saves();
     if (economy::Economy* record = RecordApart()) {
         record->SetNote(kKey.str(), Dump(purchases));
     } else if (purchases.empty()) {

@@ -25,18 +25,19 @@ void View::componentComplete() {
     });
 }
 
-QQuickItem* InstantiateItem(QQmlComponent& prefab, QQuickItem& parent,
+QQuickItem* InstantiateItem(QQmlComponent& itemTemplate, QQuickItem& parent,
                             const QVariantMap& properties) {
-    QQmlContext* context = prefab.creationContext();
-    auto* item = qobject_cast<QQuickItem*>(
-        prefab.beginCreate(context != nullptr ? context : prefab.engine()->rootContext()));
+    QQmlContext* context = itemTemplate.creationContext();
+    auto* item = qobject_cast<QQuickItem*>(itemTemplate.beginCreate(
+        context != nullptr ? context : itemTemplate.engine()->rootContext()));
     if (item == nullptr) {
-        throw std::runtime_error("Cannot create an item: " + prefab.errorString().toStdString());
+        throw std::runtime_error("Cannot create an item: " +
+                                 itemTemplate.errorString().toStdString());
     }
     item->setParent(&parent);
     item->setParentItem(&parent);
-    prefab.setInitialProperties(item, properties);
-    prefab.completeCreate();
+    itemTemplate.setInitialProperties(item, properties);
+    itemTemplate.completeCreate();
     return item;
 }
 

@@ -42,12 +42,13 @@ private:
 };
 
 // Makes a child of `parent` from a Component of the scene. Throws when that fails.
-QQuickItem* InstantiateItem(QQmlComponent& prefab, QQuickItem& parent,
+QQuickItem* InstantiateItem(QQmlComponent& itemTemplate, QQuickItem& parent,
                             const QVariantMap& properties);
 
 template <class T>
-T& Instantiate(QQmlComponent& prefab, QQuickItem& parent, const QVariantMap& properties = {}) {
-    return dynamic_cast<T&>(*InstantiateItem(prefab, parent, properties));
+T& Instantiate(QQmlComponent& itemTemplate, QQuickItem& parent,
+               const QVariantMap& properties = {}) {
+    return dynamic_cast<T&>(*InstantiateItem(itemTemplate, parent, properties));
 }
 
 }  // namespace zidu

@@ -8,5 +8,5 @@ GiftFact {
     // The timer writes days and hours in English.
     text: view.text.replace(/(\d+)d 0?(\d+)h/, qsTrId("gift.daysAndHours").arg("$1").arg("$2"))
 
-    GFTextMeshProTimerView { id: view }
+    TextTimerView { id: view }
 }

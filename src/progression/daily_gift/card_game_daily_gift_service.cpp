@@ -3,8 +3,8 @@
 #include "platform/ui/localization.h"
 #include "progression/daily_gift/daily_gift_components.h"
 #include "shell/config/package_config.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/notification_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -52,7 +52,7 @@ std::chrono::seconds CardGameDailyGiftService::UntilNextReset() const {
 }
 
 void CardGameDailyGiftService::SetNotification(std::chrono::seconds time) {
-    if (auto* notifications = DovrekApp::Services().Get<IDovrekNotificationService>()) {
+    if (auto* notifications = ZiduApp::Services().Get<IZiduNotificationService>()) {
         notifications->CancelPendingLocalNotification(std::exchange(reminder_, {}));
         const Localization& texts = Localization::instance();
         NotificationContent content;

@@ -1,28 +1,28 @@
-#include "economy/timers/gf_timer_builder.h"
+#include "economy/timers/timer_builder.h"
 #include "platform/ui/navigation.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/daily_gift/daily_gift_components.h"
 #include "progression/daily_gift/gift_board.h"
 #include "progression/progression_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/launch.h"
 #include "shell/components/levels.h"
 #include "shell/components/persistent_timers.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/stored_text.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
 namespace {
 
-namespace CardGameDailyGiftPlayerPrefsKey {
+namespace CardGameDailyGiftLocalSetting {
 constexpr SaveKey Claimed{"CGDG2"};
 constexpr SaveKey Active{"CGDG3"};
 constexpr SaveKey Streak{"CGDG4"};
-}  // namespace CardGameDailyGiftPlayerPrefsKey
-namespace Keys = CardGameDailyGiftPlayerPrefsKey;
+}  // namespace CardGameDailyGiftLocalSetting
+namespace Keys = CardGameDailyGiftLocalSetting;
 
 // It ends at the next reset, and the streak's a day later.
 constexpr std::string_view kDailyTimer = "CardGameDailyTimer";
@@ -34,7 +34,7 @@ CardGameDailyGiftService& Gift() { return CardGameDailyGiftService::instance(); 
 
 template <class T>
 T Load(SaveKey key) {
-    const std::string text = GFService::PlayerPrefs().GetString(key, ToStoredText(T{}));
+    const std::string text = EconomyServices::Saves().GetString(key, ToStoredText(T{}));
     const auto value = FromStoredText<T>(text);
     if (!value) {
         Log::Warning("The saved value \"{}\" cannot be read: {}", key.text(), text);
@@ -43,8 +43,8 @@ T Load(SaveKey key) {
 }
 
 // Restores a saved timer. One that was lost ends at once, and is armed anew.
-GfTimerBuilder Fetch(std::string_view id) {
-    return GFService::TimerService().GetTimer(id, 0, true);
+EconomyTimerBuilder Fetch(std::string_view id) {
+    return EconomyServices::TimerService().GetTimer(id, 0, true);
 }
 
 void ShowTimersInPopup() {
@@ -55,8 +55,8 @@ void ShowTimersInPopup() {
 }
 
 void Arm(std::string_view id, Seconds duration) {
-    GFService::TimerService().DestroyTimer(id);
-    GFService::TimerService().GetTimer(id, duration.count(), true);
+    EconomyServices::TimerService().DestroyTimer(id);
+    EconomyServices::TimerService().GetTimer(id, duration.count(), true);
     ShowTimersInPopup();
 }
 
@@ -73,7 +73,7 @@ struct ActiveCardGameDailyGiftSystem : ReactiveSystem<Added<LUM_Level>> {
     }
 };
 
-struct LoadCardGameDailyGiftActivePrefsSystem : ReactiveSystem<Added<GameLunched>> {
+struct LoadCardGameDailyGiftActivePrefsSystem : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) {
         if (Load<bool>(Keys::Active)) {
             Gift().RequestToActiveCardGameDailyGift();
@@ -102,9 +102,9 @@ struct SelectCardGameDailyRewardSystem : ReactiveSystem<Added<SelectedCardGameDa
             streak < CardGameDailyStreak::kLongest) {
             core.Replace<CardGameDailyStreak>(streak + 1);
         }
-        GFService::CurrencyService().IncreaseCurrencyBalance(GFConstant::Currencies::coin,
-                                                             Gift().LevelBonus());
-        GFService::TransactionService().PurchaseTransaction(
+        EconomyServices::CurrencyService().IncreaseCurrencyBalance(CatalogKeys::Currencies::coin,
+                                                                   Gift().LevelBonus());
+        EconomyServices::TransactionService().PurchaseTransaction(
             pick.Get<SelectedCardGameDailyReward>().transaction_value);
         Arm(kStreakTimer, Gift().UntilNextReset() + kDay);
         Gift().SetNotification(Gift().UntilNextReset());
@@ -113,7 +113,7 @@ struct SelectCardGameDailyRewardSystem : ReactiveSystem<Added<SelectedCardGameDa
 
 struct CreateCardGameDailyGiftSystem : OnGiftActivated {
     void Execute(Batch) {
-        if (GFService::TimerService().HasTimer(kDailyTimer)) {
+        if (EconomyServices::TimerService().HasTimer(kDailyTimer)) {
             Fetch(kDailyTimer);
             Fetch(kStreakTimer);
             return;
@@ -124,10 +124,11 @@ struct CreateCardGameDailyGiftSystem : OnGiftActivated {
 };
 
 template <const std::string_view& kTimer>
-struct OnTimerFinished : ReactiveSystem<Added<GFTimerFinished>> {
+struct OnTimerFinished : ReactiveSystem<Added<EconomyTimerFinished>> {
     bool Filter(Entity timer) {
         // A pick earlier in this frame may have put a new timer in its place.
-        return timer.Get<GFTimerFinished>().timerId == kTimer && !timer.Has<GFDestroyed>();
+        return timer.Get<EconomyTimerFinished>().timerId == kTimer &&
+               !timer.Has<EconomyDestroyed>();
     }
 };
 
@@ -165,7 +166,7 @@ struct CardGameCreateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
         const std::string dayTag = fmt::format("Day{}", today);
         std::vector<const economy::BaseTransaction*> gifts;
         for (const FoundationEntity entity : foundation.With<Transaction, Tags>()) {
-            if (entity.Get<Tags>().Has(GFConstant::Tag::CardDailyGift, dayTag)) {
+            if (entity.Get<Tags>().Has(CatalogKeys::Tag::CardDailyGift, dayTag)) {
                 gifts.push_back(entity.Get<Transaction>().values);
             }
         }
@@ -174,15 +175,15 @@ struct CardGameCreateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
     }
 };
 
-struct SetCardGameDailyGiftActivePlayerPrefsSystem : OnGiftActivated {
-    void Execute(Batch) { GFService::PlayerPrefs().SetString(Keys::Active, "true"); }
+struct SetCardGameDailyGiftActivePreferencesSystem : OnGiftActivated {
+    void Execute(Batch) { EconomyServices::Saves().SetString(Keys::Active, "true"); }
 };
 
 template <class Saved, const SaveKey& kKey>
-struct SetGiftPlayerPrefsSystem : ReactiveSystem<Added<Saved>> {
+struct SetGiftPreferencesSystem : ReactiveSystem<Added<Saved>> {
     void Execute(CoreEntity entity) {
         // In lower case, unlike the local settings' booleans.
-        GFService::PlayerPrefs().SetString(kKey, fmt::format("{}", entity.Get<Saved>().value));
+        EconomyServices::Saves().SetString(kKey, fmt::format("{}", entity.Get<Saved>().value));
     }
 };
 
@@ -196,9 +197,9 @@ Feature CardGameDailyGiftFeature() {
                        SelectCardGameDailyRewardSystem, CreateCardGameDailyGiftSystem,
                        RestartCardGameDailyGiftTimerSystem,
                        RestartCardGameDailyGiftStreakTimerSystem, ShowCardGameDailyGiftSystem,
-                       CardGameCreateRewardsSystem, SetCardGameDailyGiftActivePlayerPrefsSystem,
-                       SetGiftPlayerPrefsSystem<CardGameDailyGiftClaimed, Keys::Claimed>,
-                       SetGiftPlayerPrefsSystem<CardGameDailyStreak, Keys::Streak>>();
+                       CardGameCreateRewardsSystem, SetCardGameDailyGiftActivePreferencesSystem,
+                       SetGiftPreferencesSystem<CardGameDailyGiftClaimed, Keys::Claimed>,
+                       SetGiftPreferencesSystem<CardGameDailyStreak, Keys::Streak>>();
 }
 
 }  // namespace zidu

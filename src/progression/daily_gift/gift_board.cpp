@@ -1,11 +1,11 @@
 #include "progression/daily_gift/gift_board.h"
 
-#include "economy/flights/gf_currency_view_manager.h"
+#include "economy/flights/currency_view_manager.h"
 #include "platform/ui/descendants.h"
 #include "platform/ui/feedback/motion_steps.h"
 #include "progression/daily_gift/card_game_daily_gift_service.h"
 #include "progression/daily_gift/daily_gift_components.h"
-#include "shell/gf_constant.h"
+#include "shell/catalog_keys.h"
 #include "shell/saturate.h"
 
 namespace zidu {
@@ -17,9 +17,9 @@ CardGameRewardView::CardGameRewardView() {
 void CardGameRewardView::intRewards(const economy::BaseTransaction& gift) {
     transactionKey_ = gift.key;
     set_transactionValue(SaturateToInt(gift.payout.at(0).amount));
-    set_rarity(gift.GetStaticProperty(GFConstant::StaticProperties::Rarity).AsInt());
+    set_rarity(gift.GetStaticProperty(CatalogKeys::StaticProperties::Rarity).AsInt());
     for (const auto& [definition, amount] : gift.payout) {
-        if (definition->key == GFConstant::Currencies::gem) {
+        if (definition->key == CatalogKeys::Currencies::gem) {
             set_gems(SaturateToInt(amount));
         }
     }
@@ -68,11 +68,11 @@ void CardGameDailyGiftInnerService::Collect() {
         if (phase() != Claimed) {
             return;
         }
-        GFCurrencyViewManager::ShowCurrencyFrom(*picked_, GFConstant::Currencies::coin,
-                                                picked_->transactionValue() + bonus_);
+        EconomyCurrencyViewManager::ShowCurrencyFrom(*picked_, CatalogKeys::Currencies::coin,
+                                                     picked_->transactionValue() + bonus_);
         if (picked_->gems() > 0) {
-            GFCurrencyViewManager::ShowCurrencyFrom(*this, GFConstant::Currencies::gem,
-                                                    picked_->gems());
+            EconomyCurrencyViewManager::ShowCurrencyFrom(*this, CatalogKeys::Currencies::gem,
+                                                         picked_->gems());
         }
     });
 }

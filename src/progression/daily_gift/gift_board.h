@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "economy/timers/gf_timer_view.h"
+#include "economy/timers/timer_view.h"
 #include "platform/ui/feedback/feedback_player.h"
 
 namespace zidu {
@@ -54,8 +54,8 @@ public:
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, impactFeel)
     // Its steps 0, 1 and 2 count up the card's coins, the bonus and their sum.
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, rewardValueCountFeel)
-    ZIDU_PROPERTY(zidu::GFTextMeshProTimerView*, timer)
-    ZIDU_PROPERTY(zidu::GFTextMeshProTimerView*, streakTimer)
+    ZIDU_PROPERTY(zidu::TextTimerView*, timer)
+    ZIDU_PROPERTY(zidu::TextTimerView*, streakTimer)
 
 public:
     // Cards that are left without a gift take no part.

@@ -1,27 +1,27 @@
 #include "progression/levels/level_up_service.h"
 #include "progression/progression_features.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/currencies.h"
 #include "shell/components/levels.h"
-#include "shell/gf_constant.h"
 #include "shell/saturate.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
 
-using GFConstant::Currencies::xp;
+using CatalogKeys::Currencies::xp;
 
-struct LUM_LoadXpSystem : ReactiveSystem<Added<GFCurrency>> {
-    bool Filter(Entity currency) { return currency.Get<GFCurrency>().name == xp; }
+struct LUM_LoadXpSystem : ReactiveSystem<Added<EconomyCurrency>> {
+    bool Filter(Entity currency) { return currency.Get<EconomyCurrency>().name == xp; }
     void Execute(Batch) {
         core.Replace<LUM_TotalXp>(
-            SaturateToInt(GFService::CurrencyService().GetCurrencyBalance(xp)));
+            SaturateToInt(EconomyServices::CurrencyService().GetCurrencyBalance(xp)));
     }
 };
 
-struct LUM_XpChangesSystem : ReactiveSystem<Added<GFCurrencyBalanceChanged>> {
+struct LUM_XpChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
     void Execute(Entity entity) {
-        if (const auto& change = entity.Get<GFCurrencyBalanceChanged>();
+        if (const auto& change = entity.Get<EconomyCurrencyBalanceChanged>();
             change.currency->key == xp) {
             core.Replace<LUM_TotalXp>(SaturateToInt(change.currentBalance));
         }
@@ -43,7 +43,7 @@ struct LUM_PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
         const int cap = LevelUpService::instance().GetGameMaxXp();
         if (total > cap) {
             // This change comes back as the total, which then sets the flag.
-            GFService::CurrencyService().SetCurrencyBalance(xp, cap);
+            EconomyServices::CurrencyService().SetCurrencyBalance(xp, cap);
         } else {
             core.SetFlag<LUM_ReachToMaxXp>(total == cap);
         }

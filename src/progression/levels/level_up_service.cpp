@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <numeric>
 
+#include "shell/catalog_keys.h"
 #include "shell/components/levels.h"
 #include "shell/config/package_config.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
@@ -79,8 +79,8 @@ MapNameAndThairXp LevelUpService::Row(int mapId) const {
 
 void LevelUpService::Award(int xp, float ratio) {
     if (!core.Has<LUM_ReachToMaxXp>()) {
-        GFService::CurrencyService().IncreaseCurrencyBalance(
-            GFConstant::Currencies::xp, static_cast<int>(static_cast<float>(xp) * ratio));
+        EconomyServices::CurrencyService().IncreaseCurrencyBalance(
+            CatalogKeys::Currencies::xp, static_cast<int>(static_cast<float>(xp) * ratio));
     }
 }
 

@@ -31,7 +31,7 @@ RewardViewFeelHolder {
         ScaleStep { target: tapToClaim; from: 0; to: 1; duration: 0.2; ease: TweenStep.OutBack }
     }
 
-    prefab: Component {
+    itemTemplate: Component {
         PayoutView {
             id: row
             width: grid.baseItemSize.width
@@ -45,7 +45,7 @@ RewardViewFeelHolder {
             PayoutTile { id: tile; image: row.image; kind: row.kind; text: row.text }
         }
     }
-    currencyPrefab: Component {
+    currencyTemplate: Component {
         CoinPayoutView {
             id: currencyRow
             width: grid.baseItemSize.width

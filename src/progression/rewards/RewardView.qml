@@ -13,15 +13,15 @@ UiView {
     handlesBack: true
     onBackRequested: claim.ClaimReward()
 
-    GFRewardViewClaimScript { id: claim }
+    EconomyRewardViewClaimScript { id: claim }
     MouseArea { anchors.fill: parent }
     RewardStage {
         anchors.fill: parent
         destination: portrait
-        rewardPanelPrefab: Component {
+        rewardPanelTemplate: Component {
             RewardPanel { onClaimed: claim.ClaimReward() }
         }
-        floatingRewardPrefab: Component {
+        floatingRewardTemplate: Component {
             FloatingReward {}
         }
     }

@@ -1,10 +1,10 @@
 #include "progression/rewards/payout_views.h"
 
 #include "economy/catalog/catalog_items.h"
-#include "economy/flights/gf_currency_view_manager.h"
+#include "economy/flights/currency_view_manager.h"
 #include "shell/components/currencies.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
@@ -22,10 +22,10 @@ void PayoutView::Init(const economy::Exchange& payout, std::string_view spriteKe
     const std::string_view kind = KindOf(*payout.tradableDefinition);
     set_kind(Currency() != nullptr ? "Currency" : kind.empty() ? "Item" : QString::fromUtf8(kind));
     // These two are not drawn, so no sprite key names them.
-    if (kind == GFConstant::Tag::Emote) {
-        spriteKey = GFConstant::StaticProperties::Emote_Spine_Prefab;
-    } else if (kind == GFConstant::Tag::Chat) {
-        spriteKey = GFConstant::StaticProperties::LocalizationKey;
+    if (kind == CatalogKeys::Tag::Emote) {
+        spriteKey = CatalogKeys::StaticProperties::Emote_Spine_Template;
+    } else if (kind == CatalogKeys::Tag::Chat) {
+        spriteKey = CatalogKeys::StaticProperties::LocalizationKey;
     }
     if (payout.tradableDefinition->HasStaticProperty(spriteKey)) {
         set_image(Sprite(payout, spriteKey));
@@ -34,7 +34,8 @@ void PayoutView::Init(const economy::Exchange& payout, std::string_view spriteKe
 
 void CoinPayoutView::PlayClaim() {
     PayoutView::PlayClaim();
-    GFCurrencyViewManager::ShowCurrencyFrom(*this, payout_.tradableDefinition->key, payout_.amount);
+    EconomyCurrencyViewManager::ShowCurrencyFrom(*this, payout_.tradableDefinition->key,
+                                                 payout_.amount);
 }
 
 void VipPayoutView::Init(const economy::Exchange& payout, std::string_view spriteKey) {
@@ -53,8 +54,8 @@ void FloatingRewardPayoutView::Init(const economy::Exchange& ex, std::string_vie
 Task FloatingRewardPayoutView::PlayShow() {
     co_await showMMFPlayer()->PlayAndWait();
     if (const economy::Currency* currency = Currency()) {
-        ui().Create<GFCurrencyChangedFinished>(
-            currency->key, GFService::CurrencyService().GetCurrencyBalance(*currency));
+        ui().Create<EconomyCurrencyChangedFinished>(
+            currency->key, EconomyServices::CurrencyService().GetCurrencyBalance(*currency));
     }
 }
 

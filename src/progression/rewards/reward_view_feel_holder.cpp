@@ -10,14 +10,15 @@ Tween PlayBackwards(FeedbackPlayer& player) {
 
 }  // namespace
 
-void RewardViewFeelHolder::ShowReward(const IGFRewardView::Payouts& payouts,
+void RewardViewFeelHolder::ShowReward(const IRewardView::Payouts& payouts,
                                       std::string_view spriteKey) {
     backgroud()->Play();
     header()->Play();
     for (const economy::Exchange& payout : payouts) {
         const bool isCurrency =
             dynamic_cast<const economy::Currency*>(payout.tradableDefinition) != nullptr;
-        auto& row = Instantiate<PayoutView>(isCurrency ? *currencyPrefab() : *prefab(), *layout());
+        auto& row =
+            Instantiate<PayoutView>(isCurrency ? *currencyTemplate() : *itemTemplate(), *layout());
         row.Init(payout, spriteKey);
         payouts_.push_back(&row);
     }
@@ -27,7 +28,7 @@ void RewardViewFeelHolder::ShowReward(const IGFRewardView::Payouts& payouts,
 Task RewardViewFeelHolder::ShowPayouts() {
     for (PayoutView* row : payouts_) {
         row->PlayShow();
-        co_await Delay(Seconds(waitBetweenShowInstanciate()));
+        co_await Delay(Seconds(waitBetweenShowCreate()));
     }
     co_await NextFrame();
     if (showPayout() != nullptr) {

@@ -13,10 +13,10 @@ class RewardViewFeelHolder : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(int, chestType)
-    ZIDU_PROPERTY(QQmlComponent*, prefab)
-    ZIDU_PROPERTY(QQmlComponent*, currencyPrefab)
+    ZIDU_PROPERTY(QQmlComponent*, itemTemplate)
+    ZIDU_PROPERTY(QQmlComponent*, currencyTemplate)
     ZIDU_PROPERTY(zidu::AutoScalingGridLayout*, layout)
-    ZIDU_PROPERTY(double, waitBetweenShowInstanciate, 0.1)
+    ZIDU_PROPERTY(double, waitBetweenShowCreate, 0.1)
     ZIDU_PROPERTY(double, waitTimeBeforeClaim, 0.2)
     ZIDU_PROPERTY(double, waitBeforeMoveReward, 0.1)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, header)
@@ -26,7 +26,7 @@ class RewardViewFeelHolder : public SceneView {
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, showPayout)
 
 public:
-    void ShowReward(const IGFRewardView::Payouts& payouts, std::string_view spriteKey);
+    void ShowReward(const IRewardView::Payouts& payouts, std::string_view spriteKey);
     // Cuts the showing short. Without a destination the rows go out where they are.
     Task ClaimReward(QPointer<QQuickItem> finalDestination);
 

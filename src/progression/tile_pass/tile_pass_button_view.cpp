@@ -6,7 +6,7 @@
 #include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/components/ui.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {

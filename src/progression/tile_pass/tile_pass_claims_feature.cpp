@@ -3,9 +3,9 @@
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_features.h"
 #include "progression/tile_pass/tile_pass_world.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/transactions.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 
 namespace zidu {
@@ -36,7 +36,7 @@ struct TilePassVipTransactionSystem : ReactiveSystem<Added<TilePassBuyVIP>> {
         for (const Entity request : requests) {
             request.Destroy();
         }
-        GFService::TransactionService().PurchaseTransaction(Pass().TilePassVIPTransaction);
+        EconomyServices::TransactionService().PurchaseTransaction(Pass().TilePassVIPTransaction);
     }
 };
 
@@ -46,7 +46,8 @@ struct TilePassSuperVipTransactionSystem : ReactiveSystem<Added<TilePassBuySuper
             request.Destroy();
         }
         if (!core.Has<TilePassSuperVIPActive>()) {
-            GFService::TransactionService().PurchaseTransaction(Pass().TilePassSuperVIPTransaction);
+            EconomyServices::TransactionService().PurchaseTransaction(
+                Pass().TilePassSuperVIPTransaction);
         }
     }
 };
@@ -114,7 +115,7 @@ struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaim
         // mark: its success is heard a frame later, and a kill in between would pay it again.
         const SaveKey claimed(list[index]);
         Prefs().SetInt(claimed, 1);
-        GFService::TransactionService().PurchaseTransaction(
+        EconomyServices::TransactionService().PurchaseTransaction(
             list[index], nullptr,
             [tile, claimed](const economy::BaseTransaction&, const std::string&) {
                 Prefs().SetInt(claimed, 0);
@@ -125,8 +126,10 @@ struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaim
 
 template <const char* const* kLane>
 struct OnRewardClaimed : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
-    static constexpr bool kPaid = kLane == &GFConstant::Tag::Vip;
-    bool Filter(Entity bought) { return bought.Get<Tags>().Has(GFConstant::Tag::TilePass, *kLane); }
+    static constexpr bool kPaid = kLane == &CatalogKeys::Tag::Vip;
+    bool Filter(Entity bought) {
+        return bought.Get<Tags>().Has(CatalogKeys::Tag::TilePass, *kLane);
+    }
     void Execute(Entity bought) {
         const economy::VirtualTransaction* reward =
             bought.Get<OnVirtualTransactionPurchaseSuccess>().value;
@@ -146,8 +149,8 @@ struct OnRewardClaimed : ReactiveSystem<Added<OnVirtualTransactionPurchaseSucces
         }
     }
 };
-using TilePassFreeRewardTransactionSuccessSystem = OnRewardClaimed<&GFConstant::Tag::Free>;
-using TilePassVIPRewardTransactionSuccessSystem = OnRewardClaimed<&GFConstant::Tag::Vip>;
+using TilePassFreeRewardTransactionSuccessSystem = OnRewardClaimed<&CatalogKeys::Tag::Free>;
+using TilePassVIPRewardTransactionSuccessSystem = OnRewardClaimed<&CatalogKeys::Tag::Vip>;
 
 // The offer's payout is the economy's; this shows it.
 struct ShowTilePassLastChanceSystem : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
@@ -156,8 +159,8 @@ struct ShowTilePassLastChanceSystem : ReactiveSystem<Added<OnIAPTransactionPurch
                Pass().TilePassLastChanceTransaction;
     }
     void Execute(Entity bought) {
-        Service<IGFRewardView>().ShowReward(*bought.Get<OnIAPTransactionPurchaseSuccess>().value,
-                                            Pass().Config.PropertyItemKeyForLastChanceSprite);
+        Service<IRewardView>().ShowReward(*bought.Get<OnIAPTransactionPurchaseSuccess>().value,
+                                          Pass().Config.PropertyItemKeyForLastChanceSprite);
     }
 };
 

@@ -4,15 +4,16 @@
 #include "platform/economy/definitions.h"
 #include "progression/tile_pass/tile_pass_service.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 
 void TilePassLastChanceView::OnCreate() {
     const TilePassService& pass = TilePassService::instance(engine());
     set_price(RialPrice(pass.TilePassLastChanceTransaction));
-    const auto* offer = GFService::TransactionService().GetTransaction<economy::IAPTransaction>(
-        pass.TilePassLastChanceTransaction);
+    const auto* offer =
+        EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(
+            pass.TilePassLastChanceTransaction);
     if (offer == nullptr) {
         return;
     }
@@ -34,7 +35,7 @@ void TilePassLastChanceView::OnCreate() {
 
 void TilePassLastChanceView::Buy() {
     Guard([this] {
-        GFService::TransactionService().PurchaseTransaction(
+        EconomyServices::TransactionService().PurchaseTransaction(
             TilePassService::instance(engine()).TilePassLastChanceTransaction);
     });
 }

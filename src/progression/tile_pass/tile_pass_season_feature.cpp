@@ -4,12 +4,12 @@
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_features.h"
 #include "progression/tile_pass/tile_pass_world.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/currencies.h"
 #include "shell/components/levels.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -17,9 +17,9 @@ namespace {
 
 using namespace tile_pass;
 
-struct RequestLoadTilePassActiveAtStartSystem : ReactiveSystem<Added<GFCurrency>> {
+struct RequestLoadTilePassActiveAtStartSystem : ReactiveSystem<Added<EconomyCurrency>> {
     bool Filter(Entity currency) {
-        return currency.Get<GFCurrency>().name == GFConstant::Currencies::fuel;
+        return currency.Get<EconomyCurrency>().name == CatalogKeys::Currencies::fuel;
     }
     void Execute(Batch) { core.Raise<RequestLoadTilePass>(); }
 };
@@ -29,7 +29,7 @@ struct LoadTilePassActiveSystem : ReactiveSystem<Added<RequestLoadTilePass>> {
         const int stored = Prefs().GetInt(Keys::TilePassCycle, -1);
         const TilePassDay today = Pass().Today();
         if (stored == -1) {
-            GFService::CurrencyService().SetCurrencyBalance(GFConstant::Currencies::fuel, 0);
+            EconomyServices::CurrencyService().SetCurrencyBalance(CatalogKeys::Currencies::fuel, 0);
             core.Clear<TilePassActive>();
             return;
         }

@@ -5,10 +5,10 @@
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_tile_views.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/transactions.h"
 #include "shell/config/package_config.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -51,9 +51,9 @@ TilePassService::TilePassService()
       TilePassFreeRewardTransactions(Keys("tr_TilePass_", 0, kTiles)),
       TilePassVIPRewardTransactions(Keys("tr_TilePass_", kTiles, kTiles)),
       TilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),
-      TilePassTransaction(GFConstant::Transactions::tr_Fuel),
+      TilePassTransaction(CatalogKeys::Transactions::tr_Fuel),
       TilePassVIPTransaction("comdovrektilepass_vip"),
-      TilePassSuperVIPTransaction(GFConstant::Transactions::comdovrektilepass_supervip),
+      TilePassSuperVIPTransaction(CatalogKeys::Transactions::comzidutilepass_supervip),
       TilePassLastChanceTransaction("comdovrektilepass_lastchance") {}
 
 void TilePassService::AddTilePass(int fuel) { game.Create<zidu::AddTilePass>(fuel); }
@@ -68,7 +68,7 @@ void TilePassService::RequestStartTilePass(int currentLevel) {
     if (core.Has<TilePassActive>()) {
         return Refuse("TilePass is already active");
     }
-    if (GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+    if (EconomyServices::Saves().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
         return Refuse("TilePass is already finished");
     }
     // The start system decides by the calendar, and tells of a season only if one starts.
@@ -79,7 +79,7 @@ void TilePassService::RequestLoadStartTilePass() {
     if (core.Has<TilePassActive>()) {
         return Refuse("TilePass is already active");
     }
-    if (GFService::PlayerPrefs().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
+    if (EconomyServices::Saves().GetInt(TilePassPrefKeys::TilePassEndRewards, 0) != 0) {
         return Refuse("TilePass is already finished");
     }
     core.Raise<RequestLoadTilePass>();
@@ -92,7 +92,7 @@ void TilePassService::Refuse(std::string_view why) const {
 }
 
 void TilePassService::ResetTilePassStateToStart() {
-    IGFSaveService& prefs = GFService::PlayerPrefs();
+    ISaveService& prefs = EconomyServices::Saves();
     for (const auto* list : {&TilePassFreeRewardTransactions, &TilePassVIPRewardTransactions}) {
         for (const std::string& key : *list) {
             if (prefs.HasKey(SaveKey(key))) {
@@ -114,7 +114,7 @@ void TilePassService::ResetTilePassStateToStart() {
     // The next season predicts the badge from its own start.
     core.Replace<zidu::TilePassNotificationNextRewardIndex>(1);
     core.Replace<zidu::TilePassNotificationFuelCount>(0);
-    GFService::CurrencyService().SetCurrencyBalance(GFConstant::Currencies::fuel, 0);
+    EconomyServices::CurrencyService().SetCurrencyBalance(CatalogKeys::Currencies::fuel, 0);
     if (const CoreEntity timer = core.Holder<TilePassTimer>()) {
         timer.Raise<TilePassDestroy>();
     }
@@ -219,7 +219,7 @@ TilePassDay TilePassService::Today() const {
 FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {
     for (const FoundationEntity entity : foundation.With<TransactionKey, StoreId, Transaction>()) {
         if (entity.Get<TransactionKey>().value == key &&
-            entity.Get<StoreId>().value == GFConstant::Stores::tilePass) {
+            entity.Get<StoreId>().value == CatalogKeys::Stores::tilePass) {
             return entity;
         }
     }

@@ -7,12 +7,12 @@
 #include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/dovrek_app.h"
-#include "shell/gf_constant.h"
 #include "shell/services/reward_view.h"
 #include "shell/ui_signals.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -60,7 +60,7 @@ QQuickItem* ScrollRect(Engine& engine) {
 void ShowFloating(const QQuickItem* from, QQuickItem& fallback,
                   const ShowTilePassFloatingReward& shown) {
     if (shown.value != nullptr) {
-        Service<IGFRewardView>().ShowFloatingReward(
+        Service<IRewardView>().ShowFloatingReward(
             *shown.value, kIcon, from != nullptr ? *const_cast<QQuickItem*>(from) : fallback);
     }
 }

@@ -5,10 +5,10 @@
 #include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_world.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/transactions.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
 
 namespace zidu {
@@ -46,7 +46,7 @@ void BuyStep(CoreContext& core, int to) {
     const auto* next = core.Find<TilePassNextRewardIndex>();
     const int before = next != nullptr ? next->value : to;
     Prefs().SetInt(Keys::TilePassNextRewardIndex, to + 1);
-    GFService::TransactionService().PurchaseTransaction(
+    EconomyServices::TransactionService().PurchaseTransaction(
         Pass().TilePassFuelTransactions[to - 1], nullptr,
         [&core, before](const economy::BaseTransaction&, const std::string&) {
             Prefs().SetInt(Keys::TilePassNextRewardIndex, before);
@@ -133,7 +133,7 @@ struct TilePassTransactionSuccessfulSystem
 struct TilePassTransactionSystem : ReactiveSystem<Added<AddTilePass>> {
     void Execute(Entity won) {
         for (int unit = 0; unit < won.Get<AddTilePass>().value; ++unit) {
-            GFService::TransactionService().PurchaseTransaction(Pass().TilePassTransaction);
+            EconomyServices::TransactionService().PurchaseTransaction(Pass().TilePassTransaction);
         }
     }
 };
@@ -201,7 +201,7 @@ struct ContinueTilePassPlaneAnimationSystem : ReactiveSystem<Added<PlaneAnimatio
 struct TilePassFuelTransactionSuccessSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
     bool Filter(Entity bought) {
-        return bought.Get<Tags>().Has(GFConstant::Tag::TilePass, GFConstant::Tag::Fuel);
+        return bought.Get<Tags>().Has(CatalogKeys::Tag::TilePass, CatalogKeys::Tag::Fuel);
     }
     void Execute(Entity bought) {
         const auto* step = bought.Get<OnVirtualTransactionPurchaseSuccess>().value;

@@ -2,14 +2,14 @@
 
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_references.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/ui.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu::tile_pass {
 
 TilePassService& Pass() { return TilePassService::instance(); }
-IGFSaveService& Prefs() { return GFService::PlayerPrefs(); }
+ISaveService& Prefs() { return EconomyServices::Saves(); }
 
 bool ShowsTilePass(UiEntity view) {
     const TilePassReferences* references = TilePassReferences::Instance(Engine::Current());
@@ -18,7 +18,7 @@ bool ShowsTilePass(UiEntity view) {
 
 int FuelBalance() {
     return static_cast<int>(
-        GFService::CurrencyService().GetCurrencyBalance(GFConstant::Currencies::fuel));
+        EconomyServices::CurrencyService().GetCurrencyBalance(CatalogKeys::Currencies::fuel));
 }
 
 CoreEntity FreeTile(CoreContext& core, int index) {

@@ -10,7 +10,7 @@ namespace zidu::tile_pass {
 namespace Keys = TilePassPrefKeys;
 
 TilePassService& Pass();
-IGFSaveService& Prefs();
+ISaveService& Prefs();
 
 // Whether the view just shown is the pass's screen, as its references name it.
 bool ShowsTilePass(UiEntity view);

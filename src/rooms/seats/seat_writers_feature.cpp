@@ -1,7 +1,7 @@
 #include "platform/rooms/room_client.h"
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "rooms/rooms_features.h"
-#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/room_player_property_extension.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
@@ -12,8 +12,8 @@
 namespace zidu {
 namespace {
 
-using RoomPlayerPropertyExtention::SeatBot;
-using RoomPlayerPropertyExtention::SeatLocalPerson;
+using RoomPlayerPropertyExtension::SeatBot;
+using RoomPlayerPropertyExtension::SeatLocalPerson;
 
 template <class... Triggers>
 struct SeatWriter : ReactiveSystem<Added<Triggers>...> {
@@ -62,7 +62,7 @@ struct TakeSeatBackFromBotSystem : SeatWriter<RoomPropertiesThatChanged> {
         const RoomPlayer self = client.LocalPlayer();
         const Player* seated = game.Holder<Self>().Find<Player>();
         const auto seat = seated != nullptr ? seated->id : SeatForActor(room(), self.actorNumber);
-        const PropertyTable& latest = PhotonService::instance().LatestRoomProperties();
+        const PropertyTable& latest = RoomServerService::instance().LatestRoomProperties();
         const std::string* occupant = seat ? latest.FindText(SeatKey(*seat).text()) : nullptr;
         if (occupant != nullptr && IsBotId(*occupant) && !HasSeat(latest, self.userId)) {
             SeatLocalPerson(*seat, self.userId);
@@ -90,7 +90,7 @@ struct RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem
     }
 
     bool IsAbandoned(int seat, int firstActor) const {
-        const PropertyTable& latest = PhotonService::instance().LatestRoomProperties();
+        const PropertyTable& latest = RoomServerService::instance().LatestRoomProperties();
         // Asked of the room, since Start is down in the start delay, between hands and in a rejoin.
         const std::string* startKey = latest.FindText(RoomPropertiesKeys::StartGame.text());
         const bool started = game.Has<Start>() || (startKey != nullptr && *startKey == "true");

@@ -118,7 +118,7 @@ Feature AudioFeature() {
     feature.AddRow<ChangeBusStateSystem<SFXState>>("ChangeSFXStateSystem", SoundBus::SFX);
     // First, since a match can be left in the very frame in which its screen is recorded.
     feature.Add<StopPlayMainMenuMusicSystem, SearchingSoundSystem>();
-    feature.AddRow<PlayMainMenuMusicSystem<GameLunched>>("PlayMainMenuMusicSystem");
+    feature.AddRow<PlayMainMenuMusicSystem<GameLaunched>>("PlayMainMenuMusicSystem");
     feature.AddRow<PlayMainMenuMusicSystem<BackToMainMenu>>("PlayMusicBackInMenuSystem");
     feature.AddRow<PlayMainMenuMusicSystem<CancelMatchMaking>>("PlayMusicAfterCancelSystem");
     feature.AddRow<MatchFoundedSFXSystem<MatchFound>>("MatchFoundedSFXSystem", true);

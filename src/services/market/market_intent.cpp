@@ -3,9 +3,9 @@
 namespace zidu {
 namespace {
 
-class MyKetIntent final : public IMarketIntent {
+class SandboxIntent final : public IMarketIntent {
 public:
-    explicit MyKetIntent(std::shared_ptr<UrlOpener> opener) : opener_(std::move(opener)) {}
+    explicit SandboxIntent(std::shared_ptr<UrlOpener> opener) : opener_(std::move(opener)) {}
 
     bool Rate() override { return opener_->Open(Link("comment?id=")); }
     bool ViewAppPage() override { return opener_->Open(GetViewAppPage()); }
@@ -14,7 +14,7 @@ public:
 
 private:
     static std::string Link(std::string_view page) {
-        return fmt::format("myket://{}{}", page, MarketIntentFactory::PackageName);
+        return fmt::format("sandbox://{}{}", page, MarketIntentFactory::PackageName);
     }
 
     std::shared_ptr<UrlOpener> opener_;
@@ -23,6 +23,6 @@ private:
 }  // namespace
 
 MarketIntentFactory::MarketIntentFactory(std::shared_ptr<UrlOpener> opener)
-    : intent_(std::make_unique<MyKetIntent>(std::move(opener))) {}
+    : intent_(std::make_unique<SandboxIntent>(std::move(opener))) {}
 
 }  // namespace zidu

@@ -14,7 +14,7 @@ namespace MarketsName {
 inline constexpr std::string_view APPSTORE = "APPSTORE";
 inline constexpr std::string_view SIBAPP = "SIBAPP";
 inline constexpr std::string_view GOOGLEPLAY = "GOOGLEPLAY";
-inline constexpr std::string_view MYKETT = "MYKETT";
+inline constexpr std::string_view SANDBOX = "MYKETT";
 inline constexpr std::string_view BAZAAR = "BAZAAR";
 
 }  // namespace MarketsName
@@ -38,7 +38,7 @@ public:
     explicit MarketIntentFactory(std::shared_ptr<UrlOpener> opener);
 
     static IMarketIntent& GetMarketIntent() { return *instance().intent_; }
-    static constexpr std::string_view GetMarketAffilation() { return MarketsName::MYKETT; }
+    static constexpr std::string_view GetMarketAffiliation() { return MarketsName::SANDBOX; }
     static constexpr std::string_view GetMarketVerifyPurchaseAddress() {
         return "ValidateMyketPurchase";
     }

@@ -4,7 +4,7 @@
 
 namespace zidu {
 
-void Dovrek_DefaultNotificationData::RefreshValues(const Localization& table) {
+void ZiduDefaultNotificationData::RefreshValues(const Localization& table) {
     const auto refresh = [&table](const std::string& key, std::string& value) {
         if (table.HasText(key)) {
             value = table.Text(key).toStdString();
@@ -15,7 +15,7 @@ void Dovrek_DefaultNotificationData::RefreshValues(const Localization& table) {
 }
 
 void NotificationConfigSO::LoadNotificationValues() {
-    for (Dovrek_DefaultNotificationData& entry : notificationDatas) {
+    for (ZiduDefaultNotificationData& entry : notificationDatas) {
         entry.RefreshValues(Localization::instance());
     }
 }

@@ -9,7 +9,7 @@ namespace zidu {
 class Localization;
 
 // A reminder that is scheduled whenever the player leaves.
-struct Dovrek_DefaultNotificationData {
+struct ZiduDefaultNotificationData {
     // A text that the table lacks stays as it was.
     void RefreshValues(const Localization& table);
 
@@ -21,7 +21,7 @@ struct Dovrek_DefaultNotificationData {
     std::string BodyValue;
     bool repeat = false;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(Dovrek_DefaultNotificationData, NotificationDay,
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(ZiduDefaultNotificationData, NotificationDay,
                                                 TitleKey, TitleValue, BodyKey, BodyValue, repeat)
 };
 
@@ -31,7 +31,7 @@ struct NotificationConfigSO {
 
     // For trying them out: also schedules the entries one minute apart.
     bool isSet30SeccondTestNotification = false;
-    std::vector<Dovrek_DefaultNotificationData> notificationDatas;
+    std::vector<ZiduDefaultNotificationData> notificationDatas;
 
     NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NotificationConfigSO,
                                                 isSet30SeccondTestNotification, notificationDatas)

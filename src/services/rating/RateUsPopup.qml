@@ -123,6 +123,6 @@ Popup {
         tone: Theme.teal
         icon: "icons/chat"
         text: qsTrId("rating.feedback")
-        onClicked: score.OpenGoogleForm()
+        onClicked: score.OpenFeedbackForm()
     }
 }

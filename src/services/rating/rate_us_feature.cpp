@@ -1,8 +1,8 @@
 #include "services/services_features.h"
 #include "shell/components/match.h"
 #include "shell/components/statistics.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/rate_us_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
@@ -14,7 +14,7 @@ struct ShowRateUsSystem : ReactiveSystem<Added<MoveToMainMenuAfterGame>> {
     void Execute(Batch) {
         core.Clear<MoveToMainMenuAfterGame>();
         if (core.Get<TotalGames>().value % kGamesBetweenPrompts == 0) {
-            Service<IDovrekRateUs>().ShowRateForm();
+            Service<IZiduRateUs>().ShowRateForm();
         }
     }
 };

@@ -1,6 +1,6 @@
 #include "services/rating/rate_us_score_view.h"
 
-#include "services/rating/dovrek_rate_us_script.h"
+#include "services/rating/zidu_rate_us_script.h"
 
 namespace zidu {
 namespace {
@@ -21,16 +21,16 @@ void RateUsScoreView::SetScore(int n) {
     set_leadsToStore(stars() == kStars);
 }
 
-void RateUsScoreView::RateUs() { Answer(&DovrekRateUsScript::RateUs); }
+void RateUsScoreView::RateUs() { Answer(&ZiduRateUsScript::RateUs); }
 
-void RateUsScoreView::OpenGoogleForm() { Answer(&DovrekRateUsScript::OpenGoogleForm); }
+void RateUsScoreView::OpenFeedbackForm() { Answer(&ZiduRateUsScript::OpenFeedbackForm); }
 
-void RateUsScoreView::BackClicked() { Answer(&DovrekRateUsScript::BackClicked); }
+void RateUsScoreView::BackClicked() { Answer(&ZiduRateUsScript::BackClicked); }
 
-void RateUsScoreView::Answer(void (DovrekRateUsScript::*handler)()) {
+void RateUsScoreView::Answer(void (ZiduRateUsScript::*handler)()) {
     Guard([&] {
         set_awaitsAnswer(false);
-        (DovrekRateUsScript::instance().*handler)();
+        (ZiduRateUsScript::instance().*handler)();
     });
 }
 

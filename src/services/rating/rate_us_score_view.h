@@ -4,7 +4,7 @@
 
 namespace zidu {
 
-class DovrekRateUsScript;
+class ZiduRateUsScript;
 
 // The five stars of the rating form, and where the choice leads.
 class RateUsScoreView : public SceneView {
@@ -24,11 +24,11 @@ public:
     Q_INVOKABLE void SetScore(int n);
 
     Q_INVOKABLE void RateUs();
-    Q_INVOKABLE void OpenGoogleForm();
+    Q_INVOKABLE void OpenFeedbackForm();
     Q_INVOKABLE void BackClicked();
 
 private:
-    void Answer(void (DovrekRateUsScript::*handler)());
+    void Answer(void (ZiduRateUsScript::*handler)());
 };
 
 }  // namespace zidu

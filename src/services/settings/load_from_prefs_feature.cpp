@@ -9,7 +9,7 @@ namespace {
 using namespace settings;
 
 template <class... Cs>
-struct Loader : ReactiveSystem<Added<GameLunched>> {
+struct Loader : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) { (Load<Cs>(), ...); }
 
     template <class C>
@@ -22,19 +22,19 @@ struct Loader : ReactiveSystem<Added<GameLunched>> {
     }
 };
 
-struct SetPlayerChangesProfileForFirstTimeSystem : ReactiveSystem<Added<GameLunched>> {
+struct SetPlayerChangesProfileForFirstTimeSystem : ReactiveSystem<Added<GameLaunched>> {
     void Execute(Batch) {
         for (const SaveKey counter :
              {Keys::Nickname_Change_Counter, Keys::Avatar_Change_Counter,
               Keys::Avatar_Border_Change_Counter, Keys::Back_Card_Change_Counter}) {
-            if (!GFService::PlayerPrefs().HasKey(counter)) {
+            if (!EconomyServices::Saves().HasKey(counter)) {
                 Write(counter, 0);
             }
         }
     }
 };
 
-struct GetBotLevelPlayerPrefsSystem : ReactiveSystem<Added<Start>> {
+struct GetBotLevelPreferencesSystem : ReactiveSystem<Added<Start>> {
     bool Filter(Entity) { return game.Has<ReconnectGame>() && core.Has<OfflineGame>(); }
     void Execute(Batch) {
         if (const int level = *Read<int>({Keys::BotLevel}); level >= 1 && level <= 3) {
@@ -50,9 +50,9 @@ struct GetBotLevelPlayerPrefsSystem : ReactiveSystem<Added<Start>> {
 Feature LoadFromPrefsFeature() {
     Feature feature;
     feature.Add<SetPlayerChangesProfileForFirstTimeSystem>();
-    feature.AddRow<Loader<NickName>>("GetNickNamePlayerPrefsSystem");
-    feature.AddRow<Loader<SelectedMap>>("GetSelectedMapPlayerPrefsSystem");
-    feature.Add<GetBotLevelPlayerPrefsSystem>();
+    feature.AddRow<Loader<NickName>>("GetNickNamePreferencesSystem");
+    feature.AddRow<Loader<SelectedMap>>("GetSelectedMapPreferencesSystem");
+    feature.Add<GetBotLevelPreferencesSystem>();
     feature.AddRow<Loader<TotalGames, TotalGameOnline, TotalGameOffline, TotalGameFakeOnline>>(
         "GetTotalGamesPrefsSystem");
     feature.AddRow<Loader<GameWon>>("GetGameWonPrefsSystem");

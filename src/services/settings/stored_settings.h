@@ -10,9 +10,9 @@
 #include "shell/components/purchases.h"
 #include "shell/components/settings.h"
 #include "shell/components/statistics.h"
+#include "shell/local_settings.h"
 #include "shell/nickname.h"
-#include "shell/player_prefs_key.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/stored_preference.h"
 
 // The core world's components that the save file mirrors. A flag is stored as a boolean, any other
@@ -25,7 +25,7 @@ struct Setting {
     std::string_view fallback = "0";
 };
 
-namespace Keys = PlayerPrefsKey;
+namespace Keys = LocalSetting;
 
 // clang-format off
 template <class C> extern const Setting kSetting;
@@ -75,7 +75,7 @@ const auto& FieldOf(const C& component) {
 
 template <class T>
 std::optional<T> Read(const Setting& setting) {
-    IGFSaveService& save = GFService::PlayerPrefs();
+    ISaveService& save = EconomyServices::Saves();
     if (save.HasKey(setting.key)) {
         if (auto value = FromStoredText<T>(save.GetString(setting.key, setting.fallback))) {
             return value;
@@ -87,7 +87,7 @@ std::optional<T> Read(const Setting& setting) {
 
 template <class T>
 void Write(SaveKey key, const T& value) {
-    GFService::PlayerPrefs().SetString(key, ToStoredText(value));
+    EconomyServices::Saves().SetString(key, ToStoredText(value));
 }
 
 }  // namespace zidu::settings

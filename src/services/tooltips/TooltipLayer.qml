@@ -2,7 +2,7 @@ import QtQuick
 import Zidu.Platform
 import Zidu.Services
 
-GFTooltipService {
+TooltipService {
     id: root
 
     readonly property real padding: 32

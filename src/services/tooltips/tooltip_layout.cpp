@@ -24,7 +24,7 @@ struct Layout {
     double aim = kCenter;    // along the target
 };
 
-// In the order of GFTooltipType.
+// In the order of TooltipType.
 constexpr auto kLayouts = std::to_array<Layout>({
     {Side::Bot},
     {Side::Bot, kLeft},
@@ -54,7 +54,7 @@ constexpr auto kLayouts = std::to_array<Layout>({
     {Side::Top, kRight, kRight},
     {Side::Over},
 });
-static_assert(kLayouts.size() == static_cast<size_t>(GFTooltipType::TextWarningSimple) + 1);
+static_assert(kLayouts.size() == static_cast<size_t>(TooltipType::TextWarningSimple) + 1);
 
 // The middle of the range when it is too narrow for the inset.
 double Within(double value, double low, double high, double inset) {
@@ -64,7 +64,7 @@ double Within(double value, double low, double high, double inset) {
 
 }  // namespace
 
-TooltipPlace PlaceTooltip(GFTooltipType type, QSizeF size, const std::optional<QRectF>& target,
+TooltipPlace PlaceTooltip(TooltipType type, QSizeF size, const std::optional<QRectF>& target,
                           const QRectF& screen) {
     const Layout layout = target ? kLayouts.at(static_cast<size_t>(type)) : Layout{Side::Over};
     const QRectF at = target.value_or(screen);

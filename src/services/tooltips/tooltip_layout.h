@@ -14,7 +14,7 @@ struct TooltipPlace {
 };
 
 // Beside `target` as `type` says, or in the middle without one; always within `screen`.
-TooltipPlace PlaceTooltip(GFTooltipType type, QSizeF size, const std::optional<QRectF>& target,
+TooltipPlace PlaceTooltip(TooltipType type, QSizeF size, const std::optional<QRectF>& target,
                           const QRectF& screen);
 
 }  // namespace zidu

@@ -22,7 +22,7 @@ struct BackCardPlayerId : GameComponent<SelfAdded> {
     std::string value;
 };
 
-struct EnableCardCollider : GameComponent<SelfAdded, SelfRemoved> {};
+struct EnableCardHitArea : GameComponent<SelfAdded, SelfRemoved> {};
 struct EnableCardDragHandler : GameComponent<SelfAdded, SelfRemoved> {};
 struct EnableDarkSkin : GameComponent<SelfAdded, SelfRemoved> {};
 struct ActiveCardHighlight : GameComponent<SelfAdded, SelfRemoved> {};

@@ -21,7 +21,7 @@ struct Clan : CoreComponent<> {
     std::string clanId;  // the server's group id
     static constexpr std::tuple kPrimaryKeys{&Clan::clanId};
 };
-struct NakamaClanEntity : CoreComponent<> {
+struct BackendClanEntity : CoreComponent<> {
     nlohmann::json value;  // the whole group record
 };
 struct ClanBadge : CoreComponent<AnyAdded> {
@@ -50,7 +50,7 @@ struct ClanMetaData : CoreComponent<> {
 // The player's own clan; at most one, since the server allows one membership.
 struct MyClan : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 // On a clan that the player asked to join.
-struct NakamaPendingJoinClan : CoreComponent<> {};
+struct BackendPendingJoinClan : CoreComponent<> {};
 // While the clans page shows.
 struct OpenClanPage : CoreComponent<Unique> {};
 // On the player's clan: its member list is wanted.
@@ -69,7 +69,7 @@ struct ResultLeaveGroup : CoreComponent<DestroyAtCleanup> {};
 struct JoinedChatClan : CoreComponent<Unique> {
     nlohmann::json value;
 };
-struct NakamaClanChat : CoreComponent<Unique> {
+struct BackendClanChat : CoreComponent<Unique> {
     nlohmann::json value;
 };
 
@@ -95,19 +95,19 @@ struct MessageContent {
 
 // A chat message of the player's clan, listed or live: one entity each.
 struct ClanMessage : CoreComponent<> {};
-struct NakamaSenderId : CoreComponent<> {
+struct BackendSenderId : CoreComponent<> {
     std::string value;
 };
 struct ClanMessageDate : CoreComponent<> {
     std::string value;  // UTC, with its zone
 };
-struct NakamaMessageId : CoreComponent<> {
+struct BackendMessageId : CoreComponent<> {
     std::string value;
 };
 struct ClanMessageContent : CoreComponent<> {
     MessageContent value;
 };
-struct NakamaAvatar : CoreComponent<> {
+struct BackendAvatar : CoreComponent<> {
     std::string value;  // the sender's profile JSON; "" when unknown
 };
 // The text to show: the player's words, literal, with bad words wrapped in our own marks.
@@ -121,7 +121,7 @@ struct ClanMessageArrival : CoreComponent<> {
 };
 struct BadWord : CoreComponent<> {};
 // The message's view removes itself, and the entity goes at the end of the frame.
-struct PlayfabDestroyed : CoreComponent<DestroyAtCleanup> {};
+struct LegacyDestroyed : CoreComponent<DestroyAtCleanup> {};
 
 struct RequestListChannelMessages : CoreComponent<DestroyAtCleanup> {
     std::string groupId;
@@ -151,7 +151,7 @@ struct ClanMember : CoreComponent<> {};
 struct State : CoreComponent<> {
     RolesEnum value = RolesEnum::Member;
 };
-struct NakamaUser : CoreComponent<> {
+struct BackendUser : CoreComponent<> {
     nlohmann::json value;  // the server's user record; its "id" is the member's identity
 };
 struct ClanId : CoreComponent<> {

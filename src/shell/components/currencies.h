@@ -9,12 +9,12 @@
 namespace zidu {
 
 // One entity for each currency.
-struct GFCurrency : FoundationComponent<> {
+struct EconomyCurrency : FoundationComponent<> {
     const economy::Currency* value = nullptr;
     std::string name;
-    static constexpr std::tuple kPrimaryKeys{&GFCurrency::name};
+    static constexpr std::tuple kPrimaryKeys{&EconomyCurrency::name};
 };
-struct GFBalance : FoundationComponent<> {
+struct EconomyBalance : FoundationComponent<> {
     double value = 0;
 };
 struct CurrencyKey : FoundationComponent<> {
@@ -23,18 +23,18 @@ struct CurrencyKey : FoundationComponent<> {
 };
 
 // Comes a frame after the change. `currentBalance` is the balance in that frame.
-struct GFCurrencyBalanceChanged : FoundationComponent<AnyAdded, DestroyAtCleanup> {
+struct EconomyCurrencyBalanceChanged : FoundationComponent<AnyAdded, DestroyAtCleanup> {
     const economy::Currency* currency = nullptr;
     std::int64_t prevBalance = 0;
     std::int64_t currentBalance = 0;
 };
 
 // A gain being shown: the balances on the way, and the final one, which is heard after them.
-struct GFCurrencyChangeStep : UiComponent<AnyAdded, DestroyAtCleanup> {
+struct EconomyCurrencyChangeStep : UiComponent<AnyAdded, DestroyAtCleanup> {
     std::string currencyKey;
     double value = 0;
 };
-struct GFCurrencyChangedFinished : UiComponent<AnyAdded, LateEvents, DestroyAtCleanup> {
+struct EconomyCurrencyChangedFinished : UiComponent<AnyAdded, LateEvents, DestroyAtCleanup> {
     std::string currencyKey;
     std::int64_t value = 0;
 };

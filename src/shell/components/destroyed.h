@@ -6,8 +6,8 @@ namespace zidu {
 
 // Each world has its own. An entity that carries one goes at the end of the frame, after its own
 // listeners have heard of it.
-struct CorePlayfabDestroyed : CoreComponent<SelfAdded, DestroyAtCleanup> {};
-struct GamePlayfabDestroyed : GameComponent<SelfAdded, DestroyAtCleanup> {};
+struct CoreLegacyDestroyed : CoreComponent<SelfAdded, DestroyAtCleanup> {};
+struct GameLegacyDestroyed : GameComponent<SelfAdded, DestroyAtCleanup> {};
 // Nothing sets these.
 struct CoreDestroyed : CoreComponent<DestroyAtCleanup> {};
 struct GameDestroyed : GameComponent<DestroyAtCleanup> {};

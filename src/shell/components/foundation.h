@@ -9,8 +9,8 @@
 
 namespace zidu {
 
-struct GameFoundationInitialized : FoundationComponent<Unique, AnyAdded> {};
-struct GFAllTags : FoundationComponent<Unique> {
+struct EconomyInitialized : FoundationComponent<Unique, AnyAdded> {};
+struct EconomyAllTags : FoundationComponent<Unique> {
     std::vector<std::string> values;
 };
 
@@ -33,7 +33,7 @@ struct GameParameterKey : FoundationComponent<> {
 };
 
 // On an item or a timer that goes at the end of the frame.
-struct GFDestroyed : FoundationComponent<SelfAdded, DestroyAtCleanup> {};
+struct EconomyDestroyed : FoundationComponent<SelfAdded, DestroyAtCleanup> {};
 
 struct RequestSaveFoundation : FoundationComponent<DestroyAtCleanup> {};
 

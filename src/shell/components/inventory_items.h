@@ -33,7 +33,7 @@ struct IndividualInventoryItem : FoundationComponent<> {
 struct StackableInventoryItem : FoundationComponent<> {
     economy::ItemPtr value;
 };
-struct GFQuantity : FoundationComponent<> {
+struct EconomyQuantity : FoundationComponent<> {
     std::int64_t value = 0;
 };
 

@@ -5,7 +5,7 @@
 namespace zidu {
 
 // Raised once, when the main scene starts.
-struct GameLunched : GameComponent<> {};
+struct GameLaunched : GameComponent<> {};
 // Set during the launch frame, so that settings being loaded are not written back.
 struct SetGameLoadingData : CoreComponent<Unique, DestroyAtCleanup> {};
 

@@ -6,16 +6,16 @@
 
 namespace zidu {
 
-// Carries PhotonMessageTurn.
-struct PhotonMessage : GameComponent<Unique> {};
+// Carries RoomServerMessageTurn.
+struct RoomServerMessage : GameComponent<Unique> {};
 // Pass the turn on.
-struct PhotonMessageTurn : GameComponent<RemoveAtCleanup> {};
+struct RoomServerMessageTurn : GameComponent<RemoveAtCleanup> {};
 // On the card to publish as played.
-struct PhotonMessageSelectedCard : GameComponent<RemoveAtCleanup> {};
+struct RoomServerMessageSelectedCard : GameComponent<RemoveAtCleanup> {};
 // The trick is complete.
-struct PhotonMessagePlayerDeck : GameComponent<Unique, RemoveAtCleanup> {};
+struct RoomServerMessagePlayerDeck : GameComponent<Unique, RemoveAtCleanup> {};
 // The user id of the player who leaves.
-struct PhotonMessagePlayerLeaveGame : GameComponent<RemoveAtCleanup> {
+struct RoomServerMessagePlayerLeaveGame : GameComponent<RemoveAtCleanup> {
     std::string value;
 };
 

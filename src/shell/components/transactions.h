@@ -5,12 +5,12 @@
 namespace zidu {
 
 // One entity for each store.
-struct GFStore : FoundationComponent<> {
+struct EconomyStore : FoundationComponent<> {
     std::string value;
     const economy::Store* store = nullptr;
-    static constexpr std::tuple kPrimaryKeys{&GFStore::value};
+    static constexpr std::tuple kPrimaryKeys{&EconomyStore::value};
 };
-struct GFStoreItems : FoundationComponent<> {
+struct EconomyStoreItems : FoundationComponent<> {
     std::vector<const economy::BaseTransaction*> values;
 };
 

@@ -1,8 +1,8 @@
 #include "shell/config/game_config_service.h"
 
 #include "shell/config/package_config.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/ad_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 

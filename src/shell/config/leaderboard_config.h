@@ -31,7 +31,7 @@ struct LeaderboardConfigInstance {
 struct LeaderboardRewardDataEntry {
     int from = 0;
     int to = 0;
-    GFVirtualTransaction transaction;
+    EconomyVirtualTransaction transaction;
 };
 
 struct LeaderboardRewardData {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/task.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 

@@ -58,7 +58,7 @@ public:
     virtual void LogButtonClickEvent(const std::string& value) = 0;
     virtual void LogEvent(const std::string& value) = 0;
     virtual void LogInstallSource() = 0;
-    virtual void SetFirebaseUserProperty(const std::string& key, const std::string& value) = 0;
+    virtual void SetPrimaryUserProperty(const std::string& key, const std::string& value) = 0;
     virtual void TrackAdRevenue(double value, const std::string& adNetwork,
                                 const std::string& adUnit, const std::string& adSource,
                                 AdType adType, const std::string& currency,

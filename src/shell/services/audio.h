@@ -3,16 +3,16 @@
 #include <array>
 #include <string_view>
 
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
 enum class SoundBus { SFX = 0, Music = 1 };
 
 // An unknown sound name plays and stops nothing.
-class IDovrekAudioService {
+class IZiduAudioService {
 public:
-    virtual ~IDovrekAudioService() = default;
+    virtual ~IZiduAudioService() = default;
 
     virtual void StopPlaying(std::string_view soundName) = 0;
     // Overlaps the voices that are playing.
@@ -23,7 +23,7 @@ public:
     virtual void UnmuteBus(SoundBus bus) = 0;
 };
 
-inline IDovrekAudioService& Audio() { return Service<IDovrekAudioService>(); }
+inline IZiduAudioService& Audio() { return Service<IZiduAudioService>(); }
 
 // The names of the sound groups.
 namespace AudioService {

@@ -7,9 +7,9 @@ namespace zidu {
 
 // Finds offensive words in players' texts. Source names pick word lists ("en", "fa"); none picks
 // them all.
-class IDovrekBadWordManager {
+class IZiduBadWordManager {
 public:
-    virtual ~IDovrekBadWordManager() = default;
+    virtual ~IZiduBadWordManager() = default;
 
     virtual bool IsBadWord(const QString& text) const = 0;
     // Wraps each listed word of `text` in `prefix` and `postfix`; `replace` puts stars in its

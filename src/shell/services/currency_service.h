@@ -7,12 +7,12 @@
 namespace zidu {
 
 // The wallet. Every operation throws until the foundation world is initialised. A change reaches
-// that world in the next frame, as GFCurrencyBalanceChanged.
-class IGFCurrencyService {
+// that world in the next frame, as EconomyCurrencyBalanceChanged.
+class ICurrencyService {
 public:
     using Definition = economy::Currency;
 
-    virtual ~IGFCurrencyService() = default;
+    virtual ~ICurrencyService() = default;
 
     // None when no currency has that key.
     virtual const Definition* GetCurrency(std::string_view name) = 0;

@@ -17,7 +17,7 @@ public:
 
     // Writes the keys of one hand back to their empty values.
     virtual void ClearRoomProperties() = 0;
-    virtual void DisconnectFromPhoton() = 0;
+    virtual void DisconnectFromRoomServer() = 0;
 };
 
 }  // namespace zidu

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/task.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 

@@ -6,9 +6,9 @@
 namespace zidu {
 
 // The catalog and the player's items. A change reaches the foundation world in the next frame.
-class IGFInventoryService {
+class IInventoryService {
 public:
-    virtual ~IGFInventoryService() = default;
+    virtual ~IInventoryService() = default;
 
     // An unknown key is logged and grants nothing. A quantity makes a new stack.
     virtual void GrantItem(const economy::InventoryItemDefinition& definition) = 0;

@@ -31,9 +31,9 @@ struct Notification {
 // Ask the registry whether it is there. Scheduling does nothing while notifications are disabled,
 // and every start and resume cancels all that are pending. Scheduling answers the new one's id,
 // empty when none was scheduled, for whoever replaces theirs later.
-class IDovrekNotificationService {
+class IZiduNotificationService {
 public:
-    virtual ~IDovrekNotificationService() = default;
+    virtual ~IZiduNotificationService() = default;
 
     virtual std::string ScheduleLocalNotification(LocalTime dateTime,
                                                   const NotificationContent& content) = 0;

@@ -11,7 +11,7 @@ public:
     virtual ~IProfileBackend() = default;
 
     // Await it at once: `saved` is written when it ends. Taken by value, as tasks take them.
-    virtual Task SaveProfileAsync(DovrekProfileData profile, bool& saved) = 0;
+    virtual Task SaveProfileAsync(ZiduProfileData profile, bool& saved) = 0;
 };
 
 }  // namespace zidu

@@ -20,9 +20,9 @@ struct productDesc {
 using PriceTable = std::vector<productDesc>;
 
 // The store's price list; whoever sells through the store registers it.
-class IDovrekPurchaseManager {
+class IZiduPurchaseManager {
 public:
-    virtual ~IDovrekPurchaseManager() = default;
+    virtual ~IZiduPurchaseManager() = default;
 
     virtual const PriceTable& LoadChacheProduct() const = 0;
     // The product's rial price over the exchange rate.

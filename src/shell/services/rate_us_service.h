@@ -2,9 +2,9 @@
 
 namespace zidu {
 
-class IDovrekRateUs {
+class IZiduRateUs {
 public:
-    virtual ~IDovrekRateUs() = default;
+    virtual ~IZiduRateUs() = default;
 
     // Does nothing once the player has gone to the store to rate.
     virtual void ShowRateForm() = 0;

@@ -28,11 +28,11 @@ enum class FloatingRewardType { None = 0 };
 
 // Shows rewards that have been granted already; it grants nothing. `spriteKey` names the static
 // property that holds each payout's picture. The show operations return at once.
-class IGFRewardView {
+class IRewardView {
 public:
     using Payouts = std::vector<economy::Exchange>;
 
-    virtual ~IGFRewardView() = default;
+    virtual ~IRewardView() = default;
 
     // A panel that the player taps away. Its rows then fly to `destination`, or to the top bar.
     virtual void ShowReward(Payouts payout, std::string spriteKey,

@@ -9,14 +9,14 @@
 
 namespace zidu {
 
-class IGFSaveService;
-using SaveKey = Key<IGFSaveService>;
+class ISaveService;
+using SaveKey = Key<ISaveService>;
 
 // The typed values of the player's save file. Not to be confused with the engine's preferences.
 // Reads and writes touch only memory; the file follows 5 s after the last write, and at a pause.
-class IGFSaveService {
+class ISaveService {
 public:
-    virtual ~IGFSaveService() = default;
+    virtual ~ISaveService() = default;
 
     // Loads the file, which the first use does by itself.
     virtual void Initialize() = 0;
@@ -29,7 +29,7 @@ public:
     virtual void DeleteAllKey() = 0;
 
     // Stores the economy record and writes the file.
-    virtual void SaveGameFoundation() = 0;
+    virtual void SaveEconomy() = 0;
     // These two write the file now, and throw when that fails. PerformSave also ends the wait that
     // RequestSave began, and raises OnCacheSaved.
     virtual void SaveCache() = 0;

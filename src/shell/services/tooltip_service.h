@@ -12,7 +12,7 @@ namespace zidu {
 
 // Top and Bot say on which side of its target a tooltip lies, the next word where on the tooltip
 // its arrow is, and To which part of the target the arrow points.
-enum class GFTooltipType {
+enum class TooltipType {
     RewardBotCenter,
     RewardBotLeft,
     RewardBotRight,
@@ -43,22 +43,22 @@ enum class GFTooltipType {
 };
 
 // One tooltip at a time. Without a position it shows in the middle of the screen.
-class IGFTooltipService {
+class ITooltipService {
 public:
-    virtual ~IGFTooltipService() = default;
+    virtual ~ITooltipService() = default;
 
     // `spriteKey` names the static property that holds each row's picture.
     virtual void ShowRewardTooltip(std::span<const economy::Exchange> payout,
                                    std::string_view spriteKey, const QQuickItem* position,
-                                   GFTooltipType type) = 0;
+                                   TooltipType type) = 0;
     void ShowRewardTooltip(const economy::BaseTransaction& transaction, std::string_view spriteKey,
-                           const QQuickItem* position, GFTooltipType type) {
+                           const QQuickItem* position, TooltipType type) {
         ShowRewardTooltip(transaction.payout, spriteKey, position, type);
     }
 
     virtual void ShowTextTooltip(const QString& tooltipText, const QQuickItem* position,
-                                 GFTooltipType type) = 0;
-    void ShowTextTooltip(const QString& tooltipText, GFTooltipType type) {
+                                 TooltipType type) = 0;
+    void ShowTextTooltip(const QString& tooltipText, TooltipType type) {
         ShowTextTooltip(tooltipText, nullptr, type);
     }
 };

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "platform/economy/definitions.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -13,7 +13,7 @@ using TransactionFailureEvent =
 
 // Names a transaction and what to do on its outcome.
 template <class Kind>
-struct GFTransaction {
+struct EconomyTransaction {
     // None when the key names no transaction of this kind.
     const Kind* Transaction() const;
 
@@ -21,18 +21,18 @@ struct GFTransaction {
     TransactionSuccessEvent onPurchaseSuccess;
     TransactionFailureEvent onPurchaseFailure;
 };
-using GFVirtualTransaction = GFTransaction<economy::VirtualTransaction>;
-using GFIAPTransaction = GFTransaction<economy::IAPTransaction>;
+using EconomyVirtualTransaction = EconomyTransaction<economy::VirtualTransaction>;
+using EconomyIAPTransaction = EconomyTransaction<economy::IAPTransaction>;
 
 // A virtual transaction is applied, whole or not at all, and its callback has run when the call
 // returns. Its outcome entity appears in the foundation world in the next frame.
-class IGFTransactionService {
+class ITransactionService {
 public:
     using Exchanges = std::vector<economy::Exchange>;
     // The items to spend, when it matters which; otherwise the oldest go first.
     using ItemIds = std::vector<std::string>;
 
-    virtual ~IGFTransactionService() = default;
+    virtual ~ITransactionService() = default;
 
     // An unknown key is logged as an error, and has no outcome.
     virtual void PurchaseTransaction(std::string_view transactionKey,
@@ -46,7 +46,7 @@ public:
         PurchaseTransaction(transaction.key);
     }
     template <class Kind>
-    void PurchaseTransaction(const GFTransaction<Kind>& record) {
+    void PurchaseTransaction(const EconomyTransaction<Kind>& record) {
         PurchaseTransaction(record.transactionKey, record.onPurchaseSuccess,
                             record.onPurchaseFailure);
     }
@@ -64,7 +64,7 @@ public:
         return dynamic_cast<const Kind*>(FindTransaction(transactionKey));
     }
     template <class Kind>
-    const Kind* GetTransaction(const GFTransaction<Kind>& record) {
+    const Kind* GetTransaction(const EconomyTransaction<Kind>& record) {
         return GetTransaction<Kind>(record.transactionKey);
     }
 
@@ -73,13 +73,13 @@ public:
         return transaction.payout;
     }
     template <class Kind>
-    Exchanges GetTransactionPayouts(const GFTransaction<Kind>& record) {
+    Exchanges GetTransactionPayouts(const EconomyTransaction<Kind>& record) {
         return Require(record).payout;
     }
     Exchanges GetTransactionCosts(const economy::VirtualTransaction& transaction) {
         return transaction.costs;
     }
-    Exchanges GetTransactionCosts(const GFVirtualTransaction& record) {
+    Exchanges GetTransactionCosts(const EconomyVirtualTransaction& record) {
         return Require(record).costs;
     }
 
@@ -87,7 +87,7 @@ private:
     virtual const economy::BaseTransaction* FindTransaction(std::string_view transactionKey) = 0;
 
     template <class Kind>
-    const Kind& Require(const GFTransaction<Kind>& record) {
+    const Kind& Require(const EconomyTransaction<Kind>& record) {
         if (const Kind* transaction = GetTransaction(record)) {
             return *transaction;
         }
@@ -96,8 +96,8 @@ private:
 };
 
 template <class Kind>
-const Kind* GFTransaction<Kind>::Transaction() const {
-    return Service<IGFTransactionService>().GetTransaction(*this);
+const Kind* EconomyTransaction<Kind>::Transaction() const {
+    return Service<ITransactionService>().GetTransaction(*this);
 }
 
 }  // namespace zidu

@@ -11,8 +11,8 @@ Item {
 
     LeaderboardContainerView {
         id: container
-        entryPrefab: Component { BoardRow {} }
-        selfEntryPrefab: Component { BoardRow {} }
+        entryTemplate: Component { BoardRow {} }
+        selfEntryTemplate: Component { BoardRow {} }
         leaderboardEntryInstantiationTarget: rows
         timerView: timer
         staticSelfEntryView: own

@@ -1,14 +1,14 @@
 #include <QDateTime>
 #include <charconv>
 
-#include "backend/dovrek_nakama_service.h"
-#include "economy/timers/gf_timer_builder.h"
+#include "backend/game_backend.h"
+#include "economy/timers/timer_builder.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/leaderboards.h"
 #include "shell/components/persistent_timers.h"
+#include "shell/local_settings.h"
 #include "shell/navigation_signals.h"
-#include "shell/player_prefs_key.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/systems.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
@@ -20,14 +20,14 @@ namespace {
 // The remembered period ends: board name to Unix seconds, as JSON strings.
 nlohmann::json RememberedExpiries() {
     const std::string text =
-        GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+        EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, "");
     nlohmann::json expiries =
         text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
     return expiries.is_object() ? expiries : nlohmann::json::object();
 }
 
 void Remember(const nlohmann::json& expiries) {
-    GFService::PlayerPrefs().SetString(PlayerPrefsKeys::LeaderboardExpiryData, expiries.dump());
+    EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData, expiries.dump());
 }
 
 std::optional<std::int64_t> ParseLong(const std::string& text) {
@@ -43,11 +43,11 @@ std::optional<std::int64_t> ParseLong(const std::string& text) {
 // up from zero, and so would one that an earlier version left in the save file.
 void AttachTimerViews(std::string_view boardName) {
     const std::string id = LeaderboardService::GetLeaderboardTimerName(boardName);
-    if (!GFService::TimerService().HasTimer(id)) {
+    if (!EconomyServices::TimerService().HasTimer(id)) {
         return;
     }
-    const GfTimerBuilder timer = GFService::TimerService().GetTimer(id, 0, false);
-    if (timer.entity().Has<GFTimerAscending>()) {
+    const EconomyTimerBuilder timer = EconomyServices::TimerService().GetTimer(id, 0, false);
+    if (timer.entity().Has<EconomyTimerAscending>()) {
         timer.Destroy();
         return;
     }
@@ -66,7 +66,7 @@ void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& re
     }
     Engine::Current().detached.Run([](CoreEntity board, std::vector<std::string> ids) -> Task {
         try {
-            co_await DovrekNakamaService::instance().GetAvatarUrlAsync(
+            co_await GameBackend::instance().GetAvatarUrlAsync(
                 std::move(ids), [board](const auto& urls) mutable {
                     if (board) {
                         board.Replace<LeaderboardMembersAvatarURL>(urls);
@@ -100,10 +100,10 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
                 : std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
         const double remaining = static_cast<double>(*ParseLong(*expiry)) - now;
         const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
-        if (GFService::TimerService().HasTimer(timer)) {
-            GFService::TimerService().DestroyTimer(timer);
+        if (EconomyServices::TimerService().HasTimer(timer)) {
+            EconomyServices::TimerService().DestroyTimer(timer);
         }
-        GFService::TimerService().GetTimer(timer, remaining, true);
+        EconomyServices::TimerService().GetTimer(timer, remaining, true);
         AttachTimerViews(name);
     }
     for (const BoardRecordRef& record : list.records) {
@@ -123,7 +123,7 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
         } else {
             board = core.Create<Leaderboard>(name);
         }
-        engine.detached.Run(DovrekNakamaService::instance().ListLeaderboardRecordsAsync(
+        engine.detached.Run(GameBackend::instance().ListLeaderboardRecordsAsync(
             name, {}, config.MaxResultCount,
             [board, name](const BoardRecordList& list) { OnListing(board, name, list); },
             [name](const BackendError& error) {
@@ -186,7 +186,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
             LeaderboardEnumValue(name));
         (own ? own : own = core.Create())
             .Replace<SelfPlayerLeaderboardEntry>(name, list.records.front());
-        Engine::Current().detached.Run(DovrekNakamaService::instance().GetAvatarUrlAsync(
+        Engine::Current().detached.Run(GameBackend::instance().GetAvatarUrlAsync(
             list.records.front()->ownerId,
             [own, name](const std::optional<std::string>& url) mutable {
                 if (own) {
@@ -197,7 +197,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
 
     void Execute(Entity request) {
         const std::string name = request.Get<RequestLeaderboard>().value.StatisticsName;
-        engine.detached.Run(DovrekNakamaService::instance().ListLeaderboardRecordsAroundOwnerAsync(
+        engine.detached.Run(GameBackend::instance().ListLeaderboardRecordsAroundOwnerAsync(
             name, 1, [name](const BoardRecordList& list) { OnOwnRecord(name, list); },
             [name](const BackendError& error) { Log::Warning("{}{}", error.message, name); }));
     }
@@ -236,7 +236,7 @@ struct ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System
             service.SaveLeaderboardExpiryOnPrefs(name, current);
             return;
         }
-        DovrekNakamaService& backend = DovrekNakamaService::instance();
+        GameBackend& backend = GameBackend::instance();
         engine.detached.Run(backend.ListLeaderboardRecordsAsync(
             name, *ended, {backend.UserId()}, 1,
             [name, current](const BoardRecordList& list) {
@@ -300,7 +300,7 @@ struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
         const auto now = std::chrono::floor<std::chrono::seconds>(engine.clock.UtcNow())
                              .time_since_epoch()
                              .count();
-        DovrekNakamaService& backend = DovrekNakamaService::instance();
+        GameBackend& backend = GameBackend::instance();
         for (const LeaderboardConfigInstance& config :
              LeaderboardService::instance().LeaderboardConfig.configs) {
             const auto member = remembered.find(config.StatisticsName);

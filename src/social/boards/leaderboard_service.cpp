@@ -3,12 +3,12 @@
 #include <QDateTime>
 #include <charconv>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/leaderboards.h"
 #include "shell/config/package_config.h"
-#include "shell/gf_constant.h"
-#include "shell/player_prefs_key.h"
-#include "shell/services/gf_service.h"
+#include "shell/local_settings.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 
 namespace zidu {
@@ -30,7 +30,7 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 nlohmann::json ReadObject(SaveKey key) {
-    const std::string text = GFService::PlayerPrefs().GetString(key, "");
+    const std::string text = EconomyServices::Saves().GetString(key, "");
     nlohmann::json object =
         text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
     return object.is_object() ? object : nlohmann::json::object();
@@ -135,7 +135,7 @@ void LeaderboardService::UpdateLeaderboard(LeaderboardNames statisticsName, int 
 }
 
 Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
-    DovrekNakamaService& backend = DovrekNakamaService::instance();
+    GameBackend& backend = GameBackend::instance();
     int finalValue = value;
     if (board.AggregationMethod != AggregationMethod::Set) {
         // The floor holds for the change itself, not for the board's total.
@@ -183,7 +183,7 @@ void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName)
     });
 }
 
-std::optional<GFVirtualTransaction> LeaderboardService::GetTransactionFromRecord(
+std::optional<EconomyVirtualTransaction> LeaderboardService::GetTransactionFromRecord(
     const BoardRecord& record, std::string_view leaderboardName) const {
     const auto rank = ParseInt(record.rank);
     const auto table = std::ranges::find(LeaderboardConfig.leaderboardRewardData, leaderboardName,
@@ -201,7 +201,7 @@ std::optional<GFVirtualTransaction> LeaderboardService::GetTransactionFromRecord
 
 bool LeaderboardService::IsPrizePaid(std::string_view leaderboardName,
                                      std::string_view expiryUnix) const {
-    const nlohmann::json paid = ReadObject(PlayerPrefsKeys::LeaderboardPaidPrizes);
+    const nlohmann::json paid = ReadObject(LocalSettings::LeaderboardPaidPrizes);
     const auto board = paid.find(leaderboardName);
     return board != paid.end() && board->is_array() &&
            std::ranges::find(*board, nlohmann::json(expiryUnix)) != board->end();
@@ -209,7 +209,7 @@ bool LeaderboardService::IsPrizePaid(std::string_view leaderboardName,
 
 void LeaderboardService::MarkPrizePaid(std::string_view leaderboardName,
                                        std::string_view expiryUnix) {
-    nlohmann::json paid = ReadObject(PlayerPrefsKeys::LeaderboardPaidPrizes);
+    nlohmann::json paid = ReadObject(LocalSettings::LeaderboardPaidPrizes);
     nlohmann::json& board = paid[std::string(leaderboardName)];
     if (!board.is_array()) {
         board = nlohmann::json::array();
@@ -218,7 +218,7 @@ void LeaderboardService::MarkPrizePaid(std::string_view leaderboardName,
     while (board.size() > kPaidPeriodsKept) {
         board.erase(board.begin());
     }
-    GFService::PlayerPrefs().SetString(PlayerPrefsKeys::LeaderboardPaidPrizes, paid.dump());
+    EconomyServices::Saves().SetString(LocalSettings::LeaderboardPaidPrizes, paid.dump());
 }
 
 void LeaderboardService::GrantAndShowLeaderboardReward(const BoardRecordRef& record,
@@ -233,11 +233,11 @@ void LeaderboardService::GrantAndShowLeaderboardReward(const BoardRecordRef& rec
         return;
     }
     MarkPrizePaid(leaderboardName, *expiry);
-    GFService::TransactionService().PurchaseTransaction(*prize);
+    EconomyServices::TransactionService().PurchaseTransaction(*prize);
     if (const auto* transaction = prize->Transaction()) {
-        Service<IGFRewardView>().ShowReward(*transaction,
-                                            GFConstant::StaticProperties::LeaderboardIcon,
-                                            ChestSpineType::None, nullptr);
+        Service<IRewardView>().ShowReward(*transaction,
+                                          CatalogKeys::StaticProperties::LeaderboardIcon,
+                                          ChestSpineType::None, nullptr);
     }
 }
 

@@ -45,7 +45,7 @@ public:
     void CheckLeaderboardExpiryTime(std::string leaderboardName);
 
     // The prize of the record's rank on that board, if its table has one.
-    std::optional<GFVirtualTransaction> GetTransactionFromRecord(
+    std::optional<EconomyVirtualTransaction> GetTransactionFromRecord(
         const BoardRecord& record, std::string_view leaderboardName) const;
     // Grants and shows the prize of the record's period, unless that period has been paid.
     void GrantAndShowLeaderboardReward(const BoardRecordRef& record,

@@ -1,16 +1,16 @@
 #include "social/boards/leaderboard_views.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "economy/catalog/catalog_items.h"
 #include "platform/ui/navigation.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
 #include "shell/components/leaderboards.h"
 #include "shell/format/number_formatter.h"
-#include "shell/gf_constant.h"
 #include "shell/navigation_signals.h"
 #include "shell/nickname.h"
 #include "shell/profile_data.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 #include "shell/services/tooltip_service.h"
 #include "social/boards/leaderboard_service.h"
@@ -32,9 +32,9 @@ QString PictureOf(std::string_view key, std::string_view fallback) {
     for (const std::string_view tried : {IsBlank(key) ? fallback : key, fallback}) {
         if (const CoreEntity item = CatalogEntity(tried)) {
             const auto& properties = DefinitionOf(item).staticProperties;
-            if (properties.contains(GFConstant::StaticProperties::Image)) {
+            if (properties.contains(CatalogKeys::StaticProperties::Image)) {
                 return QString::fromStdString(
-                    StaticText(item, GFConstant::StaticProperties::Image));
+                    StaticText(item, CatalogKeys::StaticProperties::Image));
             }
         }
     }
@@ -45,14 +45,14 @@ QString PictureOf(std::string_view key, std::string_view fallback) {
 LeaderboardService& Boards() { return LeaderboardService::instance(); }
 
 // The payout that a prize icon shows: the last one's amount and picture.
-std::pair<QString, QString> PrizeLabel(const GFVirtualTransaction& prize) {
+std::pair<QString, QString> PrizeLabel(const EconomyVirtualTransaction& prize) {
     std::pair<QString, QString> label;
     if (const auto* transaction = prize.Transaction()) {
         for (const economy::Exchange& payout : transaction->payout) {
             label.first = QString::fromStdString(NumberFormatter::GroupDigits(payout.amount));
             label.second = QString::fromStdString(
                 payout.tradableDefinition
-                    ->GetStaticProperty(GFConstant::StaticProperties::LeaderboardIcon)
+                    ->GetStaticProperty(CatalogKeys::StaticProperties::LeaderboardIcon)
                     .AsString());
         }
     }
@@ -62,20 +62,20 @@ std::pair<QString, QString> PrizeLabel(const GFVirtualTransaction& prize) {
 }  // namespace
 
 void ZiduLeaderboardAvatarService::GetAvatar(std::string_view avatarKey, Result result) {
-    result(PictureOf(avatarKey, GFConstant::Items::avatar_1));
+    result(PictureOf(avatarKey, CatalogKeys::Items::avatar_1));
 }
 
 void ZiduLeaderboardAvatarService::GetFrame(std::string_view frameKey, Result result) {
-    result(PictureOf(frameKey, GFConstant::Items::frame_1));
+    result(PictureOf(frameKey, CatalogKeys::Items::frame_1));
 }
 
 // The tooltip.
 
-void LeaderboardTimerView::OnGFTimer(double value) {
-    GFTextMeshProTimerView::OnGFTimer(std::max(0.0, value));
+void LeaderboardTimerView::OnEconomyTimer(double value) {
+    TextTimerView::OnEconomyTimer(std::max(0.0, value));
 }
 
-void LeaderboardTimerView::OnGFTimerFinished() {
+void LeaderboardTimerView::OnEconomyTimerFinished() {
     if (auto* service = LeaderboardService::TryInstance(engine())) {
         service->ListAgainAfterItsPeriod(selectedLeaderboardLowerCase());
     }
@@ -172,7 +172,7 @@ void LeaderboardEntryToolTipView::ViewProfileClicked() {
 // Rows.
 
 void LeaderboardEntryView::setValues(const std::string& avatarURL) {
-    const DovrekProfileData profile = DovrekProfileData::ParseDovrekProfileData(avatarURL);
+    const ZiduProfileData profile = ZiduProfileData::ParseZiduProfileData(avatarURL);
     auto& avatars = Service<ILeaderboardAvatarService>();
     QPointer<LeaderboardEntryView> self(this);
     avatars.GetAvatar(profile.AvatarItemKey.value_or(""), [self](const QString& picture) {
@@ -202,7 +202,7 @@ void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::st
     setValues(profile);
     set_score(QString::fromStdString(record->score));
     set_rank(QString::fromStdString(record->rank));
-    set_isSelf(record->ownerId == DovrekNakamaService::instance().UserId());
+    set_isSelf(record->ownerId == GameBackend::instance().UserId());
     const auto prize = Boards().GetTransactionFromRecord(*record, boardName);
     set_hasReward(prize.has_value());
     if (prize) {
@@ -321,18 +321,19 @@ void LeaderboardContainerView::InitListener(CoreEntity leaderboardEntity) {
 
 void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
     const std::vector<BoardRecordRef>& records, const std::string& boardName) {
-    if (boardName != selectedLeaderboardText() || !entryPrefab() ||
+    if (boardName != selectedLeaderboardText() || !entryTemplate() ||
         !leaderboardEntryInstantiationTarget()) {
         return;
     }
     leaderboardEntries_.clear();
-    const std::string userId = DovrekNakamaService::instance().UserId();
+    const std::string userId = GameBackend::instance().UserId();
     try {
         for (const BoardRecordRef& record : records) {
             const bool own = record->ownerId == userId;
-            QQmlComponent* prefab = own && selfEntryPrefab() ? selfEntryPrefab() : entryPrefab();
-            auto& row =
-                Instantiate<LeaderboardEntryView>(*prefab, *leaderboardEntryInstantiationTarget());
+            QQmlComponent* itemTemplate =
+                own && selfEntryTemplate() ? selfEntryTemplate() : entryTemplate();
+            auto& row = Instantiate<LeaderboardEntryView>(*itemTemplate,
+                                                          *leaderboardEntryInstantiationTarget());
             const CoreEntity entity = core().EntityWith<&LeaderboardRecord::value>(record);
             row.setValues(record, boardName);
             if (row.tooltip()) {
@@ -472,9 +473,9 @@ void LeaderboardRewardView::GrantAndShowReward() {
         if (expiry && !service.IsPrizePaid(LBName_, *expiry)) {
             service.MarkPrizePaid(LBName_, *expiry);
             if (const auto* transaction = rewardTransaction_->Transaction()) {
-                GFService::TransactionService().PurchaseTransaction(*transaction);
-                Service<IGFRewardView>().ShowReward(*transaction,
-                                                    GFConstant::StaticProperties::LeaderboardIcon);
+                EconomyServices::TransactionService().PurchaseTransaction(*transaction);
+                Service<IRewardView>().ShowReward(*transaction,
+                                                  CatalogKeys::StaticProperties::LeaderboardIcon);
             }
         }
         service.DeleteLeaderboardExpiryFromPrefs(LBName_, expiry.value_or(""));
@@ -497,11 +498,11 @@ void LeaderboardReportView::ShowThanks() {
 
 void LeaderboardRewardToolTipView::ShowLeaderboardView() {
     Guard([this] {
-        const GFVirtualTransaction prize{transactionKey().toStdString(), {}, {}};
+        const EconomyVirtualTransaction prize{transactionKey().toStdString(), {}, {}};
         if (const auto* transaction = prize.Transaction()) {
-            Service<IGFTooltipService>().ShowRewardTooltip(
-                *transaction, GFConstant::StaticProperties::LeaderboardIcon, this,
-                GFTooltipType::RewardTopCenter);
+            Service<ITooltipService>().ShowRewardTooltip(
+                *transaction, CatalogKeys::StaticProperties::LeaderboardIcon, this,
+                TooltipType::RewardTopCenter);
         }
     });
 }

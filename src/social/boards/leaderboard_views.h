@@ -5,11 +5,11 @@
 #include <functional>
 #include <vector>
 
-#include "economy/timers/gf_timer_view.h"
+#include "economy/timers/timer_view.h"
 #include "platform/backend/board_record.h"
 #include "shell/config/leaderboard_config.h"
-#include "shell/dovrek_app.h"
 #include "shell/scene_view.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -34,7 +34,7 @@ public:
 
 // The countdown of a board's period on its tab. It stops at zero, where it has the board listed
 // again so as to follow the period that has begun.
-class LeaderboardTimerView : public GFTextMeshProTimerView {
+class LeaderboardTimerView : public TextTimerView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, selectedLeaderboard)
@@ -45,8 +45,8 @@ public:
     }
 
 protected:
-    void OnGFTimer(double value) override;
-    void OnGFTimerFinished() override;
+    void OnEconomyTimer(double value) override;
+    void OnEconomyTimerFinished() override;
 };
 
 // The tooltip of one entry, bound to the entity of the record that it shows: a tap selects the
@@ -143,8 +143,8 @@ class LeaderboardContainerView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, selectedLeaderboard)
-    ZIDU_PROPERTY(QQmlComponent*, entryPrefab, nullptr)
-    ZIDU_PROPERTY(QQmlComponent*, selfEntryPrefab, nullptr)
+    ZIDU_PROPERTY(QQmlComponent*, entryTemplate, nullptr)
+    ZIDU_PROPERTY(QQmlComponent*, selfEntryTemplate, nullptr)
     ZIDU_PROPERTY(QQuickItem*, leaderboardEntryInstantiationTarget, nullptr)
     ZIDU_PROPERTY(LeaderboardTimerView*, timerView, nullptr)
     ZIDU_PROPERTY(SelfLeaderboardEntryView*, staticSelfEntryView, nullptr)
@@ -227,7 +227,7 @@ public:
 private:
     BoardRecordRef record_;
     std::string LBName_;
-    std::optional<GFVirtualTransaction> rewardTransaction_;
+    std::optional<EconomyVirtualTransaction> rewardTransaction_;
 };
 
 // The report popup's thanks, which close the popup 2 seconds after they show; sends nothing.

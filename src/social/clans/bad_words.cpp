@@ -83,12 +83,12 @@ std::vector<WordSpan> FindBadWords(const QString& text, std::span<const BadWordS
     return found;
 }
 
-bool DovrekBadWordManager::IsBadWord(const QString& text) const {
+bool ZiduBadWordManager::IsBadWord(const QString& text) const {
     return !FindBadWords(text, kSources).empty();
 }
 
-QString DovrekBadWordManager::Mark(const QString& text, bool replace, const QString& prefix,
-                                   const QString& postfix, const QStringList& sources) const {
+QString ZiduBadWordManager::Mark(const QString& text, bool replace, const QString& prefix,
+                                 const QString& postfix, const QStringList& sources) const {
     QString marked;
     qsizetype done = 0;
     for (const WordSpan& word : FindBadWords(text, Chosen(sources))) {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/engine/singleton.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/bad_word_manager.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -29,8 +29,8 @@ struct WordSpan {
 // compared whole after folding case, the joiners and the Arabic forms of the Persian letters.
 std::vector<WordSpan> FindBadWords(const QString& text, std::span<const BadWordSource> sources);
 
-class DovrekBadWordManager final : public Registered<IDovrekBadWordManager>,
-                                   public Singleton<DovrekBadWordManager> {
+class ZiduBadWordManager final : public Registered<IZiduBadWordManager>,
+                                 public Singleton<ZiduBadWordManager> {
 public:
     bool IsBadWord(const QString& text) const override;
     QString Mark(const QString& text, bool replace, const QString& prefix, const QString& postfix,

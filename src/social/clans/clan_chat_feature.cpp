@@ -1,8 +1,8 @@
 // The clan's chat as message entities: its history, what arrives live, and what the player sends.
 
-#include "backend/dovrek_nakama_service.h"
-#include "shell/dovrek_app.h"
+#include "backend/game_backend.h"
 #include "shell/services/bad_word_manager.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
@@ -12,7 +12,7 @@ namespace {
 
 using namespace clan;
 
-DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
+GameBackend& Backend() { return GameBackend::instance(); }
 
 std::string JoinedChannelId(CoreContext& core) {
     const JoinedChatClan* joined = core.Find<JoinedChatClan>();
@@ -25,11 +25,11 @@ void CreateMessage(CoreContext& core, const nlohmann::json& message) {
     const ReceivedMessage read = ReadMessage(message);
     const CoreEntity entity = core.Create<ClanMessage>()
                                   .Add<ClanMessageArrival>(++arrivals)
-                                  .Add<NakamaSenderId>(read.senderId)
+                                  .Add<BackendSenderId>(read.senderId)
                                   .Add<ClanMessageDate>(read.createTime)
-                                  .Add<NakamaMessageId>(read.messageId)
-                                  .Add<NakamaChannelId>(read.channelId)
-                                  .Add<NakamaUsername>(read.userName)
+                                  .Add<BackendMessageId>(read.messageId)
+                                  .Add<BackendChannelId>(read.channelId)
+                                  .Add<BackendUsername>(read.userName)
                                   .Add<ClanMessageContent>(read.content);
     if (read.senderId.empty()) {
         return;
@@ -42,7 +42,7 @@ void CreateMessage(CoreContext& core, const nlohmann::json& message) {
                                                 "EntityIsNotEnabledException, possibly left clan");
                                             return;
                                         }
-                                        entity.Replace<NakamaAvatar>(avatarUrl.value_or(""));
+                                        entity.Replace<BackendAvatar>(avatarUrl.value_or(""));
                                     }),
         "GetAvatarUrlAsync"));
 }
@@ -87,24 +87,24 @@ struct SendClanMessage : ReactiveSystem<Added<RequestSendMessage>> {
     bool Filter(Entity) { return core.Has<MyClan>(); }
     void Execute(Entity outgoing) {
         engine.detached.Run(
-            Backend().NakamaSendMessage(outgoing.Get<RequestSendMessage>().groupId,
-                                        outgoing.Get<ClanMessageContent>().value.message,
-                                        [](const nlohmann::json& acknowledgement) {
-                                            Log::Info("{}", acknowledgement.dump());
-                                        }));
+            Backend().BackendSendMessage(outgoing.Get<RequestSendMessage>().groupId,
+                                         outgoing.Get<ClanMessageContent>().value.message,
+                                         [](const nlohmann::json& acknowledgement) {
+                                             Log::Info("{}", acknowledgement.dump());
+                                         }));
     }
 };
 
-struct RecieveClanMessage : ReactiveSystem<Added<NakamaRecievedChannelMessage>> {
+struct RecieveClanMessage : ReactiveSystem<Added<BackendReceivedChannelMessage>> {
     // The socket carries every channel that it joined; only the clan's is the clan chat.
     bool Filter(Entity entity) {
-        const nlohmann::json& message = entity.Get<NakamaRecievedChannelMessage>().value;
+        const nlohmann::json& message = entity.Get<BackendReceivedChannelMessage>().value;
         return core.Has<MyClan>() && message.is_object() &&
                message.value("channel_id", "") == JoinedChannelId(core) &&
                !JoinedChannelId(core).empty();
     }
     void Execute(Entity entity) {
-        CreateMessage(core, entity.Get<NakamaRecievedChannelMessage>().value);
+        CreateMessage(core, entity.Get<BackendReceivedChannelMessage>().value);
     }
 };
 
@@ -134,9 +134,9 @@ struct DetectRecieveTextClanMessage : ReactiveSystem<Added<ClanMessageContent>> 
 };
 
 struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
-    bool Filter(Entity entity) { return entity.Has<NakamaSenderId>(); }
+    bool Filter(Entity entity) { return entity.Has<BackendSenderId>(); }
     void Execute(Entity entity) {
-        if (entity.Get<NakamaSenderId>().value == Backend().UserId()) {
+        if (entity.Get<BackendSenderId>().value == Backend().UserId()) {
             entity.Raise<MyClanMessage>();
         }
     }
@@ -144,8 +144,8 @@ struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
 
 // The sender's role, for the notices that show it: promotions, demotions and join requests.
 void CopySenderState(CoreContext& core, const CoreEntity& message) {
-    const std::string& sender = message.Get<NakamaSenderId>().value;
-    for (const CoreEntity member : core.With<MyClanMember, ClanMember, NakamaUser, State>()) {
+    const std::string& sender = message.Get<BackendSenderId>().value;
+    for (const CoreEntity member : core.With<MyClanMember, ClanMember, BackendUser, State>()) {
         if (MemberUserId(member) == sender) {
             message.Replace<State>(member.Get<State>().value);
             return;
@@ -160,7 +160,7 @@ bool IsKind(const CoreEntity& message, std::initializer_list<ClanMessageType> ki
 
 struct DetectStateMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
     bool Filter(Entity entity) {
-        return entity.Has<NakamaSenderId>() &&
+        return entity.Has<BackendSenderId>() &&
                IsKind(entity, {ClanMessageType::PromotedinGroup, ClanMessageType::DemotedinGroup,
                                ClanMessageType::RequestJoinClan});
     }
@@ -173,7 +173,7 @@ struct ReclassifyJoinRequestsSystem : ReactiveSystem<Added<State>> {
     bool Filter(Entity entity) { return entity.Has<ClanMember>() && entity.Has<MyClanMember>(); }
     void Execute(Batch) {
         for (const CoreEntity message :
-             core.With<ClanMessage, ClanMessageContent, NakamaSenderId>()) {
+             core.With<ClanMessage, ClanMessageContent, BackendSenderId>()) {
             if (IsKind(message, {ClanMessageType::RequestJoinClan})) {
                 CopySenderState(core, message);
             }
@@ -185,7 +185,7 @@ struct DetectBadWordClanMessage : ReactiveSystem<Added<ClanTextMessage>> {
     // Its own marking replaces the text, which must not be marked again.
     bool Filter(Entity entity) { return !entity.Has<BadWord>(); }
     void Execute(Entity entity) {
-        const auto& filter = Service<IDovrekBadWordManager>();
+        const auto& filter = Service<IZiduBadWordManager>();
         const QString text = QString::fromStdString(entity.Get<ClanTextMessage>().value);
         if (filter.IsBadWord(text)) {
             entity.Replace<ClanTextMessage>(MarkBadWords(filter, text).toStdString());
@@ -197,11 +197,11 @@ struct DetectBadWordClanMessage : ReactiveSystem<Added<ClanTextMessage>> {
 struct RequestRemoveClanMessageSystem : ReactiveSystem<Added<RequestRemoveClanMessage>> {
     void Execute(Entity entity) {
         engine.detached.Run(
-            Quietly(Backend().RemoveChatMessageAsync(entity.Get<NakamaChannelId>().value,
-                                                     entity.Get<NakamaMessageId>().value,
+            Quietly(Backend().RemoveChatMessageAsync(entity.Get<BackendChannelId>().value,
+                                                     entity.Get<BackendMessageId>().value,
                                                      [entity](const nlohmann::json&) {
                                                          if (entity) {
-                                                             entity.Raise<PlayfabDestroyed>();
+                                                             entity.Raise<LegacyDestroyed>();
                                                          }
                                                      }),
                     "RemoveChatMessageAsync"));
@@ -228,10 +228,10 @@ struct ReportUnsupportedClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
 struct DestroyClanMessageWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
     void Execute(Batch) {
         for (const CoreEntity message : core.With<ClanMessage>()) {
-            message.Raise<PlayfabDestroyed>();
+            message.Raise<LegacyDestroyed>();
         }
         for (const CoreEntity message : core.With<MyClanMessage>()) {
-            message.Raise<PlayfabDestroyed>();
+            message.Raise<LegacyDestroyed>();
         }
     }
 };

@@ -1,6 +1,6 @@
 #include "social/clans/clan_chat_rules.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "social/clans/clan_records.h"
 
 namespace zidu {
@@ -17,7 +17,7 @@ ReceivedMessage ReadMessage(const nlohmann::json& message) {
         .senderId = TextField(message, "sender_id"),
         .userName = TextField(message, "username"),
         .createTime = TextField(message, "create_time"),
-        .content = {.type = DovrekNakamaService::GetMessageCode(
+        .content = {.type = GameBackend::GetMessageCode(
                         content,
                         code != message.end() && code->is_number_integer() ? code->get<int>() : -1),
                     .message = content}};
@@ -37,7 +37,7 @@ std::optional<std::string> ChatText(const std::string& content) {
 
 QString EscapeRichText(const QString& text) { return text.toHtmlEscaped(); }
 
-QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped) {
+QString MarkBadWords(const IZiduBadWordManager& filter, const QString& escaped) {
     return filter.Mark(escaped, /*replace=*/false, kBadWordPrefix, kBadWordPostfix);
 }
 
@@ -66,11 +66,11 @@ void SendTextMessage(CoreContext& core, const std::string& text, const std::stri
     using namespace clan;
     const CoreEntity mine = core.Holder<MyClan>();
     const std::string groupId =
-        mine ? mine.Get<NakamaClanEntity>().value.value("id", "") : std::string();
+        mine ? mine.Get<BackendClanEntity>().value.value("id", "") : std::string();
     core.Create<MyClanMessage>()
         .Raise<ClanMessage>()
         .Add<ClanMessageDate>(now)
-        .Add<NakamaSenderId>(DovrekNakamaService::instance().UserId())
+        .Add<BackendSenderId>(GameBackend::instance().UserId())
         .Add<ClanMessageContent>(MessageContent{0, nlohmann::json{{"message", text}}.dump()})
         .Add<ClanTextMessage>(EscapeRichText(QString::fromStdString(text)).toStdString())
         .Add<RequestSendMessage>(groupId);

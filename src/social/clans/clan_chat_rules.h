@@ -31,7 +31,7 @@ QString EscapeRichText(const QString& text);
 // Our marking of bad words in a text already escaped.
 inline const QString kBadWordPrefix = QStringLiteral("<b><color=yellow>");
 inline const QString kBadWordPostfix = QStringLiteral("</color></b>");
-QString MarkBadWords(const IDovrekBadWordManager& filter, const QString& escaped);
+QString MarkBadWords(const IZiduBadWordManager& filter, const QString& escaped);
 // A marked text for a label that reads styled text: the marked words bold in `colour`, and the
 // rest literal, line breaks included.
 QString StyledMarking(const QString& marked, const QString& colour);

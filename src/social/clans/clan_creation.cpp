@@ -3,25 +3,25 @@
 #include <fmt/format.h>
 
 #include "shell/components/clans.h"
-#include "shell/dovrek_app.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/tooltip_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
-IGFTransactionService::Exchanges CreateClanCosts() {
-    auto& transactions = GFService::TransactionService();
+ITransactionService::Exchanges CreateClanCosts() {
+    auto& transactions = EconomyServices::TransactionService();
     const auto* creation =
         transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction);
     return creation != nullptr ? transactions.GetTransactionCosts(*creation)
-                               : IGFTransactionService::Exchanges{};
+                               : ITransactionService::Exchanges{};
 }
 namespace {
 
 using namespace clan;
 
 void Warn(const QString& text) {
-    Service<IGFTooltipService>().ShowTextTooltip(text, GFTooltipType::TextWarningSimple);
+    Service<ITooltipService>().ShowTextTooltip(text, TooltipType::TextWarningSimple);
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ bool IsValidClanDescriptions(const QString& text) {
     return !text.trimmed().isEmpty() && text.size() <= kClanDescriptionMaxLength;
 }
 
-std::optional<QString> CheckClanForm(const ClanForm& form, const IDovrekBadWordManager& filter) {
+std::optional<QString> CheckClanForm(const ClanForm& form, const IZiduBadWordManager& filter) {
     if (filter.IsBadWord(form.name)) {
         return QStringLiteral("Invalid Name");
     }
@@ -74,13 +74,13 @@ void CreateClanTransactionScript::CheckForBadWordsThenCreateClan(const ClanForm&
     if (worlds_.core.Has<ClanCreationUnderWay>()) {
         return;
     }
-    if (const auto refused = CheckClanForm(form, Service<IDovrekBadWordManager>())) {
+    if (const auto refused = CheckClanForm(form, Service<IZiduBadWordManager>())) {
         Warn(*refused);
         return;
     }
     worlds_.core.Raise<ClanCreationUnderWay>();
     paid_ = form;
-    Service<IGFTransactionService>().PurchaseTransaction(virtualTransaction);
+    Service<ITransactionService>().PurchaseTransaction(virtualTransaction);
 }
 
 }  // namespace zidu

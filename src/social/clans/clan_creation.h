@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "shell/catalog_keys.h"
 #include "shell/contexts.h"
-#include "shell/gf_constant.h"
 #include "shell/services/bad_word_manager.h"
 #include "shell/services/transaction_service.h"
 
@@ -30,12 +30,12 @@ inline constexpr int kClanCapacity = 50;
 inline constexpr std::string_view kCreateClanTransaction = "clan_CreateClan";
 
 // What founding a clan costs, as the catalog's "clan_CreateClan" says; nothing without that entry.
-IGFTransactionService::Exchanges CreateClanCosts();
+ITransactionService::Exchanges CreateClanCosts();
 
 bool IsValidClanName(const QString& text);
 bool IsValidClanDescriptions(const QString& text);
 // The first check that fails, as the text to show; none when the form may be bought.
-std::optional<QString> CheckClanForm(const ClanForm& form, const IDovrekBadWordManager& filter);
+std::optional<QString> CheckClanForm(const ClanForm& form, const IZiduBadWordManager& filter);
 
 // The creation form's behaviour: checks the texts, buys the creation once, and hands the paid
 // values to the clan systems.
@@ -47,7 +47,7 @@ public:
     // way; the values pressed with are the ones paid for.
     void CheckForBadWordsThenCreateClan(const ClanForm& form);
 
-    GFVirtualTransaction virtualTransaction;
+    EconomyVirtualTransaction virtualTransaction;
 
 private:
     WorldAccess worlds_;

@@ -1,9 +1,9 @@
 // A paid creation form becomes a clan on the server, and then the player's clan.
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/components/clans.h"
 #include "shell/components/transactions.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/tooltip_service.h"
 #include "shell/ui_signals.h"
 #include "social/clans/clan_creation.h"
@@ -20,7 +20,7 @@ void Refund() {
     for (const economy::Exchange& cost : CreateClanCosts()) {
         if (const auto* currency =
                 dynamic_cast<const economy::Currency*>(cost.tradableDefinition)) {
-            GFService::CurrencyService().IncreaseCurrencyBalance(*currency, cost.amount);
+            EconomyServices::CurrencyService().IncreaseCurrencyBalance(*currency, cost.amount);
         }
     }
 }
@@ -39,7 +39,7 @@ struct RequestCreateClanWithSuccessPaySystem : ReactiveSystem<Added<SuccessPayFo
 
 struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
     void Execute(Entity request) {
-        auto& backend = DovrekNakamaService::instance();
+        auto& backend = GameBackend::instance();
         const nlohmann::json metaData = {{"requiredLevel", request.Get<ClanRequiredLevel>().value}};
         // The server may make the group and then fail on its metadata: a new id tells.
         const std::string lastGroupId = backend.groupIdFromServer;
@@ -59,9 +59,9 @@ struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
             [world, lastGroupId](const std::string& error) {
                 HideClanLoading(*world);
                 world->Clear<ClanCreationUnderWay>();
-                Service<IGFTooltipService>().ShowTextTooltip(QString::fromStdString(error),
-                                                             GFTooltipType::TextWarningSimple);
-                if (DovrekNakamaService::instance().groupIdFromServer != lastGroupId) {
+                Service<ITooltipService>().ShowTextTooltip(QString::fromStdString(error),
+                                                           TooltipType::TextWarningSimple);
+                if (GameBackend::instance().groupIdFromServer != lastGroupId) {
                     world->Create<RequestLoadMyClan>();
                 } else {
                     Refund();
@@ -74,7 +74,7 @@ struct SendsNotEnoughCurrencySignal_OnVirtualTransactionPurchaseFailed_System
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseFailure>> {
     bool Filter(Entity entity) {
         const auto* transaction = entity.Get<OnVirtualTransactionPurchaseFailure>().value;
-        return transaction != nullptr && transaction->HasTag(GFConstant::Tag::Clan);
+        return transaction != nullptr && transaction->HasTag(CatalogKeys::Tag::Clan);
     }
     void Execute(Batch) { SendSignal(Signals::ShowNotEnoughCurrencyView); }
 };

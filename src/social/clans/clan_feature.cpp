@@ -1,4 +1,4 @@
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "social/clans/clan_features.h"
 
 namespace zidu {

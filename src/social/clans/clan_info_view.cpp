@@ -85,10 +85,10 @@ void ClanInfoJoinView::ViewProfileClicked() {
 void ClanInfoJoinView::JoinClan() {
     Guard([&] {
         const CoreEntity viewed = core().Holder<ViewClanInfo>();
-        if (!viewed || !viewed.Has<NakamaClanEntity>()) {
+        if (!viewed || !viewed.Has<BackendClanEntity>()) {
             return;
         }
-        const nlohmann::json& group = viewed.Get<NakamaClanEntity>().value;
+        const nlohmann::json& group = viewed.Get<BackendClanEntity>().value;
         core().Create<RequestJoinGroup>(group.value("id", viewed.Get<Clan>().clanId));
     });
 }

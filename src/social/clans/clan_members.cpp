@@ -9,7 +9,7 @@ namespace zidu {
 using namespace clan;
 
 std::string MemberUserId(const CoreEntity& member) {
-    return TextField(member.Get<NakamaUser>().value, "id");
+    return TextField(member.Get<BackendUser>().value, "id");
 }
 
 void MarkClanMembersStale(CoreContext& core) {
@@ -58,8 +58,8 @@ std::vector<std::string> ArrangeMemberRows(const std::vector<std::string>& shown
 
 std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId) {
     std::vector<CoreEntity> members;
-    for (const CoreEntity member : core.With<ClanMember, ClanId, NakamaUser>()) {
-        if (member.Get<ClanId>().value == clanId && !member.Has<PlayfabDestroyed>()) {
+    for (const CoreEntity member : core.With<ClanMember, ClanId, BackendUser>()) {
+        if (member.Get<ClanId>().value == clanId && !member.Has<LegacyDestroyed>()) {
             members.push_back(member);
         }
     }
@@ -92,9 +92,9 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
         }
         member.Raise<ClanMember>()
             .Replace<State>(static_cast<RolesEnum>(state->get<int>()))
-            .Replace<NakamaUser>(user)
+            .Replace<BackendUser>(user)
             .Replace<ClanId>(clanId)
-            .Replace<NakamaAvatar>(TextField(user, "avatar_url"))
+            .Replace<BackendAvatar>(TextField(user, "avatar_url"))
             .SetFlag<ClanMemberOnline>(FieldOf(user, "online", false));
         if (own) {
             member.Raise<MyClanMember>();
@@ -109,7 +109,7 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
     }
     for (const CoreEntity& member : known) {
         if (std::ranges::find(listed, MemberUserId(member)) == listed.end()) {
-            member.Raise<PlayfabDestroyed>();
+            member.Raise<LegacyDestroyed>();
         }
     }
     if (const CoreEntity clan = core.EntityWith<&Clan::clanId>(clanId)) {

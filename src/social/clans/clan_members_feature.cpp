@@ -4,7 +4,7 @@
 #include <QUrlQuery>
 #include <charconv>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_service.h"
@@ -17,7 +17,7 @@ using namespace clan;
 // Loads the clan's members into its entities; a failure clears the clan's request, so that the
 // next opening of the page tries again.
 Task LoadMembers(CoreContext* core, std::string clanId) {
-    const std::string selfUserId = DovrekNakamaService::instance().UserId();
+    const std::string selfUserId = GameBackend::instance().UserId();
     std::uint32_t ticket = 0;
     if (const CoreEntity mine = core->Holder<MyClan>()) {
         ClanMemberLoads loads =
@@ -26,7 +26,7 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
         mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
     }
     try {
-        co_await DovrekNakamaService::instance().LoadClanMembers(
+        co_await GameBackend::instance().LoadClanMembers(
             clanId, [core, clanId, selfUserId, ticket](const nlohmann::json& members) {
                 const CoreEntity mine = core->Holder<MyClan>();
                 // The player may have left while the server answered.
@@ -79,7 +79,7 @@ void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
             continue;
         }
         const std::string owner = record.value("owner_id", "");
-        for (const CoreEntity member : core.With<ClanMember, NakamaUser>()) {
+        for (const CoreEntity member : core.With<ClanMember, BackendUser>()) {
             if (MemberUserId(member) == owner) {
                 member.Replace<ClanMemberStatistics>(*score);
             }
@@ -122,7 +122,7 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
         for (const std::string& owner : owners) {
             joined += (joined.empty() ? "" : ",") + owner;
         }
-        auto& backend = DovrekNakamaService::instance();
+        auto& backend = GameBackend::instance();
         const std::string board =
             backend.PrefixGameId(ClanService::instance().ClanConfig.clanMemberStatisticsName);
         QUrlQuery query;
@@ -148,7 +148,7 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
 struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
     void Execute(Batch) {
         for (const CoreEntity member : core.With<ClanMember>()) {
-            member.Raise<PlayfabDestroyed>();
+            member.Raise<LegacyDestroyed>();
         }
     }
 };

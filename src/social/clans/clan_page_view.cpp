@@ -130,7 +130,7 @@ void ClanPageView::Read() {
                                       .isKickEnableInTooltip = config.isKickEnableInTooltip};
     QVariantList members;
     for (const CoreEntity member : world.With<ClanMember, MyClanMember>()) {
-        if (member.Has<PlayfabDestroyed>()) {
+        if (member.Has<LegacyDestroyed>()) {
             continue;
         }
         const ClanActions actions =
@@ -154,19 +154,19 @@ void ClanPageView::Read() {
     for (const CoreEntity message :
          world.With<ClanMessage, ClanMessageContent, ClanMessageDate>()) {
         // The player's own message shows once the server has echoed it, with its id.
-        if (message.Has<PlayfabDestroyed>() || Value<NakamaMessageId>(message).empty()) {
+        if (message.Has<LegacyDestroyed>() || Value<BackendMessageId>(message).empty()) {
             continue;
         }
         const MessageContent& content = message.Get<ClanMessageContent>().value;
         const bool ownMessage = message.Has<MyClanMessage>();
         // The sender's profile comes after the message; until then, the account's name.
-        QString sender = message.Has<NakamaAvatar>()
-                             ? ProfileName(message.Get<NakamaAvatar>().value)
+        QString sender = message.Has<BackendAvatar>()
+                             ? ProfileName(message.Get<BackendAvatar>().value)
                              : QString();
         if (sender.isEmpty()) {
-            sender = Text(Value<NakamaUsername>(message));
+            sender = Text(Value<BackendUsername>(message));
         }
-        QVariantMap row{{"id", Text(Value<NakamaMessageId>(message))},
+        QVariantMap row{{"id", Text(Value<BackendMessageId>(message))},
                         {"sender", sender},
                         {"avatar", QString()},
                         {"frame", QString()},
@@ -189,8 +189,8 @@ void ClanPageView::Read() {
                 row["text"] = Text(*words);
                 row["mine"] = ownMessage;
                 // The picture waits for the writer's profile, as the name does.
-                if (message.Has<NakamaAvatar>()) {
-                    const auto [avatar, frame] = Pictures(message.Get<NakamaAvatar>().value);
+                if (message.Has<BackendAvatar>()) {
+                    const auto [avatar, frame] = Pictures(message.Get<BackendAvatar>().value);
                     row["avatar"] = avatar;
                     row["frame"] = frame;
                 }
@@ -244,7 +244,7 @@ void ClanPageView::Read() {
     QVariantMap messageTip;
     if (const CoreEntity clicked = world.Holder<ClickedClanMemberMessage>();
         messageTooltipOpen_ && clicked) {
-        const QString id = Text(Value<NakamaMessageId>(clicked));
+        const QString id = Text(Value<BackendMessageId>(clicked));
         for (const QVariant& message : messages) {
             if (message.toMap()["id"].toString() == id) {
                 messageTip = message.toMap();
@@ -321,8 +321,8 @@ void ClanPageView::Leave() {
 template <class Request>
 void ClanPageView::Answer(const QString& messageId) {
     Guard([&] {
-        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
-            if (Text(message.Get<NakamaMessageId>().value) == messageId) {
+        for (const CoreEntity message : core().With<ClanMessage, BackendMessageId>()) {
+            if (Text(message.Get<BackendMessageId>().value) == messageId) {
                 // A spent request's buttons are greyed; a late tap does nothing.
                 if (ShowsJoinRequest(core(), message)) {
                     message.Raise<Request>();
@@ -338,9 +338,9 @@ void ClanPageView::Deny(const QString& messageId) { Answer<RequestKickGroupUser>
 
 void ClanPageView::RemoveMessage(const QString& messageId) {
     Guard([&] {
-        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
-            if (Text(message.Get<NakamaMessageId>().value) == messageId &&
-                message.Has<NakamaChannelId>()) {
+        for (const CoreEntity message : core().With<ClanMessage, BackendMessageId>()) {
+            if (Text(message.Get<BackendMessageId>().value) == messageId &&
+                message.Has<BackendChannelId>()) {
                 message.Raise<RequestRemoveClanMessage>();
                 return;
             }
@@ -362,7 +362,7 @@ template <class Request>
 void ClanPageView::Ask(const QString& userId) {
     Guard([&] {
         HideAllClanTooltips();
-        for (const CoreEntity member : core().With<ClanMember, MyClanMember, NakamaUser>()) {
+        for (const CoreEntity member : core().With<ClanMember, MyClanMember, BackendUser>()) {
             if (Text(MemberUserId(member)) == userId) {
                 member.Raise<Request>();
                 return;
@@ -385,8 +385,8 @@ void ClanPageView::ClickMember(const QString& userId) {
 
 void ClanPageView::ClickMessage(const QString& messageId) {
     Guard([&] {
-        for (const CoreEntity message : core().With<ClanMessage, NakamaMessageId>()) {
-            if (Text(message.Get<NakamaMessageId>().value) == messageId) {
+        for (const CoreEntity message : core().With<ClanMessage, BackendMessageId>()) {
+            if (Text(message.Get<BackendMessageId>().value) == messageId) {
                 Click<ClickedClanMemberMessage>(core(), message);
                 messageTooltipOpen_ = true;
                 memberTooltipOpen_ = false;

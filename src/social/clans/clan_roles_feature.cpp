@@ -1,6 +1,6 @@
 // A leader's steps on the members of the player's clan; the server checks each right again.
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_roles.h"
@@ -10,14 +10,14 @@ namespace {
 
 using namespace clan;
 
-DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
+GameBackend& Backend() { return GameBackend::instance(); }
 
 // The user a step is about: a member's own id, or a join request's sender.
 std::string TargetUserId(const CoreEntity& target) {
     if (target.Has<ClanMember>()) {
         return MemberUserId(target);
     }
-    return target.Has<NakamaSenderId>() ? target.Get<NakamaSenderId>().value : std::string();
+    return target.Has<BackendSenderId>() ? target.Get<BackendSenderId>().value : std::string();
 }
 
 std::string MyClanId(CoreContext& core) {
@@ -40,12 +40,12 @@ template <class Request>
 struct RoleStep;
 template <>
 struct RoleStep<RequestPromoteGroupUser> {
-    static constexpr auto kCall = &DovrekNakamaService::PromoteGroupUsersAsync;
+    static constexpr auto kCall = &GameBackend::PromoteGroupUsersAsync;
     static std::optional<RolesEnum> Next(RolesEnum role) { return Promoted(role); }
 };
 template <>
 struct RoleStep<RequestDemoteGroupUser> {
-    static constexpr auto kCall = &DovrekNakamaService::DemoteGroupUsersAsync;
+    static constexpr auto kCall = &GameBackend::DemoteGroupUsersAsync;
     static std::optional<RolesEnum> Next(RolesEnum role) { return Demoted(role); }
 };
 
@@ -94,7 +94,7 @@ struct ResultKickMemberClanSystem : ReactiveSystem<Added<ResultKickMember>> {
         const std::string& userId = result.Get<ResultKickMember>().userId;
         Log::Info("{}", userId);
         if (const CoreEntity member = MyMember(core, userId)) {
-            member.Raise<PlayfabDestroyed>();
+            member.Raise<LegacyDestroyed>();
         }
         MarkClanMembersStale(core);
     }

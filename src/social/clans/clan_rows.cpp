@@ -21,9 +21,9 @@ QString RoleKey(RolesEnum role) {
 }
 
 // Another player's profile text: the default profile when empty, none when it is no profile.
-std::optional<DovrekProfileData> Profile(const std::string& profile) {
+std::optional<ZiduProfileData> Profile(const std::string& profile) {
     return profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
-                           : DovrekProfileData::FromJson(profile);
+                           : ZiduProfileData::FromJson(profile);
 }
 
 QString UserName(const nlohmann::json& user) {
@@ -32,13 +32,13 @@ QString UserName(const nlohmann::json& user) {
 }
 
 QString UserId(const CoreEntity& member) {
-    return member.Has<NakamaUser>() ? Text(MemberUserId(member)) : QString();
+    return member.Has<BackendUser>() ? Text(MemberUserId(member)) : QString();
 }
 
 }  // namespace
 
 QString ProfileName(const std::string& profile) {
-    const std::optional<DovrekProfileData> parsed = Profile(profile);
+    const std::optional<ZiduProfileData> parsed = Profile(profile);
     return parsed && parsed->DisplayName ? ShownName(*parsed->DisplayName) : QString();
 }
 
@@ -51,7 +51,7 @@ QVariantMap ClanRow(const CoreEntity& clan) {
             {"members", clan.Has<ClanMemberCount>() ? clan.Get<ClanMemberCount>().value : 0},
             {"capacity", clan.Has<ClanCapacity>() ? clan.Get<ClanCapacity>().value : 0},
             {"open", clan.Has<OpenClan>()},
-            {"pending", clan.Has<NakamaPendingJoinClan>()},
+            {"pending", clan.Has<BackendPendingJoinClan>()},
             {"province", ShownProvinceName(Value<Province>(clan))},
             {"requiredLevel", Text(Value<ClanRequiredLevel>(clan))}};
 }
@@ -63,8 +63,8 @@ RolesEnum RoleOf(const CoreEntity& member) {
 std::pair<QString, QString> Pictures(const std::string& profileText) {
     const ClanService& clans = ClanService::instance();
     const ClanConfigSO& config = clans.ClanConfig;
-    const std::optional<DovrekProfileData> profile = Profile(profileText);
-    const auto picture = [&](bool wanted, const DovrekProfileData::Text& key,
+    const std::optional<ZiduProfileData> profile = Profile(profileText);
+    const auto picture = [&](bool wanted, const ZiduProfileData::Text& key,
                              const std::string& property) {
         return wanted && key ? clans.ItemPicture(*key, property).value_or(QString()) : QString();
     };
@@ -78,13 +78,13 @@ std::pair<QString, QString> Pictures(const std::string& profileText) {
 QVariantMap MemberRow(const CoreEntity& member) {
     const RolesEnum role = RoleOf(member);
     QString name =
-        member.Has<NakamaAvatar>() ? ProfileName(member.Get<NakamaAvatar>().value) : QString();
+        member.Has<BackendAvatar>() ? ProfileName(member.Get<BackendAvatar>().value) : QString();
     if (name.isEmpty()) {
-        name =
-            UserName(member.Has<NakamaUser>() ? member.Get<NakamaUser>().value : nlohmann::json());
+        name = UserName(member.Has<BackendUser>() ? member.Get<BackendUser>().value
+                                                  : nlohmann::json());
     }
     const ClanConfigSO& config = ClanService::instance().ClanConfig;
-    const auto [avatar, frame] = Pictures(Value<NakamaAvatar>(member));
+    const auto [avatar, frame] = Pictures(Value<BackendAvatar>(member));
     return {{"id", UserId(member)},
             {"name", name},
             {"avatar", avatar},

@@ -1,7 +1,7 @@
 // Finding clans: the suggestions for a player without one, the search by name, and the members
 // of the clan whose info panel is open.
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_service.h"
@@ -15,7 +15,7 @@ using namespace clan;
 // The search results say nothing of a required level; every row shows this one.
 constexpr std::string_view kSearchedRequiredLevel = "10";
 
-DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
+GameBackend& Backend() { return GameBackend::instance(); }
 
 // Mirrors the listed groups and gives their ids, in the server's order.
 std::vector<std::string> MirrorListed(CoreContext& core, const nlohmann::json& listed,
@@ -41,7 +41,7 @@ std::vector<std::string> MirrorListed(CoreContext& core, const nlohmann::json& l
     return ids;
 }
 
-struct CreateRequestSuggestedClanSystem : ReactiveSystem<Added<NakamaNoClan>> {
+struct CreateRequestSuggestedClanSystem : ReactiveSystem<Added<BackendNoClan>> {
     void Execute(Batch) { core.Create<RequestSuggestedClan>(); }
 };
 

@@ -10,7 +10,7 @@
 
 namespace zidu {
 
-void from_json(const nlohmann::json& json, NakamaProvince& province) {
+void from_json(const nlohmann::json& json, BackendProvince& province) {
     json.at("Name").get_to(province.Name);
     json.at("Code").get_to(province.Code);
     json.at("EnglishName").get_to(province.EnglishName);
@@ -68,7 +68,7 @@ std::optional<QString> ClanService::ItemPicture(std::string_view itemKey,
 }
 
 std::string ClanService::GetProvinceNameByCode(std::string_view code) const {
-    for (const NakamaProvince& province : Provinces.iranProvinces) {
+    for (const BackendProvince& province : Provinces.iranProvinces) {
         if (province.Code == code) {
             return province.Name;
         }
@@ -85,7 +85,7 @@ QString ShownProvinceName(std::string_view code) {
     if (Localization::instance().IsRightToLeft()) {
         return QString::fromStdString(clans.GetProvinceNameByCode(code));
     }
-    for (const NakamaProvince& province : clans.Provinces.iranProvinces) {
+    for (const BackendProvince& province : clans.Provinces.iranProvinces) {
         if (province.Code == code) {
             return QString::fromStdString(province.EnglishName);
         }

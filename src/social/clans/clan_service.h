@@ -14,16 +14,16 @@
 namespace zidu {
 
 // One row of the province table; the code is what a clan stores.
-struct NakamaProvince {
+struct BackendProvince {
     std::string Name;  // as Persian shows it
     std::string Code;  // two digits, "00" to "30"
     std::string EnglishName;
 };
-void from_json(const nlohmann::json& json, NakamaProvince& province);
+void from_json(const nlohmann::json& json, BackendProvince& province);
 
 // The provinces, in the order the picker lists them: assets/config/IranProvince.json.
 struct IranProvinceSo {
-    std::vector<NakamaProvince> iranProvinces;
+    std::vector<BackendProvince> iranProvinces;
 };
 void from_json(const nlohmann::json& json, IranProvinceSo& table);
 

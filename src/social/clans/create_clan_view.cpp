@@ -2,7 +2,7 @@
 
 #include "shell/components/clans.h"
 #include "shell/format/number_formatter.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "social/clans/clan_service.h"
 #include "social/clans/clan_text_rules.h"
 
@@ -19,7 +19,7 @@ void CreateClanView::OnCreate() {
     }
     set_badges(keys);
     QVariantList provinces;
-    for (const NakamaProvince& province : clans.Provinces.iranProvinces) {
+    for (const BackendProvince& province : clans.Provinces.iranProvinces) {
         provinces.append(
             QVariantMap{{"code", QString::fromStdString(province.Code)},
                         {"name", QString::fromStdString(province.Name)},

@@ -1,8 +1,8 @@
 // Which clan is the player's, joining and leaving it, and its chat channel.
 
-#include "backend/dovrek_nakama_service.h"
-#include "shell/dovrek_app.h"
+#include "backend/game_backend.h"
 #include "shell/services/tooltip_service.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/my_clan_rules.h"
 
@@ -11,11 +11,11 @@ namespace {
 
 using namespace clan;
 
-DovrekNakamaService& Backend() { return DovrekNakamaService::instance(); }
+GameBackend& Backend() { return GameBackend::instance(); }
 
 std::string MyClanGroupId(CoreContext& core) {
     const CoreEntity mine = core.Holder<MyClan>();
-    return mine ? GroupIdOf(mine.Get<NakamaClanEntity>().value) : std::string();
+    return mine ? GroupIdOf(mine.Get<BackendClanEntity>().value) : std::string();
 }
 
 // The page asks for the members of a clan already known; the flag starts one load while it stays.
@@ -31,18 +31,18 @@ void ClearMyClan(CoreContext& core) {
         // Else a rejoin of the same clan would start no member load.
         mine.Clear<MyClan, RequestLoadClanMembers>();
     }
-    if (const CoreEntity backend = core.Holder<Nakama>()) {
-        backend.Raise<NakamaNoClan>();
+    if (const CoreEntity backend = core.Holder<BackendEntity>()) {
+        backend.Raise<BackendNoClan>();
     }
     if (const CoreEntity joined = core.Holder<JoinedChatClan>()) {
         joined.Remove<JoinedChatClan>();
     }
-    if (const CoreEntity chat = core.Holder<NakamaClanChat>()) {
+    if (const CoreEntity chat = core.Holder<BackendClanChat>()) {
         Engine::Current().detached.Run(
-            Quietly(Backend().LeaveChatAsync(chat.Get<NakamaClanChat>().value,
+            Quietly(Backend().LeaveChatAsync(chat.Get<BackendClanChat>().value,
                                              [chat](const nlohmann::json&) {
-                                                 if (chat && chat.Has<NakamaClanChat>()) {
-                                                     chat.Remove<NakamaClanChat>();
+                                                 if (chat && chat.Has<BackendClanChat>()) {
+                                                     chat.Remove<BackendClanChat>();
                                                  }
                                              }),
                     "LeaveChatAsync"));
@@ -74,14 +74,14 @@ struct RequestLoadMyClanSystem : ReactiveSystem<Added<RequestLoadMyClan>> {
         }
         CoreContext* world = &core;
         engine.detached.Run(Backend().LoadMyClan(
-            [world](const std::vector<DovrekNakamaService::GroupWithState>& groups) {
+            [world](const std::vector<GameBackend::GroupWithState>& groups) {
                 ApplyMyClans(*world, groups);
             },
             [](const std::string& message) { Log::Warning("{}", message); }));
     }
 };
 
-struct RequestJoinChatClanSystem : ReactiveSystem<Added<NakamaClanEntity>> {
+struct RequestJoinChatClanSystem : ReactiveSystem<Added<BackendClanEntity>> {
     bool Filter(Entity entity) { return entity.Has<MyClan>(); }
 
     void Execute(Batch) {
@@ -95,11 +95,11 @@ struct RequestJoinChatClanSystem : ReactiveSystem<Added<NakamaClanEntity>> {
                     if (MyClanGroupId(*world) != groupId) {
                         return;
                     }
-                    CoreEntity holder = world->Holder<NakamaClanChat>();
+                    CoreEntity holder = world->Holder<BackendClanChat>();
                     if (!holder) {
                         holder = world->Create();
                     }
-                    holder.Replace<NakamaClanChat>(channel).Replace<JoinedChatClan>(channel);
+                    holder.Replace<BackendClanChat>(channel).Replace<JoinedChatClan>(channel);
                 }),
             "JoinClanChatAsync"));
     }
@@ -119,7 +119,7 @@ struct RequestJoinGroupSystem : ReactiveSystem<Added<RequestJoinGroup>> {
                                             if (joined.Has<OpenClan>()) {
                                                 world->Create<ResultJoinGroup>();
                                             } else {
-                                                joined.Raise<NakamaPendingJoinClan>();
+                                                joined.Raise<BackendPendingJoinClan>();
                                                 Log::Info("Wait for Accept");
                                             }
                                         }),
@@ -141,8 +141,8 @@ struct RequestLeaveGroupSystem : ReactiveSystem<Added<RequestLeaveGroup>> {
         engine.detached.Run(Backend().LeaveGroup(
             groupId, [world](const std::string&) { world->Create<ResultLeaveGroup>(); },
             [](const BackendError& error) {
-                Service<IGFTooltipService>().ShowTextTooltip(QString::fromStdString(error.message),
-                                                             GFTooltipType::TextWarningSimple);
+                Service<ITooltipService>().ShowTextTooltip(QString::fromStdString(error.message),
+                                                           TooltipType::TextWarningSimple);
             }));
     }
 };
@@ -151,10 +151,10 @@ struct ResultLeaveClanSystem : ReactiveSystem<Added<ResultLeaveGroup>> {
     void Execute(Batch) { ClearMyClan(core); }
 };
 
-struct OnNakamaNotificationKickRcievedFromClanSystem
-    : ReactiveSystem<Added<NakamaNotificationRecieved>> {
+struct OnBackendNotificationKickReceivedFromClanSystem
+    : ReactiveSystem<Added<BackendNotificationReceived>> {
     bool Filter(Entity entity) {
-        return IsKickFrom(entity.Get<NakamaNotificationRecieved>().value, MyClanGroupId(core));
+        return IsKickFrom(entity.Get<BackendNotificationReceived>().value, MyClanGroupId(core));
     }
     void Execute(Batch) { ClearMyClan(core); }
 };
@@ -174,7 +174,7 @@ Feature JoinLeaveClanFeature() {
 }
 
 Feature ClanKickNoticeFeature() {
-    return Feature::Of<OnNakamaNotificationKickRcievedFromClanSystem>();
+    return Feature::Of<OnBackendNotificationKickReceivedFromClanSystem>();
 }
 
 }  // namespace zidu

@@ -25,7 +25,7 @@ CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std:
         clan = core.Create();
     }
     return clan.Replace<Clan>(id)
-        .Replace<NakamaClanEntity>(group)
+        .Replace<BackendClanEntity>(group)
         .Replace<ClanBadge>(FieldOf(group, "avatar_url", std::string()))
         .SetFlag<OpenClan>(FieldOf(group, "open", false))
         .Replace<ClanCapacity>(FieldOf(group, "max_count", std::int32_t{0}))
@@ -36,8 +36,7 @@ CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std:
         .Replace<ClanMetaData>(FieldOf(group, "metadata", std::string()));
 }
 
-void ApplyMyClans(CoreContext& core,
-                  const std::vector<DovrekNakamaService::GroupWithState>& groups) {
+void ApplyMyClans(CoreContext& core, const std::vector<GameBackend::GroupWithState>& groups) {
     for (const auto& entry : groups) {
         const CoreEntity clan = MirrorClan(core, entry.Group, entry.GroupName);
         if (!clan) {
@@ -45,7 +44,7 @@ void ApplyMyClans(CoreContext& core,
         }
         const std::string id = clan.Get<Clan>().clanId;
         if (entry.state == static_cast<int>(RolesEnum::JoinRequest)) {
-            clan.Raise<NakamaPendingJoinClan>();
+            clan.Raise<BackendPendingJoinClan>();
         } else if (!core.Has<MyClan>()) {
             clan.Raise<MyClan>();
         } else if (!clan.Has<MyClan>()) {
@@ -54,8 +53,8 @@ void ApplyMyClans(CoreContext& core,
         }
     }
     if (!core.Has<MyClan>()) {
-        if (const CoreEntity backend = core.Holder<Nakama>()) {
-            backend.Raise<NakamaNoClan>();
+        if (const CoreEntity backend = core.Holder<BackendEntity>()) {
+            backend.Raise<BackendNoClan>();
         }
     }
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "shell/components/clans.h"
 #include "shell/contexts.h"
 
@@ -19,9 +19,8 @@ CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std:
 
 // Mirrors the player's groups into clan entities, found by id and updated in place. The first
 // membership (state 0 to 2) becomes `MyClan`; requests mark their clans pending; without a
-// membership the backend entity is flagged `NakamaNoClan`.
-void ApplyMyClans(CoreContext& core,
-                  const std::vector<DovrekNakamaService::GroupWithState>& groups);
+// membership the backend entity is flagged `BackendNoClan`.
+void ApplyMyClans(CoreContext& core, const std::vector<GameBackend::GroupWithState>& groups);
 
 // A notice that the player was removed from the group `myGroupId`; one naming another group is
 // stale, from a clan that the player has left since.

@@ -22,9 +22,9 @@ constexpr double kDragThreshold = 0.28;
 
 }  // namespace
 
-void CardDragHndlerScript::Press(QPointF point) { pressedAt_ = point; }
+void CardDragHandlerScript::Press(QPointF point) { pressedAt_ = point; }
 
-void CardDragHndlerScript::Move(QPointF point) {
+void CardDragHandlerScript::Move(QPointF point) {
     if (pressedAt_ && QLineF(*pressedAt_, point).length() > kDragThreshold) {
         hold_ = card_.pose().position - *pressedAt_;
         pressedAt_.reset();
@@ -35,19 +35,19 @@ void CardDragHndlerScript::Move(QPointF point) {
     }
 }
 
-void CardDragHndlerScript::Release() {
+void CardDragHandlerScript::Release() {
     if (std::exchange(pressedAt_, {})) {
         Tap();
     }
     EndDragFunction(true);
 }
 
-void CardDragHndlerScript::Cancel() {
+void CardDragHandlerScript::Cancel() {
     pressedAt_.reset();
     EndDragFunction(false);
 }
 
-void CardDragHndlerScript::Tap() {
+void CardDragHandlerScript::Tap() {
     if (!TakesInput() || game.Has<CardDraged>() || !game.Has<Turn>()) {
         return;
     }
@@ -69,7 +69,7 @@ void CardDragHndlerScript::Tap() {
     }
 }
 
-void CardDragHndlerScript::Pulse() {
+void CardDragHandlerScript::Pulse() {
     card_.ZoomTo(1.2, 0.1s);
     card_.ElevateTo(1, 0.2s);
     card_.After(0.4s, [this] {
@@ -78,7 +78,7 @@ void CardDragHndlerScript::Pulse() {
     });
 }
 
-void CardDragHndlerScript::BeginDrag() {
+void CardDragHandlerScript::BeginDrag() {
     const GameEntity entity = card_.entity();
     if (!TakesInput() || !entity.Has<EnableCardDragHandler>() || game.Has<CardDraged>()) {
         return;
@@ -91,7 +91,7 @@ void CardDragHndlerScript::BeginDrag() {
     card_.PlayOneOf(AudioService::allSwipCards);
 }
 
-void CardDragHndlerScript::EndDragFunction(bool mayPlay) {
+void CardDragHandlerScript::EndDragFunction(bool mayPlay) {
     const GameEntity entity = card_.entity();
     if (!entity.Has<BeingDrag>()) {
         return;
@@ -117,7 +117,7 @@ void CardDragHndlerScript::EndDragFunction(bool mayPlay) {
     }
 }
 
-bool CardDragHndlerScript::TakesInput() const {
+bool CardDragHandlerScript::TakesInput() const {
     return !core.Has<ChatViewShow>() && card_.entity().Has<HandState>();
 }
 

@@ -10,9 +10,9 @@ namespace zidu {
 class CardViewScript;
 
 // Turns the taps and drags on one card into its click state. The rules decide what is a play.
-class CardDragHndlerScript : private WorldAccess {
+class CardDragHandlerScript : private WorldAccess {
 public:
-    explicit CardDragHndlerScript(CardViewScript& card) : card_(card) {}
+    explicit CardDragHandlerScript(CardViewScript& card) : card_(card) {}
 
     // Points are in world units.
     void Press(QPointF point);

@@ -23,9 +23,9 @@ constexpr double kDraggedZ = 1000;
 
 }  // namespace
 
-CardViewScript& CardViewScript::FromPrefab() {
+CardViewScript& CardViewScript::FromTemplate() {
     const ZiduViewService& views = ZiduViewService::instance();
-    auto& card = Instantiate<CardViewScript>(*views.cardPrefab, *views.Deck->parentItem());
+    auto& card = Instantiate<CardViewScript>(*views.cardTemplate, *views.Deck->parentItem());
     card.PlaceAt(views.Deck->pose());
     return card;
 }
@@ -56,7 +56,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
     entity.On<DeckState>(*this, [reveal] { reveal(false); });
     entity.On<GroundPileState>(*this, [reveal] { reveal(true); });
     entity.On<OutStatePile>(*this, [this] { Refresh(); });
-    RefreshWith<ActiveCardHighlight, EnableCardCollider, EnableDarkSkin>();
+    RefreshWith<ActiveCardHighlight, EnableCardHitArea, EnableDarkSkin>();
     entity.On<CardClickState>(*this,
                               [this](const CardClickState& now) { OnCardClickState(now.value); });
     entity.On<BackCardPlayerId>(*this, [this](const BackCardPlayerId& back) {
@@ -158,7 +158,7 @@ void CardViewScript::Refresh() {
     Flip(faceUp);
     set_dark(faceUp && entity_.Has<EnableDarkSkin>());
     set_highlight(faceUp && (entity_.Has<ActiveCardHighlight>() || (played && !dark())));
-    set_picked(entity_.Has<EnableCardCollider>() && click != nullptr &&
+    set_picked(entity_.Has<EnableCardHitArea>() && click != nullptr &&
                click->value == clickedCardKind::scaled);
 }
 
@@ -187,7 +187,7 @@ bool CardViewScript::contains(const QPointF& point) const {
 
 void CardViewScript::mousePressEvent(QMouseEvent* event) {
     // The turn may open while the cards are still being dealt.
-    const bool hit = entity_.Has<EnableCardCollider>() && !faceDown_;
+    const bool hit = entity_.Has<EnableCardHitArea>() && !faceDown_;
     event->setAccepted(hit);
     if (hit) {
         Guard([&] { dragHandler_.Press(PointerInWorld(*event)); });

@@ -20,7 +20,7 @@ struct CardSlot {
 };
 
 // One playing card, which mirrors its entity for one hand:
-//     CardViewScript::FromPrefab().InstantiateCards(entity);
+//     CardViewScript::FromTemplate().InstantiateCards(entity);
 class CardViewScript : public CardObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ class CardViewScript : public CardObject {
 
 public:
     // A new card on the deck's place, in no pile yet.
-    static CardViewScript& FromPrefab();
+    static CardViewScript& FromTemplate();
     // Takes every card off the table. Those in sight fade where they lie, holding nothing of the
     // game while they do, and are gone after it.
     static void DestroyAll();
@@ -91,7 +91,7 @@ private:
     bool gone_ = false;  // the match is over
     bool lifted_ = false;
     CardPileView cardPileView_{*this};
-    CardDragHndlerScript dragHandler_{*this};
+    CardDragHandlerScript dragHandler_{*this};
 };
 
 // Whether the local player's seat holds, played or won the card.

@@ -29,7 +29,7 @@ void SelectableAreaView::Confirm() {
     const GameEntity card =
         lifted != nullptr ? game().EntityWith<&CardId::value>(lifted->value) : GameEntity{};
     // The card may have been lifted in an earlier turn, and be gone or illegal by now.
-    if (card.Has<HandState, EnableCardCollider>() && IsOwnCard(card)) {
+    if (card.Has<HandState, EnableCardHitArea>() && IsOwnCard(card)) {
         using enum clickedCardKind;
         card.Replace<CardClickState>(card.Get<CardClickState>().value == normal ? scaled : selcted);
         HapticsPlayer::instance().PlayLightImpact();

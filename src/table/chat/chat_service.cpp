@@ -1,17 +1,18 @@
 #include "table/chat/chat_service.h"
 
 #include "platform/rooms/room_client.h"
+#include "shell/catalog_keys.h"
 #include "shell/components/chat.h"
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu {
 namespace {
 
-using namespace GFConstant::StaticProperties;
+using namespace CatalogKeys::StaticProperties;
 
 bool CatalogHas(std::string_view property, const std::string& value) {
-    const auto items = GFService::InventoryService().GetItems<economy::InventoryItemDefinition>();
+    const auto items =
+        EconomyServices::InventoryService().GetItems<economy::InventoryItemDefinition>();
     return std::ranges::any_of(items, [&](const economy::CatalogItem* item) {
         return item->HasStaticProperty(property) &&
                item->GetStaticProperty(property).AsString() == value;
@@ -31,7 +32,7 @@ std::string ChatService::PhraseToShow(const std::string& key) {
 }
 
 std::string ChatService::EmoteToShow(const std::string& key) {
-    return CatalogHas(Emote_Spine_Prefab, key) ? key : defaultEmote;
+    return CatalogHas(Emote_Spine_Template, key) ? key : defaultEmote;
 }
 
 bool ChatService::CanSendChatOrEmoteEvent() const { return !core.Has<ChatOrEmotShowing>(); }
@@ -44,9 +45,9 @@ void ChatService::Send(int code, const std::string& key) {
 }
 
 void ChatService::OnEvent(int code, const std::string& key, int sender) {
-    if (code == PhotonEventKeys::SendEmote) {
+    if (code == RoomServerEventKeys::SendEmote) {
         core.Create<SentEmote>(sender, key);
-    } else if (code == PhotonEventKeys::SendChat) {
+    } else if (code == RoomServerEventKeys::SendChat) {
         core.Create<SentChat>(sender, key);
     }
 }

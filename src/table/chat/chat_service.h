@@ -8,10 +8,10 @@
 namespace zidu {
 
 // The codes of the room events. The payload is an emote's address, or a phrase's translation id.
-namespace PhotonEventKeys {
+namespace RoomServerEventKeys {
 inline constexpr int SendEmote = 1;
 inline constexpr int SendChat = 2;
-}  // namespace PhotonEventKeys
+}  // namespace RoomServerEventKeys
 
 // One entity for each event received. Its key is whatever the sender chose to write.
 struct SentEmote : CoreComponent<AnyAdded, DestroyAtCleanup> {
@@ -36,8 +36,10 @@ public:
     static std::string EmoteToShow(const std::string& key);
 
     bool CanSendChatOrEmoteEvent() const;
-    void sendEmoteOnPhoton(const std::string& key) { Send(PhotonEventKeys::SendEmote, key); }
-    void sendChatOnPhoton(const std::string& key) { Send(PhotonEventKeys::SendChat, key); }
+    void sendEmoteOnRoomServer(const std::string& key) {
+        Send(RoomServerEventKeys::SendEmote, key);
+    }
+    void sendChatOnRoomServer(const std::string& key) { Send(RoomServerEventKeys::SendChat, key); }
 
 private:
     void Send(int code, const std::string& key);

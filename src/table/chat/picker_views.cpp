@@ -21,14 +21,15 @@ void SelectEmoteAndChatView::OnHidden() {
 void ChatInput::SendEmote() {
     Guard([this] {
         core().Clear<ChatViewShow>();
-        ChatService::instance().sendEmoteOnPhoton(emoteView()->emoteAddressKey().toStdString());
+        ChatService::instance().sendEmoteOnRoomServer(emoteView()->emoteAddressKey().toStdString());
     });
 }
 
 void ChatInput::SendChat() {
     Guard([this] {
         core().Clear<ChatViewShow>();
-        ChatService::instance().sendChatOnPhoton(chatView()->chatLocalizationKey().toStdString());
+        ChatService::instance().sendChatOnRoomServer(
+            chatView()->chatLocalizationKey().toStdString());
     });
 }
 

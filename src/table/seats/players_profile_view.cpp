@@ -1,6 +1,6 @@
 #include "table/seats/players_profile_view.h"
 
-#include "rooms/seats/room_player_property_extention.h"
+#include "rooms/seats/room_player_property_extension.h"
 #include "shell/components/maps.h"
 #include "shell/nickname.h"
 #include "table/item_picture.h"
@@ -70,7 +70,7 @@ void PlayersProfileView::OnStart() {
         core().OnAny<SelectedMap>(*this, [this] { SetToDefault(); });
     } else if (IsOwn()) {
         core().OnAny<SelectedMap>(*this, [this] {
-            const RoomPlayerPropertyData own = RoomPlayerPropertyExtention::LocalRecord({});
+            const RoomPlayerPropertyData own = RoomPlayerPropertyExtension::LocalRecord({});
             SetName(ShownName(own.name));
             SetAvatar(own.avatar);
             SetFrame(own.frame);

@@ -2,13 +2,13 @@
 
 #include "app/composition.h"
 #include "backend/backend_credentials.h"
-#include "backend/legacy/in_memory_playfab_client.h"
+#include "backend/legacy/in_memory_legacy_client.h"
 #include "backend/legacy/legacy_components.h"
 #include "backend/legacy/legacy_features.h"
-#include "backend/legacy/playfab_service.h"
+#include "backend/legacy/legacy_service.h"
 #include "backend/legacy/support_views.h"
 #include "backend/title_data_features.h"
-#include "economy/foundation/dovrek_game_foundation_init.h"
+#include "economy/foundation/zidu_economy_init.h"
 #include "monetisation/ads/house_ad_service.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/destroyed.h"
@@ -45,11 +45,11 @@ protected:
     // at the start of every frame of the game.
     void Run() {
         const Engine::Scope scope(player.engine());
-        tree.emplace(PlayfabFeature());
-        tree->Add(PlayfabEconomyFeature());
-        tree->Add(PlayfabPurchaseFeature());
-        tree->Add(PlayfabSupportFeature());
-        tree->Add(CloudScriptFeature());
+        tree.emplace(LegacyFeature());
+        tree->Add(LegacyEconomyFeature());
+        tree->Add(LegacyPurchaseFeature());
+        tree->Add(LegacySupportFeature());
+        tree->Add(ServerFunctionFeature());
         tree->Initialize();
         simulation.onStep.Subscribe(running, [this] {
             const Engine::Scope scope(player.engine());
@@ -61,40 +61,41 @@ protected:
         simulation.Step(4);
     }
 
-    CoreEntity Account() { return core().Holder<Playfab>(); }
-    InMemoryPlayfabClient::Player& Me() { return client->players["device-1"]; }
+    CoreEntity Account() { return core().Holder<Legacy>(); }
+    InMemoryLegacyClient::Player& Me() { return client->players["device-1"]; }
 
-    std::optional<InMemoryPlayfabClient> client;
+    std::optional<InMemoryLegacyClient> client;
     std::optional<Feature> tree;
     Owner running;
 };
 
 TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
     simulation.Wait(2s);
-    EXPECT_FALSE(core().Has<Playfab>());
-    EXPECT_EQ(core().Count<PlayfabAuthenticate>() + core().Count<PlayfabTitleData>() +
-                  core().Count<PlayfabUserAccountInfo>(),
+    EXPECT_FALSE(core().Has<Legacy>());
+    EXPECT_EQ(core().Count<LegacyAuthenticate>() + core().Count<LegacyTitleData>() +
+                  core().Count<LegacyUserAccountInfo>(),
               0);
     {
         const Engine::Scope scope(player.engine());
         const std::vector<std::string_view> names = AllFeature().SystemNames();
         for (const std::string_view legacy :
-             {"DeviceAuthenticatePlayfabSystem", "SendAppVersionStatisticsSystem",
-              "InstantUpdatePlayerStatisticsSystem", "UpdatePhotonSettingWithTitleDataSystem"}) {
+             {"DeviceAuthenticateLegacySystem", "SendAppVersionStatisticsSystem",
+              "InstantUpdatePlayerStatisticsSystem",
+              "UpdateRoomServerSettingWithTitleDataSystem"}) {
             EXPECT_THAT(names, Not(testing::Contains(HasSubstr(legacy))));
         }
-        Service<IDovrekNotificationService>().PushTokenReceived.Raise("push-1");
+        Service<IZiduNotificationService>().PushTokenReceived.Raise("push-1");
     }
-    EXPECT_EQ(PlayfabService::instance(player.engine()).PushNotificationToken, "push-1");
+    EXPECT_EQ(LegacyService::instance(player.engine()).PushNotificationToken, "push-1");
     EXPECT_EQ(core().Count<PushNotificationToken>(), 0);
 
     const CoreEntity gone = core().Create().Raise<CoreDestroyed>();
     const GameEntity alsoGone = game().Create().Raise<GameDestroyed>();
-    const CoreEntity retired = core().Create().Raise<CorePlayfabDestroyed>();
+    const CoreEntity retired = core().Create().Raise<CoreLegacyDestroyed>();
     const GameEntity alsoRetired = game().Create();
     bool told = false;
-    alsoRetired.On<GamePlayfabDestroyed>(running, [&](GameEntity) { told = true; });
-    alsoRetired.Raise<GamePlayfabDestroyed>();
+    alsoRetired.On<GameLegacyDestroyed>(running, [&](GameEntity) { told = true; });
+    alsoRetired.Raise<GameLegacyDestroyed>();
     simulation.Step(1);
     EXPECT_FALSE(gone);
     EXPECT_FALSE(alsoGone);
@@ -107,7 +108,7 @@ TEST_F(LegacyAdapterTest, TheHouseAdsWouldTakeTheirConfigurationFromItsTitleData
     const Engine::Scope scope(player.engine());
     const HouseAdService& houseAds = HouseAdService::instance();
     const size_t shipped = houseAds.serverData().prioritys.size();
-    core().Create().Add<PlayfabTitleData>(std::map<std::string, std::string>{
+    core().Create().Add<LegacyTitleData>(std::map<std::string, std::string>{
         {"HouseAdData",
          R"({"isEnable": true, "prioritys": [{"gameName": "x", "marketLinks": []}]})"}});
     simulation.Step(1);
@@ -121,7 +122,7 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
     Me().data = {{"theme", {.Value = "night"}}};
     {
         const Engine::Scope scope(player.engine());
-        Service<IDovrekNotificationService>().PushTokenReceived.Raise("push-1");
+        Service<IZiduNotificationService>().PushTokenReceived.Raise("push-1");
     }
     Run();
     client->titleData = {
@@ -145,12 +146,12 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
                 login.InfoRequestParameters.GetUserAccountInfo);
 
     const CoreEntity account = Account();
-    EXPECT_TRUE(account.Has<PlayfabAuthenticate>());
-    EXPECT_EQ(account.Get<PlayfabId>().value, Me().id);
-    EXPECT_FALSE(account.Get<PlayfabNewPlayer>().value);
-    EXPECT_EQ(account.Get<PlayfabUserDisplayName>().value, "Shirin");
-    EXPECT_EQ(account.Get<PlayfabUserData>().value.at("theme").Value, "night");
-    EXPECT_EQ(game().Count<PlayfabLoginResult>(), 0) << "a result with title data is retired";
+    EXPECT_TRUE(account.Has<LegacyAuthenticate>());
+    EXPECT_EQ(account.Get<LegacyId>().value, Me().id);
+    EXPECT_FALSE(account.Get<LegacyNewPlayer>().value);
+    EXPECT_EQ(account.Get<LegacyUserDisplayName>().value, "Shirin");
+    EXPECT_EQ(account.Get<LegacyUserData>().value.at("theme").Value, "night");
+    EXPECT_EQ(game().Count<LegacyLoginResult>(), 0) << "a result with title data is retired";
 
     EXPECT_EQ(core().Get<DollarExchangeRate>().value, 600000);
     EXPECT_EQ(core().Get<MarketPurchaseFee>().values.at("gem"), 2);
@@ -170,23 +171,23 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
     EXPECT_EQ(client->pushTokens, std::vector<std::string>{"push-1"});
 
     // The store's answer becomes a store entity.
-    ASSERT_EQ(core().Count<CorePlayfabStoreId>(), 1);
-    const CoreEntity store = core().With<CorePlayfabStoreId>().front();
-    EXPECT_EQ(store.Get<CorePlayfabStoreId>().value, "store");
-    EXPECT_EQ(store.Get<PlayfabStoreItems>().value.at(0).ItemId, "gem_pack_small");
+    ASSERT_EQ(core().Count<CoreLegacyStoreId>(), 1);
+    const CoreEntity store = core().With<CoreLegacyStoreId>().front();
+    EXPECT_EQ(store.Get<CoreLegacyStoreId>().value, "store");
+    EXPECT_EQ(store.Get<LegacyStoreItems>().value.at(0).ItemId, "gem_pack_small");
 }
 
 TEST_F(LegacyAdapterTest, ABuildNumberThatTheServerKnowsIsNotSentAgain) {
     Me().statistics = {{"AppVersion", kBuild, 3}};
     SignIn();
-    EXPECT_TRUE(Account().Has<PlayfabAuthenticate>());
+    EXPECT_TRUE(Account().Has<LegacyAuthenticate>());
     EXPECT_THAT(client->updates, IsEmpty());
 }
 
 TEST_F(LegacyAdapterTest, APushTokenAfterTheSignInIsRegisteredAndAnEmptyOneNever) {
     SignIn();
     EXPECT_THAT(client->pushTokens, IsEmpty());
-    PlayfabService& service = PlayfabService::instance(player.engine());
+    LegacyService& service = LegacyService::instance(player.engine());
     {
         const Engine::Scope scope(player.engine());
         service.OnPushTokenReceived("");
@@ -227,7 +228,7 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
                 ElementsAre(Field(&StatisticUpdate::StatisticName, "Wins"),
                             Field(&StatisticUpdate::StatisticName, "Losses")));
     EXPECT_TRUE(same) << "a value that the server holds stays pending";
-    EXPECT_FALSE(same.Has<CorePlayfabDestroyed>());
+    EXPECT_FALSE(same.Has<CoreLegacyDestroyed>());
     EXPECT_FALSE(changed);
 
     simulation.Step(3);
@@ -236,7 +237,7 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
     simulation.Step(3);
     ASSERT_EQ(client->updates.size(), 2u);
     EXPECT_EQ(client->updates[1].Statistics.at(0).StatisticName, "Trophies");
-    EXPECT_EQ(core().Count<InstantUpdatePlayerStatisticsSuccss>(), 0) << "each lasts a frame";
+    EXPECT_EQ(core().Count<InstantUpdatePlayerStatisticsSuccess>(), 0) << "each lasts a frame";
 
     client->failing.insert("update");
     core()
@@ -244,7 +245,7 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
         .Raise<InstantUpdatePlayerStatistics>();
     simulation.Step(3);
     EXPECT_EQ(TakeLogged("Statistics update Failed: Wins"), 1);
-    EXPECT_FALSE(core().Has<UpdatingPlayfabStatistics>());
+    EXPECT_FALSE(core().Has<UpdatingLegacyStatistics>());
 }
 
 TEST_F(LegacyAdapterTest, TheEconomyMirrorsTheAccountAndMergesPurchases) {
@@ -255,40 +256,40 @@ TEST_F(LegacyAdapterTest, TheEconomyMirrorsTheAccountAndMergesPurchases) {
     client->catalog = {{.ItemId = "avatar_2"}};
     simulation.Step(4);
     const CoreEntity account = Account();
-    EXPECT_EQ(account.Get<PlayfabUserInventory>().value.size(), 1u);
-    EXPECT_EQ(account.Get<PlayfabVirtualCurrency>().value->at("GM"), 100);
-    EXPECT_EQ(account.Get<PlayfabVirtualCurrencyRechargeTime>().value.at("FU").RechargeMax, 5);
+    EXPECT_EQ(account.Get<LegacyUserInventory>().value.size(), 1u);
+    EXPECT_EQ(account.Get<LegacyVirtualCurrency>().value->at("GM"), 100);
+    EXPECT_EQ(account.Get<LegacyVirtualCurrencyRechargeTime>().value.at("FU").RechargeMax, 5);
 
     game().Create().Raise<GetUserInventory>();
     game().Create().Raise<GetUserInventory>();
-    game().Create<PlayfabGetCatalogItemRequest>(std::optional<std::string>("main"));
+    game().Create<LegacyGetCatalogItemRequest>(std::optional<std::string>("main"));
     simulation.Step(3);
     EXPECT_EQ(client->inventoryRequests, 1);
     EXPECT_EQ(game().Count<GetUserInventory>(), 0);
     const CoreEntity catalog =
-        core().EntityWith<&PlayfabCatalogVersion::storeId>(std::string("main"));
+        core().EntityWith<&LegacyCatalogVersion::storeId>(std::string("main"));
     ASSERT_TRUE(catalog);
-    EXPECT_EQ(catalog.Get<PlayfabCatalogItems>().value.at(0).ItemId, "avatar_2");
+    EXPECT_EQ(catalog.Get<LegacyCatalogItems>().value.at(0).ItemId, "avatar_2");
 
-    game().Create<PlayfabPurchaseRequest>(
+    game().Create<LegacyPurchaseRequest>(
         PurchaseItemRequest{.ItemId = "frame_2", .Price = 30, .VirtualCurrency = "GM"});
-    game().Create<PlayfabConsumeItemRequest>(
+    game().Create<LegacyConsumeItemRequest>(
         ConsumeItemRequest{.ItemInstanceId = "a1", .ConsumeCount = 1});
     std::vector<int> refusals;
     game()
-        .Create<PlayfabPurchaseRequest>(
+        .Create<LegacyPurchaseRequest>(
             PurchaseItemRequest{.ItemId = "frame_3", .Price = 500, .VirtualCurrency = "GM"})
-        .Add<PlayfabErrorCallback>(
-            [&](const PlayfabError& error) { refusals.push_back(error.code); });
+        .Add<LegacyErrorCallback>(
+            [&](const LegacyError& error) { refusals.push_back(error.code); });
     simulation.Step(3);
-    const auto& inventory = Account().Get<PlayfabUserInventory>().value;
+    const auto& inventory = Account().Get<LegacyUserInventory>().value;
     ASSERT_EQ(inventory.size(), 2u);
     EXPECT_EQ(inventory[0].ItemInstanceId, "a1");
     EXPECT_EQ(inventory[1].ItemId, "frame_2");
     EXPECT_EQ(game()
-                  .With<PlayfabConsumeItemResult>()
+                  .With<LegacyConsumeItemResult>()
                   .front()
-                  .Get<PlayfabConsumeItemResult>()
+                  .Get<LegacyConsumeItemResult>()
                   .value.RemainingUses,
               2);
     EXPECT_EQ(refusals, std::vector<int>{1000});
@@ -320,20 +321,20 @@ TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans
     layout.setData(R"(import QtQuick; import Zidu.Backend
         Item { id: box
             MailBoxView { objectName: "mailbox" }
-            PlayfabSupportService {
+            LegacySupportService {
                 supportMessageParent: box
-                supportMessagePrefab: Component { SupportMessageView {} }
+                supportMessageTemplate: Component { SupportMessageView {} }
             }
         })",
                    {});
     QQuickItem& box = *InstantiateItem(layout, menu, {});
     SignIn();
 
-    const auto messages = [&] { return foundation().With<PlayfabSupportMessage>(); };
+    const auto messages = [&] { return foundation().With<LegacySupportMessage>(); };
     ASSERT_EQ(messages().size(), 4u);
     const auto message = [&](const std::string& instance) {
         for (const FoundationEntity entity : messages()) {
-            if (entity.Get<PlayfabItemInstanceGrantByAdmin>().value.ItemInstanceId == instance) {
+            if (entity.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId == instance) {
                 return entity;
             }
         }
@@ -380,26 +381,26 @@ TEST_F(LegacyAdapterTest, AServerFunctionEditsTheSessionsPlayerWhateverThePayloa
     SignIn();
     std::vector<int> failures;
     const auto call = [&](std::string instance) {
-        return game().Create<PlayfabExecuteCloudScriptRequest>(
-            ExecuteCloudScriptRequest{.FunctionName = "UpdateItemInstanceCustomData",
-                                      .FunctionParameter = {{"PlayFabId", "OTHER"},
-                                                            {"ItemInstance", std::move(instance)},
-                                                            {"NewValue", "Claimed"},
-                                                            {"ToUpgrade", "ItemSupport"}}});
+        return game().Create<LegacyExecuteServerFunctionRequest>(ExecuteServerFunctionRequest{
+            .FunctionName = "UpdateItemInstanceCustomData",
+            .FunctionParameter = {{"PlayFabId", "OTHER"},
+                                  {"ItemInstance", std::move(instance)},
+                                  {"NewValue", "Claimed"},
+                                  {"ToUpgrade", "ItemSupport"}}});
     };
     call("theirs");
-    call("theirs").Add<PlayfabErrorCallback>(
-        [&](const PlayfabError& error) { failures.push_back(error.code); });
+    call("theirs").Add<LegacyErrorCallback>(
+        [&](const LegacyError& error) { failures.push_back(error.code); });
     simulation.Step(3);
     EXPECT_EQ(client->scripts.size(), 2u);
-    EXPECT_EQ(game().Count<PlayfabExecuteCloudScriptRequest>(), 0);
+    EXPECT_EQ(game().Count<LegacyExecuteServerFunctionRequest>(), 0);
     EXPECT_FALSE(client->players["device-2"].inventory[0].CustomData) << "not the session's item";
-    EXPECT_EQ(game().Count<PlayfabExecuteCloudScriptResult>(), 2);
+    EXPECT_EQ(game().Count<LegacyExecuteServerFunctionResult>(), 2);
 
     client->failing.insert("script");
     call("theirs");
-    call("theirs").Add<PlayfabErrorCallback>(
-        [&](const PlayfabError& error) { failures.push_back(error.code); });
+    call("theirs").Add<LegacyErrorCallback>(
+        [&](const LegacyError& error) { failures.push_back(error.code); });
     simulation.Step(3);
     EXPECT_EQ(failures, std::vector<int>{1000});
 }

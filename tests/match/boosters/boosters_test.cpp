@@ -21,8 +21,8 @@ protected:
 
     void Buy(std::string_view transaction) {
         GiveCoinsForAnyMap(player);
-        GFService::CurrencyService().SetCurrencyBalance("gem", 100);
-        GFService::TransactionService().PurchaseTransaction(transaction);
+        EconomyServices::CurrencyService().SetCurrencyBalance("gem", 100);
+        EconomyServices::TransactionService().PurchaseTransaction(transaction);
         simulation.Step(3);
     }
 
@@ -70,7 +70,7 @@ TEST_F(BoostersTest, AnOfferSellsOnceAndTakesNothingFromSomeoneWhoCannotPay) {
     Screenshot("boosters_en");
 
     Localization::instance().Select("fa");
-    GFService::CurrencyService().SetCurrencyBalance("coin", 1);
+    EconomyServices::CurrencyService().SetCurrencyBalance("coin", 1);
     player.Tap("Booster.trophy.buy");
     Screenshot("booster_offers_fa");
     player.Tap("BeforeGameTrophy.buy");

@@ -8,7 +8,7 @@
 #include "shell/components/scores.h"
 #include "shell/components/statistics.h"
 #include "shell/components/turns.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "shell/room_properties_keys.h"
 #include "support/match_flow_test.h"
 
@@ -101,7 +101,7 @@ TEST_F(OfflineFlowTest, LeavingAtAnyMomentPaysNothingAndLeavesAWorkingMenu) {
         QMetaObject::invokeMethod(popup, "leaveConfirmed");
         ExpectCleanMenu();
         EXPECT_EQ(Balance(player, "xp"), 0);
-        EXPECT_FALSE(player.engine().preferences.HasKey(PlayerPrefsKey::LastRoomName));
+        EXPECT_FALSE(player.engine().preferences.HasKey(LocalSetting::LastRoomName));
     }
     person.StartMatch(kShortMap);
     person.FinishMatch();

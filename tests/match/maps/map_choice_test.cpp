@@ -65,7 +65,7 @@ TEST_F(MapChoiceTest, AnEntryThatCannotBePaidStartsNothing) {
     int refusals = 0;
     core().OnAny<ShowNotEnoughCurrency>(listener, [&] { ++refusals; });
     const int fee = GetEntityWithMap(kOnlineMap).Get<MapPrice>().value;
-    GFService::CurrencyService().SetCurrencyBalance("coin", fee - 1);
+    EconomyServices::CurrencyService().SetCurrencyBalance("coin", fee - 1);
     OpenOnlineMaps();
     player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
     EXPECT_EQ(refusals, 1);

@@ -1,4 +1,4 @@
-#include "rooms/photon_service.h"
+#include "rooms/room_server_service.h"
 #include "shell/components/connection.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "monetisation/ads/ad_mob_controller.h"
+#include "monetisation/ads/ads_controller.h"
 #include "platform/ads/consent.h"
 #include "platform/ads/mobile_ads.h"
-#include "shell/dovrek_app.h"
+#include "shell/zidu_app.h"
 #include "support/engine_test.h"
 
 namespace zidu {
@@ -29,7 +29,7 @@ protected:
 
     void Start(bool preloading = false) {
         engine.preferences.SetString(PreferenceKey("AdsConsent"), "personalised");
-        controller.emplace(AdMobSettings{.isAdEnable = true, .isPreloading = preloading});
+        controller.emplace(AdsSettings{.isAdEnable = true, .isPreloading = preloading});
         Wait(0.1s);
     }
 
@@ -54,7 +54,7 @@ protected:
     ServiceRegistry registry;
     ads::MobileAds network;
     ads::ConsentInformation consent;
-    std::optional<AdMobController> controller;
+    std::optional<AdsController> controller;
 };
 
 }  // namespace zidu

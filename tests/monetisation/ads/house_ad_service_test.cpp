@@ -28,10 +28,10 @@ protected:
 
     HouseAdService& Make(std::string_view config) {
         HouseAdService::Options options;
-        options.houseAdDataPrefabs = {{"kite", "houseads/badbadak", "housead.badbadak"},
-                                      {"chess", "houseads/mahtab_chess", "housead.mahtab_chess"},
-                                      {"tea", "houseads/chaikhaneh", "housead.chaikhaneh"}};
-        engine.preferences.SetString(HouseAdService::playfabKey, config);
+        options.houseAdDataTemplates = {{"kite", "houseads/badbadak", "housead.badbadak"},
+                                        {"chess", "houseads/mahtab_chess", "housead.mahtab_chess"},
+                                        {"tea", "houseads/chaikhaneh", "housead.chaikhaneh"}};
+        engine.preferences.SetString(HouseAdService::legacyKey, config);
         return service.emplace(std::move(options), opener);
     }
 
@@ -72,8 +72,8 @@ constexpr std::string_view kThreeGames = R"({
 TEST_F(HouseAdTest, OnlyGamesWithATemplateAreShownInTheConfigurationsOrderRoundAndRound) {
     HouseAdService& houseAds = Make(kThreeGames);
     std::vector<std::string> names;
-    for (const auto& prefab : houseAds.houseAdDataPrefabs()) {
-        names.push_back(prefab.name);
+    for (const auto& itemTemplate : houseAds.houseAdDataTemplates()) {
+        names.push_back(itemTemplate.name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"chess", "kite"}));
 
@@ -81,7 +81,7 @@ TEST_F(HouseAdTest, OnlyGamesWithATemplateAreShownInTheConfigurationsOrderRoundA
     int closed = 0;
     for (int round = 0; round < 3; ++round) {
         houseAds.ShowAd([&] { ++closed; });
-        shown.push_back(houseAds.Shown()->prefab.name);
+        shown.push_back(houseAds.Shown()->itemTemplate.name);
         houseAds.OpenUrl();
         Close();
     }

@@ -22,7 +22,7 @@ protected:
     std::vector<json> Lines() {
         std::vector<json> lines;
         std::istringstream stream(
-            engine.dataFolder.Read(AppMetricaAnalyticService::kFileName).value_or(""));
+            engine.dataFolder.Read(SecondaryAnalyticService::kFileName).value_or(""));
         for (std::string line; std::getline(stream, line);) {
             lines.push_back(json::parse(line));
         }
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServerWaitsForASession) {
-    DovrekAnalycticService analytics(client);
+    ZiduAnalyticsService analytics(client);
     analytics.SendAnalyticEvent("Empty", {});
     AnalyticsValues twice{AnalyticsKeyValue::Get("a", std::int64_t{1}),
                           AnalyticsKeyValue::Get("b", 2.5),
@@ -42,7 +42,7 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
     // Counted once taken: earlier tests of this process may have left records in the pool.
     const size_t pooled = AnalyticsKeyValue::Pooled();
     analytics.SendAnalyticEvent("Twice", twice);
-    analytics.SetFirebaseUserProperty("Coin", "5");
+    analytics.SetPrimaryUserProperty("Coin", "5");
     analytics.TrackAdRevenue(0.25, "house", "unit", "source",
                              IAnalyticService::AdType::Interstisial, "USD", "estimated");
     const std::vector<json> lines = Lines();
@@ -59,21 +59,21 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
     AnalyticsKeyValue::Release(again);
 
     // Without a session the server's sink has not passed its check and drops custom events.
-    EXPECT_FALSE(analytics.firebase.firebaseInitialized);
+    EXPECT_FALSE(analytics.primary.primaryInitialized);
     EXPECT_THROW(analytics.SendPurchaseEvent(1, 0, "IRR"), NotImplemented);
 }
 
 TEST_F(AnalyticServicesTest, TheFileIsActivatedWithTheShippedSettingsAndWritesOnlyWhileSending) {
-    DovrekAnalycticService analytics(client);
-    const auto& activation = analytics.appMetrica.activation();
+    ZiduAnalyticsService analytics(client);
+    const auto& activation = analytics.secondaryAnalytics.activation();
     ASSERT_TRUE(activation.has_value());
     EXPECT_FALSE(activation->API_Key.empty());
     EXPECT_FALSE(activation->LocationTracking);
     EXPECT_EQ(activation->SessionTimeout, 10);
 
-    AppMetricaAnalyticService off;
+    SecondaryAnalyticService off;
     off.LogEvent("Before");
-    AppMetricaConfig config = *activation;
+    SecondaryAnalyticsConfig config = *activation;
     config.DataSendingEnabled = false;
     off.Activate(config);
     off.LogEvent("Off");
@@ -92,16 +92,16 @@ TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsThePro
     BackendCalls calls(server.url().port());
     BackendClient online{
         BackendAddress{.server = QUrl(QString("http://127.0.0.1:%1").arg(server.url().port()))}};
-    DovrekAnalycticService analytics(online);
+    ZiduAnalyticsService analytics(online);
     analytics.SendAnalyticEvent("Early", {});
     analytics.SendLoginEvent("device");
-    analytics.SetFirebaseUserProperty("Early", "1");
+    analytics.SetPrimaryUserProperty("Early", "1");
     Step(3);
 
     const std::string token = calls.SignIn("analytics-device").body.value("token", "");
     online.SetSession(BackendSession::Restore(token));
     Step();
-    EXPECT_TRUE(analytics.firebase.firebaseInitialized);
+    EXPECT_TRUE(analytics.primary.primaryInitialized);
     analytics.SendAnalyticEvent("Late", {});
     json events;
     // Asked now and then: the server limits how often a player may call.

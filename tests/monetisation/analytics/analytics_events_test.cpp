@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "economy/save/gf_save_service.h"
+#include "economy/save/save_service.h"
 #include "monetisation/analytics/recording_analytics.h"
 #include "monetisation/monetisation_features.h"
 #include "platform/rooms/room_client.h"
@@ -14,7 +14,7 @@
 #include "shell/components/players.h"
 #include "shell/components/profile.h"
 #include "shell/components/ui.h"
-#include "shell/player_prefs_key.h"
+#include "shell/local_settings.h"
 #include "support/engine_test.h"
 
 namespace zidu {
@@ -55,9 +55,9 @@ public:
     Contexts contexts;
     CoreContext& core = contexts.core;
     RecordingAnalytics analytics;
-    GFSaveService prefs;
+    EconomySaveService prefs;
     std::optional<RoomClient> client;
-    ecs::Feature systems = FireBaseEventsFeature();
+    ecs::Feature systems = PrimaryEventsFeature();
 };
 
 TEST_F(AnalyticsEventsTest, AMatchEndIsReportedByItsModeAndByTheBotLevelOfTheWinningTeam) {
@@ -183,21 +183,21 @@ TEST_F(AnalyticsEventsTest, AProfileChoiceIsAFirstChangeWhileItsCountIsOne) {
     Check({
         {"the first nickname",
          [&](AnalyticsEventsTest& t) {
-             counted(PlayerPrefsKey::Nickname_Change_Counter, "1")(t);
+             counted(LocalSetting::Nickname_Change_Counter, "1")(t);
              t.core.Replace<NickName>("Dara");
          },
          {"NickName_Change_For_First_Time"}},
         {"a later one",
          [&](AnalyticsEventsTest& t) {
-             counted(PlayerPrefsKey::Nickname_Change_Counter, "2")(t);
+             counted(LocalSetting::Nickname_Change_Counter, "2")(t);
              t.core.Replace<NickName>("Dara");
          },
          {"NickName_Change"}},
         {"avatar, frame and card back",
          [&](AnalyticsEventsTest& t) {
-             counted(PlayerPrefsKey::Avatar_Change_Counter, "3")(t);
-             counted(PlayerPrefsKey::Avatar_Border_Change_Counter, "1")(t);
-             counted(PlayerPrefsKey::Back_Card_Change_Counter, "1")(t);
+             counted(LocalSetting::Avatar_Change_Counter, "3")(t);
+             counted(LocalSetting::Avatar_Border_Change_Counter, "1")(t);
+             counted(LocalSetting::Back_Card_Change_Counter, "1")(t);
              t.core.Replace<PlayerAvatarIndex>(2);
              t.core.Replace<PLayerAvatarBorderIndex>(2);
              t.core.Replace<CardBackIndex>(2);

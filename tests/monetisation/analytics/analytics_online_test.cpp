@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "monetisation/analytics/analytic_services.h"
 #include "shell/components/analytics.h"
 #include "shell/components/launch.h"
@@ -32,13 +32,13 @@ protected:
         player.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const Engine::Scope scope(player.engine());
-            return DovrekAnalycticService::instance().firebase.firebaseInitialized;
+            return ZiduAnalyticsService::instance().primary.primaryInitialized;
         }));
     }
 
     json ServerEvents(const std::string& kind, std::int64_t after = 0) {
         const Engine::Scope scope(player.engine());
-        const std::string token = DovrekNakamaService::instance().Session()->token;
+        const std::string token = GameBackend::instance().Session()->token;
         json found = json::array();
         const HttpAnswer answer =
             calls.Call("GET", fmt::format("/v1/analytics?after={}", after), nullptr, token);
@@ -51,7 +51,7 @@ protected:
     }
     std::vector<json> FileLines() {
         std::vector<json> lines;
-        const auto text = player.engine().dataFolder.Read(AppMetricaAnalyticService::kFileName);
+        const auto text = player.engine().dataFolder.Read(SecondaryAnalyticService::kFileName);
         std::istringstream stream(text.value_or(""));
         for (std::string line; std::getline(stream, line);) {
             lines.push_back(json::parse(line, nullptr, false, true));
@@ -64,7 +64,7 @@ protected:
     std::int64_t Mark(const std::string& name) {
         {
             const Engine::Scope scope(player.engine());
-            DovrekAnalycticService::instance().SetFirebaseUserProperty(name, "mark");
+            ZiduAnalyticsService::instance().SetPrimaryUserProperty(name, "mark");
         }
         std::int64_t seq = -1;
         EXPECT_TRUE(RunOnline([&] {

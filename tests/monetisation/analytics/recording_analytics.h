@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/dovrek_app.h"
 #include "shell/services/analytics_service.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -43,7 +43,7 @@ struct RecordingAnalytics : Registered<IAnalyticService> {
     void LogButtonClickEvent(const std::string&) override {}
     void LogEvent(const std::string&) override {}
     void LogInstallSource() override {}
-    void SetFirebaseUserProperty(const std::string&, const std::string&) override {}
+    void SetPrimaryUserProperty(const std::string&, const std::string&) override {}
     void TrackAdRevenue(double, const std::string&, const std::string&, const std::string&, AdType,
                         const std::string&, const std::string&) override {}
     void TrackPurchaseRevenue(const AnalyticsValues&) override {}

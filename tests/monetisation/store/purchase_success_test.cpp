@@ -2,8 +2,8 @@
 
 #include "shell/components/profile.h"
 #include "shell/components/purchases.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/exchange_rate_service.h"
-#include "shell/services/gf_service.h"
 #include "shell/services/purchase_manager.h"
 #include "support/game_test.h"
 
@@ -15,11 +15,11 @@ using PurchaseSuccessTest = GameTest;
 TEST_F(PurchaseSuccessTest, EachPurchaseOfAFrameCountsAndOnlyAVirtualKeyIsRunAgain) {
     player.Launch();
     player.MakeCurrent();
-    const auto coins = [] { return GFService::CurrencyService().GetCurrencyBalance("coin"); };
+    const auto coins = [] { return EconomyServices::CurrencyService().GetCurrencyBalance("coin"); };
     const std::int64_t before = coins();
     core().Replace<Country>("Iran");
     // Rials count in units of 500,000 whatever the exchange rate.
-    DovrekApp::Services().Get<IExchangeRateService>()->UpdateUSDToIRRExchangeRate(1);
+    ZiduApp::Services().Get<IExchangeRateService>()->UpdateUSDToIRRExchangeRate(1);
     // Two packs completed in one frame, which have paid out already, and a key of a virtual
     // transaction that pays 50 coins.
     core().Create<BuySuccessful>("coin1");
@@ -42,8 +42,8 @@ TEST_F(PurchaseSuccessTest, EachPurchaseOfAFrameCountsAndOnlyAVirtualKeyIsRunAga
 TEST_F(PurchaseSuccessTest, ARialPriceInDollarsFollowsTheRateThatTheServerGives) {
     player.Launch();
     player.MakeCurrent();
-    auto& manager = *DovrekApp::Services().Get<IDovrekPurchaseManager>();
-    auto& rates = *DovrekApp::Services().Get<IExchangeRateService>();
+    auto& manager = *ZiduApp::Services().Get<IZiduPurchaseManager>();
+    auto& rates = *ZiduApp::Services().Get<IExchangeRateService>();
     EXPECT_EQ(rates.GetUSDToIRRExchangeRate(), 800'000);
     EXPECT_FLOAT_EQ(manager.GetUSDPrice("coin2"), 0.75F);  // 600,000 rials
     rates.UpdateUSDToIRRExchangeRate(600'000);

@@ -101,8 +101,8 @@ protected:
         server::Receipts::FromKeyFile(keys.filePath("b").toStdString());
     FakeBilling billing;
     NotesOnDisk unpaid;
-    MyKetInAppStore store{billing, receipts.publicKey(),
-                          PriceTable{{.id = "coin1", .price = 250'000}, {.id = "gem1"}}, unpaid};
+    SandboxInAppStore store{billing, receipts.publicKey(),
+                            PriceTable{{.id = "coin1", .price = 250'000}, {.id = "gem1"}}, unpaid};
     StorePurchasingAdapter adapter{store, unpaid};
     int initialized = 0;
     std::vector<std::string> lines, errors;

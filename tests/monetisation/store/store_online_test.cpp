@@ -3,12 +3,12 @@
 #include <QCoreApplication>
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "monetisation/store/purchase_manager.h"
 #include "monetisation/store/unpaid_purchases.h"
 #include "platform/ui/localization.h"
 #include "shell/components/purchases.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/game_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
@@ -39,11 +39,11 @@ protected:
 
     std::int64_t Balance(std::string_view currency) {
         const Engine::Scope scope(player.engine());
-        return GFService::CurrencyService().GetCurrencyBalance(currency);
+        return EconomyServices::CurrencyService().GetCurrencyBalance(currency);
     }
     std::string Token() {
         const Engine::Scope scope(player.engine());
-        return DovrekNakamaService::instance().Session()->token;
+        return GameBackend::instance().Session()->token;
     }
     // What the server still holds for the player to consume.
     size_t Owned() { return Owned(Token()); }
@@ -52,7 +52,7 @@ protected:
     }
     bool Noted() {
         const Engine::Scope scope(player.engine());
-        return GFService::PlayerPrefs().HasKey(SavedUnpaidPurchases::kKey);
+        return EconomyServices::Saves().HasKey(SavedUnpaidPurchases::kKey);
     }
     // Lets answers arrive, but runs no frame, so the game handles none of them.
     [[nodiscard]] bool Receive(const std::function<bool()>& done) {
@@ -134,7 +134,7 @@ TEST_F(StoreOnlineTest, TheSheetNamesAPassByItsOwnName) {
     const auto ask = [&](std::string_view product) {
         {
             const Engine::Scope scope(player.engine());
-            GFService::TransactionService().PurchaseTransaction(product);
+            EconomyServices::TransactionService().PurchaseTransaction(product);
         }
         ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
     };
@@ -206,7 +206,7 @@ TEST_F(StoreOnlineTest, APurchaseKilledAnywhereOnItsWayPaysExactlyOnce) {
         before = gems();
         {
             const Engine::Scope scope(player.engine());
-            GFService::TransactionService().PurchaseTransaction("gem2");
+            EconomyServices::TransactionService().PurchaseTransaction("gem2");
         }
         ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
         ConfirmWithoutAFrame();
@@ -245,7 +245,7 @@ TEST_F(StoreOnlineTest, AKillBetweenTheRecordsOwnFileAndTheSaveFilePaysOnce) {
     const std::int64_t before = Balance("gem");
     {
         const Engine::Scope scope(player.engine());
-        GFService::TransactionService().PurchaseTransaction("gem2");
+        EconomyServices::TransactionService().PurchaseTransaction("gem2");
     }
     ASSERT_TRUE(RunOnline([&] { return player.Shows("StorePurchase.confirm"); }));
     ConfirmWithoutAFrame();
@@ -265,7 +265,7 @@ TEST_F(StoreOnlineTest, AKillBetweenTheRecordsOwnFileAndTheSaveFilePaysOnce) {
     // A note that an earlier version left in the save file moves into the record, on disk.
     {
         const Engine::Scope scope(player.engine());
-        GFService::PlayerPrefs().SetString(SavedUnpaidPurchases::kKey,
+        EconomyServices::Saves().SetString(SavedUnpaidPurchases::kKey,
                                            R"([{"order_id":"old","product_id":"gem2"}])");
     }
     EXPECT_EQ(noted(), 1u);

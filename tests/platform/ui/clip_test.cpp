@@ -21,9 +21,9 @@ constexpr std::string_view kArm = R"({
          "tracks": [{"layer": 0, "channel": "rotation", "keys": [[0, 90]]}]}]})";
 
 Clip& Make(const QVariantMap& properties) {
-    QQmlComponent prefab(Stage::instance().findChild<QQmlEngine*>());
-    prefab.setData("import Zidu.Platform\nClip { width: 300; height: 200 }", {});
-    return Instantiate<Clip>(prefab, Stage::instance().canvas(), properties);
+    QQmlComponent itemTemplate(Stage::instance().findChild<QQmlEngine*>());
+    itemTemplate.setData("import Zidu.Platform\nClip { width: 300; height: 200 }", {});
+    return Instantiate<Clip>(itemTemplate, Stage::instance().canvas(), properties);
 }
 
 // Where the corner of the arm's second layer is. At rest that is (50, 0), at two units to one.

@@ -2,12 +2,12 @@
 
 #include <thread>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "platform/ui/localization.h"
 #include "shell/components/leaderboards.h"
 #include "shell/components/profile.h"
-#include "shell/player_prefs_key.h"
-#include "shell/services/gf_service.h"
+#include "shell/local_settings.h"
+#include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
@@ -33,7 +33,7 @@ protected:
         SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
-            const auto& socket = DovrekNakamaService::instance(client.engine()).Socket;
+            const auto& socket = GameBackend::instance(client.engine()).Socket;
             return socket && socket->IsOpen();
         })) << server->Log();
         // As the server's board is.
@@ -46,10 +46,10 @@ protected:
 
     // What the server's boards hold of the client's player, by statistic; a board without a
     // record of them is left out.
-    DovrekNakamaService::UserStat Kept(Client& client) {
-        const auto& backend = DovrekNakamaService::instance(client.engine());
+    GameBackend::UserStat Kept(Client& client) {
+        const auto& backend = GameBackend::instance(client.engine());
         const BackendCalls calls(server->url().port());
-        DovrekNakamaService::UserStat kept;
+        GameBackend::UserStat kept;
         for (const std::string board : {"weekly", "monthly", "global"}) {
             const HttpAnswer answer = calls.Call(
                 "GET", "/v1/leaderboard/zidu_" + board + "/owner/" + backend.UserId() + "?limit=1",
@@ -62,7 +62,7 @@ protected:
     }
 
     // Submits, as the end of a match does, and waits for the server's boards to hold `totals`.
-    void Submit(Client& client, int delta, const DovrekNakamaService::UserStat& totals) {
+    void Submit(Client& client, int delta, const GameBackend::UserStat& totals) {
         {
             const Engine::Scope scope(client.engine());
             for (const auto board :
@@ -121,7 +121,7 @@ protected:
     json Remembered() {
         const Engine::Scope scope(player.engine());
         const std::string text =
-            GFService::PlayerPrefs().GetString(PlayerPrefsKeys::LeaderboardExpiryData, "");
+            EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, "");
         return text.empty() ? json::object() : json::parse(text);
     }
 
@@ -142,8 +142,8 @@ TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks
     // The global board is Set: the client sends the new total, -24.
     Submit(other, loss, {{"weekly", -24}, {"monthly", -24}, {"global", -24}});
 
-    const std::string ana = DovrekNakamaService::instance(player.engine()).UserId();
-    const std::string bob = DovrekNakamaService::instance(other.engine()).UserId();
+    const std::string ana = GameBackend::instance(player.engine()).UserId();
+    const std::string bob = GameBackend::instance(other.engine()).UserId();
     for (Client* client : {&player, &other}) {
         const Engine::Scope scope(client->engine());
         Boards(*client).RequestLeaderboards();

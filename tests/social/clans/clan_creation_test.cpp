@@ -5,7 +5,7 @@
 #include "backend/online_clans.h"
 #include "protocol/backend/api.h"
 #include "shell/components/clans.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "social/clans/bad_words.h"
 #include "support/engine_test.h"
 
@@ -17,7 +17,7 @@ using namespace clan;
 class ClanFormTest : public EngineTest {
 protected:
     ServiceRegistry registry;
-    DovrekBadWordManager filter;
+    ZiduBadWordManager filter;
 };
 
 TEST_F(ClanFormTest, TheChecksComeInOrderAndCountUtf16Units) {
@@ -52,7 +52,7 @@ class ClanCreationTest : public OnlineClansTest {
 protected:
     void GiveCoins(Client& client, std::int64_t coins) {
         const Engine::Scope scope(client.engine());
-        GFService::CurrencyService().IncreaseCurrencyBalance("coin", coins);
+        EconomyServices::CurrencyService().IncreaseCurrencyBalance("coin", coins);
     }
     void Press(Client& client, CreateClanTransactionScript& form, const QString& name,
                const QString& requiredLevel = "10") {

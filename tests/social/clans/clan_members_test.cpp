@@ -24,7 +24,7 @@ protected:
     std::map<std::string, int> States(const std::string& clanId) {
         std::map<std::string, int> states;
         for (const CoreEntity member : MembersOf(core, clanId)) {
-            states[member.Get<NakamaUser>().value["id"]] =
+            states[member.Get<BackendUser>().value["id"]] =
                 static_cast<int>(member.Get<State>().value);
         }
         return states;
@@ -75,11 +75,11 @@ TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {
     EXPECT_EQ(core.Holder<SelfClanMember>(), self);
     EXPECT_EQ(self.Get<ClanMemberStatistics>().value, 120) << "a refresh keeps the score";
     EXPECT_EQ(lions.Get<ClanMemberCount>().value, 3) << "requests count";
-    EXPECT_EQ(self.Get<NakamaAvatar>().value, "") << "a profile of another kind reads as none";
+    EXPECT_EQ(self.Get<BackendAvatar>().value, "") << "a profile of another kind reads as none";
 
     ApplyClanMembers(core, "lions", Users({{"me", 0}, {"sara", 2}}), true, "me");
     EXPECT_EQ(States("lions"), (std::map<std::string, int>{{"me", 0}, {"sara", 2}}));
-    EXPECT_EQ(core.Count<PlayfabDestroyed>(), 1);
+    EXPECT_EQ(core.Count<LegacyDestroyed>(), 1);
 }
 
 class ClanMembersOnlineTest : public OnlineClansTest {
@@ -89,7 +89,7 @@ protected:
         std::map<std::string, int> states;
         const CoreEntity mine = Core(client).Holder<MyClan>();
         for (const CoreEntity member : MembersOf(Core(client), mine.Get<Clan>().clanId)) {
-            states[member.Get<NakamaUser>().value["id"]] =
+            states[member.Get<BackendUser>().value["id"]] =
                 static_cast<int>(member.Get<State>().value);
         }
         return states;

@@ -3,7 +3,7 @@
 #include "backend/online_clans.h"
 #include "platform/ui/localization.h"
 #include "shell/components/clans.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 
 namespace zidu {
@@ -190,7 +190,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     const std::int64_t price = Price(tigers);
     {
         const Engine::Scope scope(tigers.engine());
-        GFService::CurrencyService().IncreaseCurrencyBalance("coin", price);
+        EconomyServices::CurrencyService().IncreaseCurrencyBalance("coin", price);
     }
     const std::int64_t coins = Coins(tigers);
 

@@ -48,7 +48,7 @@ protected:
     CoreEntity Member(const std::string& userId) {
         for (const CoreEntity member :
              MembersOf(Core(player), Core(player).Holder<MyClan>().Get<Clan>().clanId)) {
-            if (member.Get<NakamaUser>().value["id"] == userId) {
+            if (member.Get<BackendUser>().value["id"] == userId) {
                 return member;
             }
         }

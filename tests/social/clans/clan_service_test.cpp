@@ -40,7 +40,7 @@ TEST_F(ClanServiceTest, TheProvincesAreTheThirtyOneCodesInThePickersOrder) {
     const auto& provinces = clans.Provinces.iranProvinces;
     ASSERT_EQ(provinces.size(), 31U);
     std::set<std::string> codes;
-    for (const NakamaProvince& province : provinces) {
+    for (const BackendProvince& province : provinces) {
         codes.insert(province.Code);
     }
     EXPECT_EQ(codes.size(), 31U);

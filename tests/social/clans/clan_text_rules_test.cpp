@@ -62,11 +62,11 @@ TEST(ClanTextRules, OnlyPersianAndArabicMirror) {
 class BadWordTest : public EngineTest {
 protected:
     ServiceRegistry registry;
-    DovrekBadWordManager filter;
+    ZiduBadWordManager filter;
 };
 
 TEST_F(BadWordTest, WholeWordsOfEitherListAreFoundWhateverTheirCaseOrKeyboard) {
-    const auto& service = Service<IDovrekBadWordManager>();
+    const auto& service = Service<IZiduBadWordManager>();
     for (const QString& text : {u"you SHIT"_qs, u"fucking hell"_qs, u"ای احمق!"_qs,
                                 // the Arabic kaf, a joiner and a tatweel inside the word
                                 u"ك\u200cثافـت"_qs}) {

@@ -10,7 +10,7 @@ namespace zidu {
 namespace {
 
 using namespace clan;
-using Group = DovrekNakamaService::GroupWithState;
+using Group = GameBackend::GroupWithState;
 
 Group Listed(const std::string& id, int state, bool open = true) {
     return {.Group = {{"id", id},
@@ -29,16 +29,16 @@ class MyClanRulesTest : public EngineTest {
 protected:
     Contexts contexts;
     CoreContext& core = contexts.core;
-    CoreEntity backend = core.Raise<Nakama>();
+    CoreEntity backend = core.Raise<BackendEntity>();
 };
 
 TEST_F(MyClanRulesTest, TheFirstMembershipIsTheClanAndRequestsArePending) {
     ApplyMyClans(core, {Listed("asked", 3), Listed("lions", 2), Listed("tigers", 1)});
     const CoreEntity lions = core.EntityWith<&Clan::clanId>("lions");
-    EXPECT_TRUE(core.EntityWith<&Clan::clanId>("asked").Has<NakamaPendingJoinClan>());
+    EXPECT_TRUE(core.EntityWith<&Clan::clanId>("asked").Has<BackendPendingJoinClan>());
     EXPECT_EQ(core.Holder<MyClan>(), lions);
     EXPECT_FALSE(core.EntityWith<&Clan::clanId>("tigers").Has<MyClan>());
-    EXPECT_FALSE(backend.Has<NakamaNoClan>());
+    EXPECT_FALSE(backend.Has<BackendNoClan>());
     EXPECT_EQ(TakeLogged("second clan tigers"), 1);
     EXPECT_EQ(lions.Get<ClanName>().value, "lions");
     EXPECT_EQ(lions.Get<Province>().value, "00");
@@ -52,9 +52,9 @@ TEST_F(MyClanRulesTest, TheFirstMembershipIsTheClanAndRequestsArePending) {
 
 TEST_F(MyClanRulesTest, NoMembershipFlagsNoClan) {
     for (const auto& groups : {std::vector<Group>{}, {Listed("asked", 3)}}) {
-        backend.Clear<NakamaNoClan>();
+        backend.Clear<BackendNoClan>();
         ApplyMyClans(core, groups);
-        EXPECT_TRUE(backend.Has<NakamaNoClan>());
+        EXPECT_TRUE(backend.Has<BackendNoClan>());
         EXPECT_FALSE(core.Has<MyClan>());
     }
 }
@@ -100,7 +100,7 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     ASSERT_FALSE(clan.empty());
 
     OpenPage(other);
-    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<NakamaNoClan>(); }));
+    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<BackendNoClan>(); }));
     EXPECT_FALSE(Core(other).Has<MyClan>());
 
     OpenPage(player);
@@ -125,13 +125,13 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     }));
     ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<MyClan>(); }));
     EXPECT_FALSE(Core(other).Has<JoinedChatClan>());
-    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<NakamaClanChat>(); }));
+    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<BackendClanChat>(); }));
     EXPECT_TRUE(Core(player).Has<MyClan>());
 
     // The founder, alone, leaves.
     Core(player).Create<RequestLeaveGroup>();
     ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
-    EXPECT_TRUE(Core(player).Has<NakamaNoClan>());
+    EXPECT_TRUE(Core(player).Has<BackendNoClan>());
     EXPECT_FALSE(mine.Has<RequestLoadClanMembers>()) << "a rejoin loads the members again";
     EXPECT_EQ(mine.Get<ClanName>().value, "Lions") << "the entity stays for the lists";
 
@@ -145,8 +145,8 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
 std::vector<std::string> Texts(CoreContext& core) {
     std::vector<std::string> texts;
     for (const CoreEntity message : core.With<ClanMessage, ClanTextMessage>()) {
-        if (!message.Has<RequestSendMessage>() && message.Has<NakamaMessageId>() &&
-            !message.Get<NakamaMessageId>().value.empty()) {
+        if (!message.Has<RequestSendMessage>() && message.Has<BackendMessageId>() &&
+            !message.Get<BackendMessageId>().value.empty()) {
             texts.push_back(message.Get<ClanTextMessage>().value);
         }
     }
@@ -167,7 +167,7 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
     }
     const CoreEntity joined = Core(player).With<ClanMessage>().front();
     EXPECT_EQ(joined.Get<ClanMessageContent>().value.type, 3);
-    EXPECT_EQ(joined.Get<NakamaSenderId>().value, Backend(other).UserId());
+    EXPECT_EQ(joined.Get<BackendSenderId>().value, Backend(other).UserId());
 
     SendTextMessage(Core(other), "salam <b>all</b>", "now");
     SendTextMessage(Core(other), "shit happens", "now");
@@ -182,7 +182,7 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
 
     // Another channel's message, and a history that comes after the clan went, are no chat.
     const auto before = Core(player).Count<ClanMessage>();
-    Core(player).Create<NakamaRecievedChannelMessage>(
+    Core(player).Create<BackendReceivedChannelMessage>(
         nlohmann::json{{"channel_id", "3.elsewhere"},
                        {"message_id", "m"},
                        {"code", 0},
@@ -193,7 +193,7 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
     // Kinds without a view are said once each; kinds past the list, not at all.
     const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
     for (const int code : {8, 11}) {
-        Core(player).Create<NakamaRecievedChannelMessage>(nlohmann::json{
+        Core(player).Create<BackendReceivedChannelMessage>(nlohmann::json{
             {"channel_id", channel}, {"message_id", "m"}, {"code", code}, {"content", "{}"}});
     }
     simulation.Step(2);

@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "platform/ui/stage.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/loading.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "shell/gf_constant.h"
-#include "shell/services/gf_service.h"
+#include "shell/catalog_keys.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/client.h"
 
 namespace zidu {
@@ -17,15 +17,16 @@ void UseHalalMode(Client& client) {
 
 void SignInTo(Client& client, const QUrl& server) {
     client.options.backend.autoAuthenticated = true;
-    client.options.backend.nakamaConfig.ProductionNakamaSetting = {.scheme = "http",
-                                                                   .serverAddress = "127.0.0.1",
-                                                                   .port = server.port(),
-                                                                   .serverKey = "defaultkey"};
+    client.options.backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+                                                                     .serverAddress = "127.0.0.1",
+                                                                     .port = server.port(),
+                                                                     .serverKey = "defaultkey"};
 }
 
 void GiveCoinsForAnyMap(Client& client) {
     const Engine::Scope scope(client.engine());
-    GFService::CurrencyService().SetCurrencyBalance(GFConstant::Currencies::coin, 10'000'000);
+    EconomyServices::CurrencyService().SetCurrencyBalance(CatalogKeys::Currencies::coin,
+                                                          10'000'000);
 }
 
 }  // namespace zidu

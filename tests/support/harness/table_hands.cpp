@@ -34,7 +34,7 @@ std::vector<int> CardsReadyToPlay(Client& client) {
             (!entity.Has<InHandCard>() || card->IsMoving())) {
             return {};
         }
-        if (entity.Has<HandState, EnableCardCollider>()) {
+        if (entity.Has<HandState, EnableCardHitArea>()) {
             ready.push_back(card->index());
         }
     }

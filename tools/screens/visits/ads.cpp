@@ -3,8 +3,8 @@
 #include "platform/ads/mobile_ads.h"
 #include "platform/ui/localization.h"
 #include "screens/visits.h"
-#include "shell/dovrek_app.h"
 #include "shell/services/ad_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu::screens {
 namespace {

@@ -2,7 +2,7 @@
 // the all-time board, and an ended period's prize.
 #include <QTemporaryDir>
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "screens/online.h"
 #include "screens/visits.h"
 #include "shell/components/leaderboards.h"
@@ -34,7 +34,7 @@ struct BoardsWorld {
                 LeaderboardService::instance(client.engine()).UpdateLeaderboard(board, trophies);
             }
         }
-        const auto& backend = DovrekNakamaService::instance(client.engine());
+        const auto& backend = GameBackend::instance(client.engine());
         const BackendCalls calls(server->url().port());
         RunOnline(
             visit,

@@ -2,10 +2,10 @@
 // player's own clan with a join request and its chat.
 #include "shell/components/clans.h"
 
-#include "backend/dovrek_nakama_service.h"
+#include "backend/game_backend.h"
 #include "screens/online.h"
 #include "screens/visits.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 
 namespace zidu::screens {
 namespace {
@@ -17,7 +17,7 @@ void Found(Visit& visit, Client& founder, const std::string& name, const std::st
         const Engine::Scope scope(founder.engine());
         founder.engine().detached.Run([](Client& founder, std::string name, std::string about,
                                          std::string badge, std::shared_ptr<bool> made) -> Task {
-            co_await DovrekNakamaService::instance(founder.engine())
+            co_await GameBackend::instance(founder.engine())
                 .CreateGroupAsync(name, about, true, 50, "05", "{}", badge,
                                   [made](const std::string&) { *made = true; }, {});
         }(founder, name, about, badge, made));
@@ -130,7 +130,7 @@ VisitKind ClansVisit() {
                  visit.Wait(0.5s);
                  {
                      const Engine::Scope scope(player.engine());
-                     GFService::CurrencyService().IncreaseCurrencyBalance("coin", 5000);
+                     EconomyServices::CurrencyService().IncreaseCurrencyBalance("coin", 5000);
                  }
                  visit.Tap("Clan.create");
                  visit.Await("ClanCreate");
@@ -175,7 +175,7 @@ VisitKind ClansVisit() {
                  }
                  {
                      const Engine::Scope scope(asker.engine());
-                     asker.engine().detached.Run(DovrekNakamaService::instance(asker.engine())
+                     asker.engine().detached.Run(GameBackend::instance(asker.engine())
                                                      .JoinGroup(clanId, [](const std::string&) {}));
                  }
                  RunOnline(

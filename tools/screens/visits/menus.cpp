@@ -2,7 +2,7 @@
 // come unasked; the update check.
 #include "backend/title_data_features.h"
 #include "screens/visits.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 
 namespace zidu::screens {
@@ -138,11 +138,12 @@ VisitKind NoticesVisit() {
                  visit.Launch();
                  const Engine::Scope scope(visit.player.engine());
                  const auto gem =
-                     GFService::InventoryService().Find<economy::TradableDefinition>("gem");
+                     EconomyServices::InventoryService().Find<economy::TradableDefinition>("gem");
                  const auto avatar =
-                     GFService::InventoryService().Find<economy::TradableDefinition>("avatar_2");
-                 GFService::CurrencyService().IncreaseCurrencyBalance("gem", 50);
-                 Service<IGFRewardView>().ShowReward({{gem, 50}, {avatar, 1}}, "Image");
+                     EconomyServices::InventoryService().Find<economy::TradableDefinition>(
+                         "avatar_2");
+                 EconomyServices::CurrencyService().IncreaseCurrencyBalance("gem", 50);
+                 Service<IRewardView>().ShowReward({{gem, 50}, {avatar, 1}}, "Image");
                  visit.Wait(1.5s);
              }},
             // A save that a player cannot damage on purpose.

@@ -2,7 +2,7 @@
 #include "monetisation/store/purchase_manager.h"
 #include "screens/online.h"
 #include "screens/visits.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "support/harness/backend_calls.h"
 
 namespace zidu::screens {
@@ -56,7 +56,7 @@ VisitKind StoreVisit() {
                  [](Visit& visit) {
                      const auto coins = [&] {
                          const Engine::Scope scope(visit.player.engine());
-                         return GFService::CurrencyService().GetCurrencyBalance("coin");
+                         return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
                      };
                      const auto before = coins();
                      visit.Tap("StorePurchase.confirm");

@@ -3,7 +3,7 @@
 #include "progression/tile_pass/tile_pass_service.h"
 #include "screens/visits.h"
 #include "shell/components/transactions.h"
-#include "shell/services/gf_service.h"
+#include "shell/services/economy_services.h"
 #include "shell/services/transaction_service.h"
 
 namespace zidu::screens {
@@ -14,8 +14,9 @@ TilePassService& Pass(Client& player) { return TilePassService::instance(player.
 // What the store reports once the VIP pass is paid for.
 void VipBought(Client& player) {
     const Engine::Scope scope(player.engine());
-    const auto* bought = GFService::TransactionService().GetTransaction<economy::IAPTransaction>(
-        Pass(player).TilePassVIPTransaction);
+    const auto* bought =
+        EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(
+            Pass(player).TilePassVIPTransaction);
     if (bought == nullptr) {
         throw std::runtime_error("The catalog has no VIP pass");
     }
@@ -39,7 +40,7 @@ VisitKind TilePassVisit() {
                      visit.Launch();
                      {
                          const Engine::Scope scope(visit.player.engine());
-                         GFService::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
+                         EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1000);
                      }
                      // The season's start opens the screen over the menu only, which a change of
                      // language leaves.

@@ -1,0 +1,504 @@
+#include "backend/game_backend.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <random>
+#include <utility>
+
+#include "platform/engine/engine.h"
+#include "shell/components/backend.h"
+
+namespace zidu {
+namespace {
+
+constexpr std::string_view kNoUserId = "User Id is Null";
+// A stored session is signed in with again when it ends sooner than this.
+constexpr std::int64_t kSessionReuseMarginSeconds = 24 * 3600;
+// How long the socket may take to open.
+constexpr std::chrono::milliseconds kSocketConnectTimeout{30'000};
+// The route that writes a player's record on a board; the board's id follows it.
+constexpr std::string_view kLeaderboardPath = "/v1/leaderboard/";
+
+QUrl ServerUrl(const GameBackend::BackendSettingSchema& setting) {
+    QUrl url;
+    url.setScheme(QString::fromStdString(setting.scheme));
+    url.setHost(QString::fromStdString(setting.serverAddress));
+    url.setPort(setting.port);
+    return url;
+}
+
+// How the server names a device among an account's devices.
+std::string DeviceHash(std::string_view deviceId) {
+    return QCryptographicHash::hash(QByteArray(deviceId.data(), static_cast<int>(deviceId.size())),
+                                    QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}
+
+// The answer of a server function holds its own JSON as text.
+nlohmann::json ReplyObject(const nlohmann::json& reply) {
+    const auto payload = reply.find("payload");
+    nlohmann::json parsed = payload != reply.end() && payload->is_string()
+                                ? nlohmann::json::parse(payload->get<std::string>(), nullptr, false)
+                                : nlohmann::json();
+    if (!parsed.is_object()) {
+        throw BackendFailure(BackendError{"The server function's answer is not a JSON object"});
+    }
+    return parsed;
+}
+
+template <class Value>
+std::map<std::string, Value> ReadMap(const nlohmann::json& object) {
+    std::map<std::string, Value> values;
+    for (const auto& [key, value] : object.items()) {
+        bool fits = value.is_string();
+        if constexpr (std::is_same_v<Value, int>) {
+            fits =
+                value.is_number_integer() && std::in_range<int>(value.template get<std::int64_t>());
+        }
+        if (!fits) {
+            throw BackendFailure(
+                BackendError{fmt::format("The server function's \"{}\" is of another kind", key)});
+        }
+        values.emplace(key, value.template get<Value>());
+    }
+    return values;
+}
+
+}  // namespace
+
+std::string SystemGuid() {
+    std::random_device source;
+    std::array<unsigned char, 16> bytes{};
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(source());
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | 0x40);
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
+    std::string text;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        text += fmt::format("{}{:02x}", i == 4 || i == 6 || i == 8 || i == 10 ? "-" : "", bytes[i]);
+    }
+    return text;
+}
+
+BackendFailure::BackendFailure(BackendError why)
+    : std::runtime_error(why.message), error(std::move(why)) {}
+
+Task Await(std::function<void(BackendDone)> start, nlohmann::json& value) {
+    // Shared, since the client may answer after the task is gone.
+    const auto answer = std::make_shared<std::optional<BackendResult>>();
+    start([answer](const BackendResult& result) { *answer = result; });
+    co_await Until([answer] { return answer->has_value(); });
+    if ((*answer)->error) {
+        throw BackendFailure(*(*answer)->error);
+    }
+    value = std::move((*answer)->value);
+}
+
+GameBackend::GameBackend(Options options)
+    : backendConfig(std::move(options.backendConfig)),
+      autoAuthenticated(options.autoAuthenticated),
+      isDebug(options.isDebug),
+      simulateNewUser(options.simulateNewUser),
+      SpecificUser(options.SpecificUser),
+      deviceIdSpecificUser(std::move(options.deviceIdSpecificUser)),
+      credentials_(worlds_.engine.dataFolder),
+      newGuid_(std::move(options.newGuid)),
+      callTimeout_(options.callTimeout) {
+    if (autoAuthenticated) {
+        Run([](GameBackend& service) -> Task {
+            // A start that fails later on must leave the player's folder as it was.
+            co_await NextFrame();
+            co_await service.AutoAuthenticate();
+        }(*this));
+    }
+}
+
+GameBackend::~GameBackend() {
+    if (Socket) {
+        Socket->onPush.Clear();
+        Socket->Close();
+    }
+}
+
+const GameBackend::BackendSettingSchema& GameBackend::ActiveSetting() const {
+    return backendConfig.isTesting ? backendConfig.TestingBackendSetting
+                                   : backendConfig.ProductionBackendSetting;
+}
+
+void GameBackend::Init() {
+    if (!Client) {
+        const BackendSettingSchema& setting = ActiveSetting();
+        Client = std::make_unique<BackendClient>(BackendAddress{
+            .server = ServerUrl(setting), .serverKey = setting.serverKey, .timeout = callTimeout_});
+    }
+}
+
+BackendClient& GameBackend::RequireClient() const {
+    if (!Client) {
+        throw BackendFailure(BackendError{"The backend is not set up"});
+    }
+    return *Client;
+}
+
+void GameBackend::CreateBackendEntity() { worlds_.core.Raise<BackendEntity>(); }
+
+const std::optional<BackendSession>& GameBackend::Session() const {
+    static const std::optional<BackendSession> none;
+    return Client ? Client->session() : none;
+}
+
+Task GameBackend::AutoAuthenticate() {
+    Init();
+    CreateBackendEntity();
+    try {
+        auto restored =
+            BackendSession::Restore(credentials_.GetString(BackendCredentials::kSession));
+        const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
+                                     worlds_.engine.clock.UtcNow().time_since_epoch())
+                                     .count();
+        if (!simulateNewUser && !SpecificUser && restored &&
+            restored->LastsUntil(now, kSessionReuseMarginSeconds)) {
+            Client->SetSession(std::move(restored));
+            co_await AfterSignIn(/*prefixedDeviceId=*/{});
+        } else {
+            co_await AuthenticateToBackend();
+        }
+    } catch (const BackendFailure& failure) {
+        if (failure.error.IsRefusal()) {
+            Log::Info("Error authenticating with Device ID: {}", failure.error.message);
+        } else {
+            // No server is a normal state of the game: it plays offline.
+            Log::Warning("The backend could not be reached: {}", failure.error.message);
+        }
+    }
+}
+
+Task GameBackend::AuthenticateToBackend() {
+    Init();
+    std::string deviceId = credentials_.GetString(BackendCredentials::kDeviceId);
+    if (deviceId.empty() || simulateNewUser) {
+        deviceId = newGuid_();
+    }
+    if (SpecificUser) {
+        deviceId = UnprefixGameId(deviceIdSpecificUser);
+    }
+    const std::string prefixedDeviceId = PrefixGameId(deviceId);
+    credentials_.SetString(BackendCredentials::kDeviceId, deviceId);
+
+    nlohmann::json signedIn;
+    co_await Await(
+        [&](BackendDone done) {
+            Client->AuthenticateDevice(prefixedDeviceId, /*create=*/true, "", std::move(done));
+        },
+        signedIn);
+    credentials_.SetString(BackendCredentials::kSession, Session()->token);
+    co_await AfterSignIn(prefixedDeviceId);
+}
+
+Task GameBackend::AfterSignIn(std::string prefixedDeviceId) {
+    const bool fresh = !prefixedDeviceId.empty();
+    if (backendConfig.getTitleDataOnAuthenticate) {
+        co_await GetTitleData();
+    }
+    if (backendConfig.getUserDataOnAuthenticate) {
+        co_await GetUserData();
+    }
+    if (backendConfig.getUserStatOnAuthenticate) {
+        co_await GetUserStat();
+    }
+    if (fresh && isDebug) {
+        Log::Info("Authenticated with Device ID");
+    }
+    if (fresh && !simulateNewUser && !SpecificUser) {
+        co_await Await([this](BackendDone done) { Client->GetAccount(std::move(done)); }, account);
+        co_await LinkDeviceIfNotLinked(account, prefixedDeviceId);
+    }
+    co_await CreateSocket();
+}
+
+Task GameBackend::LinkDeviceIfNotLinked(nlohmann::json account, std::string currentDeviceId) {
+    // The server shows an account's devices only by the hashes that it keeps of them.
+    const std::string hash = DeviceHash(currentDeviceId);
+    const nlohmann::json devices = account.value("devices", nlohmann::json::array());
+    if (std::ranges::any_of(
+            devices, [&](const auto& device) { return device.value("id_hash", "") == hash; })) {
+        if (isDebug) {
+            Log::Info("Device already linked.");
+        }
+        co_return;
+    }
+    nlohmann::json linked;
+    co_await Await(
+        [&](BackendDone done) {
+            Client->Send("POST", "/v1/account/link/device", {{"id", currentDeviceId}},
+                         std::move(done));
+        },
+        linked);
+    if (isDebug) {
+        Log::Info("Device linked to account.");
+    }
+}
+
+Task GameBackend::CreateSocket() {
+    Socket = std::make_unique<BackendSocket>(Client->address().server, kSocketConnectTimeout);
+    nlohmann::json opened;
+    co_await Await([this](BackendDone done) { Socket->Connect(*Session(), std::move(done)); },
+                   opened);
+    Socket->onPush.Subscribe(*this, [this](const std::string& kind, const nlohmann::json& body) {
+        Receive(kind, body);
+    });
+    if (isDebug) {
+        Log::Info("Socket connected");
+    }
+}
+
+void GameBackend::Receive(const std::string& kind, const nlohmann::json& body) {
+    if (kind == "channel_message") {
+        OnMessageReceived(body);
+    } else if (kind == "status_presence") {
+        OnStatusReceived(body);
+    } else if (kind == "notifications") {
+        for (const nlohmann::json& notification : body.value("notifications", nlohmann::json())) {
+            Run(OnReceivedNotification(notification));
+        }
+    }
+}
+
+void GameBackend::OnMessageReceived(const nlohmann::json& message) {
+    if (isDebug) {
+        Log::Info("{}: {} {}", message.value("sender_id", ""), message.value("content", ""),
+                  message.value("group_id", ""));
+    }
+    worlds_.core.Create<BackendReceivedChannelMessage>(message);
+}
+
+void GameBackend::OnStatusReceived(const nlohmann::json& presenceEvent) {
+    if (isDebug) {
+        for (const auto& join : presenceEvent.value("joins", nlohmann::json::array())) {
+            Log::Info("{} is online with status: '{}'", join.value("username", ""),
+                      join.value("status", ""));
+        }
+        for (const auto& leave : presenceEvent.value("leaves", nlohmann::json::array())) {
+            Log::Info("{} went offline", leave.value("username", ""));
+        }
+    }
+    worlds_.core.Create<BackendReceivedStatusPresence>(presenceEvent);
+}
+
+Task GameBackend::OnReceivedNotification(nlohmann::json notification) {
+    co_await NextFrame();
+    if (isDebug) {
+        Log::Info("Received Notification: {}", notification.dump());
+    }
+    worlds_.core.Create<BackendNotificationReceived>(std::move(notification));
+}
+
+const std::string& GameBackend::GameId() {
+    if (gameId_.empty()) {
+        gameId_ = GetGameId();
+    }
+    return gameId_;
+}
+
+std::string GameBackend::GetGameId() const {
+    const std::string_view identifier = kApplicationIdentifier;
+    std::string last(identifier.substr(identifier.rfind('.') + 1));
+    std::ranges::transform(last, last.begin(), [](unsigned char c) { return std::tolower(c); });
+    return last;
+}
+
+std::string GameBackend::PrefixGameId(std::string_view str) {
+    return fmt::format("{}_{}", GameId(), str);
+}
+
+std::string GameBackend::UnprefixGameId(std::string_view prefixedStr) {
+    return std::string(IsPrefixGameId(prefixedStr) ? prefixedStr.substr(GameId().size() + 1)
+                                                   : prefixedStr);
+}
+
+bool GameBackend::IsPrefixGameId(std::string_view prefixedStr) {
+    const std::string prefix = GameId() + "_";
+    return prefixedStr.starts_with(prefix);
+}
+
+std::string GameBackend::UserId() const {
+    return Session() ? Session()->userId : std::string(kNoUserId);
+}
+
+Task GameBackend::CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply) {
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (auto& [key, value] : payload) {
+        object[key] = std::move(value);
+    }
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().Rpc(FunctionName, object.dump(), std::move(done));
+        },
+        reply);
+}
+
+Task GameBackend::GetTitleData(std::function<void(const TitleData&)> onTitleData) {
+    nlohmann::json reply;
+    co_await CallRPC("get_title_data", {{"gameId", GameId()}}, reply);
+    titleData = ReadMap<std::string>(ReplyObject(reply));
+    if (onTitleData) {
+        onTitleData(*titleData);
+    }
+}
+
+Task GameBackend::GetUserData(std::function<void(const UserData&)> onUserData) {
+    nlohmann::json reply;
+    co_await CallRPC("get_user_Data", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
+    userData = ReadMap<std::string>(ReplyObject(reply));
+    if (onUserData) {
+        onUserData(*userData);
+    }
+    if (isDebug) {
+        LogDict(*userData);
+    }
+}
+
+Task GameBackend::GetUserStat(std::function<void(const UserStat&)> onUserStat) {
+    nlohmann::json reply;
+    co_await CallRPC("get_user_statistics", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
+    userStat = ReadMap<int>(ReplyObject(reply));
+    if (onUserStat) {
+        onUserStat(*userStat);
+    }
+    if (isDebug) {
+        LogDict(*userStat);
+    }
+}
+
+Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
+                                         std::function<void(const UserStat&)> onUpdateSuccess,
+                                         std::function<void(const BackendError&)> onError) {
+    nlohmann::ordered_json updates = nlohmann::ordered_json::object();
+    UserStat written;
+    for (const auto& [name, value] : statistics) {
+        const std::string board = PrefixGameId(name);
+        try {
+            const nlohmann::json entry = {{"score", std::int64_t{value}}, {"subscore", 0}};
+            nlohmann::json record;
+            co_await Await(
+                [&](BackendDone done) {
+                    RequireClient().Send("POST", fmt::format("{}{}", kLeaderboardPath, board),
+                                         entry, std::move(done));
+                },
+                record);
+            const std::string score = record.value("score", "");
+            int parsed = 0;
+            const auto [end, error] =
+                std::from_chars(score.data(), score.data() + score.size(), parsed);
+            if (error != std::errc{} || end != score.data() + score.size() || score.empty()) {
+                throw BackendFailure(BackendError{"The board's score is not a number"});
+            }
+            updates[name] = parsed;
+            written[name] = parsed;
+        } catch (const BackendFailure& failure) {
+            Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
+        }
+    }
+    try {
+        nlohmann::json reply;
+        const std::string userId = UserId();
+        nlohmann::ordered_json payload = {
+            {"gameId", GameId()}, {"userId", userId}, {"updates", updates}};
+        co_await Await(
+            [&](BackendDone done) {
+                RequireClient().Rpc("update_user_statistics", payload.dump(), std::move(done));
+            },
+            reply);
+        userStat = ReadMap<int>(ReplyObject(reply));
+        if (onUpdateSuccess) {
+            onUpdateSuccess(written);
+        }
+    } catch (const BackendFailure& failure) {
+        // Offline the game ends matches all the time; only a refusal means a fault.
+        Log::Write(
+            failure.error.IsRefusal() ? LogLevel::Error : LogLevel::Warning,
+            fmt::format("RPC call 'update_user_statistics' failed: {}", failure.error.message));
+        if (onError) {
+            onError(failure.error);
+        }
+    }
+}
+
+int GameBackend::GetMessageCode(std::string_view valueContent, int messageCode) {
+    const auto content = nlohmann::json::parse(valueContent, nullptr, /*allow_exceptions=*/false);
+    int type = -1;
+    if (content.is_object()) {
+        const auto found = content.find("type");
+        if (found != content.end() && found->is_number_integer()) {
+            type = found->get<int>();
+        }
+    }
+    return type == -1 ? messageCode : type;
+}
+
+Task GameBackend::UpdateAccountAsync(std::string newUserName, std::string newDisplayName,
+                                     std::string newAvatarUrl) {
+    const std::string userName =
+        IsPrefixGameId(newUserName) ? newUserName : PrefixGameId(newUserName);
+    nlohmann::json accepted;
+    co_await Await(
+        [&](BackendDone done) {
+            RequireClient().UpdateAccount({{"username", userName},
+                                           {"display_name", newDisplayName},
+                                           {"avatar_url", newAvatarUrl}},
+                                          std::move(done));
+        },
+        accepted);
+}
+
+Task GameBackend::GetAvatarUrlAsync(std::string userId,
+                                    std::function<void(const std::optional<std::string>&)> result) {
+    if (userId != UserId()) {
+        if (const auto cached = avatarCache.find(userId); cached != avatarCache.end()) {
+            result(cached->second);
+            co_return;
+        }
+    }
+    nlohmann::json found;
+    co_await Await([&](BackendDone done) { RequireClient().GetUsers({userId}, std::move(done)); },
+                   found);
+    const nlohmann::json users = found.value("users", nlohmann::json::array());
+    if (users.empty()) {
+        result(std::nullopt);
+        co_return;
+    }
+    const std::string avatarUrl = users.front().value("avatar_url", "");
+    avatarCache[userId] = avatarUrl;
+    result(avatarUrl);
+}
+
+Task GameBackend::GetAvatarUrlAsync(
+    std::vector<std::string> userIds,
+    std::function<void(const std::map<std::string, std::optional<std::string>>&)> result) {
+    std::vector<std::string> missing;
+    for (const std::string& id : userIds) {
+        if (!avatarCache.contains(id) && std::ranges::find(missing, id) == missing.end()) {
+            missing.push_back(id);
+        }
+    }
+    if (!missing.empty()) {
+        nlohmann::json found;
+        co_await Await(
+            [&](BackendDone done) { RequireClient().GetUsers(missing, std::move(done)); }, found);
+        for (const auto& user : found.value("users", nlohmann::json::array())) {
+            avatarCache[user.value("id", "")] = user.value("avatar_url", "");
+        }
+    }
+    std::map<std::string, std::optional<std::string>> urls;
+    for (const std::string& id : userIds) {
+        const auto cached = avatarCache.find(id);
+        urls[id] = cached == avatarCache.end() ? std::nullopt : std::optional(cached->second);
+    }
+    result(urls);
+}
+
+}  // namespace zidu

@@ -1,0 +1,235 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "backend/backend_credentials.h"
+#include "platform/backend/backend_client.h"
+#include "platform/backend/backend_socket.h"
+#include "platform/backend/board_record.h"
+#include "platform/engine/owner.h"
+#include "platform/engine/singleton.h"
+#include "platform/engine/task.h"
+#include "shell/contexts.h"
+
+namespace zidu {
+
+// What the game names itself by; its last part, in lower case, is the game id.
+inline constexpr std::string_view kApplicationIdentifier = "game.zidu.Zidu";
+
+// A backend call that failed: a refusal of the server (IsRefusal) or a lost connection.
+struct BackendFailure : std::runtime_error {
+    explicit BackendFailure(BackendError why);
+    BackendError error;
+};
+
+// A random version-4 GUID, 8-4-4-4-12 lower-case hexadecimal digits, from the system's source of
+// secrets.
+std::string SystemGuid();
+
+// Starts a call of the client and waits for its end. Await it at once: `value` is written with
+// the answer; a failure throws BackendFailure.
+Task Await(std::function<void(BackendDone)> start, nlohmann::json& value);
+
+// The game's one client of its backend: sign-in, server functions, account and profiles, the
+// socket. Other subjects reach the server through it.
+class GameBackend : public Singleton<GameBackend>, private Owner {
+public:
+    struct BackendSettingSchema {
+        std::string scheme = "http";
+        std::string serverAddress;  // the host
+        int port = 0;
+        std::string serverKey;  // what the server expects of its clients
+    };
+
+    struct BackendConfig {
+        bool isTesting = false;
+        BackendSettingSchema ProductionBackendSetting;
+        BackendSettingSchema TestingBackendSetting;
+        bool getTitleDataOnAuthenticate = true;
+        bool getUserDataOnAuthenticate = true;
+        bool getUserStatOnAuthenticate = true;
+    };
+
+    // The switches that a developer sets on the game; the game itself runs with
+    // `autoAuthenticated` alone.
+    struct Options {
+        BackendConfig backendConfig;
+        bool autoAuthenticated = false;
+        bool isDebug = false;
+        bool simulateNewUser = false;  // a new device at every start
+        bool SpecificUser = false;     // sign in as deviceIdSpecificUser
+        std::string deviceIdSpecificUser;
+        // A new device id: the player's only credential, so not from the game's seeded chance.
+        std::function<std::string()> newGuid = SystemGuid;
+        std::chrono::milliseconds callTimeout{10'000};
+    };
+
+    using TitleData = std::map<std::string, std::string>;
+    using UserData = std::map<std::string, std::string>;
+    using UserStat = std::map<std::string, int>;
+    // Statistic name to value, in the order in which the boards are written.
+    using StatisticUpdate = std::vector<std::pair<std::string, int>>;
+    // A server function's payload of texts, members in this order.
+    using Payload = std::vector<std::pair<std::string, std::string>>;
+
+    // Starts the sign-in when `autoAuthenticated` is set.
+    explicit GameBackend(Options options);
+    ~GameBackend();
+
+    // Sign-in, session and socket.
+    void Init();
+    void CreateBackendEntity();
+    Task AutoAuthenticate();
+    // A fresh sign-in with the device id, then the steps that follow every sign-in.
+    Task AuthenticateToBackend();
+    Task LinkDeviceIfNotLinked(nlohmann::json account, std::string currentDeviceId);
+    Task CreateSocket();
+
+    // What the socket delivers, written into the core world.
+    void OnMessageReceived(const nlohmann::json& message);
+    void OnStatusReceived(const nlohmann::json& presenceEvent);
+    Task OnReceivedNotification(nlohmann::json notification);
+
+    // Names.
+    const std::string& GameId();
+    std::string GetGameId() const;
+    std::string PrefixGameId(std::string_view str);
+    std::string UnprefixGameId(std::string_view prefixedStr);
+    bool IsPrefixGameId(std::string_view prefixedStr);
+    // The session's user, or "User Id is Null" without one.
+    std::string UserId() const;
+
+    // Server functions. Each throws BackendFailure, and keeps its map, when the call fails or
+    // the answer is not a JSON object of the expected values.
+    Task CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply);
+    Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
+    Task GetUserData(std::function<void(const UserData&)> onUserData = {});
+    Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});
+    // Reports every failure to the log and `onError`, and never throws.
+    Task UpdatePlayerStatistics(StatisticUpdate updates,
+                                std::function<void(const UserStat&)> onUpdateSuccess = {},
+                                std::function<void(const BackendError&)> onError = {});
+    // A chat message's kind: the content's "type" when it has one, else the channel's code.
+    static int GetMessageCode(std::string_view valueContent, int messageCode);
+    template <class Map>
+    static void LogDict(const Map& dictionary);
+
+    // The account, whose avatar URL holds the player's profile.
+    Task UpdateAccountAsync(std::string newUserName, std::string newDisplayName,
+                            std::string newAvatarUrl);
+    // Another player's text is read once a run; the own one always from the server.
+    Task GetAvatarUrlAsync(std::string userId,
+                           std::function<void(const std::optional<std::string>&)> result);
+    Task GetAvatarUrlAsync(
+        std::vector<std::string> userIds,
+        std::function<void(const std::map<std::string, std::optional<std::string>>&)> result);
+
+    // The boards, named without the game prefix. A failure, or one thrown by `onSuccess`, goes
+    // to `onError`; nothing is retried.
+    using OnBoardRecords = std::function<void(const BoardRecordList&)>;
+    using OnBoardError = std::function<void(const BackendError&)>;
+    // Up to `limit` records around the session's user, the user's among them; with limit 1 the
+    // user's own, or none.
+    Task ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardName, int limit,
+                                                OnBoardRecords onSuccess, OnBoardError onError);
+    // The top `limit` records of the current period, and those of `ownerId` apart.
+    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::vector<std::string> ownerId,
+                                     int limit, OnBoardRecords onSuccess, OnBoardError onError);
+    // The same for the period that ends at `leaderboardExpiry`, in Unix seconds.
+    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::int64_t leaderboardExpiry,
+                                     std::vector<std::string> ownerId, int limit,
+                                     OnBoardRecords onSuccess, OnBoardError onError);
+    // Clans as the server's groups, and their chat; in clan_calls.cpp. Names are stored with
+    // the game's prefix. Failures without an error callback end the task failed.
+    struct GroupWithState {
+        nlohmann::json Group;   // the group record as the server gives it
+        std::string GroupName;  // without the prefix
+        int state = 0;          // 0 superadmin, 1 admin, 2 member, 3 join request
+    };
+    using Text = std::function<void(const std::string&)>;
+    using Reply = std::function<void(const nlohmann::json&)>;
+    using Failed = std::function<void(const BackendError&)>;
+
+    Task CreateGroupAsync(std::string groupName, std::string description, bool isOpen, int maxSize,
+                          std::string langTag, std::string metaData, std::string avatarUrl,
+                          Text success, Text error);
+    Task LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action, Text action1);
+    Task LoadClanMembers(std::string groupKeyId, Reply createMemberRole);
+    Task LoadSuggestedClan(Reply result);
+    Task GetGroupsByNameContains(std::string nameFilter, Reply result);
+    Task JoinGroup(std::string groupId, Text result);
+    Task AddGroupUsersAsync(std::string userId, std::string groupId, Text result);
+    Task KickGroupUsersAsync(std::string userId, std::string groupId, Text result);
+    Task LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure);
+    Task PromoteGroupUsersAsync(std::string groupId, std::string userId,
+                                std::function<void()> onSuccess, Failed onError);
+    Task DemoteGroupUsersAsync(std::string groupId, std::string userId,
+                               std::function<void()> onSuccess, Failed onError);
+    Task JoinClanChatAsync(std::string groupId, Reply result);
+    Task LeaveChatAsync(nlohmann::json channel, Reply result);
+    // `groupId` is the joined channel's id.
+    Task ListChannelMessages(std::string groupId, Reply result);
+    // Writes to the joined `clanChannel`, whatever `groupId` says.
+    Task BackendSendMessage(std::string groupId, std::string text, Reply result);
+    Task RemoveChatMessageAsync(std::string channelId, std::string messageId, Reply result);
+
+    const std::optional<BackendSession>& Session() const;
+
+    BackendConfig backendConfig;
+    bool autoAuthenticated;
+    bool isDebug;
+    bool simulateNewUser;
+    bool SpecificUser;
+    std::string deviceIdSpecificUser;
+
+    std::unique_ptr<BackendClient> Client;
+    std::unique_ptr<BackendSocket> Socket;
+    nlohmann::json clanChannel;  // the joined clan chat
+    nlohmann::json account;      // read after a fresh sign-in
+    std::string groupIdFromServer;
+    std::map<std::string, std::string> avatarCache;  // user id to avatar URL
+    std::optional<TitleData> titleData;
+    std::optional<UserData> userData;
+    std::optional<UserStat> userStat;  // kept, and read by nobody
+
+private:
+    const BackendSettingSchema& ActiveSetting() const;
+    void Receive(const std::string& kind, const nlohmann::json& body);
+    // The steps after any sign-in; with the device id after a fresh one, which also reads the
+    // account and links the device.
+    Task AfterSignIn(std::string prefixedDeviceId);
+    // Throws BackendFailure before Init().
+    BackendClient& RequireClient() const;
+    Task ListBoard(std::string path, OnBoardRecords onSuccess, OnBoardError onError);
+    // A leader's step on one member of a group: "add", "kick", "promote" or "demote". A failure
+    // throws BackendFailure.
+    Task MemberStep(std::string groupId, std::string step, std::string userId);
+    // A promotion or a demotion, whose failure is logged and given to `onError`.
+    Task RankStep(std::string groupId, std::string step, std::string userId,
+                  std::function<void()> onSuccess, Failed onError);
+    // Throws BackendFailure while no socket is open.
+    BackendSocket& RequireSocket() const;
+
+    WorldAccess worlds_;
+    BackendCredentials credentials_;
+    std::function<std::string()> newGuid_;
+    std::chrono::milliseconds callTimeout_;
+    std::string gameId_;
+};
+
+template <class Map>
+void GameBackend::LogDict(const Map& dictionary) {
+    for (const auto& [key, value] : dictionary) {
+        Log::Info("{}: {}", key, value);
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/owner.h"
+#include "platform/engine/singleton.h"
+#include "shell/contexts.h"
+
+namespace zidu::legacy {
+
+// Keeps the device's push token for the adapter's sign-in. It is the one piece of the adapter that
+// the game runs: without the account entity it only keeps the token.
+class LegacyService : public Singleton<LegacyService>, private Owner {
+public:
+    // Listens to the notification service when one is registered; otherwise to nothing, ever.
+    LegacyService();
+
+    void OnPushTokenReceived(const std::string& token);
+
+    std::optional<std::string> PushNotificationToken;
+
+private:
+    WorldAccess worlds_;
+};
+
+}  // namespace zidu::legacy

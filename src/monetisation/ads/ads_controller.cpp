@@ -1,0 +1,636 @@
+#include "monetisation/ads/ads_controller.h"
+
+#include <cmath>
+
+#include "monetisation/ads/ad_timer_script.h"
+#include "platform/ads/consent.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "shell/services/ad_revenue_tracker.h"
+
+namespace zidu {
+
+// One full-screen format that the controller loads itself.
+struct AdsController::Slot {
+    AdType type;
+    ads::AdFormat format;
+    std::vector<KeyValuePlacement> AdUnitConfig::*units;
+    bool AdsSettings::*forceFail;
+    // What a load that brought neither an ad nor an error reports.
+    std::string_view noAdText;
+    // Whether a show calls back on the reward, or else on the close.
+    bool rewards;
+
+    std::shared_ptr<ads::Ad> ad;
+    int retryAttempt = 0;
+};
+
+namespace {
+
+constexpr std::string_view kAdNetwork = "TEST_ADS";
+// A longest wait of 2^6 seconds between preloads.
+constexpr int kLongestRetryExponent = 6;
+
+}  // namespace
+
+AdsController::AdsController(AdsSettings options)
+    : settings(options),
+      slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
+          Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
+               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::ForceFailInterstisialLoad,
+               "Interstitial ad failed to load.", false},
+          Slot{AdType::Rewarded, ads::AdFormat::Rewarded, &AdUnitConfig::rewardedAdUnitIdsAndroid,
+               &AdsSettings::ForceFailLoadRewarded, "Rewarded ad failed to load", true},
+          Slot{AdType::RewardedIntersitisal, ads::AdFormat::RewardedInterstitial,
+               &AdUnitConfig::rewardedinterstitialAdUnitIdsAndroid,
+               &AdsSettings::ForceFailInterstisialLoadRewarded,
+               "Rewarded Interstitial ad load failed", true},
+      })) {
+    LoadAdUnitConfig();
+    if (!settings.isAdEnable) {
+        return;
+    }
+    // Consent and initialisation answer in later frames, when the rest of the game exists.
+    if (ads::ConsentInformation::instance().CanRequestAds()) {
+        Initilize();
+    }
+    InitializeAdsConsent();
+}
+
+AdsController::~AdsController() = default;
+
+void AdsController::LoadAdUnitConfig() {
+    if (!config_) {
+        config_ = AdUnitConfig::Load();
+    }
+}
+
+AdsController::Slot& AdsController::SlotOf(AdType type) {
+    for (Slot& slot : *slots_) {
+        if (slot.type == type) {
+            return slot;
+        }
+    }
+    throw std::logic_error("the app-open and banner ads have holders of their own");
+}
+
+const AdsController::Slot& AdsController::SlotOf(AdType type) const {
+    return const_cast<AdsController&>(*this).SlotOf(type);
+}
+
+int AdsController::retryAttempt(AdType type) const { return SlotOf(type).retryAttempt; }
+
+std::string AdsController::GetAppOpenAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::AppOpen))
+                             : UnitOf(config_->appOpenAdUnitIdsAndroid, placement);
+}
+
+std::string AdsController::GetBannerUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Banner))
+                             : UnitOf(config_->bannerAdUnitIdsAndroid, placement);
+}
+
+std::string AdsController::GetInterstitialAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Interstitial))
+                             : UnitOf(config_->interstitialAdUnitIdsAndroid, placement);
+}
+
+std::string AdsController::GetRewardedAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Rewarded))
+                             : UnitOf(config_->rewardedAdUnitIdsAndroid, placement);
+}
+
+std::string AdsController::GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) {
+    return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::RewardedInterstitial))
+                             : UnitOf(config_->rewardedinterstitialAdUnitIdsAndroid, placement);
+}
+
+ads::AdRequest AdsController::Request() const {
+    ads::AdRequest request;
+    if (settings.testMode) {
+        request.keywords.emplace_back("Test Sample");
+    }
+    return request;
+}
+
+void AdsController::InitializeAdsConsent() {
+    auto& consent = ads::ConsentInformation::instance();
+    const auto completed = [this](const std::optional<std::string>& error) {
+        auto& consent = ads::ConsentInformation::instance();
+        if (error) {
+            Log::Warning("Consent: {}", *error);
+        } else {
+            Log::Info("Consent status: {}", consent.CanRequestAds() ? "may request ads" : "none");
+        }
+        if (consent.CanRequestAds()) {
+            Initilize();
+        }
+    };
+    consent.Update({.resetAnswer = settings.isTestingConsent},
+                   [completed](const std::optional<std::string>& error) {
+                       auto& consent = ads::ConsentInformation::instance();
+                       if (error || consent.CanRequestAds()) {
+                           completed(error);
+                           return;
+                       }
+                       consent.LoadAndShowConsentFormIfRequired(completed);
+                   });
+}
+
+void AdsController::Initilize() {
+    // Consent that was given in an earlier run starts it at once, and the gathering again: the
+    // second call must not start a second time.
+    if (initialised_ || initialising_) {
+        return;
+    }
+    initialising_ = true;
+    ads::MobileAds::instance().Initialize(
+        *this, [this](const std::vector<ads::AdapterStatus>* status) {
+            initialising_ = false;
+            if (status == nullptr) {
+                Log::Warning("The ads network failed to initialise");
+                initialised_ = false;
+                return;
+            }
+            for (const auto& adapter : *status) {
+                Log::Info("Adapter {} is {}", adapter.name, adapter.state);
+            }
+            initialised_ = true;
+            appOpen_.Start();
+            if (onInit_) {
+                onInit_();
+            }
+            if (settings.isPreloading) {
+                PreloadInterstitialAd();
+                PreloadRewardedAd();
+                PreloadRewardedInterstisialAd();
+            }
+        });
+}
+
+bool AdsController::Ready(const Slot& slot) const { return slot.ad && slot.ad->CanShowAd(); }
+
+void AdsController::Load(Slot& slot, adPlacementEnum placement, AdCallback loaded,
+                         AdTextCallback failed) {
+    if (settings.*slot.forceFail) {
+        if (failed) {
+            failed("test fail");
+        }
+        return;
+    }
+    if (Ready(slot)) {
+        if (loaded) {
+            loaded();
+        }
+        return;
+    }
+    const std::string unit = UnitOf((*config_).*slot.units, placement);
+    ads::MobileAds::instance().Load(
+        *this, slot.format, settings.testMode ? std::string(ads::TestUnitId(slot.format)) : unit,
+        Request(),
+        [this, &slot, loaded = std::move(loaded), failed = std::move(failed)](
+            std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (error) {
+                if (failed) {
+                    failed(*error);
+                }
+                return;
+            }
+            if (!ad) {
+                if (failed) {
+                    failed(std::string(slot.noAdText));
+                }
+                return;
+            }
+            slot.ad = std::move(ad);
+            slot.ad->onClosed.Subscribe(*this, [this, &slot] {
+                if (settings.isPreloading) {
+                    Preload(slot);
+                }
+            });
+            if (loaded) {
+                loaded();
+            }
+        });
+}
+
+void AdsController::Preload(Slot& slot) {
+    Load(
+        slot, adPlacementEnum::defaultAd,
+        [this, &slot] {
+            slot.retryAttempt = 0;
+            if (settings.isDebug) {
+                Log::Info("Preloaded ad type {}", static_cast<int>(slot.type));
+            }
+        },
+        [this, &slot](const std::string& error) {
+            ++slot.retryAttempt;
+            const Seconds wait(std::exp2(std::min(kLongestRetryExponent, slot.retryAttempt)));
+            if (settings.isDebug) {
+                Log::Info("Preloading ad type {} failed ({}), next in {} s",
+                          static_cast<int>(slot.type), error, wait.count());
+            }
+            After(wait, [this, &slot] { Preload(slot); });
+        });
+}
+
+void AdsController::Show(Slot& slot, AdCallback callback) {
+    if (!Ready(slot)) {
+        return;
+    }
+    const auto ad = slot.ad;
+    const std::string unit = UnitOf((*config_).*slot.units, adPlacementEnum::defaultAd);
+    ad->onPaid.Subscribe(*this, [this, unit, type = slot.type](const ads::AdValue& value) {
+        TrackRevenue(value, unit, type);
+    });
+    if (callback) {
+        if (slot.rewards) {
+            ad->onUserEarnedReward.Subscribe(*this, [callback](const ads::Reward&) { callback(); });
+        } else {
+            ad->onClosed.Subscribe(*this, callback);
+        }
+    }
+    ad->Show();
+}
+
+void AdsController::TrackRevenue(const ads::AdValue& value, const std::string& unit, AdType type) {
+    auto* tracker = ZiduApp::Services().Get<IAdRevenueTracker>();
+    if (!settings.isSendTrackRevenue || tracker == nullptr) {
+        return;
+    }
+    tracker->TrackAdRevenue({.value = static_cast<double>(value.value),
+                             .adNetwork = std::string(kAdNetwork),
+                             .adUnit = unit,
+                             .adSource = std::string(ads::Ad::kAdapterClassName),
+                             .adType = static_cast<int>(type),
+                             .currency = value.currencyCode,
+                             .precision = std::string(ads::NameOf(value.precision))});
+}
+
+void AdsController::RequestAndLoadApOpenAdAd(adPlacementEnum, AdCallback loaded,
+                                             AdTextCallback failed) {
+    appOpen_.RequestAndLoad(std::move(loaded), std::move(failed));
+}
+
+void AdsController::ShowAppOpenAd(AdCallback closed) {
+    appOpen_.ShowAdIfAvailable(std::move(closed));
+}
+
+void AdsController::RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                                 AdTextCallback failed) {
+    Load(SlotOf(AdType::Interstisial), placement, std::move(loaded), std::move(failed));
+}
+
+void AdsController::ShowInterstitialAd(AdCallback closed) {
+    Show(SlotOf(AdType::Interstisial), std::move(closed));
+}
+
+void AdsController::RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+                                             AdTextCallback failed) {
+    Load(SlotOf(AdType::Rewarded), placement, std::move(loaded), std::move(failed));
+}
+
+void AdsController::ShowRewardedAd(AdCallback rewarded) {
+    Show(SlotOf(AdType::Rewarded), std::move(rewarded));
+}
+
+void AdsController::RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement,
+                                                         AdCallback loaded, AdTextCallback failed) {
+    Load(SlotOf(AdType::RewardedIntersitisal), placement, std::move(loaded), std::move(failed));
+}
+
+void AdsController::ShowRewardedInterstitialAd(AdCallback rewarded) {
+    Show(SlotOf(AdType::RewardedIntersitisal), std::move(rewarded));
+}
+
+void AdsController::PreloadRewardedInterstisialAd() {
+    Preload(SlotOf(AdType::RewardedIntersitisal));
+}
+bool AdsController::isRewardedInterstisialAdReady() {
+    return Ready(SlotOf(AdType::RewardedIntersitisal));
+}
+void AdsController::PreloadRewardedAd() { Preload(SlotOf(AdType::Rewarded)); }
+bool AdsController::isRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
+void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstisial)); }
+bool AdsController::isInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
+
+bool AdsController::isInterstisialChainReady() {
+    return isInterstitialAdReady() || appOpen_.IsAdAvailable();
+}
+
+void AdsController::ShowInterstisialChain(AdCallback onAdClosed) {
+    if (isInterstitialAdReady()) {
+        ShowInterstitialAd(std::move(onAdClosed));
+    } else if (appOpen_.IsAdAvailable()) {
+        appOpen_.ShowAdIfAvailable(std::move(onAdClosed));
+    }
+}
+
+bool AdsController::isRewardedChainReady() {
+    return isRewardedAdReady() || isRewardedInterstisialAdReady() || isInterstisialChainReady();
+}
+
+void AdsController::ShowRewardedChain(AdCallback onReward) {
+    if (isRewardedAdReady()) {
+        ShowRewardedAd(std::move(onReward));
+    } else if (isRewardedInterstisialAdReady()) {
+        ShowRewardedInterstitialAd(std::move(onReward));
+    } else {
+        ShowInterstisialChain(std::move(onReward));
+    }
+}
+
+void AdsController::RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
+    AdCallback success, AdTextCallback failure, bool withSplash) {
+    OnUserEarnedReward_ = std::move(success);
+    FailedToLoadAnyAd_ = std::move(failure);
+    showWithSplash_ = withSplash;
+    RequestAndLoadRewardedAd(
+        adPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowRewardedAd(OnUserEarnedReward_); }); },
+        [this](const std::string& error) { VideoFailedToLoad(error); });
+}
+
+void AdsController::VideoFailedToLoad(const std::string&) {
+    RequestAndLoadRewardedInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_,
+                         [this] { ShowRewardedInterstitialAd(OnUserEarnedReward_); });
+        },
+        [this](const std::string& error) { RewardedInterstisialFailedToLoad(error); });
+}
+
+void AdsController::RewardedInterstisialFailedToLoad(const std::string&) {
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(OnUserEarnedReward_); });
+        },
+        [this](const std::string& error) { InterstisialFailedToLoad(error); });
+}
+
+void AdsController::InterstisialFailedToLoad(const std::string&) {
+    RequestAndLoadApOpenAdAd(
+        adPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(OnUserEarnedReward_); }); },
+        [this](const std::string& error) { AppOpenFailedToLoad(error); });
+}
+
+void AdsController::AppOpenFailedToLoad(const std::string& error) {
+    if (FailedToLoadAnyAd_) {
+        FailedToLoadAnyAd_(error);
+    }
+    if (addHouseAdToChainRewarded_ && houseAdService_ != nullptr) {
+        PlayAdResult(showWithSplash_, [this] { houseAdService_->ShowAd(OnUserEarnedReward_); });
+    }
+}
+
+void AdsController::RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+                                                 bool withSplash) {
+    onInterstisialChainAdShowed_ = std::move(success);
+    onInterstisialChainAdFailed_ = std::move(failure);
+    showWithSplash_ = withSplash;
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd,
+        [this] {
+            PlayAdResult(showWithSplash_,
+                         [this] { ShowInterstitialAd(onInterstisialChainAdShowed_); });
+        },
+        [this](const std::string&) {
+            RequestAndLoadApOpenAdAd(
+                adPlacementEnum::defaultAd,
+                [this] {
+                    PlayAdResult(showWithSplash_,
+                                 [this] { ShowAppOpenAd(onInterstisialChainAdShowed_); });
+                },
+                [this](const std::string& error) {
+                    if (onInterstisialChainAdFailed_) {
+                        onInterstisialChainAdFailed_(error);
+                    }
+                    if (addHouseAdToChainInterstisial_ && houseAdService_ != nullptr) {
+                        PlayAdResult(showWithSplash_, [this] {
+                            houseAdService_->ShowAd(onInterstisialChainAdShowed_);
+                        });
+                    }
+                });
+        });
+}
+
+void AdsController::AddHouseAdToFailOfRewarded(IHouseAdService* service) {
+    if (service != nullptr) {
+        houseAdService_ = service;
+        addHouseAdToChainRewarded_ = true;
+    }
+}
+
+void AdsController::AddHouseAdToFailOfInterstisial(IHouseAdService* service) {
+    if (service != nullptr) {
+        houseAdService_ = service;
+        addHouseAdToChainInterstisial_ = true;
+    }
+}
+
+void AdsController::PlayAdResult(bool withSplash, AdCallback action) {
+    if (withSplash) {
+        ShowAdWithSplashPage(std::move(action));
+    } else {
+        action();
+    }
+}
+
+void AdsController::ShowAdWithSplashPage(AdCallback action) {
+    if (auto* timer = AdTimerScript::TryInstance()) {
+        timer->Show();
+        Run(Foo(std::move(action)));
+    } else {
+        Run(WaitAndShowAd(std::move(action)));
+    }
+}
+
+Task AdsController::Foo(AdCallback action) {
+    // The timer counts on the scaled frame clock, as the wait does.
+    for (Seconds waited{}; waited < AdTimerScript::kLength;) {
+        co_await NextFrame();
+        const Seconds delta = Engine::Current().clock.Delta();
+        if (auto* timer = AdTimerScript::TryInstance()) {
+            timer->Tick(delta);
+        }
+        waited += delta;
+    }
+    Run(WaitAndShowAd(std::move(action)));
+}
+
+Task AdsController::WaitAndShowAd(AdCallback action) {
+    ShowLoading(true);
+    co_await Delay(1s);
+    ShowLoading(false);
+    action();
+}
+
+void AdsController::ShowInterstitialAdWithSplashPage() { Run(WaitAndShowInterstisial()); }
+
+Task AdsController::WaitAndShowInterstisial() {
+    ShowLoading(true);
+    co_await Delay(1s);
+    ShowLoading(false);
+    ShowInterstitialAd(nullptr);
+}
+
+void AdsController::ShowLoading(bool shown) {
+    splashShowing_ = shown;
+    if (auto* loading = AdLoadingScript::TryInstance()) {
+        shown ? loading->Show() : loading->Hide();
+    }
+}
+
+void AdsController::RequestAndLoadRewardedAdTest() {
+    RequestAndLoadRewardedAd(
+        adPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
+}
+
+void AdsController::RequestAndLoadInterstisialAdTest() {
+    RequestAndLoadInterstitialAd(
+        adPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
+}
+
+void AdsController::RequestAndLoadRewardedInterstisialAdTest() {
+    RequestAndLoadRewardedInterstitialAd(
+        adPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
+}
+
+void AdsController::RequestAdRewardChain() {
+    RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen([] { Log::Info("Reward getting"); },
+                                                               nullptr, false);
+}
+
+void AdsController::RequestInterstisialChain() {
+    RequestIntersitisalOrAppOpen(nullptr, nullptr, true);
+}
+
+void AdsController::RequestRewardedInterstisialChain() {
+    RequestAndLoadRewardedInterstisialAdTest();
+}
+
+int AdsController::BannerHeight() {
+    // A full-width anchored banner on a portrait phone: 50 density-free pixels up to 400 wide,
+    // then an eighth of the width, capped at 90.
+    constexpr int kPortraitWidth = 1080 / 3;
+    return std::clamp(kPortraitWidth / 8, 50, 90);
+}
+
+void AppOpenAdController::Start() {
+    LoadAd();
+    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool paused) {
+        if (!paused) {
+            OnForeground();
+        }
+    });
+}
+
+void AppOpenAdController::LoadAd() {
+    if (appOpenAd_) {
+        appOpenAd_->Destroy();
+        appOpenAd_ = nullptr;
+    }
+    ads::MobileAds::instance().Load(
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (ad && !error) {
+                Keep(std::move(ad));
+            }
+        });
+}
+
+void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback failed) {
+    if (controller_.settings.ForceFailAppOpenLoad) {
+        if (failed) {
+            failed("test fail");
+        }
+        return;
+    }
+    if (IsAdAvailable()) {
+        if (loaded) {
+            loaded();
+        }
+        return;
+    }
+    if (appOpenAd_) {
+        appOpenAd_->Destroy();
+        appOpenAd_ = nullptr;
+    }
+    ads::MobileAds::instance().Load(
+        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
+        [this, loaded = std::move(loaded), failed = std::move(failed)](
+            std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
+            if (error) {
+                if (failed) {
+                    failed(*error);
+                }
+            } else if (ad) {
+                Keep(std::move(ad));
+                if (loaded) {
+                    loaded();
+                }
+            } else if (failed) {
+                failed("Unexpected error");
+            }
+        });
+}
+
+void AppOpenAdController::Keep(std::shared_ptr<ads::Ad> ad) {
+    appOpenAd_ = std::move(ad);
+    expireTime_ = Engine::Current().clock.LocalNow() + TIMEOUT;
+    appOpenAd_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
+        controller_.TrackRevenue(value, std::string(kUnitId), AdType::AppOpen);
+    });
+    appOpenAd_->onClosed.Subscribe(*this, [this] { LoadAd(); });
+}
+
+bool AppOpenAdController::IsAdAvailable() const {
+    return appOpenAd_ && appOpenAd_->CanShowAd() &&
+           Engine::Current().clock.LocalNow() < expireTime_;
+}
+
+void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
+    if (!IsAdAvailable()) {
+        return;
+    }
+    if (closed) {
+        appOpenAd_->onClosed.Subscribe(*this, std::move(closed));
+    }
+    appOpenAd_->Show();
+}
+
+void AppOpenAdController::OnForeground() {
+    if (!controller_.isAdRemoved() && _isAppOpenAdEnable) {
+        ShowAdIfAvailable(nullptr);
+    }
+}
+
+void BannerViewController::ShowBanner() {
+    if (!controller_.settings.enableBanner) {
+        return;
+    }
+    if (!banner_) {
+        ads::MobileAds::instance().Load(
+            *this, ads::AdFormat::Banner, std::string(kUnitId), {},
+            [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>&) {
+                if (ad) {
+                    banner_ = std::move(ad);
+                    banner_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
+                        controller_.TrackRevenue(value, std::string(kUnitId), AdType::Banner);
+                    });
+                }
+            });
+    }
+}
+
+void BannerViewController::HideBanner() {
+    if (banner_) {
+        banner_->Destroy();
+        banner_ = nullptr;
+    }
+}
+
+}  // namespace zidu

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "monetisation/ads/ad_unit_config.h"
+#include "platform/ads/mobile_ads.h"
+#include "platform/engine/owner.h"
+#include "platform/engine/singleton.h"
+#include "shell/services/ad_controller.h"
+#include "shell/services/analytics_service.h"
+#include "shell/zidu_app.h"
+
+namespace zidu {
+
+// The ad formats, numbered as the analytics number them.
+using AdType = IAnalyticService::AdType;
+
+// The scene's settings of the ad controller. Without `isAdEnable` nothing is asked or loaded, and
+// without `isPreloading` only the app-open ad is ever ready.
+struct AdsSettings {
+    bool testMode = false;
+    bool isSendTrackRevenue = false;
+    bool ForceFailLoadRewarded = false;
+    bool ForceFailInterstisialLoadRewarded = false;
+    bool ForceFailInterstisialLoad = false;
+    bool ForceFailAppOpenLoad = false;
+    bool isAdEnable = false;
+    bool isPreloading = false;
+    bool isDebug = false;
+    bool enableBanner = false;
+    // The consent form is asked again at each start.
+    bool isTestingConsent = false;
+};
+
+class AdsController;
+
+// Holds the app-open ad, which expires, and shows it when the game comes back to the foreground.
+class AppOpenAdController : public Owner {
+public:
+    static constexpr auto TIMEOUT = std::chrono::hours(4);
+    static constexpr std::string_view kUnitId = "zidu/app-open/launch";
+
+    explicit AppOpenAdController(AdsController& controller) : controller_(controller) {}
+
+    void Start();
+    void LoadAd();
+    void RequestAndLoad(AdCallback loaded, AdTextCallback failed);
+    bool IsAdAvailable() const;
+    void ShowAdIfAvailable(AdCallback closed);
+
+    bool _isAppOpenAdEnable = true;
+
+private:
+    void Keep(std::shared_ptr<ads::Ad> ad);
+    void OnForeground();
+
+    AdsController& controller_;
+    std::shared_ptr<ads::Ad> appOpenAd_;
+    LocalTime expireTime_{};
+};
+
+// Creates the banner once and destroys it; nothing in the game asks for one.
+class BannerViewController : public Owner {
+public:
+    static constexpr std::string_view kUnitId = "zidu/banner/bottom";
+
+    explicit BannerViewController(AdsController& controller) : controller_(controller) {}
+
+    void ShowBanner();
+    void HideBanner();
+    bool HasBanner() const { return static_cast<bool>(banner_); }
+
+private:
+    AdsController& controller_;
+    std::shared_ptr<ads::Ad> banner_;
+};
+
+// The one way of the game to the ads network: consent, initialisation, preloads with retries,
+// the show chains and the load-and-show chains, which end with a house ad when attached.
+class AdsController final : public Singleton<AdsController>,
+                            public Registered<IAdController>,
+                            public Owner {
+public:
+    explicit AdsController(AdsSettings settings);
+    ~AdsController() override;
+
+    bool isAdEnable() const override { return settings.isAdEnable; }
+    bool isAdRemoved() const override { return adRemoved_; }
+    void setAdRemoved(bool removed) override { adRemoved_ = removed; }
+    bool isInitilized() const override { return initialised_; }
+    void setInitilized(bool initialised) override { initialised_ = initialised; }
+    const AdCallback& OnInit() const override { return onInit_; }
+    void setOnInit(AdCallback onInit) override { onInit_ = std::move(onInit); }
+
+    void LoadAdUnitConfig() override;
+
+    std::string GetAppOpenAdUnitCode(adPlacementEnum placement) override;
+    std::string GetBannerUnitCode(adPlacementEnum placement) override;
+    std::string GetInterstitialAdUnitCode(adPlacementEnum placement) override;
+    std::string GetRewardedAdUnitCode(adPlacementEnum placement) override;
+    std::string GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) override;
+
+    void InitializeAdsConsent() override;
+    void Initilize() override;
+
+    void RequestAndLoadApOpenAdAd(adPlacementEnum placement, AdCallback loaded,
+                                  AdTextCallback failed) override;
+    void ShowAppOpenAd(AdCallback closed) override;
+    void RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                      AdTextCallback failed) override;
+    void ShowInterstitialAd(AdCallback closed) override;
+    void RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+                                  AdTextCallback failed) override;
+    void ShowRewardedAd(AdCallback rewarded) override;
+    void RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+                                              AdTextCallback failed) override;
+    void ShowRewardedInterstitialAd(AdCallback rewarded) override;
+
+    void RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(AdCallback success,
+                                                                    AdTextCallback failure,
+                                                                    bool withSplash) override;
+    void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+                                      bool withSplash) override;
+    void VideoFailedToLoad(const std::string& error) override;
+    void RewardedInterstisialFailedToLoad(const std::string& error) override;
+    void InterstisialFailedToLoad(const std::string& error) override;
+    void AppOpenFailedToLoad(const std::string& error) override;
+
+    void RequestAndLoadRewardedAdTest() override;
+    void RequestAndLoadInterstisialAdTest() override;
+    void RequestAndLoadRewardedInterstisialAdTest() override;
+
+    void ShowInterstitialAdWithSplashPage() override;
+    Task WaitAndShowInterstisial() override;
+    // With splash: the timer overlay when there is one, then the loading view for a second.
+    void PlayAdResult(bool withSplash, AdCallback action) override;
+    void ShowAdWithSplashPage(AdCallback action) override;
+    Task Foo(AdCallback action) override;
+    Task WaitAndShowAd(AdCallback action) override;
+    bool SplashShowing() const { return splashShowing_; }
+
+    // For trying the ads out by hand; nothing in the game calls these.
+    void RequestAdRewardChain();
+    void RequestInterstisialChain();
+    void RequestRewardedInterstisialChain();
+
+    void AddHouseAdToFailOfRewarded(IHouseAdService* service) override;
+    void AddHouseAdToFailOfInterstisial(IHouseAdService* service) override;
+
+    int BannerHeight() override;
+    void ShowBanner() override { banner_.ShowBanner(); }
+    void HideBanner() override { banner_.HideBanner(); }
+
+    void PreloadRewardedInterstisialAd() override;
+    bool isRewardedInterstisialAdReady() override;
+    void PreloadRewardedAd() override;
+    bool isRewardedAdReady() override;
+    void PreloadInterstitialAd() override;
+    bool isInterstitialAdReady() override;
+
+    bool isInterstisialChainReady() override;
+    void ShowInterstisialChain(AdCallback onAdClosed) override;
+    bool isRewardedChainReady() override;
+    void ShowRewardedChain(AdCallback onReward) override;
+
+    bool isPreloading() const override { return settings.isPreloading; }
+    void setPreloading(bool preloading) override { settings.isPreloading = preloading; }
+
+    void DisableAppOpen() override { appOpen_._isAppOpenAdEnable = false; }
+    void EnableAppOpen() override { appOpen_._isAppOpenAdEnable = true; }
+    void TurnOffAd() override { adRemoved_ = true; }
+    void TurnOnAd() override { adRemoved_ = false; }
+
+    // Reports a paid impression of a shown ad, when revenue tracking is on.
+    void TrackRevenue(const ads::AdValue& value, const std::string& unit, AdType type);
+    // Consecutive failed preloads of a full-screen format other than app-open.
+    int retryAttempt(AdType type) const;
+
+    AdsSettings settings;
+
+private:
+    friend class AppOpenAdController;
+    struct Slot;
+
+    Slot& SlotOf(AdType type);
+    const Slot& SlotOf(AdType type) const;
+    bool Ready(const Slot& slot) const;
+    void Load(Slot& slot, adPlacementEnum placement, AdCallback loaded, AdTextCallback failed);
+    void Preload(Slot& slot);
+    void Show(Slot& slot, AdCallback callback);
+    ads::AdRequest Request() const;
+    void ShowLoading(bool shown);
+
+    std::optional<AdUnitConfig> config_;
+    AdCallback onInit_;
+    std::unique_ptr<std::array<Slot, 3>> slots_;
+    AppOpenAdController appOpen_{*this};
+    BannerViewController banner_{*this};
+    bool adRemoved_ = false;
+    bool initialised_ = false;
+    bool initialising_ = false;
+    bool splashShowing_ = false;
+
+    IHouseAdService* houseAdService_ = nullptr;
+    bool addHouseAdToChainRewarded_ = false;
+    bool addHouseAdToChainInterstisial_ = false;
+    AdCallback OnUserEarnedReward_;
+    AdTextCallback FailedToLoadAnyAd_;
+    AdCallback onInterstisialChainAdShowed_;
+    AdTextCallback onInterstisialChainAdFailed_;
+    bool showWithSplash_ = false;
+};
+
+}  // namespace zidu

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <deque>
+
+#include "progression/rewards/reward_view_feel_holder.h"
+#include "shell/zidu_app.h"
+
+namespace zidu {
+
+// What the scene lends the reward service: the parent of the panels, and their templates.
+class RewardStage : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(QQmlComponent*, rewardPanelTemplate)
+    ZIDU_PROPERTY(QQmlComponent*, floatingRewardTemplate)
+    // For a request that names none.
+    ZIDU_PROPERTY(QQuickItem*, destination)
+
+protected:
+    void OnCreate() override;
+};
+
+class EconomyRewardViewClaimScript : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    Q_INVOKABLE void ClaimReward();
+};
+
+// A request replaces the panel on screen. Requests that wait together are shown in turn.
+class RewardViewService final : public Registered<IRewardView>,
+                                public Singleton<RewardViewService>,
+                                private WorldAccess,
+                                private Owner {
+public:
+    RewardViewService();
+
+    void ShowReward(Payouts payout, std::string spriteKey, ChestSpineType type,
+                    QQuickItem* destination) override;
+    void ShowFloatingReward(Payouts payout, std::string spriteKey, QQuickItem& parent,
+                            FloatingRewardType type) override;
+    // One that comes while another runs is ignored.
+    Task ClaimReward() override;
+
+    QPointer<RewardStage> stage;
+
+private:
+    struct Request {
+        Payouts payout;
+        std::string spriteKey;
+        ChestSpineType type;
+        QPointer<QQuickItem> destination;
+    };
+
+    Task ShowWaitingPanels();
+    void ShowPanel(const Request& request);
+    void DestroyPanel();
+    void CloseWhenDone();
+
+    std::deque<Request> waiting_;
+    bool rewardViewReady_ = false;
+    QPointer<RewardViewFeelHolder> currentRewardView_;
+    QPointer<QQuickItem> finalDestination_;
+    Tween queue_;
+    Tween claim_;
+};
+
+}  // namespace zidu
