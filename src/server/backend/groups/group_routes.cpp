@@ -64,6 +64,24 @@ void RequireNoGroup(Transaction& transaction, const std::string& userId,
     }
 }
 
+std::int64_t CountIn(Transaction& transaction, const std::string& groupId,
+                     std::string_view condition) {
+    return transaction
+        .QueryOne(
+            fmt::format("SELECT COUNT(*) FROM group_members WHERE group_id = ? AND {}", condition),
+            {groupId})
+        ->Int(0);
+}
+
+// A clan keeps a superadmin while it has members, who could otherwise never be accepted or
+// promoted again: the last one neither steps down nor leaves others behind.
+void RequireAnotherSuperadmin(Transaction& transaction, const std::string& groupId,
+                              std::string_view refusal) {
+    if (CountIn(transaction, groupId, "state = 0") == 1) {
+        throw ApiError(api::Code::kFailedPrecondition, std::string(refusal));
+    }
+}
+
 void WithdrawRequests(Transaction& transaction, const std::string& userId) {
     transaction.Execute("DELETE FROM group_members WHERE user_id = ? AND state = 3", {userId});
 }
@@ -305,6 +323,10 @@ Json ChangeRank(Backend& backend, Call& call, std::span<const RankStep> steps, E
             throw ApiError(api::Code::kPermissionDenied,
                            "This change of role is not yours to make");
         }
+        if (step->from == GroupState::kSuperadmin) {
+            RequireAnotherSuperadmin(transaction, groupId,
+                                     "Make another member a superadmin before you step down");
+        }
         SetState(transaction, groupId, target, step->to, call.nowMs);
         Post(backend, call, transaction, groupId, target, code);
     });
@@ -330,24 +352,16 @@ Json LeaveGroup(Backend& backend, Call& call) {
         if (!state) {
             throw ApiError(api::Code::kFailedPrecondition, "You are not in this clan");
         }
-        const auto count = [&](std::string_view condition) {
-            return transaction
-                .QueryOne(
-                    fmt::format("SELECT COUNT(*) FROM group_members WHERE group_id = ? AND {}",
-                                condition),
-                    {groupId})
-                ->Int(0);
-        };
-        if (state == GroupState::kSuperadmin && count("state = 0") == 1 && count("state < 3") > 1) {
-            throw ApiError(api::Code::kFailedPrecondition,
-                           "Make another member the clan's leader before you leave");
+        if (state == GroupState::kSuperadmin && MemberCount(transaction, groupId) > 1) {
+            RequireAnotherSuperadmin(transaction, groupId,
+                                     "Make another member the clan's leader before you leave");
         }
         transaction.Execute("DELETE FROM group_members WHERE group_id = ? AND user_id = ?",
                             {groupId, call.userId});
         if (state == GroupState::kJoinRequest) {
             return;
         }
-        if (count("state < 3") == 0) {
+        if (MemberCount(transaction, groupId) == 0) {
             transaction.Execute("DELETE FROM groups WHERE id = ?", {groupId});
         } else {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kLeft);
