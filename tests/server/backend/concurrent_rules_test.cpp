@@ -167,7 +167,7 @@ protected:
         return answers;
     }
 
-    // Calls that set up a round, one at a time.
+    // A player's call, made at once or at the moment of a round.
     static Ask Create(const Player& founder, const std::string& name, bool open,
                       std::int64_t maxCount) {
         return [=](const BackendCalls& calls) {
@@ -193,7 +193,7 @@ protected:
     }
     void Must(const Ask& ask) {
         const HttpAnswer answer = ask(Calls());
-        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.status, 200) << answer.body;
     }
 
     // Replays the clan's recorded changes, oldest first, through the model from its founding, and
@@ -268,8 +268,8 @@ TEST_P(ConcurrentRulesTest, JoinsFillNoClanPastItsSizeAndPutNoPlayerInTwo) {
         }
         const std::vector<Player> joiners = NewPlayers(Between(6, 10));
         std::vector<Ask> asks;
-        std::vector<std::pair<size_t, int>>
-            asked;  // joiner, clan or -1 for a creation of their own
+        // Of each ask: the joiner, and the clan, or -1 for a clan of their own.
+        std::vector<std::pair<size_t, int>> asked;
         for (size_t joiner = 0; joiner < joiners.size(); ++joiner) {
             for (size_t clan = 0; clan < open.size(); ++clan) {
                 if (Chance() || clan == joiner % open.size()) {
