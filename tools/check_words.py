@@ -19,17 +19,18 @@ ROOT = Path(__file__).resolve().parents[1]
 # four letters or fewer are matched as whole words of an identifier; longer ones anywhere in one.
 WORDS = {
     2: {"0dd654989d6ccf1e"},
-    3: {"ea10df0dfdb39ab0", "de02099182c88975"},
+    3: {"ea10df0dfdb39ab0", "de02099182c88975", "eca0e4b1b25ec836"},
     4: {"b389db1475dc52e4"},
-    5: {"7b3dc8f6fd6ad3b3", "c8243ac15c86e875"},
+    5: {"7b3dc8f6fd6ad3b3", "c8243ac15c86e875", "f0dd190c13c467ed", "1ad57467bd4d45b2"},
     6: {"3676a21349b76d62", "db44daf2e965f230", "e58257cb249906d2", "41d19d55d7da2dc9",
         "39e2cdfb43e5f19f", "9baa5e6ee20a86a7"},
     7: {"ac71e4119252258f", "caea0bea89c422ba"},
     8: {"618b8c8de24c7b03", "214cae017c0835a4", "61caf6e86dc16387"},
     10: {"6dc91c97cb7a6d61", "2b24639ee0961fd9", "5b63efa0bcc29d00", "f92da4f954c7e9e2"},
-    11: {"a70703e6bdca2632", "77922707145cef3f", "6629ea642ce44c96", "c8eca56886a18697"},
+    11: {"a70703e6bdca2632", "77922707145cef3f", "6629ea642ce44c96", "c8eca56886a18697",
+         "98007be0e16c5e30"},
     13: {"08d59d1de04b8ae0"},
-    14: {"f4d68f8714510f91"},
+    14: {"f4d68f8714510f91", "4e835b722d8e74af"},
     16: {"e44a5bda0d900a5c"},
 }
 SHORT = max(length for length in WORDS if length <= 4)
