@@ -101,7 +101,7 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
         said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
     ASSERT_NE(salam, said.end());
     // A writer who never chose a name is called so in the game's language.
-    EXPECT_EQ(salam->toMap()["sender"], "Guest PLayer");
+    EXPECT_EQ(salam->toMap()["sender"], "Guest Player");
     tigers.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
     ASSERT_TRUE(tigers.Shows("Clan.messageTip.report"));
     EXPECT_FALSE(tigers.Shows("Clan.messageTip.promote"));
