@@ -3,6 +3,7 @@
 #include "backend/game_backend.h"
 #include "backend/legacy/legacy_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/purchases/store_calls.h"
 #include "backend/save_copy/save_copy_persistence.h"
 #include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
@@ -103,7 +104,9 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<ZiduRateUsScript>(options.urlOpener);
-    services.Create<PurchaseManager>(backend, options.storePublicKey);
+    backend.Init();
+    services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.Client),
+                                     options.storePublicKey);
     services.Create<ZiduAnalyticsService>(*backend.Client);
 
     services.Create<RoomServerSettings>();
