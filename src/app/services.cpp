@@ -1,7 +1,6 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "backend/game_backend.h"
-#include "backend/legacy/legacy_service.h"
 #include "backend/profiles/profile_backend_manager.h"
 #include "backend/purchases/store_calls.h"
 #include "backend/save_copy/save_copy_persistence.h"
@@ -99,7 +98,6 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<NotificationCenter>(options.notifier);
     services.Create<NotificationService>();
     services.Create<NotificationCallbackService>();
-    services.Create<legacy::LegacyService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
