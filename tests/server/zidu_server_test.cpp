@@ -59,6 +59,12 @@ TEST_F(ZiduServerTest, AnswersHealthAndNothingElse) {
 
 TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
     Start();
+    const QTemporaryDir folder;
+    const auto file = [&](const char* name, const char* text) {
+        std::ofstream(folder.filePath(name).toStdString()) << text;
+        return folder.filePath(name);
+    };
+    const QString missing = folder.filePath("missing.json");
     const std::pair<QStringList, std::string> cases[] = {
         {{"--listen", server->url().authority()}, "Cannot listen on"},
         {{"--listen", "127.0.0.1:70000"}, "The port needs a number"},
@@ -67,10 +73,25 @@ TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
         {{"--loud"}, "Unknown option"},
         {{"--tls-key", "k"}, "go together"},
         {{"--tls-key", "k", "--tls-certificate", "c"}, "Cannot use c and k"},
+        {{"--title-data", missing},
+         "Cannot read --title-data " + missing.toStdString() + ": No such file"},
+        {{"--title-data", folder.path()}, "is a folder"},
+        {{"--title-data", file("cut.json", R"({"OnlineGame": )")}, "cut.json is not JSON"},
+        {{"--title-data", file("list.json", "[]")}, "list.json must be a JSON object"},
     };
     for (const auto& [arguments, complaint] : cases) {
         EXPECT_THAT([&] { ServerProcess{arguments}; },
                     ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+
+    // Nothing is made before the port and the certificate are known to be usable.
+    const QString data = folder.filePath("data");
+    for (const QStringList& arguments : {QStringList{"--listen", server->url().authority()},
+                                         QStringList{"--tls-key", "k", "--tls-certificate", "c"}}) {
+        EXPECT_THROW(ServerProcess(arguments + QStringList{"--data-dir", data}),
+                     std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(data.toStdString()))
+            << arguments.join(' ').toStdString();
     }
 }
 
