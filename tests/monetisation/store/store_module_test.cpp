@@ -264,6 +264,15 @@ TEST_F(StoreModuleTest, AtStartANotedPurchaseThatTheStoreConsumedIsPaidOnce) {
     EXPECT_THAT(unpaid.notes, IsEmpty());
 }
 
+// Nothing it sold could be verified.
+TEST_F(StoreModuleTest, WithoutTheStoresKeyItNeverOpens) {
+    FakeBackend keyless;
+    StorePurchases store{keyless, "", unpaid, [](auto&, auto) { FAIL() << "asked to confirm"; }};
+    store.Initialize([] { FAIL() << "ready"; });
+    EXPECT_FALSE(keyless.signIn);
+    EXPECT_FALSE(store.IsInitialized());
+}
+
 TEST_F(StoreModuleTest, ProductsArePricedFromTheTable) {
     EXPECT_EQ(GetIRRPriceMetadata({{.id = "coin1", .price = 250'000}}, "coin1"), "250000 IRR");
     EXPECT_EQ(GetIRRPriceMetadata({}, "gem9"), "1000 IRR");
