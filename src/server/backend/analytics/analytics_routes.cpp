@@ -22,7 +22,7 @@ Json Record(Backend& backend, Call& call) {
         Event read{TextField(event, "kind", 16),
                    TextField(event, "name", api::kMaxAnalyticsNameBytes),
                    event.contains("parameters") ? event["parameters"].dump() : "null",
-                   IntField(event, "time_ms", 0, std::int64_t{1} << 53)};
+                   IntField(event, "time_ms", 0, api::kMaxWholeNumber)};
         if (read.kind != "event" && read.kind != "property") {
             throw ApiError(api::Code::kInvalidArgument,
                            "An event's kind is \"event\" or \"property\"");
@@ -48,8 +48,7 @@ Json Record(Backend& backend, Call& call) {
 
 // The caller's own events after the sequence number "after", in the order they were recorded.
 Json Read(Backend& backend, Call& call) {
-    const std::int64_t after =
-        QueryNumber(call, "after", 0, 0, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t after = QueryNumber(call, "after", 0, 0, api::kMaxWholeNumber);
     Json events = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
