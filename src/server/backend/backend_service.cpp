@@ -78,6 +78,7 @@ void BackendService::Stop() {
 }
 
 void BackendService::Tick(Time now) {
+    realtime_.Tick(now);
     if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
         return;
     }

@@ -64,6 +64,15 @@ public:
         }
     }
 
+    // Over TLS the stream pings a silent backend socket itself.
+    void Ping() override {
+        if constexpr (kOwnFrames) {
+            if (!closing_) {
+                stream_.next_layer().SendPing();
+            }
+        }
+    }
+
     void Stop() override {
         if (!closing_) {
             CutOff();
@@ -333,6 +342,15 @@ private:
             stream_.next_layer().BeginMessages(this->weak_from_this());
         } else {
             stream_.auto_fragment(false);
+            if (socketService_ == &hub_.backendSockets) {
+                // The stream pings a silent one itself, as a ping of ours would have to wait for
+                // its writes; the pongs reach the backend as any ping does.
+                stream_.set_option(websocket::stream_base::timeout{
+                    .handshake_timeout = kGoodbyeTime,
+                    .idle_timeout =
+                        std::chrono::milliseconds(hub_.backend->limits().socketSilenceMs),
+                    .keep_alive_pings = true});
+            }
             stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
                 if (type != websocket::frame_type::close) {
                     socketService_->Ping(*this, hub_.Now());
