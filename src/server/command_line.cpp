@@ -54,6 +54,9 @@ constexpr LimitOption<BackendLimits> kBackendLimitOptions[] = {
      "time without a message on one of them; pinged at half of it"},
     {"--max-socket-message-bytes", &BackendLimits::socketMessageBytes, "one message on them"},
     {"--max-socket-messages-per-second", &BackendLimits::socketMessagesPerSecond, "on one of them"},
+    {"--max-analytics-events-per-user", &BackendLimits::analyticsEventsPerUser,
+     "analytics events kept of one player, the newest"},
+    {"--max-analytics-hours", &BackendLimits::analyticsHours, "how long one is kept"},
     {"--database-connections", &BackendLimits::connectionsToDatabase,
      "connections to the database, and calls at once"},
 };

@@ -20,6 +20,11 @@ struct BackendLimits {
     int socketSilenceMs = 30'000;
     int socketMessageBytes = 16 * 1024;
     int socketMessagesPerSecond = 20;
+    // What a player's analytics may hold in the database: the newest events, this many at most,
+    // each for this long after it came. Past either, the oldest are deleted, so that neither a
+    // player who sends without end nor the years fill the disk.
+    int analyticsEventsPerUser = 10'000;
+    int analyticsHours = 30 * 24;
     // Also the calls that run at once. A call that writes waits for a commit that several share,
     // so fewer would leave the database idle behind calls that only wait.
     int connectionsToDatabase = 16;
