@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdlib>
 #include <utility>
 
 namespace zidu::server {
@@ -94,7 +93,9 @@ std::optional<std::int64_t> WholeNumber(const Json& value) {
     }
     if (value.is_number_integer()) {
         const auto number = value.get<std::int64_t>();
-        return std::abs(number) <= api::kMaxWholeNumber ? std::optional(number) : std::nullopt;
+        return number >= -api::kMaxWholeNumber && number <= api::kMaxWholeNumber
+                   ? std::optional(number)
+                   : std::nullopt;
     }
     return std::nullopt;
 }
