@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "server/backend/analytics/analytics.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -78,6 +79,7 @@ void BackendService::Stop() {
 }
 
 void BackendService::Tick(Time now) {
+    realtime_.Tick(now);
     if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
         return;
     }
@@ -86,6 +88,14 @@ void BackendService::Tick(Time now) {
         databaseAnswers_ = store_->Answers();
         if (cluster_) {
             cluster_->Retry();
+        }
+        try {
+            constexpr std::int64_t kMsAnHour = 3'600'000;
+            if (databaseAnswers_) {
+                DeleteOldAnalytics(*store_, clock_() - settings_.limits.analyticsHours * kMsAnHour);
+            }
+        } catch (const std::exception& error) {
+            Log(fmt::format("deleting old analytics failed: {}", error.what()));
         }
         checking_ = false;
     });

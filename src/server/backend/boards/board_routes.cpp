@@ -28,7 +28,7 @@ std::int64_t Limit(const Call& call) {
 }
 
 std::int64_t Expiry(const Call& call) {
-    return QueryNumber(call, "expiry", 0, 0, std::numeric_limits<std::int64_t>::max() / 1000);
+    return QueryNumber(call, "expiry", 0, 0, api::kMaxWholeNumber / 1000);
 }
 
 // Appends `text` as a JSON string. Ids are plain ASCII as a rule; anything else goes through the

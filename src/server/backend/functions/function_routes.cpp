@@ -62,13 +62,15 @@ std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& paylo
     backend.store.Transact([&](Transaction& transaction) {
         RequireUser(transaction, call.userId);
         for (const auto& [name, value] : updates->items()) {
-            if (name.size() > api::kMaxStorageKeyBytes || !value.is_number_integer()) {
-                throw ApiError(api::Code::kInvalidArgument, "A statistic is a name and a number");
+            const auto number = WholeNumber(value);
+            if (name.size() > api::kMaxStorageKeyBytes || !number) {
+                throw ApiError(api::Code::kInvalidArgument,
+                               "A statistic is a name and a whole number");
             }
             transaction.Execute(
                 "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?) "
                 "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value",
-                {call.userId, name, value.get<std::int64_t>()});
+                {call.userId, name, *number});
         }
         statistics = Statistics(transaction, call.userId);
     });
@@ -121,7 +123,7 @@ std::string CallFunction(Backend& backend, Call& call) {
         throw ApiError(api::Code::kNotFound, "No such server function");
     }
     const std::string text = TextField(call.Body(), "payload", api::kMaxPayloadBytes);
-    const Json payload = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    const Json payload = ReadJson(text);
     if (!payload.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
     }
