@@ -102,6 +102,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<ZiduRateUsScript>(options.urlOpener);
+    // Its client, which the store and the analytics speak through.
     backend.Init();
     services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.Client),
                                      options.storePublicKey);
