@@ -18,8 +18,6 @@ constexpr std::string_view kNoUserId = "User Id is Null";
 constexpr std::int64_t kSessionReuseMarginSeconds = 24 * 3600;
 // How long the socket may take to open.
 constexpr std::chrono::milliseconds kSocketConnectTimeout{30'000};
-// The route that writes a player's record on a board; the board's id follows it.
-constexpr std::string_view kLeaderboardPath = "/v1/leaderboard/";
 
 QUrl ServerUrl(const GameBackend::BackendSettingSchema& setting) {
     QUrl url;
@@ -382,23 +380,15 @@ Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
     for (const auto& [name, value] : statistics) {
         const std::string board = PrefixGameId(name);
         try {
-            const nlohmann::json entry = {{"score", std::int64_t{value}}, {"subscore", 0}};
-            nlohmann::json record;
-            co_await Await(
-                [&](BackendDone done) {
-                    RequireClient().Send("POST", fmt::format("{}{}", kLeaderboardPath, board),
-                                         entry, std::move(done));
-                },
-                record);
-            const std::string score = record.value("score", "");
-            int parsed = 0;
-            const auto [end, error] =
-                std::from_chars(score.data(), score.data() + score.size(), parsed);
-            if (error != std::errc{} || end != score.data() + score.size() || score.empty()) {
-                throw BackendFailure(BackendError{"The board's score is not a number"});
+            api::BoardRecord record;
+            co_await Asked(RequireClient(), api::WriteBoardRecord{.boardId = board, .score = value},
+                           record);
+            if (!std::in_range<int>(record.score)) {
+                throw BackendFailure(BackendError{"The board's score is out of range"});
             }
-            updates[name] = parsed;
-            written[name] = parsed;
+            const int score = static_cast<int>(record.score);
+            updates[name] = score;
+            written[name] = score;
         } catch (const BackendFailure& failure) {
             Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
         }
