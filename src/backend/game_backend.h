@@ -127,7 +127,9 @@ public:
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});
     Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});
-    // Reports every failure to the log and `onError`, and never throws.
+    // Writes each statistic's board; the server keeps the record's score as the statistic in the
+    // same write. Every failure is logged, and one for lack of an answer goes to `onError` in place
+    // of the success. Never throws.
     Task UpdatePlayerStatistics(StatisticUpdate updates,
                                 std::function<void(const UserStat&)> onUpdateSuccess = {},
                                 std::function<void(const BackendError&)> onError = {});
