@@ -16,6 +16,7 @@
   <message id="clan.pending"><source>Asked</source><translation>درخواست شد</translation></message>
   <message id="clan.open"><source>Open</source><translation>باز</translation></message>
   <message id="clan.closed"><source>Closed</source><translation>بسته</translation></message>
+  <message id="clan.private"><source>Private</source><translation>خصوصی</translation></message>
   <message id="clan.chatHint"><source>Write to your clan</source><translation>به قبیله بنویسید</translation></message>
   <message id="clan.send"><source>Send</source><translation>ارسال</translation></message>
   <message id="clan.notice.1"><source>edited a message</source><translation>پیامی را ویرایش کرد</translation></message>

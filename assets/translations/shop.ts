@@ -41,7 +41,7 @@
   <message id="shop.packs.dollar"><source>Packs are paid for in US dollars.</source><translation>بهای بسته‌ها به دلار پرداخت می‌شود.</translation></message>
   <message id="shop.notBought.title"><source>Not bought</source><translation>خرید انجام نشد</translation></message>
   <message id="shop.notBought.text"><source>Payment is not available right now. You have not been charged.</source><translation>در حال حاضر پرداخت ممکن نیست. مبلغی از شما کم نشده است.</translation></message>
-  <message id="profile.guest"><source>Guest PLayer</source><translation>مهمان</translation></message>
+  <message id="profile.guest"><source>Guest Player</source><translation>مهمان</translation></message>
   <message id="profile.nickname"><source>Your nickname</source><translation>نام شما</translation></message>
   <message id="profile.nickname.rule"><source>A nickname has 3 to 12 characters</source><translation>نام باید بین ۳ تا ۱۲ حرف باشد</translation></message>
   <message id="profile.save"><source>Save</source><translation>ذخیره</translation></message>

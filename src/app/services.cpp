@@ -15,8 +15,8 @@
 #include "economy/transactions/transaction_service.h"
 #include "monetisation/ads/house_ad_service.h"
 #include "monetisation/analytics/analytic_services.h"
-#include "monetisation/store/gaming_services_init_task.h"
 #include "monetisation/store/purchase_manager.h"
+#include "monetisation/store/store_services_init_task.h"
 #include "platform/ads/consent.h"
 #include "platform/devices/haptics_player.h"
 #include "platform/rooms/online/online_session.h"
@@ -86,7 +86,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
 
     services.Create<Localization>();
     services.Create<Navigation>(MainNavigationGraph());
-    services.Create<DoozySignalRecevier>();
+    services.Create<SignalReceiver>();
     services.Create<EconomyCurrencyViewManager>();
     services.Create<RewardViewService>();
     services.Create<ZiduViewService>();
@@ -123,7 +123,7 @@ std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
     tasks.push_back(std::make_unique<AsyncLoadLocalizationLang>());
     tasks.push_back(std::make_unique<AsyncInitFoundation>());
     tasks.push_back(std::make_unique<AsyncInitNotification>());
-    tasks.push_back(std::make_unique<GamingServicesInitTask>(GamingServicesSettings{}));
+    tasks.push_back(std::make_unique<StoreServicesInitTask>(StoreServicesSettings{}));
     tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
     return tasks;
 }

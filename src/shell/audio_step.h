@@ -6,7 +6,7 @@
 namespace zidu {
 
 // The feedback step that plays a sound group, over the voices that are playing.
-class MMF_PlayMasterAudio : public DeclaredStep {
+class PlaySoundStep : public DeclaredStep {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, audioName)

@@ -23,7 +23,7 @@ bool IsVisibleView(std::string_view viewName) {
     return visible != nullptr && visible->viewName == viewName;
 }
 
-DoozySignalRecevier::DoozySignalRecevier() {
+SignalReceiver::SignalReceiver() {
     Navigation& navigation = Navigation::instance();
     navigation.onViewShown.Subscribe(*this, [this](const ViewId& view) {
         if (!IsIgnored(view)) {

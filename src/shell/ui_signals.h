@@ -16,9 +16,9 @@ bool IsVisibleView(std::string_view viewName);
 
 // Mirrors the navigation's announcements into the ui world, but for the views that the graph
 // does not record.
-class DoozySignalRecevier : private Owner, private WorldAccess {
+class SignalReceiver : private Owner, private WorldAccess {
 public:
-    DoozySignalRecevier();
+    SignalReceiver();
 };
 
 }  // namespace zidu

@@ -36,7 +36,8 @@ TEST_F(MenuTest, TheTopBarShowsThePlayerAndTheBalancesInTheirDigits) {
 
 TEST_F(MenuTest, AGuestAndTheBotsGoByNamesOfEitherLanguage) {
     player.Launch();
-    EXPECT_TRUE(player.ShowsText(QString::fromUtf8(kDefaultNickname)));
+    EXPECT_TRUE(player.ShowsText("Guest Player"));
+    EXPECT_FALSE(player.ShowsText(QString::fromUtf8(kDefaultNickname))) << "what is stored";
     player.Tap("TopBar.settings");
     player.Tap("Settings.persian");
     player.PressBack();

@@ -111,12 +111,12 @@ TEST_F(UpdateCheckTest, RulesThatDoNotReadAreStoredButDecideNothing) {
     ServerSends("AppVersion-LessThan-150-ForceUpdate#");
     EXPECT_EQ(Decided(), OptionalUpdate);
     EXPECT_EQ(Stored(), "AppVersion-LessThan-150-ForceUpdate#");
-    EXPECT_EQ(TakeLogged("Exception Happening inRemote Config Force Update"), 1);
+    EXPECT_EQ(TakeLogged("The update check failed"), 1);
 
     player.Relaunch();
     EXPECT_FALSE(core().Holder<CurrentGameVersion>().Has<UpdateType>())
         << "the start decides afresh";
-    EXPECT_EQ(TakeLogged("Exception Happening inRemote Config Force Update"), 1);
+    EXPECT_EQ(TakeLogged("The update check failed"), 1);
 
     ServerSends("AppVersion-LessThan-150-ForceUpdate");
     EXPECT_EQ(Decided(), ForceUpdate);

@@ -99,7 +99,7 @@ TEST_F(RewardsTest, RequestsThatWaitTogetherTakeTurnsAndALaterOneReplacesThePane
 
     Localization::instance().Select("fa");
     Rewards().ShowReward({Some(3, "coin"), Some(1, "avatar_2")}, "icon",
-                         ChestSpineType::Spine_Chest_04);
+                         ChestAnimationType::Animated_Chest_04);
     simulation.Wait(1s);
     Screenshot("reward-panel-fa");
     EXPECT_FALSE(player.ShowsText("x  ۲"));
@@ -125,8 +125,8 @@ TEST_F(RewardsTest, FloatingRewardsRiseInTurnAndGoTogether) {
     const auto views = Descendants<FloatingRewardPayoutView>(place);
     ASSERT_EQ(views.size(), 2);
     simulation.Wait(0.1s);
-    EXPECT_TRUE(views[0]->showMMFPlayer()->playing());
-    EXPECT_FALSE(views[1]->showMMFPlayer()->playing());
+    EXPECT_TRUE(views[0]->showFeedbackPlayer()->playing());
+    EXPECT_FALSE(views[1]->showFeedbackPlayer()->playing());
     simulation.Wait(0.4s);
     Screenshot("reward-floating");
     EXPECT_TRUE(player.ShowsText("75"));

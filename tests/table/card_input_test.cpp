@@ -1,3 +1,5 @@
+#include "platform/ui/localization.h"
+#include "platform/ui/stage.h"
 #include "shell/components/chat.h"
 #include "table/cards/card_config_service.h"
 #include "table/table_test.h"
@@ -16,6 +18,9 @@ protected:
         simulation.Wait(0.3s);
     }
     static bool IsLifted(int id) { return Card(id).pose() != *Card(id).slot(); }
+    static bool AtRest(const CardViewScript* card) {
+        return !IsLifted(card->index()) && card->scale() == 1;
+    }
 };
 
 TEST_F(CardInputTest, EachOfThirteenCardsIsOnScreenAndLiftsAlone) {
@@ -32,6 +37,63 @@ TEST_F(CardInputTest, EachOfThirteenCardsIsOnScreenAndLiftsAlone) {
         for (const CardViewScript* other : hand) {
             EXPECT_EQ(IsLifted(other->index()), other == card) << other->index();
         }
+    }
+}
+
+// A tap belongs to the card whose face is drawn there: one that may be played rises and takes the
+// double tap's second tap wherever the first one found it; one that may not takes both, and does
+// nothing.
+TEST_F(CardInputTest, EachPointOfTheHandAnswersForTheCardDrawnThere) {
+    SitDownToFirstTurn();
+    // With input closed the taps still choose cards, but none is played. Every third card may not
+    // be played.
+    game().Holder<Self>().Clear<CanSetInput>();
+    simulation.Step();
+    std::vector<CardViewScript*> topFirst = SpotAt(0).handPile()->Cards();
+    std::ranges::reverse(topFirst);
+    for (size_t i = 0; i < topFirst.size(); ++i) {
+        if (i % 3 != 1) {
+            topFirst[i]->entity().Raise<EnableCardHitArea>();
+        }
+    }
+    const QQuickItem& canvas = Stage::instance(player.engine()).canvas();
+    const auto drawnAt = [&](QPointF point) -> const CardViewScript* {
+        for (const CardViewScript* card : topFirst) {
+            if (card->boundingRect().contains(card->mapFromItem(&canvas, point))) {
+                return card;
+            }
+        }
+        return nullptr;
+    };
+
+    for (const char* language : {"en", "fa"}) {
+        {
+            const Engine::Scope scope(player.engine());
+            Localization::instance().Select(language);
+        }
+        QStringList wrong;
+        for (int y = 1380; y < 1780; y += 14) {
+            for (int x = 0; x < 1080; x += 14) {
+                const QPointF point(x, y);
+                const CardViewScript* drawn = drawnAt(point);
+                player.TapAt(point);
+                simulation.Wait(0.2s);
+                player.TapAt(point);
+                simulation.Step();
+                for (const CardViewScript* card : topFirst) {
+                    const bool chosen = card == drawn && card->entity().Has<EnableCardHitArea>();
+                    if (StateOf(card->index()) != (chosen ? selcted : normal)) {
+                        wrong << QString("(%1, %2) card %3").arg(x).arg(y).arg(card->index());
+                    }
+                    card->entity().Replace<CardClickState>(normal);
+                }
+                game().Clear<EnableSelectableArea>();
+                ASSERT_TRUE(
+                    simulation.RunUntil([&] { return std::ranges::all_of(topFirst, AtRest); }));
+            }
+        }
+        EXPECT_TRUE(wrong.empty()) << language << ": " << wrong.size() << " wrong, as "
+                                   << wrong.mid(0, 8).join(", ").toStdString();
     }
 }
 

@@ -95,7 +95,7 @@ Task SaveCopyPersistence::IsServerReachable(bool& reachable) const {
         reachable = false;
     }
     if (!reachable) {
-        Debug("No Internet Available return from NakamaES3Persistence");
+        Debug("No internet: the save copy stays as it is");
     }
 }
 
@@ -130,7 +130,7 @@ Task SaveCopyPersistence::ServerHasFile(ServerCopy& found) const {
         co_return;
     }
     if (objects->empty()) {
-        Debug("User-specific 'ES3File' not found in storage.");
+        Debug("The player has no save copy on the backend yet");
         found = ServerCopy::None;
         co_return;
     }
@@ -159,7 +159,7 @@ int SaveCopyPersistence::ReadDownloadedServerFileData() const {
         return file ? FileVersionOf(*file) : 0;
     } catch (const std::exception& error) {
         if (isDebug_()) {
-            Log::Warning("Failed to read ES3File-Server with ZIP compression: {}", error.what());
+            Log::Warning("Failed to read the backend's save copy: {}", error.what());
         }
         return 0;
     }

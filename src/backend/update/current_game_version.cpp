@@ -15,7 +15,7 @@ void Decide(CoreEntity build, std::string_view rules) {
             ForceOptionaUpdateRuleGenerator::GenerateRule(rules),
             build.Get<CurrentGameVersion>().buildId));
     } catch (const UpdateRuleError& error) {
-        Log::Warning("Exception Happening inRemote Config Force Update{}", error.what());
+        Log::Warning("The update check failed: {}", error.what());
     }
 }
 

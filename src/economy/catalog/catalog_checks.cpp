@@ -47,8 +47,7 @@ int Number(const CatalogItem& entry, std::string_view name, int min = 0,
 }
 
 void CheckPictures(const CatalogItem& entry) {
-    for (const char* name :
-         {Image, icon, Icon, CurrencyIcon, BackgroundImage, Emote_Spine_Template}) {
+    for (const char* name : {Image, icon, Icon, CurrencyIcon, BackgroundImage, EmoteAnimation}) {
         if (entry.HasStaticProperty(name)) {
             const std::string& key = Text(entry, name);
             Require(Assets::HasPicture(key) || Clip::Exists(key), "there is no picture \"{}\"",
@@ -63,7 +62,7 @@ void CheckItem(const InventoryItemDefinition& item) {
     };
     requireMutable(MutableProperties::Equiped);
     if (item.HasTag(Tag::Emote) || item.HasTag(Tag::Chat)) {
-        Text(item, item.HasTag(Tag::Emote) ? Emote_Spine_Template : LocalizationKey);
+        Text(item, item.HasTag(Tag::Emote) ? EmoteAnimation : LocalizationKey);
         requireMutable(MutableProperties::DeckId);
     } else {
         Text(item, Image);

@@ -12,7 +12,7 @@ inline constexpr int kNoDeckSlot = -1;
 // What the two decks differ in. A deck is the set of catalog entities whose Slot names a slot.
 struct EmoteDeck {
     static constexpr int kSlots = 8;
-    static constexpr auto kContentProperty = CatalogKeys::StaticProperties::Emote_Spine_Template;
+    static constexpr auto kContentProperty = CatalogKeys::StaticProperties::EmoteAnimation;
     using Slot = EmoteDeckId;
     using Select = SelectEmoteInShop;
     using Remove = RemoveEmoteInShop;

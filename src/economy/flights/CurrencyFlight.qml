@@ -56,7 +56,7 @@ CoinMover {
         size: 84
 
         FeedbackPlayer {
-            MMF_PlayMasterAudio { audioName: "small_reward" }
+            PlaySoundStep { audioName: "small_reward" }
             FadeStep { target: caption; from: 0; to: 1; duration: 0.15 }
             TweenStep { target: caption; member: "y"; from: -40; to: -200; duration: 1.4 }
             FadeStep { target: caption; to: 0; delay: 1.1; duration: 0.3 }

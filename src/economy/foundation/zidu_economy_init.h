@@ -13,7 +13,8 @@ namespace zidu {
 
 // The start-up's settings, as config/EconomyConfig.json gives them.
 struct EconomyConfig {
-    // "Memory", "LocalPersistence", "ES3Persistence" or "NakamaES3Persistence".
+    // "Memory", "LocalPersistence", or the two kinds of save file: alone, or with a copy on the
+    // backend.
     std::string DataLayerType = "ES3Persistence";
     std::string LocalPersistenceFilename = "ES3GameFoundationSave";
     // For trying the server copy's start by hand: each forces one of its outcomes.

@@ -24,21 +24,12 @@ MapsPage {
             model: root.mapIds
 
             MapCard {
-                id: card
-
                 required property int modelData
 
                 mapId: modelData
                 width: 320
                 height: 520
                 onTapped: choice.ONClick(mapId)
-
-                CoinAmount {
-                    width: parent.width
-                    caption: qsTrId("maps.prize")
-                    amount: card.rewardText
-                    color: Theme.saffron
-                }
             }
         }
     }

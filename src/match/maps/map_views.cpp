@@ -32,8 +32,11 @@ void MapView::Refresh() {
     }
     set_price(map.Get<MapPrice>().value);
     set_reward(map.Get<MapReward>().value);
-    set_priceText(QString::fromStdString(NumberFormatter::GroupDigits(price())));
-    set_rewardText(QString::fromStdString(NumberFormatter::GroupDigits(reward())));
+    // An offline card has no fee and no prize to show: those are an online table's.
+    if (IsOnline(map)) {
+        set_priceText(QString::fromStdString(NumberFormatter::GroupDigits(price())));
+        set_rewardText(QString::fromStdString(NumberFormatter::GroupDigits(reward())));
+    }
     set_tilePassReward(map.Get<MapTilePassReward>().value);
     set_rounds(map.Get<MapRounds>().value);
     const auto* selection = core().Find<SelectedMap>();

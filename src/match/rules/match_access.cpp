@@ -1,6 +1,7 @@
 #include "match/rules/match_access.h"
 
 #include "match/rules/card_rules.h"
+#include "match/rules/room_values.h"
 #include "platform/rooms/room_client.h"
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
@@ -71,11 +72,11 @@ int MatchTarget() {
 }
 
 bool StartTimerFrom(GameEntity player, std::string_view clockText) {
-    const auto start = FromStoredText<double>(clockText);
-    if (start) {
-        player.Replace<Timer>(RoomClient::instance().Time() - *start);
+    const std::optional<double> elapsed = SecondsSince(clockText, RoomClient::instance().Time());
+    if (elapsed) {
+        player.Replace<Timer>(*elapsed);
     }
-    return start.has_value();
+    return elapsed.has_value();
 }
 
 }  // namespace zidu

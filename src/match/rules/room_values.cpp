@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bitset>
+#include <cmath>
 #include <limits>
 
 #include "shell/stored_text.h"
@@ -94,6 +95,24 @@ std::string TeamText(std::string_view firstUserId, std::string_view secondUserId
     return fmt::format("{}*{}", firstUserId, secondUserId);
 }
 
-std::string ClockText(double seconds) { return fmt::format("{:.15g}", seconds); }
+namespace {
+
+constexpr double kClockStepsPerSecond = 1000;
+
+long long ClockSteps(double seconds) { return std::llround(seconds * kClockStepsPerSecond); }
+
+}  // namespace
+
+std::string ClockText(double seconds) {
+    return fmt::format("{:.3f}", static_cast<double>(ClockSteps(seconds)) / kClockStepsPerSecond);
+}
+
+std::optional<double> SecondsSince(std::string_view clockText, double now) {
+    const std::optional<double> start = FromStoredText<double>(clockText);
+    if (!start || !std::isfinite(*start)) {
+        return std::nullopt;
+    }
+    return static_cast<double>(ClockSteps(now) - ClockSteps(*start)) / kClockStepsPerSecond;
+}
 
 }  // namespace zidu

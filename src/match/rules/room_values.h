@@ -30,6 +30,11 @@ std::optional<std::vector<std::string_view>> ParseTeam(std::string_view text);
 
 std::string ListText(std::span<const int> numbers);
 std::string TeamText(std::string_view firstUserId, std::string_view secondUserId);
+// The room's clock is written in its own steps, whole milliseconds, and read back in them, so that
+// a moment that is written out and read back is that very moment: a turn's time starts in the
+// frame that reaches it, not one later for a rounding error.
 std::string ClockText(double seconds);
+// From a moment that ClockText wrote to `now`, in seconds. None unless the text is a number.
+std::optional<double> SecondsSince(std::string_view clockText, double now);
 
 }  // namespace zidu

@@ -8,6 +8,8 @@ Rectangle {
 
     objectName: "HouseAd"
     anchors.fill: parent
+    LayoutMirroring.enabled: Ui.rightToLeft
+    LayoutMirroring.childrenInherit: true
     z: 2e9 // above the currency flights
     visible: houseAd.shown
     color: Theme.ink
@@ -47,6 +49,7 @@ Rectangle {
     }
     Plate {
         id: badge
+        objectName: "HouseAd.badge"
         anchors { left: parent.left; top: parent.top; margins: 40 }
         width: 260
         height: 76

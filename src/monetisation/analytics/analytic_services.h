@@ -66,7 +66,7 @@ private:
     bool flushing_ = false;
 };
 
-// The second sink's settings, the asset "AppMetricaConfig". The key names the game to the sink's
+// The second sink's settings, in their own asset. The key names the game to the sink's
 // back end; the one that ships is a placeholder. No location is ever collected, whatever
 // `LocationTracking` says, and the file sink has no crashes or sessions to report.
 struct SecondaryAnalyticsConfig {

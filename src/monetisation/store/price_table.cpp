@@ -11,7 +11,6 @@ namespace zidu {
 
 void from_json(const nlohmann::json& row, productDesc& product) {
     product.id = row.at("id").get<std::string>();
-    product.googlePlayId = row.value("googlePlayId", "");
     product.price = row.at("price").get<std::int64_t>();
     product.priceString = row.value("priceString", "");
     product.usdprice = row.value("usdprice", 0.0F);

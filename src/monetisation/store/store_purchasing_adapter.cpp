@@ -19,10 +19,6 @@ void StorePurchasingAdapter::Initialize(std::function<void()> onSuccess,
         return;
     }
     initializing_ = true;
-    constexpr std::string_view market = MarketIntentFactory::GetMarketAffiliation();
-    if (market == MarketsName::SANDBOX) {
-        currentPurchasingPlatform = PurchasingPlatform::Sandbox;
-    }
     store_.Initialize(*this);
 }
 

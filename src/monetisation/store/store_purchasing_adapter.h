@@ -9,9 +9,6 @@
 
 namespace zidu {
 
-// Which store the economy buys through.
-enum class PurchasingPlatform { FakeStore, AppleIOS, GooglePlay, Sandbox, Bazaar, SibApp, Zarin };
-
 // The economy library's way to the store. A purchase that the store reports with none waiting for
 // it, such as one recovered at start, is held until the game buys its transaction, which this then
 // completes at once: so it pays out exactly once, through the same path as any other. Once a
@@ -35,8 +32,6 @@ public:
     std::optional<std::string> TakeOrderId(const std::string& productId);
     // Forgets one recovered purchase of a product that nothing sells.
     void DropRecovered(const std::string& productId);
-
-    PurchasingPlatform currentPurchasingPlatform = PurchasingPlatform::FakeStore;
 
 private:
     struct Waiting {

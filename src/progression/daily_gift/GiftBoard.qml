@@ -21,7 +21,7 @@ CardGameDailyGiftInnerService {
         FadeStep { target: result; to: 1; duration: 0.2 }
     }
     feel: FeedbackPlayer {
-        MMF_PlayMasterAudio { audioName: "shuffle" }
+        PlaySoundStep { audioName: "shuffle" }
         ScaleStep { target: mainHolder; from: 1; to: 1.25; duration: 0.6; punch: true }
         RotateStep { target: mainHolder; from: 0; to: 360; duration: 0.6; ease: TweenStep.InOutQuad }
     }
@@ -65,7 +65,7 @@ CardGameDailyGiftInnerService {
                     }
                     FeedbackPlayer {
                         HoldStep { duration: 0.05 * place.index }
-                        MMF_PlayMasterAudio { audioName: "deal_card"; duration: 0 }
+                        PlaySoundStep { audioName: "deal_card"; duration: 0 }
                         ReparentStep { destination: place }
                         MoveStep { destination: place; duration: 0.3; ease: TweenStep.OutCubic }
                     }

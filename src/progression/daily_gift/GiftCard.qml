@@ -26,7 +26,7 @@ CardGameRewardView {
         MoveStep { target: root; destination: root.pile; duration: 0.3; ease: TweenStep.InBack }
     }
     claimFeel: FeedbackPlayer {
-        MMF_PlayMasterAudio { audioName: "lift_card_1"; active: root.border; duration: 0 }
+        PlaySoundStep { audioName: "lift_card_1"; active: root.border; duration: 0 }
         TweenStep { target: root; member: "horizontalScale"; to: 1; duration: 0.4; ease: TweenStep.InOutSine }
         ScaleStep { target: root; from: 1; to: root.border ? 1.18 : 1.04; duration: 0.4; punch: true }
         HoldStep { duration: 0.3 }

@@ -13,7 +13,7 @@ Item {
         CountStep { target: total; from: 0; delay: 0.5; duration: 0.5 }
     }
     readonly property FeedbackPlayer impactFeel: FeedbackPlayer {
-        MMF_PlayMasterAudio { audioName: "big_reward" }
+        PlaySoundStep { audioName: "big_reward" }
         RotateStep { target: rays; to: 40; duration: 1.2 }
         ScaleStep { target: total; from: 1; to: 1.08; delay: 0.95; punch: true }
     }

@@ -8,8 +8,8 @@ FloatingRewardPayoutView {
 
     objectName: "FloatingReward"
     z: 1
-    showMMFPlayer: FeedbackPlayer {
-        MMF_PlayMasterAudio { audioName: "small_reward" }
+    showFeedbackPlayer: FeedbackPlayer {
+        PlaySoundStep { audioName: "small_reward" }
         ScaleStep { target: item; from: 0; to: 1; ease: TweenStep.OutBack }
         TweenStep { target: item; member: "y"; to: -item.height / 2 - 520; duration: 1; ease: TweenStep.Linear }
         FadeStep { target: item; to: 0; delay: 0.7; duration: 0.3 }

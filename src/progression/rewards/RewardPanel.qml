@@ -6,7 +6,7 @@ import Zidu.Shell
 RewardViewFeelHolder {
     id: root
 
-    // By ChestSpineType.
+    // By ChestAnimationType.
     readonly property var chests: ["icons/gift", "shop/coins_3", "shop/coins_4", "shop/coins_5",
         "shop/coins_6", "shop/gems_5", "icons/gift", "shop/gems_3", "shop/gems_4", "shop/gems_6"]
 
@@ -24,7 +24,7 @@ RewardViewFeelHolder {
         ScaleStep { target: heading; from: 0; to: 1; duration: 0.3; ease: TweenStep.OutBack }
     }
     showPayout: FeedbackPlayer {
-        MMF_PlayMasterAudio { audioName: "big_reward"; duration: 0 }
+        PlaySoundStep { audioName: "big_reward"; duration: 0 }
         ScaleStep { target: chest; from: 1; to: 1.12; duration: 0.3; punch: true }
     }
     showTapToClaim: FeedbackPlayer {
@@ -36,8 +36,8 @@ RewardViewFeelHolder {
             id: row
             width: grid.baseItemSize.width
             height: grid.baseItemSize.height
-            showMMFPlayer: tile.show
-            claimMMFPlayer: FeedbackPlayer {
+            showFeedbackPlayer: tile.show
+            claimFeedbackPlayer: FeedbackPlayer {
                 MoveStep { target: row; destination: row.parent; duration: 0.5; ease: TweenStep.InBack }
                 ScaleStep { target: tile; to: 0; duration: 0.5; ease: TweenStep.InQuad }
             }
@@ -50,8 +50,8 @@ RewardViewFeelHolder {
             id: currencyRow
             width: grid.baseItemSize.width
             height: grid.baseItemSize.height
-            showMMFPlayer: currencyTile.show
-            claimMMFPlayer: FeedbackPlayer {
+            showFeedbackPlayer: currencyTile.show
+            claimFeedbackPlayer: FeedbackPlayer {
                 ScaleStep { target: currencyTile; to: 0; ease: TweenStep.InBack }
             }
 

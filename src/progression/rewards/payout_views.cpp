@@ -23,7 +23,7 @@ void PayoutView::Init(const economy::Exchange& payout, std::string_view spriteKe
     set_kind(Currency() != nullptr ? "Currency" : kind.empty() ? "Item" : QString::fromUtf8(kind));
     // These two are not drawn, so no sprite key names them.
     if (kind == CatalogKeys::Tag::Emote) {
-        spriteKey = CatalogKeys::StaticProperties::Emote_Spine_Template;
+        spriteKey = CatalogKeys::StaticProperties::EmoteAnimation;
     } else if (kind == CatalogKeys::Tag::Chat) {
         spriteKey = CatalogKeys::StaticProperties::LocalizationKey;
     }
@@ -52,7 +52,7 @@ void FloatingRewardPayoutView::Init(const economy::Exchange& ex, std::string_vie
 }
 
 Task FloatingRewardPayoutView::PlayShow() {
-    co_await showMMFPlayer()->PlayAndWait();
+    co_await showFeedbackPlayer()->PlayAndWait();
     if (const economy::Currency* currency = Currency()) {
         ui().Create<EconomyCurrencyChangedFinished>(
             currency->key, EconomyServices::CurrencyService().GetCurrencyBalance(*currency));

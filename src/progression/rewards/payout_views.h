@@ -13,7 +13,7 @@ class PayoutViewBase : public SceneView {
     QML_ANONYMOUS
     ZIDU_PROPERTY(QString, image)
     ZIDU_PROPERTY(QString, text)
-    ZIDU_PROPERTY(zidu::FeedbackPlayer*, showMMFPlayer)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, showFeedbackPlayer)
 
 protected:
     // None unless the payout is a currency.
@@ -31,7 +31,7 @@ protected:
 class PayoutView : public PayoutViewBase {
     Q_OBJECT
     QML_ELEMENT
-    ZIDU_PROPERTY(zidu::FeedbackPlayer*, claimMMFPlayer)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, claimFeedbackPlayer)
     // How the image is shown: a tag of the catalog's item kinds, "Currency", or "Item" for the
     // rest. An emote's image is its clip, and a phrase's its translation id.
     ZIDU_PROPERTY(QString, kind)
@@ -39,8 +39,8 @@ class PayoutView : public PayoutViewBase {
 public:
     // A payout without the property has no picture, unless it is an emote or a phrase.
     virtual void Init(const economy::Exchange& payout, std::string_view spriteKey);
-    void PlayShow() { showMMFPlayer()->Play(); }
-    virtual void PlayClaim() { claimMMFPlayer()->Play(); }
+    void PlayShow() { showFeedbackPlayer()->Play(); }
+    virtual void PlayClaim() { claimFeedbackPlayer()->Play(); }
 };
 
 // For any currency: its claim flies the gain to that currency's counter.

@@ -68,8 +68,8 @@ Task RewardViewFeelHolder::PlayClaimFeel() {
 }
 
 bool RewardViewFeelHolder::AllClaimAnimationComplete() const {
-    return std::ranges::none_of(payouts_,
-                                [](PayoutView* row) { return row->claimMMFPlayer()->playing(); });
+    return std::ranges::none_of(
+        payouts_, [](PayoutView* row) { return row->claimFeedbackPlayer()->playing(); });
 }
 
 }  // namespace zidu

@@ -50,7 +50,7 @@ RewardViewService::RewardViewService() {
     });
 }
 
-void RewardViewService::ShowReward(Payouts payout, std::string spriteKey, ChestSpineType type,
+void RewardViewService::ShowReward(Payouts payout, std::string spriteKey, ChestAnimationType type,
                                    QQuickItem* destination) {
     SendSignal(Signals::ShowReward);
     if (!claim_.IsActive()) {

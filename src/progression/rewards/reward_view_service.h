@@ -36,7 +36,7 @@ class RewardViewService final : public Registered<IRewardView>,
 public:
     RewardViewService();
 
-    void ShowReward(Payouts payout, std::string spriteKey, ChestSpineType type,
+    void ShowReward(Payouts payout, std::string spriteKey, ChestAnimationType type,
                     QQuickItem* destination) override;
     void ShowFloatingReward(Payouts payout, std::string spriteKey, QQuickItem& parent,
                             FloatingRewardType type) override;
@@ -49,7 +49,7 @@ private:
     struct Request {
         Payouts payout;
         std::string spriteKey;
-        ChestSpineType type;
+        ChestAnimationType type;
         QPointer<QQuickItem> destination;
     };
 

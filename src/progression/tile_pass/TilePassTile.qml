@@ -13,7 +13,7 @@ Item {
         id: status
 
         endRewardsAnimation: FeedbackPlayer {
-            objectName: "MMF_EndRewardsAnimation"
+            objectName: "EndRewardsAnimation"
             ScaleStep { target: icon; from: 1; to: 1.6; duration: 0.4; punch: true }
             HoldStep {}
             // The entry's own tile goes with what it shows.
@@ -21,18 +21,18 @@ Item {
             FadeStep { target: root.parent; to: 0; duration: 0.35 }
         }
         fuelAnimation: FeedbackPlayer {
-            objectName: "MMF_FuelAnimation"
+            objectName: "FuelAnimation"
             ScaleStep { target: icon; from: 1; to: 1.7; duration: 0.5; punch: true; ease: TweenStep.OutBack }
             RotateStep { target: icon; from: 0; to: 14; duration: 0.5; punch: true }
             ScaleStep { target: bar; from: 1; to: 1.08; duration: 0.5; delay: 0.2; punch: true }
         }
         notifOpenAnimation: FeedbackPlayer {
-            objectName: "MMF_NotifOpenAnimation"
+            objectName: "NotifOpenAnimation"
             SwitchStep { target: badge }
             ScaleStep { target: badge; to: 1; duration: 0.3; ease: TweenStep.OutBack }
         }
         notifCloseAnimation: FeedbackPlayer {
-            objectName: "MMF_NotifCloseAnimation"
+            objectName: "NotifCloseAnimation"
             ScaleStep { target: badge; to: 0; duration: 0.2; ease: TweenStep.InBack }
             HoldStep {}
             SwitchStep { target: badge; visible: false }

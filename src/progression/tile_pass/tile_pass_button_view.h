@@ -7,8 +7,8 @@ namespace zidu {
 
 // The pass's entry on the main menu: shown while a season runs, with the rewards waiting on its
 // badge, the fuel towards the next tile and the time the season has left. Its sequences' object
-// names are MMF_EndRewardsAnimation, MMF_FuelAnimation, MMF_NotifOpenAnimation and
-// MMF_NotifCloseAnimation.
+// names are EndRewardsAnimation, FuelAnimation, NotifOpenAnimation and
+// NotifCloseAnimation.
 class TilePassButtonView : public SceneView {
     Q_OBJECT
     QML_ELEMENT

@@ -144,6 +144,10 @@ public:
         Translated([&] { return work_.exec(std::string(sql)); });
     }
 
+    Rows QueryLocked(std::string_view sql, const std::vector<Value>& parameters) override {
+        return Query(std::string(sql) + " FOR NO KEY UPDATE", parameters);
+    }
+
 private:
     pqxx::result Run(std::string_view sql, const std::vector<Value>& parameters) {
         std::vector<std::string> texts(parameters.size());

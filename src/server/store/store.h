@@ -54,6 +54,16 @@ public:
                                  const std::vector<Value>& parameters = {}) = 0;
     // Several statements without parameters, such as a migration.
     virtual void Script(std::string_view sql) = 0;
+    // A SELECT that also keeps the rows it reads from changing, and from being locked so by
+    // another transaction, until this one ends: the rows that a check reads, so that the check
+    // still holds when the write that it allows commits, on every process. Two callers that lock
+    // the same rows take turns, the second reading what the first committed. SQLite writes one
+    // transaction at a time, so there it is a plain Query; PostgreSQL locks the rows for an update
+    // that changes no key, so that rows referring to them may still be written meanwhile. Only
+    // inside Transact.
+    virtual Rows QueryLocked(std::string_view sql, const std::vector<Value>& parameters = {}) {
+        return Query(sql, parameters);
+    }
 
     std::optional<Row> QueryOne(std::string_view sql, const std::vector<Value>& parameters = {});
 

@@ -11,11 +11,8 @@ namespace zidu {
 
 namespace MarketsName {
 
-inline constexpr std::string_view APPSTORE = "APPSTORE";
-inline constexpr std::string_view SIBAPP = "SIBAPP";
-inline constexpr std::string_view GOOGLEPLAY = "GOOGLEPLAY";
+// The store that this build sells through, as the house ads' configuration spells it.
 inline constexpr std::string_view SANDBOX = "MYKETT";
-inline constexpr std::string_view BAZAAR = "BAZAAR";
 
 }  // namespace MarketsName
 
@@ -39,9 +36,6 @@ public:
 
     static IMarketIntent& GetMarketIntent() { return *instance().intent_; }
     static constexpr std::string_view GetMarketAffiliation() { return MarketsName::SANDBOX; }
-    static constexpr std::string_view GetMarketVerifyPurchaseAddress() {
-        return "ValidateMyketPurchase";
-    }
 
 private:
     std::unique_ptr<IMarketIntent> intent_;

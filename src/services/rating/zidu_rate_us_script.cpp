@@ -27,13 +27,18 @@ void CloseFormAfterLink(bool opened) {
 }  // namespace
 
 struct RateUsConfig {
-    std::string googleFormAddress;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(RateUsConfig, googleFormAddress)
+    std::string feedbackFormAddress;
 };
+
+// The configuration file keeps the key under which it was first written.
+void from_json(const nlohmann::json& json, RateUsConfig& config) {
+    json.at("googleFormAddress").get_to(config.feedbackFormAddress);
+}
 
 ZiduRateUsScript::ZiduRateUsScript(std::shared_ptr<UrlOpener> opener)
     : opener_(std::move(opener)),
-      feedbackFormAddress_(PackageConfigSO::Load<RateUsConfig>("RateUsConfig").googleFormAddress) {}
+      feedbackFormAddress_(
+          PackageConfigSO::Load<RateUsConfig>("RateUsConfig").feedbackFormAddress) {}
 
 void ZiduRateUsScript::ShowRateForm() {
     if (!IsAlreadyRateUs()) {

@@ -10,7 +10,6 @@ namespace zidu {
 // One row of the store's price table.
 struct productDesc {
     std::string id;
-    std::string googlePlayId;
     std::int64_t price = 0;  // Iranian rial
     std::string priceString;
     float usdprice = 0;

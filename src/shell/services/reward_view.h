@@ -11,14 +11,14 @@ class QQuickItem;
 namespace zidu {
 
 // The look of a reward panel.
-enum class ChestSpineType {
+enum class ChestAnimationType {
     None = 0,
-    Spine_Chest_01 = 1,
-    Spine_Chest_02 = 2,
-    Spine_Chest_03 = 3,
-    Spine_Chest_04 = 4,
-    Spine_Chest_Decoration = 5,
-    Spine_Newplayer_Package = 6,
+    Animated_Chest_01 = 1,
+    Animated_Chest_02 = 2,
+    Animated_Chest_03 = 3,
+    Animated_Chest_04 = 4,
+    Animated_Chest_Decoration = 5,
+    Animated_Newplayer_Package = 6,
     Story_GoldenBox_1 = 7,
     Story_GoldenBox_2 = 8,
     Story_GoldenBox_3 = 9,
@@ -36,10 +36,11 @@ public:
 
     // A panel that the player taps away. Its rows then fly to `destination`, or to the top bar.
     virtual void ShowReward(Payouts payout, std::string spriteKey,
-                            ChestSpineType type = ChestSpineType::None,
+                            ChestAnimationType type = ChestAnimationType::None,
                             QQuickItem* destination = nullptr) = 0;
     void ShowReward(const economy::BaseTransaction& transaction, std::string spriteKey,
-                    ChestSpineType type = ChestSpineType::None, QQuickItem* destination = nullptr) {
+                    ChestAnimationType type = ChestAnimationType::None,
+                    QQuickItem* destination = nullptr) {
         ShowReward(transaction.payout, std::move(spriteKey), type, destination);
     }
 

@@ -237,7 +237,7 @@ void LeaderboardService::GrantAndShowLeaderboardReward(const BoardRecordRef& rec
     if (const auto* transaction = prize->Transaction()) {
         Service<IRewardView>().ShowReward(*transaction,
                                           CatalogKeys::StaticProperties::LeaderboardIcon,
-                                          ChestSpineType::None, nullptr);
+                                          ChestAnimationType::None, nullptr);
     }
 }
 

@@ -40,7 +40,7 @@ Popup {
             anchors { left: badge.right; leftMargin: 28; right: parent.right }
             y: 100
             text: (root.clan.members || 0) + "/" + (root.clan.capacity || 0) + "  ·  "
-                  + (root.clan.open ? qsTrId("clan.open") : qsTrId("clan.closed"))
+                  + (root.clan.open ? qsTrId("clan.open") : qsTrId("clan.private"))
                   + (root.clan.province ? "  ·  " + root.clan.province : "")
             size: Theme.captionSize
             color: Theme.mist

@@ -34,9 +34,10 @@ Panel {
         verbatim: true
     }
     Label {
+        objectName: root.objectName + ".about"
         anchors { left: badge.right; leftMargin: 24; right: join.left; rightMargin: 16 }
         y: 84
-        text: root.clan.members + "/" + root.clan.capacity + "  ·  " + (root.clan.open ? qsTrId("clan.open") : qsTrId("clan.closed"))
+        text: root.clan.members + "/" + root.clan.capacity + "  ·  " + (root.clan.open ? qsTrId("clan.open") : qsTrId("clan.private"))
               + (root.clan.requiredLevel ? "  ·  " + qsTrId("clan.levelShort").arg(root.clan.requiredLevel) : "")
         size: Theme.captionSize
         color: Theme.mist

@@ -87,7 +87,8 @@ void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
     }
 }
 
-// Notices of members come, go and ask to join change the list, live or listed.
+// Notices of members who come, go, ask to join or change rank change the list, live or listed:
+// each window follows a promotion, the promoted one's own included.
 struct RefreshClanMemberOnMembershipMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
     bool Filter(Entity entity) {
         switch (static_cast<ClanMessageType>(entity.Get<ClanMessageContent>().value.type)) {
@@ -95,6 +96,8 @@ struct RefreshClanMemberOnMembershipMessageSystem : ReactiveSystem<Added<ClanMes
             case ClanMessageType::AddedtoGroup:
             case ClanMessageType::LeftGroup:
             case ClanMessageType::KickedfromGroup:
+            case ClanMessageType::PromotedinGroup:
+            case ClanMessageType::DemotedinGroup:
             case ClanMessageType::RequestJoinClan: return core.Has<MyClan>();
             default: return false;
         }

@@ -136,6 +136,9 @@ void ClanPageView::Read() {
         const ClanActions actions =
             member.Has<SelfClanMember>() ? ClanActions{} : ActionsOn(own, RoleOf(member), switches);
         QVariantMap row = MemberRow(member);
+        if (member.Has<BackendUser, BackendAvatar>()) {
+            memberProfiles_[MemberUserId(member)] = member.Get<BackendAvatar>().value;
+        }
         row["self"] = member.Has<SelfClanMember>();
         row["promote"] = Button(actions.promote);
         row["demote"] = Button(actions.demote);
@@ -159,10 +162,9 @@ void ClanPageView::Read() {
         }
         const MessageContent& content = message.Get<ClanMessageContent>().value;
         const bool ownMessage = message.Has<MyClanMessage>();
-        // The sender's profile comes after the message; until then, the account's name.
-        QString sender = message.Has<BackendAvatar>()
-                             ? ProfileName(message.Get<BackendAvatar>().value)
-                             : QString();
+        // Until the sender's profile is known, the account's name.
+        const std::string* profile = SenderProfile(message);
+        QString sender = profile ? ProfileName(*profile) : QString();
         if (sender.isEmpty()) {
             sender = Text(Value<BackendUsername>(message));
         }
@@ -189,8 +191,8 @@ void ClanPageView::Read() {
                 row["text"] = Text(*words);
                 row["mine"] = ownMessage;
                 // The picture waits for the writer's profile, as the name does.
-                if (message.Has<BackendAvatar>()) {
-                    const auto [avatar, frame] = Pictures(message.Get<BackendAvatar>().value);
+                if (profile) {
+                    const auto [avatar, frame] = Pictures(*profile);
                     row["avatar"] = avatar;
                     row["frame"] = frame;
                 }
@@ -253,6 +255,16 @@ void ClanPageView::Read() {
     }
     messageTooltipOpen_ = !messageTip.isEmpty();
     set_messageTooltip(messageTip);
+}
+
+// A message's own copy of its sender's profile is the first that this run read of them, while the
+// member list brings the current one with every load; a member who has left keeps their last.
+const std::string* ClanPageView::SenderProfile(const CoreEntity& message) const {
+    if (const auto known = memberProfiles_.find(Value<BackendSenderId>(message));
+        known != memberProfiles_.end()) {
+        return &known->second;
+    }
+    return message.Has<BackendAvatar>() ? &message.Get<BackendAvatar>().value : nullptr;
 }
 
 QString ClanPageView::Age(const QString& id, const QString& date, std::int64_t now) {

@@ -87,11 +87,14 @@ private:
     void Answer(const QString& messageId);
     // A text's age, by the server's time of sending and the clock now, in seconds.
     QString Age(const QString& id, const QString& date, std::int64_t now);
+    const std::string* SenderProfile(const CoreEntity& message) const;
 
     // By message id: the clock when it was first shown and its age then.
     std::map<QString, std::pair<std::int64_t, std::int64_t>> ages_;
     // The member rows' order, by user id.
     std::vector<std::string> memberOrder_;
+    // By user id, from the member list.
+    std::map<std::string, std::string> memberProfiles_;
     // The clicked marks outlive a hide-all, which closes the tooltips alone.
     bool memberTooltipOpen_ = false;
     bool messageTooltipOpen_ = false;

@@ -9,6 +9,7 @@
 #include "table/cards/card_config_service.h"
 #include "table/cards/cards_pile.h"
 #include "table/item_picture.h"
+#include "table/seats/spot.h"
 
 namespace zidu {
 namespace {
@@ -178,17 +179,31 @@ void CardViewScript::OnCardClickState(clickedCardKind state) {
     }
 }
 
-// A lifted card still answers where it lay, so that a double tap near its foot does not miss.
+bool CardViewScript::FaceHolds(QPointF point) const {
+    return isVisible() && boundingRect().contains(mapFromItem(parentItem(), point));
+}
+
+QPointF CardViewScript::Lift() const {
+    return lifted_ && slot_ ? WorldToFrame(pose().position) - WorldToFrame(slot_->position)
+                            : QPointF();
+}
+
+const CardsPile& CardViewScript::OwnHand() const {
+    return *static_cast<const spot*>(ZiduViewService::instance(engine()).Spots.front())->handPile();
+}
+
+// The cards of a hand overlap, and each takes the taps where it is drawn.
 bool CardViewScript::contains(const QPointF& point) const {
-    const double foot =
-        lifted_ ? CardConfigService::instance(engine()).PickUpYOffset * kPixelsPerUnit : 0;
-    return boundingRect().adjusted(0, 0, 0, foot).contains(point);
+    const CardsPile& hand = OwnHand();
+    return hand.Holds(*this) ? hand.CardAt(mapToItem(parentItem(), point)) == this
+                             : boundingRect().contains(point);
 }
 
 void CardViewScript::mousePressEvent(QMouseEvent* event) {
-    // The turn may open while the cards are still being dealt.
+    // The turn may open while the cards are still being dealt. A tap on a card of the hand that
+    // may not be played is lost, rather than handed to the card that it covers.
     const bool hit = entity_.Has<EnableCardHitArea>() && !faceDown_;
-    event->setAccepted(hit);
+    event->setAccepted(hit || OwnHand().Holds(*this));
     if (hit) {
         Guard([&] { dragHandler_.Press(PointerInWorld(*event)); });
     }

@@ -11,6 +11,8 @@
 
 namespace zidu {
 
+class CardsPile;
+
 // The place that a pile gives a card.
 struct CardSlot {
     Pose pose;
@@ -61,6 +63,10 @@ public:
     // A card always makes the same one of these sounds.
     void PlayOneOf(std::span<const std::string_view> sounds) const;
 
+    // Whether its face, without the shadow around it, covers a point of its parent.
+    bool FaceHolds(QPointF point) const;
+    // From its slot to where it has been lifted, in its parent's coordinates.
+    QPointF Lift() const;
     bool contains(const QPointF& point) const override;
 
 protected:
@@ -79,6 +85,7 @@ private:
     Tween FadeOut();
     void FadeAway();
     QPointF PointerInWorld(const QMouseEvent& event) const;
+    const CardsPile& OwnHand() const;
 
     GameEntity entity_;
     int index_ = 0;

@@ -18,6 +18,17 @@ bool CardsPile::Holds(const CardViewScript& card) const {
     return std::ranges::find(cards_, &card, &Entry::card) != cards_.end();
 }
 
+CardViewScript* CardsPile::CardAt(QPointF point) const {
+    std::vector<CardViewScript*> topFirst = Cards();
+    std::ranges::sort(topFirst, std::greater{}, &CardViewScript::z);
+    // Those above a lifted card lie where they lay, so it was uncovered where none of them is.
+    const auto found = std::ranges::find_if(topFirst, [&](const CardViewScript* card) {
+        return card->FaceHolds(point) ||
+               (card->Lift() != QPointF() && card->FaceHolds(point + card->Lift()));
+    });
+    return found == topFirst.end() ? nullptr : *found;
+}
+
 Pose CardsPile::pose() const { return {FrameToWorld(position()), -rotation(), scale()}; }
 
 void CardsPile::AddCard(CardViewScript& card, bool moveAnimation) {

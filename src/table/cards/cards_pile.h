@@ -32,6 +32,10 @@ public:
     std::vector<CardViewScript*> Cards() const;
     bool Holds(const CardViewScript& card) const;
     Pose pose() const;
+    // The card that a tap at `point`, in the cards' parent's coordinates, belongs to: the one whose
+    // face is drawn there, or a lifted card wherever it lay uncovered before it rose, so that the
+    // second tap of a double tap finds the card that the first one lifted. None off the cards.
+    CardViewScript* CardAt(QPointF point) const;
 
     // Takes the card out of every pile, and puts it last in this one.
     void AddCard(CardViewScript& card, bool moveAnimation);

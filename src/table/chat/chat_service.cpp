@@ -32,7 +32,7 @@ std::string ChatService::PhraseToShow(const std::string& key) {
 }
 
 std::string ChatService::EmoteToShow(const std::string& key) {
-    return CatalogHas(Emote_Spine_Template, key) ? key : defaultEmote;
+    return CatalogHas(EmoteAnimation, key) ? key : defaultEmote;
 }
 
 bool ChatService::CanSendChatOrEmoteEvent() const { return !core.Has<ChatOrEmotShowing>(); }

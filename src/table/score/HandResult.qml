@@ -29,6 +29,6 @@ UiView {
         HoldStep { duration: 0.6 }
         ScaleStep { target: ribbon; to: 0.86; duration: 0.35; ease: TweenStep.OutBack }
         HoldStep { duration: 1.2 }
-        MMF_DoozyHideUiView { container: root }
+        HideViewStep { container: root }
     }
 }

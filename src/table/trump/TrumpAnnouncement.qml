@@ -37,6 +37,6 @@ UiView {
         MoveStep { target: plaque; to: Qt.point(804, -73); duration: 0.35; ease: TweenStep.InOutQuad }
         ScaleStep { target: plaque; to: 0.5; duration: 0.35 }
         HoldStep {}
-        MMF_DoozyHideUiView { container: root }
+        HideViewStep { container: root }
     }
 }

@@ -133,7 +133,7 @@ public:
                 ConsumeItemResult{request.ItemInstanceId, *item->RemainingUses}, error);
     }
 
-    // "UpdateItemInstanceCustomData" edits the session's player alone, whatever "PlayFabId" says.
+    // "UpdateItemInstanceCustomData" edits the session's player alone, whatever player id it names.
     void ExecuteServerFunction(const ExecuteServerFunctionRequest& request,
                                Answer<ExecuteServerFunctionResult> answer,
                                ErrorHandler error) override {

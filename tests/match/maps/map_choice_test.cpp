@@ -37,6 +37,9 @@ TEST_F(MapChoiceTest, TheListsShowTheCatalogsMapsAndTakeTheChoice) {
         EXPECT_EQ(core().Get<SelectedMap>().Value, 4);
         EXPECT_FALSE(player.Item("Map.0").property("selected").toBool());
         EXPECT_TRUE(core().Has<BotLevel3>() && !core().Has<BotLevel1>());
+        for (const char* text : {"priceText", "rewardText"}) {
+            EXPECT_EQ(player.Item("Map.4").property(text).toString(), "") << text;
+        }
         player.Tap("OfflineMaps.back");
 
         OpenOnlineMaps();

@@ -140,6 +140,10 @@ TEST_F(AdsStoryTest, AHouseAdEndsAChainThatTheNetworkLeavesEmpty) {
     Localization::instance().Select("fa");
     simulation.Step(2);
     Screenshot("ads-house-fa");
+    // Mirrored: the badge on the right, the close button on the left.
+    const double middle = player.CentreOf(player.Item("HouseAd")).x();
+    EXPECT_GT(player.CentreOf(player.Item("HouseAd.badge")).x(), middle);
+    EXPECT_LT(player.CentreOf(player.Item("HouseAd.close")).x(), middle);
     player.Tap("HouseAd.close");
     EXPECT_FALSE(player.Shows("HouseAd"));
     EXPECT_EQ(closed, 1);

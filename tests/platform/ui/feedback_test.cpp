@@ -78,11 +78,11 @@ TEST_F(FeedbackTest, StoppingHidesWhatWasShownAndDropsTheStepsToCome) {
         UiView { id: panel; objectName: "panel" }
         FeedbackPlayer {
             objectName: "feel"; onCompleted: ++scene.completions
-            MMF_DoozyShowUiView { container: panel }
-            MMF_PlayMasterAudio { audioName: "buy" }
+            ShowViewStep { container: panel }
+            PlaySoundStep { audioName: "buy" }
             HoldStep {}
-            MMF_DoozyHideUiView { container: panel }
-            MMF_DoozyUiSignalSender {
+            HideViewStep { container: panel }
+            SignalStep {
                 categoryId: Signals.category; nameId: Signals.Name(Signals.ShowSettings)
             }
         }
@@ -110,8 +110,8 @@ TEST_F(FeedbackTest, ARestartFromInsideAStepWaitsForItsOwnTime) {
         UiView { id: second; objectName: "second" }
         FeedbackPlayer {
             id: feel; objectName: "feel"
-            MMF_DoozyShowUiView { container: first; delay: 1 }
-            MMF_DoozyShowUiView { container: second; delay: 1 }
+            ShowViewStep { container: first; delay: 1 }
+            ShowViewStep { container: second; delay: 1 }
         }
     )");
     feel().Play();
@@ -126,8 +126,8 @@ TEST_F(FeedbackTest, AClipsAnimationIsRestartedAndPlaysOnce) {
         Clip { id: clip; objectName: "clip"; key: "emotes/emote1"; autoplay: false; loop: true }
         FeedbackPlayer {
             objectName: "feel"
-            MMF_PlayUISpineAnimation { skeletonGraphic: clip; animationName: "idle" }
-            MMF_PlayUISpineAnimation { animationName: "idle" }
+            PlayViewAnimationStep { skeletonGraphic: clip; animationName: "idle" }
+            PlayViewAnimationStep { animationName: "idle" }
         }
     )");
     const auto timeToEnd = [&] {

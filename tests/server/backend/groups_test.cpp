@@ -164,6 +164,22 @@ TEST_P(GroupsTest, JoiningOpenAndClosedClansAndLeavingThem) {
     EXPECT_EQ(calls->Call("GET", "/v1/group/" + open + "/user", nullptr, tokens["cy"]).status, 404);
 }
 
+TEST_P(GroupsTest, TheLastSuperadminNeitherStepsDownNorLeavesTheClanWithoutOne) {
+    EXPECT_EQ(Act("ana", "demote", "ana").status, 412) << "alone in the clan";
+    Make("bob", 1);
+    Make("cy", 3);
+    EXPECT_EQ(Act("ana", "demote", "ana").status, 412);
+    EXPECT_EQ(Act("ana", "leave").status, 412);
+    EXPECT_EQ(StateOf("ana"), 0);
+    // With a second superadmin either may step down, and then leave, but not both.
+    ASSERT_EQ(Act("ana", "promote", "bob").status, 200);
+    EXPECT_EQ(Act("ana", "demote", "ana").status, 200);
+    EXPECT_EQ(Act("bob", "demote", "bob").status, 412);
+    EXPECT_EQ(Act("ana", "leave").status, 200);
+    EXPECT_EQ(StateOf("bob"), 0);
+    EXPECT_EQ(Act("bob", "add", "cy").status, 200) << "the clan still has one who accepts";
+}
+
 TEST_P(GroupsTest, AFullClanTakesNoOneAndRequestsDoNotCount) {
     const HttpAnswer small =
         calls->Call("POST", "/v1/group", {{"name", "zidu_Pair"}, {"open", true}, {"max_count", 2}},

@@ -416,8 +416,8 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
     EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
     // Players who never chose a name are called so in the game's language, as at the table.
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest PLayer");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest PLayer");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest Player");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest Player");
     EXPECT_THAT(
         player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
         testing::Not(testing::IsEmpty()));

@@ -5,6 +5,7 @@
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
+#include "social/clans/clan_rows.h"
 
 namespace zidu {
 namespace {
@@ -36,6 +37,14 @@ protected:
         }
         return -1;
     }
+    QString OwnMemberRole(Client& client) {
+        for (const QVariant& row : client.Item("Clan.members").property("model").toList()) {
+            if (row.toMap()["self"].toBool()) {
+                return row.toMap()["role"].toString();
+            }
+        }
+        return {};
+    }
     QString OtherMemberRole(Client& client) {
         const int row = OtherMemberRow(client);
         const QVariantList rows = client.Item("Clan.members").property("model").toList();
@@ -51,6 +60,32 @@ protected:
             }
         }
         return {};
+    }
+    // Chosen on the profile page and kept on the server.
+    void Rename(Client& client, const QString& name) {
+        client.Tap("TopBar.profile");
+        client.Item("UserDetails.nickname").setProperty("text", name);
+        client.Tap("UserDetails.save");
+        std::optional<std::string> profile;
+        ASSERT_TRUE(RunOnline([&] {
+            const auto read = [&] {
+                return Backend(client).GetAvatarUrlAsync(Backend(client).UserId(),
+                                                         [&](const auto& url) { profile = url; });
+            };
+            const Engine::Scope scope(client.engine());
+            return Await(client, read) && clan_rows::ProfileName(profile.value_or("")) == name;
+        }));
+        client.PressBack();
+    }
+    // The shown sender of each chat row of this kind.
+    QStringList Senders(Client& client, int kind) {
+        QStringList senders;
+        for (const QVariant& row : client.Item("Clan.messages").property("model").toList()) {
+            if (row.toMap()["kind"] == kind) {
+                senders << row.toMap()["sender"].toString();
+            }
+        }
+        return senders;
     }
     void InPersian(Client& client) {
         const Engine::Scope scope(client.engine());
@@ -101,7 +136,7 @@ TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
         said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
     ASSERT_NE(salam, said.end());
     // A writer who never chose a name is called so in the game's language.
-    EXPECT_EQ(salam->toMap()["sender"], "Guest PLayer");
+    EXPECT_EQ(salam->toMap()["sender"], "Guest Player");
     tigers.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
     ASSERT_TRUE(tigers.Shows("Clan.messageTip.report"));
     EXPECT_FALSE(tigers.Shows("Clan.messageTip.promote"));
@@ -267,6 +302,8 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     player.Tap("Clan.find");
     ASSERT_TRUE(
         RunOnline([&] { return player.ShowsText("Eagles") && !player.Shows("Clan.clan1"); }));
+    EXPECT_THAT(Property(player, "Clan.clan0.about", "text").toStdString(),
+                testing::HasSubstr("Private"));
     player.Tap("Clan.clan0.join");
     ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.member0"); }));
     EXPECT_FALSE(player.Shows("ClanInfo.member1"));
@@ -371,6 +408,44 @@ TEST_F(ClanPageTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
     EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "member"}));
 }
 
+// Names chosen before the clan existed are the ones that its chat shows, on words and on notices.
+TEST_F(ClanPageTest, TheChatShowsEachWritersCurrentName) {
+    SignIn(player);
+    SignIn(tigers);
+    // Each has seen the other's profile before, as the boards show it.
+    for (auto [client, other] : {std::pair{&player, &tigers}, std::pair{&tigers, &player}}) {
+        const std::string id = Backend(*other).UserId();
+        ASSERT_TRUE(
+            Await(*client, [&] { return Backend(*client).GetAvatarUrlAsync(id, [](auto&) {}); }));
+    }
+    Rename(player, "Shirin");
+    Rename(tigers, "Bahram");
+    Found(tigers, "Tigers");
+    tigers.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan0"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.send"); }));
+    for (auto [from, words] : {std::pair{&player, "salam"}, std::pair{&tigers, "dorood"}}) {
+        ASSERT_TRUE(
+            RunOnline([&] { return from->Item("Clan.send").property("available").toBool(); }));
+        from->Tap("Clan.chatInput");
+        from->Type(words);
+        from->Tap("Clan.send");
+    }
+    const QStringList both{"Bahram", "Shirin"};
+    for (Client* client : {&player, &tigers}) {
+        ASSERT_TRUE(RunOnline([&] {
+            QStringList words = Senders(*client, 0);
+            words.sort();
+            return words == both;
+        })) << Senders(*client, 0).join(", ").toStdString();
+        ASSERT_TRUE(RunOnline([&] { return Senders(*client, 3) == QStringList{"Shirin"}; }))
+            << Senders(*client, 3).join(", ").toStdString();
+    }
+}
+
 TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindows) {
     SignIn(player);
     SignIn(tigers);
@@ -437,6 +512,8 @@ TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindow
             return OtherMemberRole(tigers) == role && !Notice(tigers, kind).isEmpty() &&
                    !Notice(player, kind).isEmpty();
         })) << step;
+        // The one whose rank changed sees it on their own list too.
+        ASSERT_TRUE(RunOnline([&] { return OwnMemberRole(player) == role; })) << step;
     }
 
     // Removed: the player's page offers the clans again, and the founder's shows it.

@@ -10,23 +10,23 @@ void ContainerStep::Stop() {
     }
 }
 
-void MMF_DoozyShowUiView::Begin(bool /*reverse*/) {
+void ShowViewStep::Begin(bool /*reverse*/) {
     if (container) {
         container->Show();
     }
 }
 
-void MMF_DoozyHideUiView::Begin(bool /*reverse*/) {
+void HideViewStep::Begin(bool /*reverse*/) {
     if (container) {
         container->Hide();
     }
 }
 
-void MMF_DoozyUiSignalSender::Begin(bool /*reverse*/) {
+void SignalStep::Begin(bool /*reverse*/) {
     Navigation::instance().Send({categoryId().toStdString(), nameId().toStdString()});
 }
 
-void MMF_PlayUISpineAnimation::Begin(bool /*reverse*/) {
+void PlayViewAnimationStep::Begin(bool /*reverse*/) {
     if (!skeletonGraphic || animationName().isEmpty()) {
         return;
     }

@@ -28,7 +28,7 @@ public:
     QPointer<UiView> container;
 };
 
-class MMF_DoozyShowUiView : public ContainerStep {
+class ShowViewStep : public ContainerStep {
     Q_OBJECT
     QML_ELEMENT
 
@@ -36,7 +36,7 @@ public:
     void Begin(bool reverse) override;
 };
 
-class MMF_DoozyHideUiView : public ContainerStep {
+class HideViewStep : public ContainerStep {
     Q_OBJECT
     QML_ELEMENT
 
@@ -44,7 +44,7 @@ public:
     void Begin(bool reverse) override;
 };
 
-class MMF_DoozyUiSignalSender : public FeedbackStep {
+class SignalStep : public FeedbackStep {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QString, categoryId)
@@ -55,7 +55,7 @@ public:
 };
 
 // Plays an animation of a clip once, from its start, even when it is playing already.
-class MMF_PlayUISpineAnimation : public DeclaredStep {
+class PlayViewAnimationStep : public DeclaredStep {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zidu::Clip* skeletonGraphic MEMBER skeletonGraphic)

@@ -641,12 +641,13 @@ std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pe
     constexpr std::string_view kRead =
         "SELECT score, subscore, update_ms, version FROM leaderboard_records "
         "WHERE board_id = ? AND expiry = ? AND owner_id = ?";
-    const auto row =
-        transaction.QueryOne(locked ? std::string(kRead) + " FOR UPDATE" : std::string(kRead),
-                             {pending.period.first, pending.period.second, pending.userId});
-    return row ? std::optional(BoardRecord{pending.userId, row->Int(0), row->Int(1), row->Int(2),
-                                           row->Int(3)})
-               : std::nullopt;
+    const std::vector<Value> key = {pending.period.first, pending.period.second, pending.userId};
+    const Rows rows = locked ? transaction.QueryLocked(kRead, key) : transaction.Query(kRead, key);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    const Row& row = rows.front();
+    return BoardRecord{pending.userId, row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
 }
 
 Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,

@@ -35,11 +35,32 @@ std::string TargetUser(const Call& call) {
     return found->second;
 }
 
-std::optional<GroupState> RequireGroup(Transaction& transaction, const std::string& groupId,
-                                       const std::string& userId) {
-    if (!transaction.QueryOne("SELECT 1 FROM groups WHERE id = ?", {groupId})) {
+constexpr std::string_view kFindGroup = "SELECT 1 FROM groups WHERE id = ?";
+
+// The rows of kFindGroup.
+void RequireFound(const Rows& group) {
+    if (group.empty()) {
         throw ApiError(api::Code::kNotFound, "No such clan");
     }
+}
+
+// A call that changes a clan's members holds locks until its commit, on what its checks read, so
+// that of two calls at once the second checks what the first wrote. Each takes them in one order,
+// the player's before the clan's, so that no two wait on each other.
+//
+// 1. The player's row, for "one clan a player": by a call that makes the player a member.
+void LockPlayer(Transaction& transaction, const std::string& userId) {
+    if (transaction.QueryLocked("SELECT 1 FROM users WHERE id = ?", {userId}).empty()) {
+        throw ApiError(api::Code::kNotFound, "No such user");
+    }
+}
+
+// 2. The clan's row, for what is counted in the clan (its members against its size, its
+// superadmins) and for the caller's rights: by every call that changes a state in it. Returns the
+// caller's state, read with the lock held.
+std::optional<GroupState> LockGroup(Transaction& transaction, const std::string& groupId,
+                                    const std::string& userId) {
+    RequireFound(transaction.QueryLocked(kFindGroup, {groupId}));
     return StateIn(transaction, groupId, userId);
 }
 
@@ -61,6 +82,24 @@ void RequireNoGroup(Transaction& transaction, const std::string& userId,
             "SELECT 1 FROM group_members WHERE user_id = ? AND state < 3 AND group_id <> ?",
             {userId, except})) {
         throw ApiError(api::Code::kFailedPrecondition, "The player is in a clan already");
+    }
+}
+
+std::int64_t CountIn(Transaction& transaction, const std::string& groupId,
+                     std::string_view condition) {
+    return transaction
+        .QueryOne(
+            fmt::format("SELECT COUNT(*) FROM group_members WHERE group_id = ? AND {}", condition),
+            {groupId})
+        ->Int(0);
+}
+
+// A clan keeps a superadmin while it has members, who could otherwise never be accepted or
+// promoted again: the last one neither steps down nor leaves others behind.
+void RequireAnotherSuperadmin(Transaction& transaction, const std::string& groupId,
+                              std::string_view refusal) {
+    if (CountIn(transaction, groupId, "state = 0") == 1) {
+        throw ApiError(api::Code::kFailedPrecondition, std::string(refusal));
     }
 }
 
@@ -104,7 +143,7 @@ Json CreateGroup(Backend& backend, Call& call) {
     const std::string id = NewUuid();
     Json group;
     backend.store.Transact([&](Transaction& transaction) {
-        RequireUser(transaction, call.userId);
+        LockPlayer(transaction, call.userId);
         RequireNoGroup(transaction, call.userId, "");
         WithdrawRequests(transaction, call.userId);
         transaction.Execute(
@@ -189,7 +228,7 @@ Json GroupUsers(Backend& backend, Call& call) {
     const std::int64_t limit = Limit(call, kMaxListLimit);
     Json list = Json::array();
     backend.store.Read([&](Transaction& transaction) {
-        RequireGroup(transaction, groupId, call.userId);
+        RequireFound(transaction.Query(kFindGroup, {groupId}));
         const Rows members = transaction.Query(
             fmt::format("SELECT m.state, {} FROM group_members m JOIN users u ON u.id = "
                         "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
@@ -213,7 +252,8 @@ Json GroupUsers(Backend& backend, Call& call) {
 Json JoinGroup(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     backend.store.Transact([&](Transaction& transaction) {
-        if (RequireGroup(transaction, groupId, call.userId)) {
+        LockPlayer(transaction, call.userId);
+        if (LockGroup(transaction, groupId, call.userId)) {
             return;
         }
         RequireNoGroup(transaction, call.userId, groupId);
@@ -241,7 +281,8 @@ Json AddUser(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     const std::string target = TargetUser(call);
     backend.store.Transact([&](Transaction& transaction) {
-        if (!IsLeader(RequireGroup(transaction, groupId, call.userId))) {
+        LockPlayer(transaction, target);
+        if (!IsLeader(LockGroup(transaction, groupId, call.userId))) {
             throw ApiError(api::Code::kPermissionDenied, "Only the clan's leaders may accept");
         }
         if (StateIn(transaction, groupId, target) != GroupState::kJoinRequest) {
@@ -263,7 +304,7 @@ Json KickUser(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     const std::string target = TargetUser(call);
     backend.store.Transact([&](Transaction& transaction) {
-        if (!IsLeader(RequireGroup(transaction, groupId, call.userId))) {
+        if (!IsLeader(LockGroup(transaction, groupId, call.userId))) {
             throw ApiError(api::Code::kPermissionDenied, "Only the clan's leaders may remove");
         }
         const auto state = StateIn(transaction, groupId, target);
@@ -295,7 +336,7 @@ Json ChangeRank(Backend& backend, Call& call, std::span<const RankStep> steps, E
     const std::string& groupId = call.captures.at(0);
     const std::string target = TargetUser(call);
     backend.store.Transact([&](Transaction& transaction) {
-        const auto actor = RequireGroup(transaction, groupId, call.userId);
+        const auto actor = LockGroup(transaction, groupId, call.userId);
         const auto state = StateIn(transaction, groupId, target);
         const auto step = std::ranges::find_if(steps, [&](const RankStep& step) {
             return state == step.from &&
@@ -304,6 +345,10 @@ Json ChangeRank(Backend& backend, Call& call, std::span<const RankStep> steps, E
         if (!IsLeader(actor) || step == steps.end()) {
             throw ApiError(api::Code::kPermissionDenied,
                            "This change of role is not yours to make");
+        }
+        if (step->from == GroupState::kSuperadmin) {
+            RequireAnotherSuperadmin(transaction, groupId,
+                                     "Make another member a superadmin before you step down");
         }
         SetState(transaction, groupId, target, step->to, call.nowMs);
         Post(backend, call, transaction, groupId, target, code);
@@ -326,28 +371,20 @@ Json DemoteUser(Backend& backend, Call& call) {
 Json LeaveGroup(Backend& backend, Call& call) {
     const std::string& groupId = call.captures.at(0);
     backend.store.Transact([&](Transaction& transaction) {
-        const auto state = RequireGroup(transaction, groupId, call.userId);
+        const auto state = LockGroup(transaction, groupId, call.userId);
         if (!state) {
             throw ApiError(api::Code::kFailedPrecondition, "You are not in this clan");
         }
-        const auto count = [&](std::string_view condition) {
-            return transaction
-                .QueryOne(
-                    fmt::format("SELECT COUNT(*) FROM group_members WHERE group_id = ? AND {}",
-                                condition),
-                    {groupId})
-                ->Int(0);
-        };
-        if (state == GroupState::kSuperadmin && count("state = 0") == 1 && count("state < 3") > 1) {
-            throw ApiError(api::Code::kFailedPrecondition,
-                           "Make another member the clan's leader before you leave");
+        if (state == GroupState::kSuperadmin && MemberCount(transaction, groupId) > 1) {
+            RequireAnotherSuperadmin(transaction, groupId,
+                                     "Make another member the clan's leader before you leave");
         }
         transaction.Execute("DELETE FROM group_members WHERE group_id = ? AND user_id = ?",
                             {groupId, call.userId});
         if (state == GroupState::kJoinRequest) {
             return;
         }
-        if (count("state < 3") == 0) {
+        if (MemberCount(transaction, groupId) == 0) {
             transaction.Execute("DELETE FROM groups WHERE id = ?", {groupId});
         } else {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kLeft);

@@ -1,11 +1,11 @@
-#include "monetisation/store/gaming_services_init_task.h"
+#include "monetisation/store/store_services_init_task.h"
 
 #include "platform/engine/log.h"
 #include "shell/country_utility.h"
 
 namespace zidu {
 
-Task GamingServicesInitTask::LoadAction() {
+Task StoreServicesInitTask::LoadAction() {
     if (CountryUtility::GetCurrentCountry() == "Iran" && !settings_.InitForIranToo) {
         co_await NextFrame();
     } else {

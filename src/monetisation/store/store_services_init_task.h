@@ -6,7 +6,7 @@
 
 namespace zidu {
 
-struct GamingServicesSettings {
+struct StoreServicesSettings {
     bool InitForIranToo = false;
     std::string environment = "production";
 };
@@ -15,14 +15,14 @@ struct GamingServicesSettings {
 // unless `InitForIranToo` is set; elsewhere it would start the platform's online services under
 // `environment`, which this game has none of: its store and its accounts are our own server's,
 // reached once the game runs. Either way it ends with one unit of progress.
-class GamingServicesInitTask final : public BaseAsyncTask {
+class StoreServicesInitTask final : public BaseAsyncTask {
 public:
-    explicit GamingServicesInitTask(GamingServicesSettings settings)
+    explicit StoreServicesInitTask(StoreServicesSettings settings)
         : settings_(std::move(settings)) {}
     Task LoadAction() override;
 
 private:
-    GamingServicesSettings settings_;
+    StoreServicesSettings settings_;
 };
 
 }  // namespace zidu
