@@ -67,18 +67,6 @@ void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone do
          std::move(done));
 }
 
-void BackendClient::WriteObjects(const nlohmann::json& objects, BackendDone done) {
-    Send("PUT", "/v1/storage", {{"objects", objects}}, std::move(done));
-}
-
-void BackendClient::ReadObjects(const nlohmann::json& ids, BackendDone done) {
-    Send("POST", "/v1/storage/read", {{"object_ids", ids}}, std::move(done));
-}
-
-void BackendClient::DeleteObjects(const nlohmann::json& ids, BackendDone done) {
-    Send("POST", "/v1/storage/delete", {{"object_ids", ids}}, std::move(done));
-}
-
 void BackendClient::Rpc(const std::string& id, const std::string& payload, BackendDone done) {
     Send("POST", "/v1/rpc/" + id, {{"payload", payload}}, std::move(done));
 }

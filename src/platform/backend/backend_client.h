@@ -55,11 +55,6 @@ public:
     void UpdateAccount(const nlohmann::json& fields, BackendDone done);
     // {"users": [{"id", "username", "display_name", "avatar_url", "online", ...}]}.
     void GetUsers(const std::vector<std::string>& ids, BackendDone done);
-    // Objects {"collection", "key", "value"}; the value is JSON text. Each write replaces.
-    void WriteObjects(const nlohmann::json& objects, BackendDone done);
-    // Ids {"collection", "key", "user_id"}; gives {"objects": [...]} of those that exist.
-    void ReadObjects(const nlohmann::json& ids, BackendDone done);
-    void DeleteObjects(const nlohmann::json& ids, BackendDone done);
     // A server function: the value is {"id", "payload"}, the payload a JSON text.
     void Rpc(const std::string& id, const std::string& payload, BackendDone done);
 

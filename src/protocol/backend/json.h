@@ -232,8 +232,9 @@ void CheckBound(const Field<Value>& field) {
                        : fmt::format("\"{}\" is longer than {} bytes", field.name, bound.most));
         }
     } else if constexpr (IsList<Value>::value) {
-        const bool entryOutside = std::ranges::any_of(field.value, [&](const auto& entry) {
-            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(entry)>, std::string>) {
+        using Entry = typename Value::value_type;
+        const bool entryOutside = std::ranges::any_of(field.value, [&](const Entry& entry) {
+            if constexpr (std::is_same_v<Entry, std::string>) {
                 return outside(field.each, std::ssize(entry));
             }
             return false;
@@ -241,6 +242,12 @@ void CheckBound(const Field<Value>& field) {
         if (outside(bound, std::ssize(field.value)) || entryOutside) {
             Refuse(fmt::format("\"{}\" must list {} to {} entries", field.name,
                                std::max<std::int64_t>(bound.least, 0), bound.most));
+        }
+        if constexpr (HasLayout<Entry>) {
+            for (const Entry& entry : field.value) {
+                std::apply([](const auto&... member) { (CheckBound(member), ...); },
+                           ReadOnlyLayoutOf(entry));
+            }
         }
     }
 }
@@ -263,8 +270,14 @@ inline void AppendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// What a segment or a parameter may be.
+template <class Value>
+constexpr bool kInTarget = kWholeNumber<Value> || std::is_same_v<Value, std::string> ||
+                           std::is_same_v<Value, std::vector<std::string>>;
+
 template <class Value>
 void AppendParameter(std::string& out, const Field<Value>& field) {
+    static_assert(kInTarget<Value>);
     if (field.value == Value{}) {
         return;
     }
@@ -287,6 +300,7 @@ void AppendParameter(std::string& out, const Field<Value>& field) {
 
 template <class Value>
 void ReadParameter(const Query& query, const Field<Value>& field) {
+    static_assert(kInTarget<Value>);
     const auto found = query.find(field.name);
     if (found == query.end()) {
         return;
@@ -363,8 +377,10 @@ std::string TargetOf(const T& request) {
     std::apply([&](const auto&... field) { (segment(field), ...); }, layout);
     target += path;
     const auto parameter = [&](const auto& field) {
-        if (field.place == Place::kParameter) {
-            codec::AppendParameter(target, field);
+        if constexpr (codec::kInTarget<std::remove_cvref_t<decltype(field.value)>>) {
+            if (field.place == Place::kParameter) {
+                codec::AppendParameter(target, field);
+            }
         }
     };
     std::apply([&](const auto&... field) { (parameter(field), ...); }, layout);
@@ -402,8 +418,10 @@ void ReadAddress(T& request, const std::vector<std::string>& segments, const Que
             if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field.value)>, std::string>) {
                 field.value = segments.at(nextSegment++);
             }
-        } else if (field.place == Place::kParameter) {
-            codec::ReadParameter(query, field);
+        } else if constexpr (codec::kInTarget<std::remove_cvref_t<decltype(field.value)>>) {
+            if (field.place == Place::kParameter) {
+                codec::ReadParameter(query, field);
+            }
         }
     };
     std::apply([&](auto... field) { (one(field), ...); }, LayoutOf(request));
