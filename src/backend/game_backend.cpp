@@ -18,8 +18,6 @@ constexpr std::string_view kNoUserId = "User Id is Null";
 constexpr std::int64_t kSessionReuseMarginSeconds = 24 * 3600;
 // How long the socket may take to open.
 constexpr std::chrono::milliseconds kSocketConnectTimeout{30'000};
-// The route that writes a player's record on a board; the board's id follows it.
-constexpr std::string_view kLeaderboardPath = "/v1/leaderboard/";
 
 QUrl ServerUrl(const GameBackend::BackendSettingSchema& setting) {
     QUrl url;
@@ -378,54 +376,39 @@ Task GameBackend::GetUserStat(std::function<void(const UserStat&)> onUserStat) {
 Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
                                          std::function<void(const UserStat&)> onUpdateSuccess,
                                          std::function<void(const BackendError&)> onError) {
-    nlohmann::ordered_json updates = nlohmann::ordered_json::object();
     UserStat written;
+    std::optional<BackendError> lost;
     for (const auto& [name, value] : statistics) {
         const std::string board = PrefixGameId(name);
         try {
-            const nlohmann::json entry = {{"score", std::int64_t{value}}, {"subscore", 0}};
-            nlohmann::json record;
-            co_await Await(
-                [&](BackendDone done) {
-                    RequireClient().Send("POST", fmt::format("{}{}", kLeaderboardPath, board),
-                                         entry, std::move(done));
-                },
-                record);
-            const std::string score = record.value("score", "");
-            int parsed = 0;
-            const auto [end, error] =
-                std::from_chars(score.data(), score.data() + score.size(), parsed);
-            if (error != std::errc{} || end != score.data() + score.size() || score.empty()) {
-                throw BackendFailure(BackendError{"The board's score is not a number"});
+            // The server sets the statistic to the record's score in the write's own transaction.
+            api::BoardRecord record;
+            co_await Asked(RequireClient(), api::WriteBoardRecord{.boardId = board, .score = value},
+                           record);
+            if (!std::in_range<int>(record.score)) {
+                throw BackendFailure(BackendError{"The board's score is out of range"});
             }
-            updates[name] = parsed;
-            written[name] = parsed;
+            written[name] = static_cast<int>(record.score);
         } catch (const BackendFailure& failure) {
             Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
+            // Offline the game ends matches all the time; a refusal is the board's alone.
+            if (!failure.error.IsRefusal()) {
+                lost = failure.error;
+            }
         }
     }
-    try {
-        nlohmann::json reply;
-        const std::string userId = UserId();
-        nlohmann::ordered_json payload = {
-            {"gameId", GameId()}, {"userId", userId}, {"updates", updates}};
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Rpc("update_user_statistics", payload.dump(), std::move(done));
-            },
-            reply);
-        userStat = ReadMap<int>(ReplyObject(reply));
-        if (onUpdateSuccess) {
-            onUpdateSuccess(written);
-        }
-    } catch (const BackendFailure& failure) {
-        // Offline the game ends matches all the time; only a refusal means a fault.
-        Log::Write(
-            failure.error.IsRefusal() ? LogLevel::Error : LogLevel::Warning,
-            fmt::format("RPC call 'update_user_statistics' failed: {}", failure.error.message));
+    if (!userStat) {
+        userStat.emplace();
+    }
+    for (const auto& [name, value] : written) {
+        (*userStat)[name] = value;
+    }
+    if (lost) {
         if (onError) {
-            onError(failure.error);
+            onError(*lost);
         }
+    } else if (onUpdateSuccess) {
+        onUpdateSuccess(written);
     }
 }
 

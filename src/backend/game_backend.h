@@ -38,6 +38,20 @@ std::string SystemGuid();
 // the answer; a failure throws BackendFailure.
 Task Await(std::function<void(BackendDone)> start, nlohmann::json& value);
 
+// Asks a declared call and waits for its answer, as Await does.
+template <api::Call Request>
+Task Asked(BackendClient& client, Request request, typename Request::Answer& answer) {
+    using Reply = BackendReply<typename Request::Answer>;
+    // Shared, since the client may answer after the task is gone.
+    const auto reply = std::make_shared<std::optional<Reply>>();
+    client.Ask(request, [reply](const Reply& result) { *reply = result; });
+    co_await Until([reply] { return reply->has_value(); });
+    if ((*reply)->error) {
+        throw BackendFailure(*(*reply)->error);
+    }
+    answer = std::move((*reply)->value);
+}
+
 // The game's one client of its backend: sign-in, server functions, account and profiles, the
 // socket. Other subjects reach the server through it.
 class GameBackend : public Singleton<GameBackend>, private Owner {
@@ -113,7 +127,9 @@ public:
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});
     Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});
-    // Reports every failure to the log and `onError`, and never throws.
+    // Writes each statistic's board; the server keeps the record's score as the statistic in the
+    // same write. Every failure is logged, and one for lack of an answer goes to `onError` in place
+    // of the success. Never throws.
     Task UpdatePlayerStatistics(StatisticUpdate updates,
                                 std::function<void(const UserStat&)> onUpdateSuccess = {},
                                 std::function<void(const BackendError&)> onError = {});
@@ -208,7 +224,8 @@ private:
     Task AfterSignIn(std::string prefixedDeviceId);
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
-    Task ListBoard(std::string path, OnBoardRecords onSuccess, OnBoardError onError);
+    template <api::Call Request>
+    Task ListBoard(Request request, OnBoardRecords onSuccess, OnBoardError onError);
     // A leader's step on one member of a group: "add", "kick", "promote" or "demote". A failure
     // throws BackendFailure.
     Task MemberStep(std::string groupId, std::string step, std::string userId);

@@ -309,7 +309,6 @@ TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndThe
     ASSERT_TRUE(RunOnline([&] { return ended; }));
     EXPECT_TRUE(failed && !failed->IsRefusal());
     EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 1);
-    EXPECT_EQ(TakeLogged("RPC call 'update_user_statistics' failed"), 1);
 }
 
 TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) {

@@ -3,6 +3,7 @@
 #include "backend/game_backend.h"
 #include "economy/save/save_service.h"
 #include "platform/economy/record.h"
+#include "protocol/backend/storage.h"
 #include "shell/services/economy_services.h"
 
 namespace zidu {
@@ -114,29 +115,25 @@ Task SaveCopyPersistence::ServerHasFile(ServerCopy& found) const {
         co_return;
     }
     BackendClient& client = *backend_();
-    const nlohmann::json ids = nlohmann::json::array({{{"collection", kCollection},
-                                                       {"key", kSaveFileKey},
-                                                       {"user_id", client.session()->userId}}});
-    nlohmann::json answer;
+    api::StoredObjects answer;
     try {
-        co_await Await([&](BackendDone done) { client.ReadObjects(ids, std::move(done)); }, answer);
+        co_await Asked(
+            client,
+            api::ReadStorageObjects{
+                {{std::string(kCollection), std::string(kSaveFileKey), client.session()->userId}}},
+            answer);
     } catch (const BackendFailure& failure) {
         Log::Warning("ServerHasFile failed: {}", failure.error.message);
         co_return;
     }
-    const auto objects = answer.is_object() ? answer.find("objects") : answer.end();
-    if (objects == answer.end() || !objects->is_array()) {
-        Log::Warning("ServerHasFile failed: the answer lists no objects");
-        co_return;
-    }
-    if (objects->empty()) {
+    if (answer.objects.empty()) {
         Debug("The player has no save copy on the backend yet");
         found = ServerCopy::None;
         co_return;
     }
     std::string file;
     try {
-        const auto& value = objects->at(0).at("value").get_ref<const std::string&>();
+        const std::string& value = answer.objects.front().value;
         Debug(fmt::format("File In Server {}", value));
         file = UnwrapFile(value);
     } catch (const std::exception& error) {
@@ -178,12 +175,12 @@ Task SaveCopyPersistence::UploadDataToServer() {
     } else if (!file) {
         Debug(fmt::format("Local file not found for upload at path: {}", kLocalFilePath));
     } else {
-        const nlohmann::json objects = nlohmann::json::array(
-            {{{"collection", kCollection}, {"key", kSaveFileKey}, {"value", WrapFile(*file)}}});
         try {
-            nlohmann::json acks;
-            co_await Await(
-                [&](BackendDone done) { client->WriteObjects(objects, std::move(done)); }, acks);
+            api::StorageAcks acks;
+            co_await Asked(*client,
+                           api::WriteStorageObjects{{{std::string(kCollection),
+                                                      std::string(kSaveFileKey), WrapFile(*file)}}},
+                           acks);
             Debug("File uploaded to the backend successfully.");
         } catch (const BackendFailure& failure) {
             Log::Warning("Failed to upload file to the backend: {}", failure.error.message);

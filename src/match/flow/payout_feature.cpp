@@ -2,13 +2,13 @@
 #include "match/maps/maps.h"
 #include "progression/levels/level_up_service.h"
 #include "progression/tile_pass/tile_pass_service.h"
-#include "shell/components/boosters.h"
 #include "shell/components/levels.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/local_settings.h"
 #include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
+#include "social/boards/match_gains.h"
 
 namespace zidu {
 namespace {
@@ -24,26 +24,23 @@ struct GiveTheWinnerMapPrizeSystem : ReactiveSystem<Added<EndMatch>> {
         engine.preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
 
         const CoreEntity map = SelectedMapEntity();
-        const int mapId = map.Get<Map>().value;
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
         const bool won = end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value;
+        const MatchGains gains = GainsOfThisMatch(won);
         if (won) {
             EconomyServices::TransactionService().PurchaseTransaction(keys.RewardKey);
-            levels.IncreaseXpWithId(mapId, core.Has<XpBoosterSelected>() ? 2.0F : 1.0F);
+            levels.IncreaseXp(gains.xp);
             TilePassService& pass = TilePassService::instance();
             pass.AddTilePass(map.Get<MapTilePassReward>().value);
             pass.TilePassWinGame();
         } else {
-            levels.IncreaseXpWithIdWhenLoss(mapId);
+            levels.IncreaseXp(gains.xp);
             EconomyServices::TransactionService().PurchaseTransaction(keys.LoseKey);
         }
-        // The trophy booster spares a defeat's trophies.
-        if (won || !core.Has<TrophyBoosterSelected>()) {
-            LeaderboardService& boards = LeaderboardService::instance();
-            const int delta = boards.GetTrophyDelta(std::to_string(mapId), won);
+        if (!gains.trophiesSpared) {
             for (const LeaderboardNames board :
                  {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
-                boards.UpdateLeaderboard(board, delta);
+                LeaderboardService::instance().UpdateLeaderboard(board, gains.trophies);
             }
         }
     }

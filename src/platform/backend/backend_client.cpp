@@ -67,37 +67,42 @@ void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone do
          std::move(done));
 }
 
-void BackendClient::WriteObjects(const nlohmann::json& objects, BackendDone done) {
-    Send("PUT", "/v1/storage", {{"objects", objects}}, std::move(done));
-}
-
-void BackendClient::ReadObjects(const nlohmann::json& ids, BackendDone done) {
-    Send("POST", "/v1/storage/read", {{"object_ids", ids}}, std::move(done));
-}
-
-void BackendClient::DeleteObjects(const nlohmann::json& ids, BackendDone done) {
-    Send("POST", "/v1/storage/delete", {{"object_ids", ids}}, std::move(done));
-}
-
 void BackendClient::Rpc(const std::string& id, const std::string& payload, BackendDone done) {
     Send("POST", "/v1/rpc/" + id, {{"payload", payload}}, std::move(done));
 }
 
 void BackendClient::Send(const std::string& method, const std::string& path,
                          const nlohmann::json& body, BackendDone done, bool signedIn) {
-    Engine& engine = Engine::Current();
-    const auto finish = [&engine, owner = token(), done](BackendResult result) {
-        engine.Post(owner, [done, result = std::move(result)] { done(result); });
+    Transmit(method, path, body.is_null() ? std::string() : body.dump(), std::move(done), signedIn);
+}
+
+namespace {
+
+// Each call ends at the start of a frame of the engine that was current when it was made.
+BackendDone Finishing(Engine& engine, Lifetime::Token owner, BackendDone done) {
+    return [&engine, owner, done = std::move(done)](const BackendResult& result) {
+        engine.Post(owner, [done, result] { done(result); });
     };
+}
+
+}  // namespace
+
+void BackendClient::Refuse(BackendError error, BackendDone done) {
+    Finishing(Engine::Current(), token(), std::move(done))({{}, std::move(error)});
+}
+
+void BackendClient::Transmit(std::string_view method, const std::string& target,
+                             const std::string& body, BackendDone done, bool signedIn) {
+    const BackendDone finish = Finishing(Engine::Current(), token(), std::move(done));
     if (signedIn && !session_) {
         finish({{}, BackendError{"Not signed in", 0, 0}});
         return;
     }
     QUrl url = address_.server;
-    const auto mark = path.find('?');
-    url.setPath(QString::fromStdString(path.substr(0, mark)));
+    const auto mark = target.find('?');
+    url.setPath(QString::fromStdString(target.substr(0, mark)));
     if (mark != std::string::npos) {
-        url.setQuery(QString::fromStdString(path.substr(mark + 1)), QUrl::StrictMode);
+        url.setQuery(QString::fromStdString(target.substr(mark + 1)), QUrl::StrictMode);
     }
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
@@ -108,9 +113,9 @@ void BackendClient::Send(const std::string& method, const std::string& path,
         request.setRawHeader(QByteArray::fromStdString(std::string(api::kServerKeyHeader)),
                              QByteArray::fromStdString(address_.serverKey));
     }
-    const QByteArray data = body.is_null() ? QByteArray() : QByteArray::fromStdString(body.dump());
-    QNetworkReply* reply =
-        network_->sendCustomRequest(request, QByteArray::fromStdString(method), data);
+    QNetworkReply* reply = network_->sendCustomRequest(
+        request, QByteArray(method.data(), static_cast<int>(method.size())),
+        QByteArray::fromStdString(body));
     QObject::connect(reply, &QNetworkReply::finished, network_.get(), [reply, finish] {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         finish(ReadAnswer(status.isValid() ? status.toInt() : 0, reply->readAll().toStdString(),

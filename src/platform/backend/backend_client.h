@@ -9,6 +9,7 @@
 #include "platform/backend/backend_result.h"
 #include "platform/backend/backend_session.h"
 #include "platform/engine/lifetime.h"
+#include "protocol/backend/json.h"
 
 class QNetworkAccessManager;
 
@@ -18,6 +19,15 @@ struct BackendAddress {
     QUrl server;  // http:// or https://, the room server's host and port
     std::string serverKey = "defaultkey";
     std::chrono::milliseconds timeout{10'000};
+};
+
+// What a declared call gives: its answer, or why there is none.
+template <class Answer>
+struct BackendReply {
+    Answer value{};
+    std::optional<BackendError> error;
+
+    explicit operator bool() const { return !error; }
 };
 
 // The game's calls to the backend over HTTP. Each ends once, at the start of a frame of the engine
@@ -45,22 +55,57 @@ public:
     void UpdateAccount(const nlohmann::json& fields, BackendDone done);
     // {"users": [{"id", "username", "display_name", "avatar_url", "online", ...}]}.
     void GetUsers(const std::vector<std::string>& ids, BackendDone done);
-    // Objects {"collection", "key", "value"}; the value is JSON text. Each write replaces.
-    void WriteObjects(const nlohmann::json& objects, BackendDone done);
-    // Ids {"collection", "key", "user_id"}; gives {"objects": [...]} of those that exist.
-    void ReadObjects(const nlohmann::json& ids, BackendDone done);
-    void DeleteObjects(const nlohmann::json& ids, BackendDone done);
     // A server function: the value is {"id", "payload"}, the payload a JSON text.
     void Rpc(const std::string& id, const std::string& payload, BackendDone done);
+
+    // A declared call. A request outside its bounds is refused here as the server would refuse
+    // it, and never sent; an answer that is not what the call declares fails with code 0.
+    template <api::Call Request>
+    void Ask(const Request& request,
+             std::function<void(const BackendReply<typename Request::Answer>&)> done);
 
     // Any call, for the subsystems' own routes: "GET", "/v1/...", a JSON body or null.
     void Send(const std::string& method, const std::string& path, const nlohmann::json& body,
               BackendDone done, bool signedIn = true);
 
 private:
+    // `target` is the path and the query; `body` JSON text or "".
+    // Ends the call with `error`, as an answer would end it.
+    void Refuse(BackendError error, BackendDone done);
+    void Transmit(std::string_view method, const std::string& target, const std::string& body,
+                  BackendDone done, bool signedIn);
+
     BackendAddress address_;
     std::optional<BackendSession> session_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };
+
+template <api::Call Request>
+void BackendClient::Ask(const Request& request,
+                        std::function<void(const BackendReply<typename Request::Answer>&)> done) {
+    using Reply = BackendReply<typename Request::Answer>;
+    BackendDone read = [done = std::move(done)](const BackendResult& result) {
+        Reply reply;
+        reply.error = result.error;
+        if (result) {
+            try {
+                reply.value = api::Decode<typename Request::Answer>(result.value);
+            } catch (const api::Malformed& malformed) {
+                reply.error = BackendError{
+                    fmt::format("The server's answer is not understood: {}", malformed.what()), 200,
+                    0};
+            }
+        }
+        done(reply);
+    };
+    try {
+        api::Check(request);
+    } catch (const api::Refusal& refusal) {
+        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(read));
+        return;
+    }
+    Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
+             std::move(read), Request::kCall.signedIn);
+}
 
 }  // namespace zidu

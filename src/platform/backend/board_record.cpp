@@ -3,36 +3,29 @@
 namespace zidu {
 namespace {
 
-std::vector<BoardRecordRef> ReadList(const nlohmann::json& list) {
-    std::vector<BoardRecordRef> records;
-    for (const nlohmann::json& record : list) {
-        records.push_back(std::make_shared<const BoardRecord>(BoardRecord{
-            .leaderboardId = record.at("leaderboard_id").get<std::string>(),
-            .ownerId = record.at("owner_id").get<std::string>(),
-            .score = record.at("score").get<std::string>(),
-            .subscore = record.value("subscore", "0"),
-            .rank = record.at("rank").get<std::string>(),
-            .expiryTime = record.at("expiry_time").get<std::string>(),
+std::vector<BoardRecordRef> Shared(const std::vector<api::BoardRecord>& records) {
+    std::vector<BoardRecordRef> shared;
+    shared.reserve(records.size());
+    for (const api::BoardRecord& record : records) {
+        shared.push_back(std::make_shared<const BoardRecord>(BoardRecord{
+            .leaderboardId = record.leaderboardId,
+            .ownerId = record.ownerId,
+            .score = std::to_string(record.score),
+            .subscore = std::to_string(record.subscore),
+            .rank = std::to_string(record.rank),
+            .expiryTime = record.expiryTime,
         }));
     }
-    return records;
+    return shared;
 }
 
 }  // namespace
 
-BoardRecordList ReadBoardRecords(const nlohmann::json& answer) {
-    BoardRecordList list{ReadList(answer.at("records")),
-                         ReadList(answer.value("owner_records", nlohmann::json::array())), "",
-                         std::nullopt};
-    const auto expiry = answer.find("expiry_time");
-    if (expiry != answer.end() && expiry->is_string()) {
-        list.expiryTime = expiry->get<std::string>();
-    } else if (!list.records.empty()) {
+BoardRecordList ListOf(const api::BoardListing& listing) {
+    BoardRecordList list{Shared(listing.records.value), Shared(listing.ownerRecords),
+                         listing.expiryTime, listing.serverTimeMs};
+    if (list.expiryTime.empty() && !list.records.empty()) {
         list.expiryTime = list.records.front()->expiryTime;
-    }
-    if (const auto now = answer.find("server_time_ms");
-        now != answer.end() && now->is_number_integer()) {
-        list.serverTimeMs = now->get<std::int64_t>();
     }
     return list;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "protocol/backend/boards.h"
 
 namespace zidu {
 
@@ -31,7 +32,6 @@ struct BoardRecordList {
     std::optional<std::int64_t> serverTimeMs;
 };
 
-// Throws nlohmann's errors when the answer is not a list of records.
-BoardRecordList ReadBoardRecords(const nlohmann::json& answer);
+BoardRecordList ListOf(const api::BoardListing& listing);
 
 }  // namespace zidu

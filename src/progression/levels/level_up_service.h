@@ -39,6 +39,8 @@ public:
     void IncreaseXpWithId(int mapId, float XpBoosterRatio = 1);
     void IncreaseXpWithName(std::string_view MapName, float XpBoosterRatio = 1);
     void IncreaseXpWithIdWhenLoss(int mapId);
+    // A match's gains, whose booster is counted in already.
+    void IncreaseXp(int xp) { Award(xp, 1); }
 
     int GetWinMapXp(int mapid) const { return Row(mapid).WinXp; }
     int GetLossMapXp(int mapid) const { return Row(mapid).LossXp; }

@@ -136,7 +136,7 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
-    if (route->begin) {
+    if (route->beginsOnNetwork) {
         Begin(route, call, std::move(reply));
         return;
     }
@@ -159,17 +159,7 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
         // connection closed, before this worker is done with the call.
         call->finish = Finisher(name, call, std::move(reply));
         call->nowMs = clock_();
-        std::exception_ptr error;
-        std::string answer;
-        try {
-            answer = AnswerOf(handle, *call);
-        } catch (...) {
-            error = std::current_exception();
-        }
-        // Unless the route took it to answer later. The finish held the call.
-        if (Finish finish = std::exchange(call->finish, nullptr)) {
-            finish(error, std::move(answer));
-        }
+        Settle(handle, *call);
     });
 }
 
@@ -177,11 +167,21 @@ void BackendService::Dispatch(std::string_view name, RouteHandler handle,
 void BackendService::Begin(const Route* route, std::shared_ptr<Call> call,
                            std::function<void(HttpResponse)> reply) {
     call->nowMs = clock_();
-    Finish finish = Finisher(route->pattern, call, std::move(reply));
+    call->finish = Finisher(route->pattern, call, std::move(reply));
+    Settle({route->handle, route->answer}, *call);
+}
+
+void BackendService::Settle(RouteHandler handle, Call& call) {
+    std::exception_ptr error;
+    std::string answer;
     try {
-        route->begin(backend_, call, finish);
+        answer = AnswerOf(handle, call);
     } catch (...) {
-        finish(std::current_exception(), {});
+        error = std::current_exception();
+    }
+    // Unless the route took it to answer later. The finish held the call.
+    if (Finish finish = std::exchange(call.finish, nullptr)) {
+        finish(error, std::move(answer));
     }
 }
 

@@ -74,9 +74,13 @@ private:
     HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
     // The route's answer as text; whatever it throws goes on.
     std::string AnswerOf(RouteHandler handle, Call& call);
-    // A route with `begin`: its work queued, its answer posted back by whoever ends it.
+    // A route that begins on the network thread: its work queued, its answer posted back by
+    // whoever ends it.
     void Begin(const Route* route, std::shared_ptr<Call> call,
                std::function<void(HttpResponse)> reply);
+    // Runs the route and gives the call's finish its answer, unless the route took the finish to
+    // answer later.
+    void Settle(RouteHandler handle, Call& call);
     // How a call that was not answered at once is answered, from any thread.
     Finish Finisher(std::string_view name, std::shared_ptr<Call> call,
                     std::function<void(HttpResponse)> reply);

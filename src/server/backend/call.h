@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "protocol/backend/api.h"
+#include "protocol/backend/contract.h"
 
 namespace zidu::server {
 
@@ -33,11 +33,7 @@ struct HttpResponse {
 
 // A refusal, which goes out as {"error": message, "code": code} with the code's status. Its message
 // may be shown to the player, so it never holds what the server keeps to itself.
-struct ApiError : std::runtime_error {
-    ApiError(api::Code code, const std::string& message)
-        : std::runtime_error(message), code(code) {}
-    api::Code code;
-};
+using ApiError = api::Refusal;
 
 HttpResponse ErrorResponse(api::Code code, std::string_view message);
 
@@ -83,7 +79,8 @@ struct Call {
     std::vector<std::function<void()>> then;
 
     // Takes the answer out of the route's return, which is then ignored: the route returns at once
-    // and throws nothing after this. Only on a worker.
+    // and throws nothing after this. Only on a worker, or in a route that begins on the network
+    // thread.
     Finish Later();
     // Given by the service to the routes that it runs on a worker.
     Finish finish;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "server/backend/call.h"
+#include "server/backend/declared_route.h"
 
 namespace zidu::server {
 
@@ -34,8 +35,9 @@ struct Backend {
 };
 
 // One call: its method, its path, whose "{}" segments are captured, and whether it needs a
-// session. The handler parses and bounds the request, checks the rights, runs one transaction and
-// returns the answer's JSON.
+// session. A declared call's route is made by RouteOf; `answer` reads the request as declared,
+// checks the rights, runs one transaction and writes the answer as declared. The calls not yet
+// declared have `handle` instead, which parses and bounds the request itself.
 struct Route {
     std::string_view method;
     std::string_view pattern;
@@ -44,14 +46,23 @@ struct Route {
     // Whether the call reads or writes the store; a call that does not is answered at once on
     // the network thread, with no hop to a worker. None: it always does.
     bool (*usesStore)(const Backend& backend, const Call& call) = nullptr;
-    // In place of `handle`, for a call read so often that its answer is written as JSON text
-    // straight away, or kept encoded, rather than built as a document first.
     std::string (*answer)(Backend& backend, Call& call) = nullptr;
-    // In place of both, for a call whose work is queued and answered later from a worker: it
-    // begins on the network thread, waits for nothing, and gives `finish` the answer's text or
-    // what refused it, once. It may throw before it hands `finish` on.
-    void (*begin)(Backend& backend, std::shared_ptr<Call> call, Finish finish) = nullptr;
+    // A call whose work is queued and answered later from a worker: it begins on the network
+    // thread, waits for nothing, and takes its answer with `Call::Later()`.
+    bool beginsOnNetwork = false;
 };
+
+template <api::Call Request, Handler<Request> handle>
+constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr,
+                        bool beginsOnNetwork = false) {
+    return {.method = api::NameOf(Request::kCall.method),
+            .pattern = Request::kCall.path,
+            .needsSession = Request::kCall.signedIn,
+            .handle = nullptr,
+            .usesStore = usesStore,
+            .answer = declared::Answer<Request, handle>,
+            .beginsOnNetwork = beginsOnNetwork};
+}
 
 // A kind of socket message that is answered as a call is: the message's body is the call's body,
 // and the socket's user is the call's.

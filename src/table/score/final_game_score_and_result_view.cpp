@@ -1,15 +1,12 @@
 #include "table/score/final_game_score_and_result_view.h"
 
-#include "progression/levels/level_up_service.h"
-#include "shell/components/boosters.h"
 #include "shell/components/levels.h"
-#include "shell/components/maps.h"
 #include "shell/components/match.h"
 #include "shell/components/scores.h"
 #include "shell/format/number_formatter.h"
 #include "shell/services/audio.h"
 #include "shell/ui_signals.h"
-#include "social/boards/leaderboard_service.h"
+#include "social/boards/match_gains.h"
 #include "table/seats/spot.h"
 
 namespace zidu {
@@ -17,7 +14,6 @@ namespace {
 
 constexpr std::array kFireworks{AudioService::FireWork1, AudioService::FireWork2,
                                 AudioService::FireWork3};
-constexpr int kXpBoosterFactor = 2;
 
 QString Gain(int amount) {
     return "+" + QString::fromStdString(NumberFormatter::GroupDigits(amount));
@@ -62,22 +58,11 @@ QVariantMap FinalGameScoreAndResultView::DescribeTeam(int team) const {
 }
 
 void FinalGameScoreAndResultView::ShowRewards() {
-    const int map = core().Get<SelectedMap>().Value;
-    const LevelUpService& levels = LevelUpService::instance();
-    const int trophies =
-        LeaderboardService::instance().GetTrophyDelta(std::to_string(map), isSelfWin());
+    const MatchGains gains = GainsOfThisMatch(isSelfWin());
     const int xpToCap = core().Holder<EndMatch>().Get<MatchPaid>().xpToCap;
-    if (isSelfWin()) {
-        const int factor = core().Has<XpBoosterSelected>() ? kXpBoosterFactor : 1;
-        set_coinAchievement(Gain(core().EntityWith<&Map::value>(map).Get<MapReward>().value));
-        set_xpAchievement(Gain(std::min(factor * levels.GetWinMapXp(map), xpToCap)));
-        set_trophyAchievement(Gain(trophies));
-    } else {
-        // The payout doubles only a win's experience.
-        set_coinAchievement("0");
-        set_xpAchievement(Gain(std::min(levels.GetLossMapXp(map), xpToCap)));
-        set_trophyAchievement(QString::number(core().Has<TrophyBoosterSelected>() ? 0 : trophies));
-    }
+    set_coinAchievement(isSelfWin() ? Gain(gains.coins) : "0");
+    set_xpAchievement(Gain(std::min(gains.xp, xpToCap)));
+    set_trophyAchievement(isSelfWin() ? Gain(gains.trophies) : QString::number(gains.trophies));
 }
 
 Task FinalGameScoreAndResultView::Celebrate() {

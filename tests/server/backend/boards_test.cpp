@@ -16,7 +16,7 @@ namespace {
 using nlohmann::json;
 using BoardsTest = BoardsServerTest;
 
-TEST_P(BoardsTest, AWriteCombinesUnderTheBoardsOperatorAndAnswersTheResult) {
+TEST_P(BoardsTest, AWriteCombinesUnderTheBoardsOperatorAndKeepsTheResultAsTheStatistic) {
     struct Case {
         std::string board;
         std::vector<std::int64_t> writes;
@@ -38,6 +38,11 @@ TEST_P(BoardsTest, AWriteCombinesUnderTheBoardsOperatorAndAnswersTheResult) {
         EXPECT_EQ(records[0]["score"], test.kept) << test.board;
         EXPECT_EQ(records[0]["rank"], "1");
         EXPECT_EQ(records[0]["owner_id"], ana.id);
+        // The write keeps the record's score as the player's statistic too.
+        EXPECT_EQ(
+            calls->Rpc("get_user_statistics", {{"userId", ana.id}}, ana.token).body[test.board],
+            std::stoll(test.kept))
+            << test.board;
     }
 }
 

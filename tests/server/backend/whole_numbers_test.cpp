@@ -75,8 +75,9 @@ TEST_P(WholeNumbersTest, BeyondTwoToTheFiftyThreeEachIsRefusedOnEveryRoute) {
                              .body;
     EXPECT_EQ(written["score"], std::to_string(kMost));
     EXPECT_EQ(written["subscore"], std::to_string(-kMost));
+    // The board write keeps its score as the player's statistic of that board too.
     EXPECT_EQ(statistics({{"wins", kMost}, {"losses", -kMost}}).body,
-              (json{{"losses", -kMost}, {"wins", kMost}}));
+              (json{{"global", kMost}, {"losses", -kMost}, {"wins", kMost}}));
 }
 
 ZIDU_ON_BOTH_ENGINES(WholeNumbersTest);

@@ -35,10 +35,10 @@ constexpr std::string_view kSnapshotXmin =
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
     SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
-        subscore, update_ms, expected, writes
+        subscore, update_ms, expected, writes, statistic
     FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
-                ?::bigint[], ?::boolean[])
-        AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes)
+                ?::bigint[], ?::boolean[], ?::text[])
+        AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes, statistic)
 ), updated AS (
     UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
         update_ms = w.update_ms, version = r.version + 1, xid = pg_current_xact_id()::text::bigint
@@ -58,6 +58,16 @@ WITH w AS (
     SELECT r.board_id, r.expiry, r.owner_id, r.version FROM leaderboard_records AS r JOIN w
         ON r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
     WHERE NOT w.writes AND r.version = w.expected
+), statistics_set AS (
+    INSERT INTO statistics (user_id, name, value)
+    SELECT DISTINCT ON (w.owner_id, w.statistic) w.owner_id, w.statistic, w.score
+    FROM w JOIN (SELECT board_id, expiry, owner_id FROM updated
+                 UNION ALL SELECT board_id, expiry, owner_id FROM inserted
+                 UNION ALL SELECT board_id, expiry, owner_id FROM checked) AS done
+        ON done.board_id = w.board_id AND done.expiry = w.expiry AND done.owner_id = w.owner_id
+    WHERE EXISTS (SELECT 1 FROM users WHERE id = w.owner_id)
+    ORDER BY w.owner_id, w.statistic, w.expiry DESC
+    ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value
 )
 SELECT NULL::bigint, board_id, expiry, owner_id, NULL::bigint, NULL::bigint, NULL::bigint, version
     FROM updated
@@ -86,6 +96,11 @@ constexpr std::string_view kSqliteUpsert =
 constexpr std::string_view kSqliteUpdate =
     "UPDATE leaderboard_records SET score = ?, subscore = ?, update_ms = ?, version = version + 1 "
     "WHERE board_id = ? AND expiry = ? AND owner_id = ? AND version = ? RETURNING version";
+
+// The player's statistic of a board holds the score of their record, as the write leaves it.
+constexpr std::string_view kSetStatistic =
+    "INSERT INTO statistics (user_id, name, value) SELECT id, ?, ? FROM users WHERE id = ? "
+    "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value";
 
 // A PostgreSQL array as text, "{1,2}" or {"a","b"}, to be bound as one parameter.
 class ArrayText {
@@ -145,7 +160,9 @@ BoardDefinition ReadDefinition(const std::string& id, const Json& settings) {
             "never, weekly or monthly",
             id));
     }
-    return {id, foundOp->op, foundReset->reset};
+    const size_t prefix = id.find('_');
+    return {id, foundOp->op, foundReset->reset,
+            prefix == std::string::npos ? id : id.substr(prefix + 1)};
 }
 
 // The score that a write leaves, or none when it would not fit.
@@ -531,6 +548,10 @@ std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
                 pending->stored = ReadRecord(transaction, *pending);
                 CombineAll({pending});
             }
+            if (!pending->error) {
+                transaction.Execute(kSetStatistic, {pending->board->statistic,
+                                                    pending->written.score, pending->userId});
+            }
         }
     });
     return {};
@@ -568,7 +589,7 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     std::ranges::sort(sorted, [](const Pending* a, const Pending* b) {
         return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
     });
-    ArrayText boards, expiries, owners, scores, subscores, times, expected, writes;
+    ArrayText boards, expiries, owners, scores, subscores, times, expected, writes, statistics;
     for (const Pending* pending : sorted) {
         boards.AddText(pending->period.first);
         expiries.Add(pending->period.second);
@@ -578,15 +599,16 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
         times.Add(pending->written.updateMs);
         expected.Add(pending->stored ? pending->stored->version : -1);
         writes.Add(pending->writes ? "t" : "f");
+        statistics.AddText(pending->board->statistic);
     }
     std::int64_t from = 0;
     {
         const std::shared_lock lock(lock_);
         from = position_;
     }
-    const std::vector<Value> parameters{boards.Done(),   expiries.Done(),  owners.Done(),
-                                        scores.Done(),   subscores.Done(), times.Done(),
-                                        expected.Done(), writes.Done(),    from};
+    const std::vector<Value> parameters{
+        boards.Done(), expiries.Done(), owners.Done(), scores.Done(),     subscores.Done(),
+        times.Done(),  expected.Done(), writes.Done(), statistics.Done(), from};
     const Rows rows =
         locked ? locked->Query(kBatchSql, parameters) : store.Run(kBatchSql, parameters);
     // What the statement's snapshot saw of others' writes, and this batch's own records by key.

@@ -35,6 +35,8 @@ struct BoardDefinition {
     std::string id;  // the game id, "_" and the statistic's name
     BoardOperator op = BoardOperator::kIncr;
     BoardReset reset = BoardReset::kNever;
+    // The player's statistic that holds the score of their record: the id after its first "_".
+    std::string statistic;
 };
 
 // The end of the period that holds `nowSeconds`: the first reset after it, in Unix seconds; 0 on a

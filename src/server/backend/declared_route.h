@@ -1,0 +1,82 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "protocol/backend/json.h"
+#include "server/backend/call.h"
+
+// A route made from a call's declaration: the request read and bounded as declared, the answer
+// written as declared, the route's own work a function from the one to the other.
+namespace zidu::server {
+
+struct Backend;
+
+template <api::Call Request>
+using Handler = typename Request::Answer (*)(Backend& backend, Call& call, Request& request);
+
+namespace declared {
+
+// The usual body of the most frequent calls, a flat object of whole numbers, is read without
+// building a document. False when the request has members of another kind, or the body is not of
+// that form, or lacks a member that it must hold: the document then reads it, and refuses it as it
+// says.
+template <api::Call Request>
+bool ReadNumbersAlone(const std::string& body, Request& request) {
+    constexpr size_t kMost = 4;
+    std::array<std::string_view, kMost> names{};
+    std::array<std::int64_t*, kMost> targets{};
+    std::array<bool, kMost> required{};
+    size_t count = 0;
+    bool numbersAlone = true;
+    const auto one = [&](auto field) {
+        if (field.place != api::Place::kBody) {
+            return;
+        }
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field.value)>, std::int64_t>) {
+            if (count < kMost) {
+                names[count] = field.name;
+                targets[count] = &field.value;
+                required[count++] = field.required;
+                return;
+            }
+        }
+        numbersAlone = false;
+    };
+    std::apply([&](auto... field) { (one(field), ...); }, LayoutOf(request));
+    std::array<std::optional<std::int64_t>, kMost> values;
+    if (!numbersAlone || count == 0 ||
+        !ReadWholeNumbers(body, std::span(names.data(), count), std::span(values.data(), count))) {
+        return false;
+    }
+    for (size_t at = 0; at < count; ++at) {
+        if (!values[at] && required[at]) {
+            return false;
+        }
+        if (values[at]) {
+            *targets[at] = *values[at];
+        }
+    }
+    return true;
+}
+
+template <api::Call Request>
+Request ReadRequest(const Call& call) {
+    Request request{};
+    api::ReadAddress(request, call.captures, call.request.query);
+    if (api::HasBody<Request>() && !ReadNumbersAlone(call.request.body, request)) {
+        api::ReadBody(request, call.Body());
+    }
+    api::Check(request);
+    return request;
+}
+
+template <api::Call Request, Handler<Request> handle>
+std::string Answer(Backend& backend, Call& call) {
+    Request request = ReadRequest<Request>(call);
+    return api::Encode(handle(backend, call, request));
+}
+
+}  // namespace declared
+
+}  // namespace zidu::server

@@ -1,0 +1,30 @@
+#include <gmock/gmock.h>
+
+#include "protocol/backend/calls.h"
+#include "server/backend/router.h"
+
+namespace zidu::server {
+namespace {
+
+template <api::Call Request>
+void ExpectRouted() {
+    std::string path(Request::kCall.path);
+    for (size_t hole = path.find("{}"); hole != std::string::npos; hole = path.find("{}")) {
+        path.replace(hole, 2, "x");
+    }
+    std::vector<std::string> captures;
+    bool known = false;
+    const Route* route = FindRoute(api::NameOf(Request::kCall.method), path, captures, known);
+    ASSERT_NE(route, nullptr) << path;
+    EXPECT_EQ(route->pattern, Request::kCall.path);
+    EXPECT_EQ(route->needsSession, Request::kCall.signedIn) << path;
+    EXPECT_NE(route->answer, nullptr) << path;
+}
+
+// The server answers each call as it is declared, at the path that the game asks.
+TEST(RoutesTest, EveryDeclaredCallHasItsRoute) {
+    std::apply([](auto... call) { (ExpectRouted<decltype(call)>(), ...); }, api::DeclaredCalls{});
+}
+
+}  // namespace
+}  // namespace zidu::server
