@@ -187,11 +187,20 @@ std::vector<std::string> OwnerIds(const Call& call) {
     return ids;
 }
 
+// A read that the service sent to a worker, which it gives a finish, first takes in what other
+// processes have written; one on the network thread was sent there as there was nothing to take.
+void CatchUpOnAWorker(Backend& backend, const Call& call) {
+    if (call.finish) {
+        backend.boards.CatchUp(backend.store);
+    }
+}
+
 std::string ListRecords(Backend& backend, Call& call) {
     const BoardDefinition& board = RequireBoard(backend, call);
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
-    const Boards::Listing listing = backend.boards.Top(backend.store, board, period, Limit(call),
-                                                       OwnerIds(call), call.nowMs, RecordsText);
+    CatchUpOnAWorker(backend, call);
+    const Boards::Listing listing =
+        backend.boards.Top(board, period, Limit(call), OwnerIds(call), call.nowMs, RecordsText);
     return ListingText(board, period, call.nowMs, listing.ownerRecords, *listing.records);
 }
 
@@ -202,16 +211,16 @@ std::string ListAroundOwner(Backend& backend, Call& call) {
         throw ApiError(api::Code::kInvalidArgument, "No such user id");
     }
     const std::int64_t period = backend.boards.PeriodOf(board, Expiry(call), call.nowMs);
-    return ListingText(board, period, call.nowMs, {},
-                       RecordsText(board, period,
-                                   backend.boards.AroundOwner(backend.store, board, period, owner,
-                                                              Limit(call), call.nowMs)));
+    CatchUpOnAWorker(backend, call);
+    return ListingText(
+        board, period, call.nowMs, {},
+        RecordsText(board, period,
+                    backend.boards.AroundOwner(board, period, owner, Limit(call), call.nowMs)));
 }
 
-// On SQLite this process holds every record in memory: a read is answered on the network thread.
-bool ReadUsesStore(const Backend& backend, const Call& /*call*/) {
-    return backend.boards.ReadsAskTheStore();
-}
+// This process holds every record in memory: a read is answered on the network thread, unless
+// other processes have written since it last looked.
+bool ReadUsesStore(const Backend& backend, const Call& /*call*/) { return backend.boards.Behind(); }
 
 constexpr Route kRoutes[] = {
     {"POST", "/v1/leaderboard/{}", true, nullptr, nullptr, nullptr, WriteRecord},
