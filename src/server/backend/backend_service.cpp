@@ -49,6 +49,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
     std::ofstream(std::filesystem::path(settings.dataFolder) / "receipt-key.pub")
         << receipts_.publicKey() << '\n';
     boards_.Load(*store_);
+    boards_.Listen(*store_, settings.database);
     for (const SocketRoute& route : SocketRoutes()) {
         realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
                                                   SocketRef socket, const std::string& userId,
@@ -73,6 +74,7 @@ void BackendService::Refile() {
 }
 
 void BackendService::Stop() {
+    boards_.Stop();
     if (cluster_) {
         cluster_->Stop();
     }
