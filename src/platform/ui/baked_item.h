@@ -29,6 +29,10 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     // How far the painting reaches beyond the item on every side.
     virtual double Bleed() const { return 0; }
+    // The text that the painting is drawn from, when it and the look alone decide the painting, as
+    // an SVG does: such a painting is kept from one start to the next. Empty for one that code
+    // draws, which may change with the program.
+    virtual QByteArray Source() const { return {}; }
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -48,9 +52,9 @@ protected:
     QByteArray Look(QSize pixels, const QRectF& area, const char* name = nullptr,
                     const QVariant& value = {}) const;
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
-    // it later costs that frame nothing.
-    static void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
-                           Painting paint);
+    // it later costs that frame nothing. With a source, as Source() gives, it is kept too.
+    void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
+                    const QByteArray& source = {}) const;
 
 private:
     // The properties that the C++ subclass declares: together with the size, they decide the look.
