@@ -129,7 +129,9 @@ void BakedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void BakedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && awaitsShowing_) {
+    // A hidden item lets go of its picture, which the cache or the store hands back when it shows
+    // again, so that the screens that were left hold none of theirs.
+    if (change == ItemVisibleHasChanged && (awaitsShowing_ || !isVisible())) {
         update();
     }
 }

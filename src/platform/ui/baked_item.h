@@ -10,9 +10,9 @@
 namespace zidu {
 
 // An item that is painted once at the size it has on screen, and is a picture from then on: sharp
-// at any scale and alike under both renderers. Nothing is painted until it is first rendered, and
-// items that look the same share the picture. Animate its scale, since a new size is a new
-// painting.
+// at any scale and alike under both renderers. Nothing is painted until it is first rendered, a
+// hidden item holds no picture, and items that look the same share the picture. Animate its scale,
+// since a new size is a new painting.
 class BakedItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
