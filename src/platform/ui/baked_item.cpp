@@ -78,9 +78,9 @@ QImage Blank(QSize pixels) {
 }
 
 // What the store knows a painting by: its look and the text it is drawn from. Empty for one that
-// is not kept.
-QByteArray KeptLook(const PictureStore* store, const QByteArray& look, const QByteArray& source) {
-    return store == nullptr || source.isEmpty() ? QByteArray() : look + source;
+// no text decides, which is not kept.
+QByteArray KeptLook(const QByteArray& look, const QByteArray& source) {
+    return source.isEmpty() ? QByteArray() : look + source;
 }
 
 const QMetaObject& PaintingClass(const QMetaObject& type) {
@@ -195,7 +195,7 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
         }
     }
     const PictureStore* store = Stage::Of(*this).pictures().get();
-    const QByteArray kept = KeptLook(store, look, Source());
+    const QByteArray kept = store != nullptr ? KeptLook(look, Source()) : QByteArray();
     QImage image = kept.isEmpty() ? QImage() : store->Find(kept);
     if (image.isNull()) {
         image = Blank(pixels);
@@ -216,7 +216,7 @@ void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& a
         return;
     }
     std::shared_ptr<const PictureStore> store = Stage::Of(*this).pictures();
-    QByteArray kept = KeptLook(store.get(), look, source);
+    QByteArray kept = store != nullptr ? KeptLook(look, source) : QByteArray();
     auto painted = std::make_shared<std::promise<QImage>>();
     PaintingsAhead().emplace(look, painted->get_future().share());
     Painters().start([painted, pixels, area, paint = std::move(paint), store = std::move(store),

@@ -46,10 +46,12 @@ QImage PictureStore::Find(const QByteArray& look) const {
     quint32 height = 0;
     quint32 stride = 0;
     header >> magic >> width >> height >> stride;
+    // The file's size bounds what is allocated, whatever a damaged header says.
+    if (magic != kMagic || file.size() != kHeaderBytes + qint64{height} * stride) {
+        return {};
+    }
     QImage painting(static_cast<int>(width), static_cast<int>(height), kFormat);
-    if (magic != kMagic || painting.isNull() ||
-        stride != static_cast<quint32>(painting.bytesPerLine()) ||
-        file.size() != kHeaderBytes + painting.sizeInBytes() ||
+    if (painting.isNull() || stride != static_cast<quint32>(painting.bytesPerLine()) ||
         file.read(reinterpret_cast<char*>(painting.bits()), painting.sizeInBytes()) !=
             painting.sizeInBytes()) {
         return {};
