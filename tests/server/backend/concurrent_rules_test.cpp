@@ -485,21 +485,24 @@ TEST_P(ConcurrentRulesTest, EachBoardWriteCountsOnceInTheRecordOfItsPeriod) {
             }
         }
         const std::vector<HttpAnswer> answers = Together(asks);
-        // Each answer holds the record at least as the write left it; the one of the last write,
-        // every write once.
+        // The writes of one record take turns, and each answer holds the record as its write
+        // left it: in their order, each answer is the one before it plus that write's score,
+        // every write counted once.
         for (size_t writer = 0; writer < writers.size(); ++writer) {
-            std::int64_t total = 0, last = 0;
+            std::multiset<std::int64_t> scores, steps;
+            std::vector<std::int64_t> afters;
             for (size_t index = 0; index < writes.size(); ++index) {
                 if (writes[index].first == writer) {
                     ASSERT_EQ(answers[index].status, 200) << answers[index].body;
-                    const std::int64_t after =
-                        std::stoll(answers[index].body["score"].get<std::string>());
-                    EXPECT_GE(after, writes[index].second);
-                    total += writes[index].second;
-                    last = std::max(last, after);
+                    afters.push_back(std::stoll(answers[index].body["score"].get<std::string>()));
+                    scores.insert(writes[index].second);
                 }
             }
-            EXPECT_EQ(last, total) << "a write lost or counted twice";
+            std::ranges::sort(afters);
+            for (size_t at = 0; at < afters.size(); ++at) {
+                steps.insert(afters[at] - (at == 0 ? 0 : afters[at - 1]));
+            }
+            EXPECT_EQ(steps, scores) << "answers " << testing::PrintToString(afters);
         }
     }
 }

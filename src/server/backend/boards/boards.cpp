@@ -559,7 +559,7 @@ BoardNotices::Notice Boards::Commit(Store& store, const std::vector<Pending*>& b
         if (pending->writes) {
             index.Put(pending->written);
         }
-        pending->result = *index.Find(pending->userId);
+        pending->result = index.RankedAsWritten(pending->written);
     }
     return notice;
 }
