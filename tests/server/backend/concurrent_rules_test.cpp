@@ -557,6 +557,38 @@ TEST_P(ConcurrentRulesTest, ANameIsTakenOnceOfManyAskingAtOnce) {
     }
 }
 
+TEST_P(ConcurrentRulesTest, ADeviceBelongsToOneAccountOfManyAskingAtOnce) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {} of seed {}", round, seed));
+        const std::string device = fmt::format("device-{}-shared-{}", seed, round);
+        const std::vector<Player> linking = NewPlayers(Between(0, 2));
+        std::vector<Ask> asks;
+        const int signIns = Between(2, 5);
+        for (int each = 0; each < signIns; ++each) {
+            asks.push_back([device](const BackendCalls& calls) { return calls.SignIn(device); });
+        }
+        for (const Player& player : linking) {
+            for (int twice = 0; twice < 2; ++twice) {
+                asks.push_back([device, token = player.token](const BackendCalls& calls) {
+                    return calls.Call("POST", "/v1/account/link/device", {{"id", device}}, token);
+                });
+            }
+        }
+        const std::vector<HttpAnswer> answers = Together(asks);
+        const HttpAnswer after = Calls().SignIn(device);
+        ASSERT_EQ(after.status, 200) << after.body;
+        const std::string owner = after.body["user_id"];
+        for (int index = 0; index < signIns; ++index) {
+            EXPECT_EQ(answers[index].status, 200) << answers[index].body;
+            EXPECT_EQ(answers[index].body.value("user_id", ""), owner) << "one account a device";
+        }
+        for (size_t index = signIns; index < answers.size(); ++index) {
+            const bool owns = linking[(index - signIns) / 2].id == owner;
+            EXPECT_EQ(answers[index].status, owns ? 200 : 409) << answers[index].body;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, ConcurrentRulesTest,
                          testing::Values(Setup{Engine::kSqlite, 1}, Setup{Engine::kPostgres, 1},
                                          Setup{Engine::kPostgres, 2}),
