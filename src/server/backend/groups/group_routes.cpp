@@ -107,6 +107,13 @@ void WithdrawRequests(Transaction& transaction, const std::string& userId) {
     transaction.Execute("DELETE FROM group_members WHERE user_id = ? AND state = 3", {userId});
 }
 
+void AddMember(Transaction& transaction, const std::string& groupId, const std::string& userId,
+               GroupState state, std::int64_t nowMs) {
+    transaction.Execute(
+        "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, ?, ?)",
+        {groupId, userId, static_cast<std::int64_t>(state), nowMs});
+}
+
 void SetState(Transaction& transaction, const std::string& groupId, const std::string& userId,
               GroupState state, std::int64_t nowMs) {
     transaction.Execute(
@@ -151,9 +158,7 @@ Json CreateGroup(Backend& backend, Call& call) {
             "create_ms, update_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {id, name, description, badge, language, std::int64_t{open}, maxCount, call.nowMs,
              call.nowMs});
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, 0, ?)",
-            {id, call.userId, call.nowMs});
+        AddMember(transaction, id, call.userId, GroupState::kSuperadmin, call.nowMs);
         group = GroupJson(*transaction.QueryOne(
             fmt::format("SELECT {} FROM groups g WHERE g.id = ?", kGroupColumns), {id}));
     });
@@ -263,9 +268,8 @@ Json JoinGroup(Backend& backend, Call& call) {
         if (open) {
             WithdrawRequests(transaction, call.userId);
         }
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, ?, ?)",
-            {groupId, call.userId, std::int64_t{open ? 2 : 3}, call.nowMs});
+        AddMember(transaction, groupId, call.userId,
+                  open ? GroupState::kMember : GroupState::kJoinRequest, call.nowMs);
         if (open) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
@@ -291,9 +295,7 @@ Json AddUser(Backend& backend, Call& call) {
         RequireNoGroup(transaction, target, groupId);
         RequireRoom(transaction, groupId);
         WithdrawRequests(transaction, target);
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, 2, ?)",
-            {groupId, target, call.nowMs});
+        AddMember(transaction, groupId, target, GroupState::kMember, call.nowMs);
         Post(backend, call, transaction, groupId, target, EventCode::kAdded);
     });
     return Json::object();
