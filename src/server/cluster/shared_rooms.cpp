@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "server/cluster/database_clock.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -223,7 +224,10 @@ void SharedRooms::Write(std::function<void(Transaction&)> write) {
 }
 
 void SharedRooms::Reply(const Answer& answer, Place place) {
-    toNetwork_([answer, place = std::move(place)] { answer(place); });
+    toNetwork_([answer, place = std::move(place)] {
+        ExpectNetworkThread();
+        answer(place);
+    });
 }
 
 void SharedRooms::Work(std::stop_token stop) {

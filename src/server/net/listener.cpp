@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "server/net/connection.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -239,6 +240,9 @@ void Serve(const Settings& settings) {
     auto tls = LoadTls(settings);
     asio::io_context taking;
     tcp::acceptor port = TakePort(taking, settings);
+    // From the making of the backend to the joining of the workers: everything that the network
+    // thread alone may do is done on this one.
+    const NetworkThreadClaim networkThread;
     Listener(settings, port, std::move(tls)).Run();
 }
 

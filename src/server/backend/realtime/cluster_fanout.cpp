@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "server/cluster/database_clock.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 #include "server/store/store.h"
 
@@ -71,11 +72,13 @@ void ClusterFanout::Retry() {
 }
 
 void ClusterFanout::Refile() {
+    ExpectNetworkThread();
     std::vector<std::string> online = local_.OnlineUsers();
     Changed({std::make_move_iterator(online.begin()), std::make_move_iterator(online.end())});
 }
 
 void ClusterFanout::Changed(std::set<std::string> userIds) {
+    ExpectNetworkThread();
     const std::lock_guard lock(presenceMutex_);
     changed_.merge(userIds);
     if (!changed_.empty() && !writing_) {
@@ -233,6 +236,7 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
 }
 
 void ClusterFanout::Deliver(const Push& push) {
+    ExpectNetworkThread();
     if (push.kind == "users") {
         local_.ToUsers({push.target}, push.message);
     } else if (push.kind == "channel") {
