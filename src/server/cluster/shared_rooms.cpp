@@ -7,6 +7,7 @@
 #include "server/cluster/database_clock.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
+#include "server/store/postgres_sql.h"
 
 namespace zidu::server {
 namespace {
@@ -81,7 +82,7 @@ SharedDirectory::Place SharedRooms::TryMatch(const std::string& offer, const std
         // A row that filled while this waited for its lock no longer matches the next time.
         for (int tries = 0; tries < 8; ++tries) {
             const auto row =
-                transaction.QueryOne(kMatchSql + " FOR UPDATE OF d SKIP LOCKED", parameters);
+                transaction.QueryOne(postgres::ForUpdateSkippingLocked(kMatchSql, "d"), parameters);
             if (!row) {
                 contended = transaction.QueryOne(kMatchSql, parameters).has_value();
                 return;
@@ -113,8 +114,10 @@ SharedDirectory::Place SharedRooms::TakeSeat(const std::string& room, const std:
     Place place;
     store_.Transact([&](Transaction& transaction) {
         const auto row = transaction.QueryOne(
-            "SELECT d.process, p.url, d.open, d.max_players FROM room_directory d "
-            "JOIN server_processes p ON p.id = d.process WHERE d.name = ? FOR UPDATE OF d",
+            postgres::ForUpdate("SELECT d.process, p.url, d.open, d.max_players FROM "
+                                "room_directory d JOIN server_processes p ON p.id = d.process "
+                                "WHERE d.name = ?",
+                                "d"),
             {room});
         if (!row) {
             place = {.refusal = kNoSuchRoom};

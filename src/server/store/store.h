@@ -95,6 +95,15 @@ public:
     virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
+
+    // A condition that the text `column` starts with `prefix`, byte for byte, with its
+    // parameters, and how to order by `column` so that the rows come in its index's byte order.
+    struct Condition {
+        std::string sql;
+        std::vector<Value> parameters;
+        std::string order;
+    };
+    Condition StartsWith(std::string_view column, const std::string& prefix) const;
 };
 
 // `database` is "" for SQLite in `dataFolder`, or a "postgresql://" address. Brings the schema up

@@ -7,6 +7,7 @@
 #include "server/cluster/database_clock.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
+#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -164,12 +165,12 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
 
 void ClusterFanout::Write(Transaction& transaction, std::string_view kind,
                           const std::string& target, const std::string& message) {
-    transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
+    transaction.Query(postgres::kTakeTransactionLock, {kWriterLock});
     transaction.Execute(fmt::format("INSERT INTO pushes (kind, target, message, create_ms) VALUES "
                                     "(?, ?, ?, {})",
                                     kDatabaseNow),
                         {std::string(kind), target, message});
-    transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
+    transaction.Query(postgres::kNotify, {std::string(kChannel)});
 }
 
 void ClusterFanout::ToUsers(Transaction& transaction, Call& /*call*/,
