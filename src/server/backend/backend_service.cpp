@@ -256,6 +256,9 @@ HttpResponse BackendService::Guarded(std::string_view name, Call& call, const An
 } catch (const Conflict&) {
     call.then.clear();
     return ErrorResponse(api::Code::kAlreadyExists, "It exists already");
+} catch (const Gone&) {
+    call.then.clear();
+    return ErrorResponse(api::Code::kNotFound, "What it refers to is gone");
 } catch (const Unavailable& error) {
     call.then.clear();
     Log(fmt::format("the database does not answer: {}", error.what()));

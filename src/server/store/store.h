@@ -39,6 +39,11 @@ using Rows = std::vector<Row>;
 struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A write that refers to a row that is gone: it lost a race to the row's delete, which committed
+// after the write's own reads but before the write.
+struct Gone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 // The database does not answer; the call may work later.
 struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
