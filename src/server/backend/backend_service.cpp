@@ -37,7 +37,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_, toWorkers_),
       realtime_(settings.limits),
-      cluster_(store_->engine() == Store::Engine::kPostgres
+      cluster_(store_->SharedByProcesses()
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
                                                      toNetwork_, toWorkers_)
                    : nullptr),

@@ -109,7 +109,7 @@ public:
         acceptor_.set_option(tcp::no_delay(true), ignored);
         // Left alone, the kernel would hold megabytes for a client that does not read.
         acceptor_.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
-        if (hub_.backend->store().engine() == Store::Engine::kPostgres) {
+        if (hub_.backend->store().SharedByProcesses()) {
             hub_.cluster = std::make_unique<Cluster>(
                 hub_.backend->store(),
                 settings.publicUrl.empty() ? fmt::format("{}://{}", tls_ ? "wss" : "ws",

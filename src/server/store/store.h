@@ -83,6 +83,9 @@ public:
 
     virtual ~Store() = default;
     virtual Engine engine() const = 0;
+    // Whether other processes may share the database and write to it meanwhile, as several
+    // servers on one PostgreSQL database do; SQLite's file has one.
+    bool SharedByProcesses() const { return engine() == Engine::kPostgres; }
     // Commits when `work` returns, and rolls back when it throws, which it passes on. It returns
     // only once the commit is durable. `work` may run on another caller's thread, in one
     // transaction with theirs, each rolled back alone when it throws. On PostgreSQL, a transaction

@@ -271,7 +271,7 @@ Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::m
 }
 
 void Boards::Load(Store& store) {
-    shared_ = store.engine() == Store::Engine::kPostgres;
+    shared_ = store.SharedByProcesses();
     std::map<Period, BoardIndex> periods;
     std::int64_t position = 0;
     store.Transact([&](Transaction& transaction) {
