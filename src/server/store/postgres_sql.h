@@ -24,6 +24,11 @@ inline constexpr std::string_view kTakeTransactionLock = "SELECT pg_advisory_xac
 // Wakes every listener of the channel named by its parameter once the transaction commits; a
 // transaction that rolls back wakes nobody.
 inline constexpr std::string_view kNotify = "SELECT pg_notify(?, '')";
+// As one statement of its own: wakes the listeners of the channel named by its first parameter
+// with the text of its second, at a commit that waits for no disk, for a notice that is worth
+// nothing after a crash.
+inline constexpr std::string_view kNotifyUnsynced =
+    "SELECT set_config('synchronous_commit', 'off', true), pg_notify(?, ?)";
 
 // `select`, locking the rows that it reads of `table` (its name or alias there) until the
 // transaction ends. Waits for rows that another transaction holds.
