@@ -177,34 +177,19 @@ Json ListGroups(Backend& backend, Call& call) {
     if (prefix) {
         filter.pop_back();
     }
-    std::string condition = "g.name = ?";
     // Byte order on both engines, which on PostgreSQL is also the order of its index of names,
     // so that a prefix shared by many clans reads only the first few.
-    std::string_view order = "g.name";
-    std::vector<Value> parameters = {filter};
-    if (prefix && backend.store.engine() == Store::Engine::kSqlite) {
-        // Names compare as bytes, and 0xFF never occurs in UTF-8.
-        condition = "g.name >= ? AND g.name < ?";
-        parameters.push_back(filter + '\xff');
-    } else if (prefix) {
-        std::string escaped;
-        for (const char c : filter) {
-            if (c == '%' || c == '_' || c == '\\') {
-                escaped += '\\';
-            }
-            escaped += c;
-        }
-        condition = R"(g.name COLLATE "C" LIKE ? ESCAPE '\')";
-        order = R"(g.name COLLATE "C")";
-        parameters = {escaped + '%'};
+    Store::Condition condition{.sql = "g.name = ?", .parameters = {filter}, .order = "g.name"};
+    if (prefix) {
+        condition = backend.store.StartsWith("g.name", filter);
     }
-    parameters.push_back(limit);
+    condition.parameters.push_back(limit);
     Json groups = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row :
              transaction.Query(fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY {} LIMIT ?",
-                                           kGroupColumns, condition, order),
-                               parameters)) {
+                                           kGroupColumns, condition.sql, condition.order),
+                               condition.parameters)) {
             groups.push_back(GroupJson(row));
         }
     });
