@@ -67,10 +67,6 @@ void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone do
          std::move(done));
 }
 
-void BackendClient::Rpc(const std::string& id, const std::string& payload, BackendDone done) {
-    Send("POST", "/v1/rpc/" + id, {{"payload", payload}}, std::move(done));
-}
-
 void BackendClient::Send(const std::string& method, const std::string& path,
                          const nlohmann::json& body, BackendDone done, bool signedIn) {
     Transmit(method, path, body.is_null() ? std::string() : body.dump(), std::move(done), signedIn);

@@ -55,8 +55,6 @@ public:
     void UpdateAccount(const nlohmann::json& fields, BackendDone done);
     // {"users": [{"id", "username", "display_name", "avatar_url", "online", ...}]}.
     void GetUsers(const std::vector<std::string>& ids, BackendDone done);
-    // A server function: the value is {"id", "payload"}, the payload a JSON text.
-    void Rpc(const std::string& id, const std::string& payload, BackendDone done);
 
     // A declared call. A request outside its bounds is refused here as the server would refuse
     // it, and never sent; an answer that is not what the call declares fails with code 0.
