@@ -219,12 +219,8 @@ Task GameBackend::LinkDeviceIfNotLinked(nlohmann::json account, std::string curr
         co_return;
     }
     nlohmann::json linked;
-    co_await Await(
-        [&](BackendDone done) {
-            Client->Send("POST", "/v1/account/link/device", {{"id", currentDeviceId}},
-                         std::move(done));
-        },
-        linked);
+    co_await Await([&](BackendDone done) { Client->LinkDevice(currentDeviceId, std::move(done)); },
+                   linked);
     if (isDebug) {
         Log::Info("Device linked to account.");
     }
@@ -422,10 +418,8 @@ Task GameBackend::UpdateAccountAsync(std::string newUserName, std::string newDis
     nlohmann::json accepted;
     co_await Await(
         [&](BackendDone done) {
-            RequireClient().UpdateAccount({{"username", userName},
-                                           {"display_name", newDisplayName},
-                                           {"avatar_url", newAvatarUrl}},
-                                          std::move(done));
+            RequireClient().UpdateAccount(userName, std::move(newDisplayName),
+                                          std::move(newAvatarUrl), std::move(done));
         },
         accepted);
 }

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "protocol/backend/accounts.h"
 #include "protocol/backend/boards.h"
 #include "protocol/backend/functions.h"
 #include "protocol/backend/storage.h"
