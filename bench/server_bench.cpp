@@ -85,10 +85,12 @@ BENCHMARK(ServerLoad)
     ->Unit(benchmark::kSecond);
 
 // The server against the floor of a bare relay: each is started, filled and measured in turn,
-// twice, so that a change in the machine's load falls on both.
+// twice, so that a change in the machine's load falls on both. The capacity, which takes the
+// longest, is searched only where the third argument asks.
 void ServerAgainstRelay(benchmark::State& state) {
     const auto connections = static_cast<int>(state.range(0));
     const auto perSecond = static_cast<int>(state.range(1));
+    const bool searchesCapacity = state.range(2) != 0;
     constexpr int kRounds = 2;
     constexpr int kSeconds = 8;
     constexpr int kStepSeconds = 2;
@@ -145,8 +147,8 @@ void ServerAgainstRelay(benchmark::State& state) {
                 state.counters[name + "_KB_per_connection"] +=
                     (server.ResidentBytes() - emptyBytes) / connections / 1024 / kRounds;
                 state.counters[name + "_p99_ms"] += p99(delays) / kRounds;
-                if (name == "echo_relay") {
-                    continue;  // its cost a write is all that it tells
+                if (name == "echo_relay" || !searchesCapacity) {
+                    continue;  // the echoing relay tells only its cost a write
                 }
 
                 // From a quarter of the rate, faster by a quarter until p99 passes its goal, then
@@ -170,8 +172,10 @@ void ServerAgainstRelay(benchmark::State& state) {
     }
 }
 BENCHMARK(ServerAgainstRelay)
-    ->ArgNames({"connections", "writes_per_second"})
-    ->Args({10'000, 5'000})
+    ->ArgNames({"connections", "writes_per_second", "capacity"})
+    ->Args({1'000, 5'000, 0})
+    ->Args({5'000, 5'000, 0})
+    ->Args({10'000, 5'000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

@@ -171,6 +171,7 @@ Item {
     ComingSoonNotice {}
     ServerCheck {}
     NoInternetNotice {}
+    CannotSignInNotice {}
     ResumePopup {
         onRejoinRequested: input.OnClickReconnect()
         onGiveUpRequested: input.OnClickBackToMainMenuReconnect()

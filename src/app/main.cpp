@@ -1,3 +1,4 @@
+#include <QSslConfiguration>
 #include <QTimer>
 #include <random>
 
@@ -28,6 +29,12 @@ void Play(int argc, char** argv) {
     const auto mixer = std::make_shared<SdlMixer>(Assets(line.assetOverrides));
 
     const auto qt = OpenDisplay(argc, argv);
+    if (!line.authorities.isEmpty()) {
+        // Qt's sockets and requests all start from the default, rooms and backend alike.
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(line.authorities);
+        QSslConfiguration::setDefaultConfiguration(tls);
+    }
     ChooseRenderer();
     GameWindow window;
 

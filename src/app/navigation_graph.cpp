@@ -65,6 +65,7 @@ NavigationGraph MainNavigationGraph() {
         {.view = {"Landing", "MatchFound"}, .shownBy = {Stream(GoToMatchFound)}},
         {.view = {"Popup", "ComingSoon"}, .kind = Popup, .shownBy = {Stream(ShowComingSoon)}},
         {.view = {"Popup", "NoInternet"}, .kind = Popup, .shownBy = {Stream(ShowNoInternetView)}},
+        {.view = {"Popup", "CannotSignIn"}, .kind = Popup, .shownBy = {Stream(ShowCannotSignIn)}},
         {.view = {"Popup", "Resume"}, .kind = Popup, .shownBy = {Stream(Reconnect)}},
         {.view = {"Popup", "Rejoining"},
          .kind = Popup,

@@ -157,6 +157,7 @@ Task GameBackend::AutoAuthenticate() {
     } catch (const BackendFailure& failure) {
         if (failure.error.IsRefusal()) {
             Log::Info("Error authenticating with Device ID: {}", failure.error.message);
+            worlds_.core.Raise<SignInRefused>();
         } else {
             // No server is a normal state of the game: it plays offline.
             Log::Warning("The backend could not be reached: {}", failure.error.message);

@@ -50,8 +50,13 @@ constexpr LimitOption<BackendLimits> kBackendLimitOptions[] = {
     {"--max-calls-per-second", &BackendLimits::callsPerSecond, "backend calls from one address"},
     {"--max-sockets", &BackendLimits::sockets, "backend sockets, one a signed-in player"},
     {"--max-sockets-per-user", &BackendLimits::socketsPerUser, "of those, of one player"},
+    {"--max-socket-silence-ms", &BackendLimits::socketSilenceMs,
+     "time without a message on one of them; pinged at half of it"},
     {"--max-socket-message-bytes", &BackendLimits::socketMessageBytes, "one message on them"},
     {"--max-socket-messages-per-second", &BackendLimits::socketMessagesPerSecond, "on one of them"},
+    {"--max-analytics-events-per-user", &BackendLimits::analyticsEventsPerUser,
+     "analytics events kept of one player, the newest"},
+    {"--max-analytics-hours", &BackendLimits::analyticsHours, "how long one is kept"},
     {"--database-connections", &BackendLimits::connectionsToDatabase,
      "connections to the database, and calls at once"},
 };

@@ -37,6 +37,7 @@ public:
         GoToMatchFound,
         ShowComingSoon,
         ShowNoInternetView,
+        ShowCannotSignIn,
         Reconnect,
         Rejoining,
         ConnectionProblem,

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "backend/backend_credentials.h"
 #include "support/engine_test.h"
 #include "support/harness/patience.h"
+#include "support/harness/server_process.h"
 #include "support/harness/signal_process.h"
 
 namespace zidu {
@@ -37,6 +41,17 @@ public:
                 return false;
             }
             output += process_.readAll().toStdString();
+        }
+        return true;
+    }
+
+    // Reads the output meanwhile. False when the program ends or runs out of patience first.
+    bool WaitUntil(const std::function<bool()>& done) {
+        for (const QDeadlineTimer limit(kPatience); !done(); process_.waitForReadyRead(10)) {
+            output += process_.readAll().toStdString();
+            if (process_.state() == QProcess::NotRunning || limit.hasExpired()) {
+                return false;
+            }
         }
         return true;
     }
@@ -114,6 +129,11 @@ TEST_F(ProgramTest, ABadStartGivesOneMessageAndChangesNoData) {
     ExpectRefusal({"--data-dir", ""}, "needs a folder");
     ExpectRefusal({"--data-dir", data + "/lock/under a file"}, "cannot write");
     ExpectRefusal({"--data-dir", data, "--assets", data + "/missing"}, "no folder");
+    ExpectRefusal({"--data-dir", data, "--cacert", data + "/missing.pem"},
+                  "Cannot read the certificate authorities");
+    const QString notPem = folder.filePath("not.pem");
+    ReplaceFile(notPem.toStdString(), "-----BEGIN NOTHING-----", Durability::Unsynced);
+    ExpectRefusal({"--data-dir", data, "--cacert", notPem}, "no PEM certificate");
     for (const fs::path name : Assets::List("config/")) {
         const QTemporaryDir assets;
         const fs::path file = assets.path().toStdString() / name;
@@ -122,6 +142,47 @@ TEST_F(ProgramTest, ABadStartGivesOneMessageAndChangesNoData) {
         ExpectRefusal({"--data-dir", data, "--assets", assets.path()}, name.stem());
     }
     EXPECT_EQ(PlayersFiles(), before);
+}
+
+// A certificate authority of one's own and a certificate for this machine that it signs, as a
+// trial of TLS on one machine makes them.
+void MakeTrialCertificates(const QDir& folder) {
+    const auto openssl = [&](const QStringList& arguments) {
+        QProcess run;
+        run.setWorkingDirectory(folder.path());
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start("openssl", arguments);
+        ASSERT_TRUE(run.waitForFinished(kPatienceMs) && run.exitCode() == 0)
+            << run.readAll().toStdString();
+    };
+    const QStringList newKey{"-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes"};
+    openssl(QStringList{"req", "-x509"} + newKey +
+            QStringList{"-subj", "/CN=Trial authority", "-keyout", "ca-key.pem", "-out", "ca.pem"});
+    openssl(QStringList{"req"} + newKey +
+            QStringList{"-subj", "/CN=localhost", "-keyout", "key.pem", "-out", "request.pem"});
+    ReplaceFile(folder.filePath("names").toStdString(), "subjectAltName=DNS:localhost,IP:127.0.0.1",
+                Durability::Unsynced);
+    openssl({"x509", "-req", "-in", "request.pem", "-CA", "ca.pem", "-CAkey", "ca-key.pem",
+             "-extfile", "names", "-out", "chain.pem"});
+}
+
+TEST_F(ProgramTest, SignsInToATlsServerWhoseAuthorityItIsGiven) {
+    const QDir trial(folder.filePath("trial"));
+    trial.mkpath(".");
+    MakeTrialCertificates(trial);
+    const ServerProcess server(
+        {"--tls-certificate", trial.filePath("chain.pem"), "--tls-key", trial.filePath("key.pem")});
+
+    Program game({"--data-dir", data, "--server", server.url().toString(), "--cacert",
+                  trial.filePath("ca.pem")});
+    // Read as it lies: the game holds the folder.
+    const fs::path credentials = data.toStdString() / fs::path(BackendCredentials::kFileName);
+    EXPECT_TRUE(game.WaitUntil([&] {
+        const auto file = ReadFile(credentials);
+        return file && nlohmann::json::parse(*file, nullptr, false)
+                               .value(std::string(BackendCredentials::kSession), "")
+                               .size() > 0;
+    })) << game.output;
 }
 
 }  // namespace

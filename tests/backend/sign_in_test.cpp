@@ -82,6 +82,7 @@ TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSo
     EXPECT_TRUE(backend.titleData->contains("OnlineGame"));
     EXPECT_EQ(backend.userData, GameBackend::UserData{});
     EXPECT_EQ(backend.userStat, GameBackend::UserStat{});
+    EXPECT_FALSE(player.Shows("CannotSignIn"));
 
     // The credential and the token, unprefixed, in a file that only the player can read.
     const nlohmann::json credentials = Credentials(player);
@@ -186,6 +187,17 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     EXPECT_FALSE(Backend(stranger).Socket);
     EXPECT_FALSE(Credentials(stranger).contains("nakama.session"));
     EXPECT_TRUE(Credentials(stranger).contains("deviceId"));
+}
+
+TEST_F(SignInTest, AGameWithAnotherServerKeyTellsThePlayerThatItCannotSignIn) {
+    Plug(player);
+    player.options.backend.backendConfig.ProductionBackendSetting.serverKey = "not-the-key";
+    player.Launch();
+    ASSERT_TRUE(RunOnline([&] { return player.Shows("CannotSignIn"); })) << server->Log();
+    Screenshot("cannot_sign_in");
+    EXPECT_EQ(Backend(player).Session(), std::nullopt);
+    player.Tap("CannotSignIn.ok");
+    ExpectCleanMenu();
 }
 
 TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
@@ -308,6 +320,7 @@ TEST_F(SignInTest, WithNoServerTheMenuIsUsableAtOnceAndOfflineMatchesArePlayed) 
     person.FinishMatch();
     ExpectCleanMenu();
     ASSERT_TRUE(RunOnline([] { return TakeLogged("The backend could not be reached") == 1; }));
+    EXPECT_FALSE(player.Shows("CannotSignIn")) << "no server is no refusal";
 
     // The profile is still kept on the device.
     core().Create<UpdateAvatarURL>();

@@ -54,11 +54,52 @@ TEST_F(ZiduServerTest, AnswersHealthAndNothingElse) {
     EXPECT_THAT(Http("HEAD /health"), AllOf(StartsWith("HTTP/1.1 200"), EndsWith("\r\n\r\n")));
     EXPECT_THAT(Http("POST /health"), StartsWith("HTTP/1.1 405"));
     EXPECT_THAT(Http("GET /../etc/passwd"), StartsWith("HTTP/1.1 404"));
-    EXPECT_EQ(Http("GET /" + std::string(10'000, 'x')), "");
+}
+
+// What the server cannot read is answered with the reason's status before the close, even to a
+// caller who goes on sending what the server will not read.
+TEST_F(ZiduServerTest, TellsWhyItCannotReadARequestBeforeTheClose) {
+    using namespace std::string_literals;
+    Start({"--max-request-bytes", "1000"});
+    const std::string call = "POST /v1/analytics HTTP/1.1\r\nHost: x\r\n";
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string status;
+    };
+    for (const Case& unreadable : {
+             Case{"a length beyond any body",
+                  call + "Content-Length: 1000000000000\r\n\r\n" + std::string(64'000, 'x'), "413"},
+             Case{"a body over its limit in chunks",
+                  call + "Transfer-Encoding: chunked\r\n\r\n800\r\n" + std::string(0x800, 'x') +
+                      "\r\n0\r\n\r\n",
+                  "413"},
+             Case{"a head over its limit", "GET /" + std::string(10'000, 'x') + " HTTP/1.1\r\n\r\n",
+                  "431"},
+             Case{"a negative length", call + "Content-Length: -1\r\n\r\n", "400"},
+             Case{"a length given twice", call + "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}",
+                  "400"},
+             Case{"a NUL in the path", "GET /hea\0lth HTTP/1.1\r\n\r\n"s, "400"},
+             Case{"a NUL in a header", "GET /health HTTP/1.1\r\nHost: x\0y\r\n\r\n"s, "400"},
+             Case{"bytes that are not HTTP", "\x16\x03\x01\x00\x05hello\r\n\r\n", "400"},
+             Case{"HTTP/0.9", "GET /health\r\n\r\n", "400"},
+             Case{"version 0.9 spelt out", "GET /health HTTP/0.9\r\n\r\n", "400"},
+         }) {
+        RawClient& client = Connect();
+        client.Write(unreadable.bytes);
+        EXPECT_THAT(client.ReadToEnd(), StartsWith("HTTP/1.1 " + unreadable.status))
+            << unreadable.name;
+    }
 }
 
 TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
     Start();
+    const QTemporaryDir folder;
+    const auto file = [&](const char* name, const char* text) {
+        std::ofstream(folder.filePath(name).toStdString()) << text;
+        return folder.filePath(name);
+    };
+    const QString missing = folder.filePath("missing.json");
     const std::pair<QStringList, std::string> cases[] = {
         {{"--listen", server->url().authority()}, "Cannot listen on"},
         {{"--listen", "127.0.0.1:70000"}, "The port needs a number"},
@@ -67,10 +108,25 @@ TEST_F(ZiduServerTest, SaysWhyItCannotStart) {
         {{"--loud"}, "Unknown option"},
         {{"--tls-key", "k"}, "go together"},
         {{"--tls-key", "k", "--tls-certificate", "c"}, "Cannot use c and k"},
+        {{"--title-data", missing},
+         "Cannot read --title-data " + missing.toStdString() + ": No such file"},
+        {{"--title-data", folder.path()}, "is a folder"},
+        {{"--title-data", file("cut.json", R"({"OnlineGame": )")}, "cut.json is not JSON"},
+        {{"--title-data", file("list.json", "[]")}, "list.json must be a JSON object"},
     };
     for (const auto& [arguments, complaint] : cases) {
         EXPECT_THAT([&] { ServerProcess{arguments}; },
                     ThrowsMessage<std::runtime_error>(HasSubstr(complaint)));
+    }
+
+    // Nothing is made before the port and the certificate are known to be usable.
+    const QString data = folder.filePath("data");
+    for (const QStringList& arguments : {QStringList{"--listen", server->url().authority()},
+                                         QStringList{"--tls-key", "k", "--tls-certificate", "c"}}) {
+        EXPECT_THROW(ServerProcess(arguments + QStringList{"--data-dir", data}),
+                     std::runtime_error);
+        EXPECT_FALSE(std::filesystem::exists(data.toStdString()))
+            << arguments.join(' ').toStdString();
     }
 }
 

@@ -40,6 +40,19 @@ QUrl WebUrl(const QString& text) {
     return url;
 }
 
+QList<QSslCertificate> Authorities(const QString& file) {
+    QFile pem(file);
+    if (!pem.open(QIODevice::ReadOnly)) {
+        Refuse("Cannot read the certificate authorities '" + file + "': " + pem.errorString() +
+               ".");
+    }
+    const QList<QSslCertificate> authorities = QSslCertificate::fromData(pem.readAll());
+    if (authorities.isEmpty()) {
+        Refuse("There is no PEM certificate in '" + file + "'.");
+    }
+    return authorities;
+}
+
 // A server started here with its default data folder writes its public key beside its private
 // one, which the game never reads.
 QString DefaultStorePublicKey() {
@@ -72,6 +85,11 @@ CommandLine ReadCommandLine(int argc, char** argv) {
         "URL",
         qEnvironmentVariableIsEmpty("ZIDU_SERVER") ? localServer
                                                    : qEnvironmentVariable("ZIDU_SERVER"));
+    const QCommandLineOption cacert(
+        "cacert",
+        "Also trust the certificate authorities in this PEM file, for a wss:// server whose "
+        "certificate the system's do not sign.",
+        "FILE");
     const QCommandLineOption serverKey(
         "server-key", "The backend's server key, as the server is set. Default: defaultkey", "KEY",
         "defaultkey");
@@ -87,7 +105,8 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 
     QCommandLineParser parser;
     parser.setApplicationDescription("Zidu, the card game of trumps and tricks for two teams.");
-    parser.addOptions({help, version, dataDir, assets, server, serverKey, storeKey, checkUrl});
+    parser.addOptions(
+        {help, version, dataDir, assets, server, cacert, serverKey, storeKey, checkUrl});
     if (!parser.parse(QCoreApplication::arguments())) {
         Refuse(parser.errorText());
     }
@@ -108,6 +127,9 @@ CommandLine ReadCommandLine(int argc, char** argv) {
                      .storePublicKey = parser.value(storeKey).trimmed().toStdString()};
     if (parser.isSet(assets) && !is_directory(line.assetOverrides)) {
         Refuse("There is no folder '" + parser.value(assets) + "'.");
+    }
+    if (parser.isSet(cacert)) {
+        line.authorities = Authorities(parser.value(cacert));
     }
     for (const QString& address : parser.values(checkUrl)) {
         line.internetChecks.push_back(WebUrl(address));

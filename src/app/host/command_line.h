@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSslCertificate>
 #include <QUrl>
 #include <filesystem>
 #include <string>
@@ -11,6 +13,8 @@ struct CommandLine {
     std::filesystem::path dataFolder;
     std::filesystem::path assetOverrides;
     QUrl server;
+    // Trusted beside the system's authorities, for a server whose certificate they do not sign.
+    QList<QSslCertificate> authorities;
     std::string serverKey;  // what the backend asks of a sign-in; the server's setting of that name
     std::vector<QUrl> internetChecks;  // none means the server
     std::string storePublicKey;        // of the store's receipts

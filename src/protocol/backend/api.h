@@ -46,6 +46,9 @@ constexpr int StatusOf(Code code) {
 }
 
 // Bounds that both sides know.
+// Every whole number of a call lies within this, either way: the largest range that a reader of
+// JSON through doubles keeps exact, so that both ends read the same number.
+inline constexpr std::int64_t kMaxWholeNumber = std::int64_t{1} << 53;
 inline constexpr int kMaxDeviceIdBytes = 128;
 inline constexpr int kMinDeviceIdBytes = 10;
 inline constexpr int kMaxUserNameBytes = 128;
@@ -64,7 +67,7 @@ inline constexpr int kMaxBoardIdBytes = 128;
 // Records of one board read, and owners asked for, in one call.
 inline constexpr int kMaxBoardRecordsPerRead = 100;
 // Scores and subscores stay within this, either way, so that sums of many writes still fit.
-inline constexpr std::int64_t kMaxBoardScore = std::int64_t{1} << 53;
+inline constexpr std::int64_t kMaxBoardScore = kMaxWholeNumber;
 
 // The store's purchases.
 inline constexpr int kMaxProductIdBytes = 128;

@@ -11,7 +11,7 @@ namespace zidu::api {
 
 inline constexpr Bound kBoardScores{-kMaxBoardScore, kMaxBoardScore};
 // A period's end in Unix seconds, whose milliseconds fit too.
-inline constexpr Bound kBoardExpiries{0, std::numeric_limits<std::int64_t>::max() / 1000};
+inline constexpr Bound kBoardExpiries{0, kMaxWholeNumber / 1000};
 
 // Score, subscore and rank go as decimal text. The expiry is the end of the record's period as a
 // date-time with its offset, "" on a board without periods.

@@ -10,10 +10,21 @@ struct BackendLimits {
     // A save file in base64 and its JSON, with room to spare.
     int requestBytes = 512 * 1024;
     int callsPerSecond = 50;  // from one address, with a burst
-    int sockets = 8'000;      // backend sockets, each a signed-in player
-    int socketsPerUser = 2;   // a second device; a third ends the oldest
+    // Backend sockets, each a signed-in player. Past them, a player's first socket takes the place
+    // of another's extra one, so that those who hold several cannot keep a newcomer out.
+    int sockets = 8'000;
+    int socketsPerUser = 2;  // a second device; a third ends the oldest
+    // A phone that went away without a close holds its socket until the server notices. One that
+    // is silent for half of this is pinged, and closed when nothing has come at all by the end of
+    // it: neither a whole message nor a pong, whatever bytes trickled in.
+    int socketSilenceMs = 30'000;
     int socketMessageBytes = 16 * 1024;
     int socketMessagesPerSecond = 20;
+    // What a player's analytics may hold in the database: the newest events, this many at most,
+    // each for this long after it came. Past either, the oldest are deleted, so that neither a
+    // player who sends without end nor the years fill the disk.
+    int analyticsEventsPerUser = 10'000;
+    int analyticsHours = 30 * 24;
     // Also the calls that run at once. A call that writes waits for a commit that several share,
     // so fewer would leave the database idle behind calls that only wait.
     int connectionsToDatabase = 16;

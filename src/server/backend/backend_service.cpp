@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "server/backend/analytics/analytics.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -48,6 +49,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
     std::ofstream(std::filesystem::path(settings.dataFolder) / "receipt-key.pub")
         << receipts_.publicKey() << '\n';
     boards_.Load(*store_);
+    boards_.Listen(*store_, settings.database);
     for (const SocketRoute& route : SocketRoutes()) {
         realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
                                                   SocketRef socket, const std::string& userId,
@@ -72,12 +74,14 @@ void BackendService::Refile() {
 }
 
 void BackendService::Stop() {
+    boards_.Stop();
     if (cluster_) {
         cluster_->Stop();
     }
 }
 
 void BackendService::Tick(Time now) {
+    realtime_.Tick(now);
     if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
         return;
     }
@@ -86,6 +90,14 @@ void BackendService::Tick(Time now) {
         databaseAnswers_ = store_->Answers();
         if (cluster_) {
             cluster_->Retry();
+        }
+        try {
+            constexpr std::int64_t kMsAnHour = 3'600'000;
+            if (databaseAnswers_) {
+                DeleteOldAnalytics(*store_, clock_() - settings_.limits.analyticsHours * kMsAnHour);
+            }
+        } catch (const std::exception& error) {
+            Log(fmt::format("deleting old analytics failed: {}", error.what()));
         }
         checking_ = false;
     });

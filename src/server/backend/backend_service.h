@@ -43,7 +43,8 @@ public:
     void Handle(HttpRequest request, std::function<void(HttpResponse)> reply, Time now);
     // Before the network thread's context goes: nothing is posted to it afterwards.
     void Stop();
-    // Checks the database now and then, away from this thread. Network thread.
+    // Checks the database now and then, and deletes old analytics, away from this thread; pings
+    // and closes silent sockets. Network thread.
     void Tick(Time now);
     // As of the last check.
     bool DatabaseAnswers() const { return databaseAnswers_; }

@@ -83,8 +83,45 @@ Finish Call::Later() {
     return std::exchange(finish, nullptr);
 }
 
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    // An unsigned one is compared before it is read as signed, which would wrap it.
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        return number <= static_cast<std::uint64_t>(api::kMaxWholeNumber)
+                   ? std::optional(static_cast<std::int64_t>(number))
+                   : std::nullopt;
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        return number >= -api::kMaxWholeNumber && number <= api::kMaxWholeNumber
+                   ? std::optional(number)
+                   : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+bool WholeNumbersFit(const Json& value) {
+    if (value.is_structured()) {
+        return std::ranges::all_of(value, WholeNumbersFit);
+    }
+    return !value.is_number_integer() || WholeNumber(value).has_value();
+}
+
+}  // namespace
+
+Json ReadJson(std::string_view text) {
+    Json read = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!WholeNumbersFit(read)) {
+        throw ApiError(api::Code::kInvalidArgument,
+                       fmt::format("A whole number must lie within ±{}", api::kMaxWholeNumber));
+    }
+    return read;
+}
+
 Json Call::Body() const {
-    Json body = Json::parse(request.body, nullptr, /*allow_exceptions=*/false);
+    Json body = ReadJson(request.body);
     if (!body.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The body must be a JSON object");
     }
@@ -198,16 +235,16 @@ std::string TextField(const Json& object, std::string_view name, size_t maxBytes
 std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
                       std::int64_t most) {
     const auto found = object.find(name);
-    if (found == object.end() || !found->is_number_integer()) {
+    const auto number = found == object.end() ? std::nullopt : WholeNumber(*found);
+    if (!number) {
         throw ApiError(api::Code::kInvalidArgument,
                        fmt::format("\"{}\" must be a whole number", name));
     }
-    const auto number = found->get<std::int64_t>();
-    if (number < least || number > most) {
+    if (*number < least || *number > most) {
         throw ApiError(api::Code::kInvalidArgument,
                        fmt::format("\"{}\" must be from {} to {}", name, least, most));
     }
-    return number;
+    return *number;
 }
 
 bool BoolField(const Json& object, std::string_view name, bool fallback) {

@@ -89,6 +89,13 @@ struct Call {
     Json Body() const;
 };
 
+// A JSON text that a caller gave, or a discarded value when it is not one. Throws ApiError when
+// it holds a whole number beyond ±api::kMaxWholeNumber, anywhere: read as a signed number, a larger
+// one would wrap, and stored as it is, another reader would round it.
+Json ReadJson(std::string_view text);
+// The value when it is a whole number within ±api::kMaxWholeNumber.
+std::optional<std::int64_t> WholeNumber(const Json& value);
+
 // The members of a body that is a flat JSON object of whole numbers, `{"score":12,"subscore":-3}`,
 // the form that the most frequent calls send, read without building a document: the value of each
 // of `names` into the same place of `values`, or none when it is missing. False for any other body,

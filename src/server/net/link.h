@@ -21,6 +21,8 @@ public:
     virtual void SendShared(const std::shared_ptr<const std::string>& message) { Send(*message); }
     // Ends the connection after what was sent. The room logic has forgotten the link by then.
     virtual void Close(std::string_view reason) = 0;
+    // A WebSocket ping, which a live client answers with a pong.
+    virtual void Ping() {}
 
     // The room service's record of it, from its opening there until it is closed or lost.
     Peer* roomPeer = nullptr;

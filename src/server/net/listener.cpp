@@ -84,22 +84,25 @@ void ReserveFiles(const Limits& limits) {
     close(opened);
 }
 
+// A listening socket on the settings' address. Taken, as the certificate is loaded, before the
+// backend makes anything, so that a port in use leaves no data folder or keys behind.
+tcp::acceptor TakePort(asio::io_context& io, const Settings& settings) try {
+    const std::string& host = settings.address;
+    return {io, {asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host), settings.port}};
+} catch (const boost::system::system_error& error) {
+    throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
+                                         settings.port, error.code().message()));
+}
+
 class Listener {
 public:
-    explicit Listener(const Settings& settings)
+    Listener(const Settings& settings, tcp::acceptor& port, std::optional<asio::ssl::context> tls)
         : hub_{settings.limits, OpenBackend(settings.backend)},
-          tls_(LoadTls(settings)),
+          tls_(std::move(tls)),
           // One more than calls at once, so that the cluster's beat never waits behind them.
           workers_(settings.backend.limits.connectionsToDatabase + 1) {
-        try {
-            const std::string& host = settings.address;
-            acceptor_ = {
-                io_.get_executor(),
-                {asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host), settings.port}};
-        } catch (const boost::system::system_error& error) {
-            throw std::runtime_error(fmt::format("Cannot listen on {}:{}: {}", settings.address,
-                                                 settings.port, error.code().message()));
-        }
+        const tcp protocol = port.local_endpoint().protocol();
+        acceptor_.assign(protocol, port.release());
         // Each accepted socket inherits them, which spares two system calls a connection.
         error_code ignored;
         acceptor_.set_option(tcp::no_delay(true), ignored);
@@ -233,7 +236,10 @@ private:
 
 void Serve(const Settings& settings) {
     ReserveFiles(settings.limits);
-    Listener(settings).Run();
+    auto tls = LoadTls(settings);
+    asio::io_context taking;
+    tcp::acceptor port = TakePort(taking, settings);
+    Listener(settings, port, std::move(tls)).Run();
 }
 
 }  // namespace zidu::server

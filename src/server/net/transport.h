@@ -61,8 +61,9 @@ public:
     // pending read as well.
     void Send(Outgoing message) { SendFrame('\x81', std::move(message)); }  // the whole of a text
 
-    // A ping's answer, or the close: after what waits, as the server's own messages go.
+    // A ping, its answer, or the close: after what waits, as the server's own messages go.
     void SendPong(std::string_view payload) { SendFrame('\x8a', {.own = std::string(payload)}); }
+    void SendPing() { SendFrame('\x89', {}); }
     void SendClose(std::uint16_t code) {
         SendFrame('\x88', {.own = {static_cast<char>(code >> 8), static_cast<char>(code)}});
         closed_ = true;

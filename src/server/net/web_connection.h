@@ -64,6 +64,15 @@ public:
         }
     }
 
+    // Over TLS the stream pings a silent backend socket itself.
+    void Ping() override {
+        if constexpr (kOwnFrames) {
+            if (!closing_) {
+                stream_.next_layer().SendPing();
+            }
+        }
+    }
+
     void Stop() override {
         if (!closing_) {
             CutOff();
@@ -90,15 +99,18 @@ private:
         std::string address;  // written once, for the allowances of each call
     };
 
-    // The completion that goes on with `step`, or ends the connection when the operation failed.
-    auto Then(void (WebConnection::*step)()) {
-        return [self = this->shared_from_this(), step](beast::error_code error, size_t = 0) {
-            if (error) {
-                self->Fail(error);
-            } else {
-                ((*self).*step)();
-            }
-        };
+    // The completion that goes on with `step`, or gives the error to `failed`: by default the
+    // connection ends.
+    auto Then(void (WebConnection::*step)(),
+              void (WebConnection::*failed)(beast::error_code) = &WebConnection::Fail) {
+        return
+            [self = this->shared_from_this(), step, failed](beast::error_code error, size_t = 0) {
+                if (error) {
+                    ((*self).*failed)(error);
+                } else {
+                    ((*self).*step)();
+                }
+            };
     }
 
     // A connection that has made backend calls waits for the next one as long as a socket may
@@ -108,14 +120,48 @@ private:
         request.header_limit(kMaxRequestBytes);
         request.body_limit(hub_.backend->limits().requestBytes);
         http::async_read_header(stream_.next_layer(), handshake_->buffer, request,
-                                Then(&WebConnection::Route));
+                                Then(&WebConnection::Route, &WebConnection::Unreadable));
+    }
+
+    // A request that cannot be read is told so before the close. A client that went away
+    // mid-request, or whose socket failed, hears nothing.
+    void Unreadable(beast::error_code error) {
+        if (const auto status = RefusalOf(error)) {
+            Respond(*status, /*headOnly=*/false);
+        } else {
+            Fail(error);
+        }
+    }
+
+    static std::optional<http::status> RefusalOf(beast::error_code error) {
+        if (error.category() != http::make_error_code(http::error::bad_method).category()) {
+            return std::nullopt;
+        }
+        switch (static_cast<http::error>(error.value())) {
+            case http::error::end_of_stream:
+            case http::error::partial_message: return std::nullopt;
+            // The buffer holds the head, and no more than its limit.
+            case http::error::header_limit:
+            case http::error::buffer_overflow: return http::status::request_header_fields_too_large;
+            case http::error::body_limit: return http::status::payload_too_large;
+            default: return http::status::bad_request;
+        }
+    }
+
+    // What the parser lets through but no client of this server sends: another version, which
+    // may not mean what HTTP/1.1 means, or two lengths, which two readers may take differently.
+    static bool IsPlainRequest(const http::request<http::string_body>& request) {
+        return (request.version() == 10 || request.version() == 11) &&
+               request.count(http::field::content_length) <= 1;
     }
 
     void Route() {
         const auto& request = handshake_->request->get();
         const bool isHead = request.method() == http::verb::head;
         const auto target = SplitTarget(request.target());
-        if (overflows() && target.path != "/health") {
+        if (!IsPlainRequest(request)) {
+            Respond(http::status::bad_request, isHead);
+        } else if (overflows() && target.path != "/health") {
             Respond(http::status::service_unavailable, isHead, "the server is full\n");
         } else if (target.path == "/" && websocket::is_upgrade(request)) {
             socketService_ = &hub_.roomSockets;
@@ -151,7 +197,25 @@ private:
         if (headOnly) {
             response.body().clear();
         }
-        http::async_write(stream_.next_layer(), response, Then(&WebConnection::CutOff));
+        http::async_write(stream_.next_layer(), response, Then(&WebConnection::Linger));
+    }
+
+    // After an answer that ends the connection: the caller may still be sending what the server
+    // will not read, and a close with that unread would reset the connection, the answer lost
+    // with it. So the sending half shuts, and what comes is dropped until the caller closes, or
+    // for a while.
+    void Linger() {
+        beast::error_code ignored;
+        socket().shutdown(Socket::shutdown_send, ignored);
+        CutOffAfter(kGoodbyeTime);
+        DropIncoming();
+    }
+
+    void DropIncoming() {
+        auto& buffer = handshake_->buffer;
+        buffer.clear();
+        socket().async_read_some(buffer.prepare(buffer.max_size()),
+                                 Then(&WebConnection::DropIncoming));
     }
 
     // The token goes in the Authorization header, as on every backend call.
@@ -182,7 +246,7 @@ private:
                 break;
             }
             if (error) {
-                Fail(error);
+                Unreadable(error);
                 return;
             }
         }
@@ -190,7 +254,7 @@ private:
             CallBackend();
         } else {
             http::async_read(stream_.next_layer(), buffer, parser,
-                             Then(&WebConnection::CallBackend));
+                             Then(&WebConnection::CallBackend, &WebConnection::Unreadable));
         }
     }
 
@@ -278,6 +342,15 @@ private:
             stream_.next_layer().BeginMessages(this->weak_from_this());
         } else {
             stream_.auto_fragment(false);
+            if (socketService_ == &hub_.backendSockets) {
+                // The stream pings a silent one itself, as a ping of ours would have to wait for
+                // its writes; the pongs reach the backend as any ping does.
+                stream_.set_option(websocket::stream_base::timeout{
+                    .handshake_timeout = kGoodbyeTime,
+                    .idle_timeout =
+                        std::chrono::milliseconds(hub_.backend->limits().socketSilenceMs),
+                    .keep_alive_pings = true});
+            }
             stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
                 if (type != websocket::frame_type::close) {
                     socketService_->Ping(*this, hub_.Now());

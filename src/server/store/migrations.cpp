@@ -201,6 +201,10 @@ CREATE INDEX presence_by_process ON presence (process);
 ALTER TABLE leaderboard_records ALTER COLUMN board_id TYPE TEXT COLLATE "C",
     ALTER COLUMN owner_id TYPE TEXT COLLATE "C";
 )sql"},
+    // Analytics events are deleted once they are old, by the time that they came.
+    {25, R"sql(
+CREATE INDEX analytics_events_by_time ON analytics_events (receive_ms);
+)sql"},
 };
 
 // `SERIAL_KEY` is a key of increasing numbers, which each engine spells its own way.

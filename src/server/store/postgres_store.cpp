@@ -1,10 +1,13 @@
 #include <fmt/core.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <map>
 #include <pqxx/pqxx>
 #include <thread>
+#include <utility>
 
 #include "server/store/pool.h"
 #include "server/store/store.h"
@@ -251,8 +254,10 @@ class Receiver final : public pqxx::notification_receiver {
 public:
     Receiver(pqxx::connection& connection, const std::string& channel)
         : pqxx::notification_receiver(connection, channel) {}
-    void operator()(const std::string& /*payload*/, int /*backend*/) override { heard = true; }
-    bool heard = false;
+    void operator()(const std::string& payload, int /*backend*/) override {
+        heard.push_back(payload);
+    }
+    std::vector<std::string> heard;
 };
 
 class PostgresNotifications final : public Notifications {
@@ -260,18 +265,29 @@ public:
     PostgresNotifications(std::string address, std::string channel)
         : address_(std::move(address)), channel_(std::move(channel)) {}
 
-    bool Wait(std::chrono::milliseconds timeout) override {
+    std::vector<std::string> Wait(std::chrono::milliseconds timeout) override {
+        // The caller has taken in what the last call gave.
+        given_ = false;
         try {
             return Translated([&] {
                 if (!connection_) {
                     connection_ = std::make_unique<pqxx::connection>(address_);
                     receiver_ = std::make_unique<Receiver>(*connection_, channel_);
+                    socket_ = connection_->sock();
+                    // What came with the answer to LISTEN was read off the socket already.
+                    given_ = true;
+                    connection_->await_notification(0, 0);
+                    return std::exchange(receiver_->heard, {});
                 }
-                receiver_->heard = false;
-                const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(timeout);
-                connection_->await_notification(micros.count() / 1'000'000,
-                                                micros.count() % 1'000'000);
-                return receiver_->heard;
+                // Polled here rather than by the connection, so that what has come is told as
+                // unheard before it leaves the socket.
+                pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+                if (poll(&ready, 1, static_cast<int>(timeout.count())) == 0) {
+                    return std::vector<std::string>{};
+                }
+                given_ = true;
+                connection_->await_notification(0, 0);
+                return std::exchange(receiver_->heard, {});
             });
         } catch (...) {
             // The next call connects afresh, whatever state this connection was left in.
@@ -280,8 +296,15 @@ public:
         }
     }
 
+    bool Unheard() const override {
+        pollfd ready{.fd = socket_, .events = POLLIN, .revents = 0};
+        return ready.fd < 0 || given_ || poll(&ready, 1, 0) != 0;
+    }
+
 private:
     void Drop() noexcept {
+        given_ = true;
+        socket_ = -1;
         try {
             receiver_.reset();
         } catch (...) {
@@ -290,12 +313,12 @@ private:
         connection_.reset();
     }
 
-public:
-private:
     const std::string address_;
     const std::string channel_;
     std::unique_ptr<pqxx::connection> connection_;
     std::unique_ptr<Receiver> receiver_;
+    std::atomic<int> socket_ = -1;     // of `connection_`, or -1
+    std::atomic<bool> given_ = false;  // the last call gave what came
 };
 
 }  // namespace

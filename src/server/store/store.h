@@ -103,13 +103,19 @@ std::unique_ptr<Store> OpenStore(const std::string& database, const std::string&
                                  int connections);
 
 // Wakes a process when another that shares its PostgreSQL database has written what it must
-// read. A notification carries nothing: the reader reads the rows.
+// read. A notification carries at most a short text, which says whose write it was: the reader
+// reads the rows.
 class Notifications {
 public:
     virtual ~Notifications() = default;
-    // True when one came within `timeout`. Throws Unavailable when the connection is lost; the
-    // next call connects again.
-    virtual bool Wait(std::chrono::milliseconds timeout) = 0;
+    // The texts of those that came within `timeout`, in the order of their commits; none when
+    // none came. Listening has begun once it returns: every commit after that is told. Throws
+    // Unavailable when the connection is lost; the next call connects again.
+    virtual std::vector<std::string> Wait(std::chrono::milliseconds timeout) = 0;
+    // Whether one may have come that the caller of `Wait` has not taken in: one that waits unread
+    // on the connection, or that the last call gave, until the next call begins. True while no
+    // connection listens. From any thread; it asks the database nothing.
+    virtual bool Unheard() const = 0;
 };
 
 std::unique_ptr<Notifications> ListenPostgres(const std::string& address, std::string channel);

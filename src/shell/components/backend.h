@@ -12,6 +12,8 @@ namespace zidu {
 // The signed-in backend user. It lives for the whole run; the title data and the clan flag sit on
 // its entity.
 struct BackendEntity : CoreComponent<Unique> {};
+// The server turned this run's sign-in away, as it does a game with another server key.
+struct SignInRefused : CoreComponent<Unique> {};
 // The server configuration, as the backend service keeps it.
 struct BackendTitleData : CoreComponent<Unique, AnyAdded> {
     std::map<std::string, std::string> values;

@@ -606,6 +606,34 @@ TEST_F(ClusterTest, AReadAmongBusyReadersSeesWhatAnotherServerHasJustWritten) {
     }
 }
 
+// Every write waits for the other servers to hear of it, but one that has stalled holds the writes
+// up only for a while, and once it is back its reads see what was written meanwhile.
+TEST_F(ClusterTest, AStalledServerHoldsUpNoBoardWriteForGoodAndReadsItOnceBack) {
+    const HttpAnswer player = Calls(0).SignIn("device-of-stalled-reader");
+    const std::string token = player.body["token"];
+    const std::string path =
+        "/v1/leaderboard/trophies?limit=1&owner_ids=" + player.body["user_id"].get<std::string>();
+    const auto write = [&] {
+        return Calls(0).Call("POST", "/v1/leaderboard/trophies", {{"score", 1}}, token);
+    };
+    const auto readOn = [&](int server) {
+        return Calls(server).Call("GET", path, nullptr, token).body["owner_records"];
+    };
+    ASSERT_EQ(write().status, 200);
+    ASSERT_EQ(readOn(1).size(), 1u);
+    servers[1]->Freeze();
+    for (const int total : {2, 3}) {
+        const HttpAnswer answer = write();
+        ASSERT_EQ(answer.status, 200) << answer.body;
+        EXPECT_EQ(answer.body["score"], std::to_string(total));
+    }
+    EXPECT_EQ(readOn(2)[0]["score"], "3");
+    servers[1]->Thaw();
+    EXPECT_EQ(readOn(1)[0]["score"], "3");
+    ASSERT_EQ(write().status, 200);
+    EXPECT_EQ(readOn(1)[0]["score"], "4");
+}
+
 // Whoever holds a socket on one server is online for all of them, and offline once it closes.
 TEST_F(ClusterTest, APlayerWithASocketOnOneServerIsOnlineOnEveryServer) {
     auto ana = std::make_unique<Player>(Calls(0), servers[0]->url().port(), "ana");

@@ -108,12 +108,28 @@ std::optional<std::string> RawClient::Receive() {
     if (!head || head->front() != kFinalText) {
         return std::nullopt;
     }
-    size_t size = static_cast<unsigned char>(head->back());
+    return Take(PayloadSize(*head));
+}
+
+std::optional<RawClient::Frame> RawClient::ReceiveFrame() {
+    const auto head = Take(2);
+    if (!head) {
+        return std::nullopt;
+    }
+    auto payload = Take(PayloadSize(*head));
+    if (!payload) {
+        return std::nullopt;
+    }
+    return Frame{static_cast<unsigned char>(head->front()), std::move(*payload)};
+}
+
+size_t RawClient::PayloadSize(std::string_view head) {
+    size_t size = static_cast<unsigned char>(head.back());
     if (size == kLengthFollows) {
         const std::string length = Take(2).value();
         size = static_cast<unsigned char>(length[0]) << 8 | static_cast<unsigned char>(length[1]);
     }
-    return Take(size);
+    return size;
 }
 
 bool RawClient::Fill() {

@@ -36,6 +36,13 @@ public:
     bool Send(const wire::Request& request) { return Send("[" + wire::Encode(request) + "]"); }
     // None when the server has closed.
     std::optional<std::string> Receive();
+    // The next frame, of any kind, whole and of less than 64 KB: its first byte, the kind, and its
+    // payload. None when the server has closed.
+    struct Frame {
+        unsigned char head;
+        std::string payload;
+    };
+    std::optional<Frame> ReceiveFrame();
     bool HasUnread() const { return !unread_.empty(); }
 
     // Skips everything before it, and throws when the server closes first.
@@ -53,6 +60,8 @@ public:
 private:
     bool Fill();
     std::optional<std::string> Take(size_t count);
+    // Of the frame whose first two bytes are `head`: reads its length when more bytes hold it.
+    size_t PayloadSize(std::string_view head);
 
     int socket_;
     std::string unread_;

@@ -1,9 +1,11 @@
 // The main menu, its bars and popups, the shop and the profile; the daily gift; the notices that
-// come unasked; the update check.
+// come unasked, a refused sign-in among them; the update check.
 #include "backend/title_data_features.h"
+#include "screens/online.h"
 #include "screens/visits.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
+#include "support/harness/online_setup.h"
 
 namespace zidu::screens {
 namespace {
@@ -156,6 +158,21 @@ VisitKind NoticesVisit() {
                  ReplaceFile(save, "garbage", Durability::Unsynced);
                  visit.player.Launch();
                  visit.Await("DamagedSave");
+             }},
+            // A game whose server key is not the server's.
+            {"cannot_sign_in",
+             [](Visit& visit) {
+                 visit.Tap("DamagedSave.ok");
+                 visit.player.Quit();
+                 const ServerProcess server;
+                 SignInTo(visit.player, server.url());
+                 visit.player.options.backend.backendConfig.ProductionBackendSetting.serverKey =
+                     "not-the-key";
+                 visit.player.Launch();
+                 RunOnline(
+                     visit, [&] { return visit.player.Shows("CannotSignIn"); },
+                     "The refused sign-in was not told");
+                 visit.Wait(1s);
              }},
         }};
 }

@@ -1,13 +1,15 @@
 #include <fmt/core.h>
 
 #include "server/backend/accounts/users.h"
+#include "server/backend/backend_limits.h"
 #include "server/backend/router.h"
 
 namespace zidu::server {
 namespace {
 
 // A batch of the game's analytics: {"events": [{"kind": "event" or "property", "name",
-// "parameters": any JSON, "time_ms"}]}, kept in the order given.
+// "parameters": any JSON, "time_ms"}]}, kept in the order given. Of a player's events, only the
+// newest `analyticsEventsPerUser` stay.
 Json Record(Backend& backend, Call& call) {
     const Json body = call.Body();
     struct Event {
@@ -19,10 +21,13 @@ Json Record(Backend& backend, Call& call) {
         if (!event.is_object()) {
             throw ApiError(api::Code::kInvalidArgument, "An event is a JSON object");
         }
+        const auto parameters = event.find("parameters");
+        if (parameters == event.end()) {
+            throw ApiError(api::Code::kInvalidArgument, "An event needs its \"parameters\"");
+        }
         Event read{TextField(event, "kind", 16),
-                   TextField(event, "name", api::kMaxAnalyticsNameBytes),
-                   event.contains("parameters") ? event["parameters"].dump() : "null",
-                   IntField(event, "time_ms", 0, std::int64_t{1} << 53)};
+                   TextField(event, "name", api::kMaxAnalyticsNameBytes), parameters->dump(),
+                   IntField(event, "time_ms", 0, api::kMaxWholeNumber)};
         if (read.kind != "event" && read.kind != "property") {
             throw ApiError(api::Code::kInvalidArgument,
                            "An event's kind is \"event\" or \"property\"");
@@ -42,14 +47,18 @@ Json Record(Backend& backend, Call& call) {
                 "receive_ms) VALUES (?, ?, ?, ?, ?, ?)",
                 {call.userId, event.kind, event.name, event.parameters, event.timeMs, call.nowMs});
         }
+        transaction.Execute(
+            "DELETE FROM analytics_events WHERE user_id = ? AND seq <= (SELECT seq FROM "
+            "analytics_events WHERE user_id = ? ORDER BY seq DESC LIMIT 1 OFFSET ?)",
+            {call.userId, call.userId,
+             std::int64_t{backend.settings.limits.analyticsEventsPerUser}});
     });
     return Json::object();
 }
 
 // The caller's own events after the sequence number "after", in the order they were recorded.
 Json Read(Backend& backend, Call& call) {
-    const std::int64_t after =
-        QueryNumber(call, "after", 0, 0, std::numeric_limits<std::int64_t>::max());
+    const std::int64_t after = QueryNumber(call, "after", 0, 0, api::kMaxWholeNumber);
     Json events = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(

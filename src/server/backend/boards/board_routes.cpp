@@ -65,11 +65,20 @@ api::BoardRecord WriteRecord(Backend& backend, Call& call, api::WriteBoardRecord
     return {};
 }
 
+// A read that the service sent to a worker, which it gives a finish, first takes in what other
+// processes have written; one on the network thread was sent there as there was nothing to take.
+void CatchUpOnAWorker(Backend& backend, const Call& call) {
+    if (call.finish) {
+        backend.boards.CatchUp(backend.store);
+    }
+}
+
 api::BoardListing ListRecords(Backend& backend, Call& call, api::ListBoardRecords& request) {
     const BoardDefinition& board = RequireBoard(backend, request.boardId);
     const std::int64_t period = backend.boards.PeriodOf(board, request.expiry, call.nowMs);
-    const Boards::Listing listing = backend.boards.Top(backend.store, board, period, request.limit,
-                                                       request.ownerIds, call.nowMs, RecordsText);
+    CatchUpOnAWorker(backend, call);
+    const Boards::Listing listing =
+        backend.boards.Top(board, period, request.limit, request.ownerIds, call.nowMs, RecordsText);
     return {.expiryTime = ExpiryText(period),
             .ownerRecords = Answered(board, period, listing.ownerRecords),
             .records = {{}, *listing.records},
@@ -83,19 +92,18 @@ api::BoardListing ListAroundOwner(Backend& backend, Call& call,
         throw ApiError(api::Code::kInvalidArgument, "No such user id");
     }
     const std::int64_t period = backend.boards.PeriodOf(board, request.expiry, call.nowMs);
+    CatchUpOnAWorker(backend, call);
     return {.expiryTime = ExpiryText(period),
-            .records = {Answered(
-                            board, period,
-                            backend.boards.AroundOwner(backend.store, board, period,
-                                                       request.ownerId, request.limit, call.nowMs)),
+            .records = {Answered(board, period,
+                                 backend.boards.AroundOwner(board, period, request.ownerId,
+                                                            request.limit, call.nowMs)),
                         {}},
             .serverTimeMs = call.nowMs};
 }
 
-// On SQLite this process holds every record in memory: a read is answered on the network thread.
-bool ReadUsesStore(const Backend& backend, const Call& /*call*/) {
-    return backend.boards.ReadsAskTheStore();
-}
+// This process holds every record in memory: a read is answered on the network thread, unless
+// other processes have written since it last looked.
+bool ReadUsesStore(const Backend& backend, const Call& /*call*/) { return backend.boards.Behind(); }
 
 constexpr Route kRoutes[] = {
     RouteOf<api::WriteBoardRecord, WriteRecord>(nullptr, /*beginsOnNetwork=*/true),

@@ -31,7 +31,9 @@ constexpr std::string_view kSnapshotXmin =
 // answer. A best score that is not beaten is only checked. The answer holds, with a null first
 // column, each record that was written or checked, and then what a look at others' writes gives,
 // read from the statement's snapshot. When no older transaction was at work, the look's oldest
-// is the one after this statement's own, whose records it holds already.
+// is the one after this statement's own, whose records it holds already. Its notice, unless its
+// text is empty, goes to every listener at the commit; a CTE with a volatile function runs once,
+// where it is read.
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
     SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
@@ -68,6 +70,9 @@ WITH w AS (
     WHERE EXISTS (SELECT 1 FROM users WHERE id = w.owner_id)
     ORDER BY w.owner_id, w.statistic, w.expiry DESC
     ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value
+), told AS (
+    SELECT pg_notify(n.channel, n.text)
+    FROM (SELECT ?::text AS channel, ?::text AS text) AS n WHERE n.text <> ''
 )
 SELECT NULL::bigint, board_id, expiry, owner_id, NULL::bigint, NULL::bigint, NULL::bigint, version
     FROM updated
@@ -78,6 +83,7 @@ UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore
     FROM (SELECT CASE WHEN s.xmin = s.own THEN s.own + 1 ELSE s.xmin END AS xmin
           FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin,
                        pg_current_xact_id()::text::bigint AS own) AS s) AS now
+    LEFT JOIN told ON TRUE
     LEFT JOIN leaderboard_records AS r ON r.xid >= ?
 )sql";
 
@@ -291,12 +297,26 @@ void Boards::Load(Store& store) {
     pages_.clear();
 }
 
+Boards::~Boards() { Stop(); }
+
+void Boards::Listen(Store& store, const std::string& address) {
+    if (shared_ && !notices_) {
+        notices_ = std::make_unique<BoardNotices>(store, address);
+    }
+}
+
+void Boards::Stop() {
+    if (notices_) {
+        notices_->Stop();
+    }
+}
+
 // A record's `xid` is that of the last transaction that wrote it. Every transaction below the
 // oldest that a snapshot sees at work has ended, and the snapshot sees what it wrote; one at work
 // then, or later, has an id at or above it. So reading the rows of `xid` at or above the last
 // snapshot's oldest misses no write, whatever the order in which the writers committed.
 void Boards::CatchUp(Store& store) {
-    if (!shared_) {
+    if (!Behind()) {
         return;
     }
     // A look under way may have begun before this call came, and missed a write that it must
@@ -329,7 +349,12 @@ void Boards::CatchUp(Store& store) {
     }
 }
 
+bool Boards::Behind() const { return shared_ && (!notices_ || notices_->Behind()); }
+
 void Boards::LookAtTheStore(Store& store) {
+    // Before the statement: the writes of the notices heard by now have committed, and it sees
+    // them.
+    const std::uint64_t heard = notices_ ? notices_->Heard() : 0;
     std::int64_t from = 0;
     {
         const std::shared_lock lock(lock_);
@@ -347,6 +372,9 @@ void Boards::LookAtTheStore(Store& store) {
             {from});
     });
     TakeIn(rows);
+    if (notices_) {
+        notices_->LookedAfter(heard);
+    }
 }
 
 void Boards::TakeIn(const Rows& rows) {
@@ -416,7 +444,7 @@ void Boards::CommitQueued(Store& store) {
                                [&] { return queue_.size() >= expected_; });
             gathering_ = false;
         }
-        const std::vector<std::unique_ptr<Pending>> batch = NextBatch();
+        std::vector<std::unique_ptr<Pending>> batch = NextBatch();
         expected_ = batch.size();
         lock.unlock();
         std::vector<Pending*> writes;
@@ -424,20 +452,31 @@ void Boards::CommitQueued(Store& store) {
         for (const auto& pending : batch) {
             writes.push_back(pending.get());
         }
+        const std::uint64_t listening = notices_ ? notices_->Listening() : 0;
         const auto started = std::chrono::steady_clock::now();
-        Commit(store, writes);
+        const BoardNotices::Notice sent = Commit(store, writes);
         const auto took = std::chrono::steady_clock::now() - started;
-        for (const auto& pending : batch) {
-            try {
-                pending->done(pending->error ? nullptr : &pending->result, pending->error);
-            } catch (...) {
-                // An answer that cannot be given stops none of the others.
-            }
+        if (notices_) {
+            auto answered =
+                std::make_shared<std::vector<std::unique_ptr<Pending>>>(std::move(batch));
+            notices_->AnswerWhenHeard(sent, listening, [answered] { Answer(*answered); });
+        } else {
+            Answer(batch);
         }
         lock.lock();
         lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
     }
     committing_ = false;
+}
+
+void Boards::Answer(const std::vector<std::unique_ptr<Pending>>& batch) {
+    for (const auto& pending : batch) {
+        try {
+            pending->done(pending->error ? nullptr : &pending->result, pending->error);
+        } catch (...) {
+            // An answer that cannot be given stops none of the others.
+        }
+    }
 }
 
 std::vector<std::unique_ptr<Boards::Pending>> Boards::NextBatch() {
@@ -477,7 +516,7 @@ void Boards::CombineAll(const std::vector<Pending*>& batch) {
     }
 }
 
-void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
+BoardNotices::Notice Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
     // Each try loses only to a write of the same record that committed in the meantime; on
     // PostgreSQL, each after the first only to a record that was made in the meantime.
     constexpr int kTries = 16;
@@ -489,6 +528,7 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
         }
     }
     std::vector<Pending*> left = batch;
+    BoardNotices::Notice notice;
     try {
         for (int tries = 1; !left.empty(); ++tries) {
             if (tries > kTries) {
@@ -496,12 +536,13 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
             }
             // Those that lost are tried again apart, so that a failure then fails only them.
             if (shared_ && tries > 1) {
-                left = CommitLockedOnPostgres(store, left);
+                left = CommitLockedOnPostgres(store, left, notice);
                 continue;
             }
             CombineAll(left);
             std::erase_if(left, [](const Pending* pending) { return bool(pending->error); });
-            left = shared_ ? CommitOnPostgres(store, left, nullptr) : CommitOnSqlite(store, left);
+            left = shared_ ? CommitOnPostgres(store, left, nullptr, notice)
+                           : CommitOnSqlite(store, left);
         }
     } catch (...) {
         // None of those still left was committed.
@@ -520,6 +561,7 @@ void Boards::Commit(Store& store, const std::vector<Pending*>& batch) {
         }
         pending->result = *index.Find(pending->userId);
     }
+    return notice;
 }
 
 std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
@@ -558,11 +600,13 @@ std::vector<Boards::Pending*> Boards::CommitOnSqlite(Store& store,
 }
 
 std::vector<Boards::Pending*> Boards::CommitLockedOnPostgres(Store& store,
-                                                             const std::vector<Pending*>& lost) {
+                                                             const std::vector<Pending*>& lost,
+                                                             BoardNotices::Notice& notice) {
     // Without the locks, a write that lost could lose again at every try to another process that
     // writes the same record as fast as it answers: that one never reads before it writes, as it
     // knows the version that it wrote last.
     std::vector<Pending*> left;
+    BoardNotices::Notice sent;
     store.Transact([&](Transaction& transaction) {
         std::vector<Pending*> trying = lost;
         // In the order of their keys, as the batches take their locks.
@@ -575,14 +619,16 @@ std::vector<Boards::Pending*> Boards::CommitLockedOnPostgres(Store& store,
         }
         CombineAll(trying);
         std::erase_if(trying, [](const Pending* pending) { return bool(pending->error); });
-        left = CommitOnPostgres(store, trying, &transaction);
+        left = CommitOnPostgres(store, trying, &transaction, sent);
     });
+    notice = sent;  // once it has committed
     return left;
 }
 
 std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
                                                        const std::vector<Pending*>& batch,
-                                                       Transaction* locked) {
+                                                       Transaction* locked,
+                                                       BoardNotices::Notice& sent) {
     // In the order of their keys, so that batches of several processes that share records take
     // their locks in one order.
     std::vector<Pending*> sorted = batch;
@@ -606,11 +652,16 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
         const std::shared_lock lock(lock_);
         from = position_;
     }
-    const std::vector<Value> parameters{
-        boards.Done(), expiries.Done(), owners.Done(), scores.Done(),     subscores.Done(),
-        times.Done(),  expected.Done(), writes.Done(), statistics.Done(), from};
+    BoardNotices::Notice notice = notices_ ? notices_->Next() : BoardNotices::Notice{};
+    const std::vector<Value> parameters{boards.Done(),     expiries.Done(),
+                                        owners.Done(),     scores.Done(),
+                                        subscores.Done(),  times.Done(),
+                                        expected.Done(),   writes.Done(),
+                                        statistics.Done(), std::string(BoardNotices::kChannel),
+                                        notice.text,       from};
     const Rows rows =
         locked ? locked->Query(kBatchSql, parameters) : store.Run(kBatchSql, parameters);
+    sent = std::move(notice);
     // What the statement's snapshot saw of others' writes, and this batch's own records by key.
     TakeIn(rows);
     std::vector<bool> answered(sorted.size());
@@ -650,10 +701,9 @@ std::optional<BoardRecord> Boards::ReadRecord(Transaction& transaction, const Pe
     return BoardRecord{pending.userId, row.Int(0), row.Int(1), row.Int(2), row.Int(3)};
 }
 
-Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int64_t expiry,
-                            std::int64_t limit, const std::vector<std::string>& ownerIds,
-                            std::int64_t nowMs, Encode encode) {
-    CatchUp(store);
+Boards::Listing Boards::Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
+                            const std::vector<std::string>& ownerIds, std::int64_t nowMs,
+                            Encode encode) {
     const std::int64_t period = PeriodOf(board, expiry, nowMs);
     Listing listing;
     const std::shared_lock lock(lock_);
@@ -690,10 +740,9 @@ Boards::Listing Boards::Top(Store& store, const BoardDefinition& board, std::int
     return listing;
 }
 
-std::vector<BoardRecord> Boards::AroundOwner(Store& store, const BoardDefinition& board,
-                                             std::int64_t expiry, const std::string& ownerId,
-                                             std::int64_t limit, std::int64_t nowMs) {
-    CatchUp(store);
+std::vector<BoardRecord> Boards::AroundOwner(const BoardDefinition& board, std::int64_t expiry,
+                                             const std::string& ownerId, std::int64_t limit,
+                                             std::int64_t nowMs) {
     const std::shared_lock lock(lock_);
     const BoardIndex* index = Index({board.id, PeriodOf(board, expiry, nowMs)});
     const auto own = index ? index->Find(ownerId) : std::nullopt;

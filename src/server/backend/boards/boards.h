@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "server/backend/boards/board_index.h"
+#include "server/backend/boards/board_notices.h"
 #include "server/backend/call.h"
 
 namespace zidu::server {
@@ -48,10 +49,10 @@ void AppendDateTime(std::string& out, std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
-// that the store has taken. On PostgreSQL other processes write too, so every read first takes
-// in what they have written since this one last looked, and every write takes it in with its own
-// statement: a call right after a write on another process sees it. Safe to share between
-// threads.
+// that the store has taken. On PostgreSQL other processes write too: a read takes in what they
+// have written only when a notice of theirs has come since it last looked (see BoardNotices),
+// and is otherwise answered from memory; every write takes it in with its own statement. A call
+// right after a write on another process sees it. Safe to share between threads.
 class Boards {
 public:
     using Runner = std::function<void(std::function<void()>)>;
@@ -60,8 +61,15 @@ public:
     // `toWorkers`, which runs work away from the caller's thread.
     Boards(const TitleData& titleData, Runner toWorkers);
 
+    ~Boards();
+
     // Builds the index from the store.
     void Load(Store& store);
+    // On PostgreSQL, where it must come before the first call: tells and hears the notices of
+    // writes at `address`, the store's database, until `Stop`.
+    void Listen(Store& store, const std::string& address);
+    // Stops listening; the writes that wait for their notice are answered at once.
+    void Stop();
 
     const BoardDefinition* Find(std::string_view id) const;
 
@@ -87,21 +95,27 @@ public:
     };
     // The first `limit` records of the period that ends at `expiry`, or of the current one when
     // `expiry` is 0; a board without periods has one. `encode` must give the same text for the
-    // same records.
-    Listing Top(Store& store, const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
+    // same records. Both read what this process holds: its caller catches up first when
+    // `Behind`.
+    Listing Top(const BoardDefinition& board, std::int64_t expiry, std::int64_t limit,
                 const std::vector<std::string>& ownerIds, std::int64_t nowMs, Encode encode);
     // Up to `limit` records around the owner's, the owner's among them; none when the owner has
     // no record.
-    std::vector<BoardRecord> AroundOwner(Store& store, const BoardDefinition& board,
-                                         std::int64_t expiry, const std::string& ownerId,
-                                         std::int64_t limit, std::int64_t nowMs);
+    std::vector<BoardRecord> AroundOwner(const BoardDefinition& board, std::int64_t expiry,
+                                         const std::string& ownerId, std::int64_t limit,
+                                         std::int64_t nowMs);
 
     // The period that a read of `expiry` means.
     std::int64_t PeriodOf(const BoardDefinition& board, std::int64_t expiry,
                           std::int64_t nowMs) const;
 
-    // Whether a read must ask the store: only on PostgreSQL, for what other processes wrote.
-    bool ReadsAskTheStore() const { return shared_; }
+    // Whether a read must first ask the store for what other processes wrote: only on
+    // PostgreSQL, and there only once a notice of theirs has come since the last look, or while
+    // none can be heard. Asks the database nothing.
+    bool Behind() const;
+    // Takes in the records that other processes have written since the last look. Calls at
+    // once share a look, begun after the latest of them came. Waits for the store.
+    void CatchUp(Store& store);
 
 private:
     using Period = std::pair<std::string, std::int64_t>;  // board id, period end
@@ -126,9 +140,6 @@ private:
     };
 
     const BoardIndex* Index(const Period& period) const;
-    // Takes in the records that other processes have written since the last look. Calls at
-    // once share a look, begun after the latest of them came.
-    void CatchUp(Store& store);
     void LookAtTheStore(Store& store);
     // Puts the rows of a look into the indexes: (xmin, board_id, expiry, owner_id, score,
     // subscore, update_ms, version), where `xmin` is the oldest transaction that the look's
@@ -139,8 +150,10 @@ private:
     void CommitQueued(Store& store);
     // The first queued writes, one of each record, at most a batch of them.
     std::vector<std::unique_ptr<Pending>> NextBatch();
-    // Sets each write's result or error.
-    void Commit(Store& store, const std::vector<Pending*>& batch);
+    // Sets each write's result or error. Returns the notice of the last statement of the batch
+    // that committed.
+    BoardNotices::Notice Commit(Store& store, const std::vector<Pending*>& batch);
+    static void Answer(const std::vector<std::unique_ptr<Pending>>& batch);
     // Combines each write with its `stored`; one that cannot be combined gets its error.
     static void CombineAll(const std::vector<Pending*>& batch);
     // `locked` holds the record until the transaction ends.
@@ -150,10 +163,11 @@ private:
     // the batch goes as a statement of its own, or as one in `locked`.
     std::vector<Pending*> CommitOnSqlite(Store& store, const std::vector<Pending*>& batch);
     std::vector<Pending*> CommitOnPostgres(Store& store, const std::vector<Pending*>& batch,
-                                           Transaction* locked);
+                                           Transaction* locked, BoardNotices::Notice& sent);
     // Writes that lost on PostgreSQL, read again with their records' locks held until their
     // commit, so that they lose only to a record made meanwhile.
-    std::vector<Pending*> CommitLockedOnPostgres(Store& store, const std::vector<Pending*>& lost);
+    std::vector<Pending*> CommitLockedOnPostgres(Store& store, const std::vector<Pending*>& lost,
+                                                 BoardNotices::Notice& notice);
 
     const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;
@@ -184,6 +198,8 @@ private:
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
     std::map<std::tuple<std::string, std::int64_t, std::int64_t>, EncodedPage> pages_;
+
+    std::unique_ptr<BoardNotices> notices_;  // on PostgreSQL, once listening
 };
 
 }  // namespace zidu::server

@@ -63,13 +63,15 @@ std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& paylo
     backend.store.Transact([&](Transaction& transaction) {
         RequireUser(transaction, call.userId);
         for (const auto& [name, value] : updates->items()) {
-            if (name.size() > api::kMaxStorageKeyBytes || !value.is_number_integer()) {
-                throw ApiError(api::Code::kInvalidArgument, "A statistic is a name and a number");
+            const auto number = WholeNumber(value);
+            if (name.size() > api::kMaxStorageKeyBytes || !number) {
+                throw ApiError(api::Code::kInvalidArgument,
+                               "A statistic is a name and a whole number");
             }
             transaction.Execute(
                 "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?) "
                 "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value",
-                {call.userId, name, value.get<std::int64_t>()});
+                {call.userId, name, *number});
         }
         statistics = Statistics(transaction, call.userId);
     });
@@ -120,7 +122,7 @@ api::FunctionAnswer CallFunction(Backend& backend, Call& call, api::CallFunction
     if (function == std::end(kFunctions)) {
         throw ApiError(api::Code::kNotFound, "No such server function");
     }
-    const Json payload = Json::parse(request.payload, nullptr, /*allow_exceptions=*/false);
+    const Json payload = ReadJson(request.payload);
     if (!payload.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
     }

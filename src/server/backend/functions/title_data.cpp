@@ -2,16 +2,38 @@
 
 #include <fmt/core.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace zidu::server {
 
 extern const char* const kDefaultTitleData;
 
-TitleData TitleData::FromFile(const std::string& file) {
+namespace {
+
+Json ReadFile(const std::string& file) {
+    if (std::filesystem::is_directory(file)) {
+        throw std::runtime_error(fmt::format("Cannot read --title-data {}: it is a folder", file));
+    }
     std::ifstream stream(file);
-    const Json read = file.empty() ? Json::parse(kDefaultTitleData)
-                                   : Json::parse(stream, nullptr, /*allow_exceptions=*/false);
+    if (!stream) {
+        throw std::runtime_error(
+            fmt::format("Cannot read --title-data {}: {}", file, std::strerror(errno)));
+    }
+    try {
+        return Json::parse(stream);
+    } catch (const Json::parse_error& error) {
+        throw std::runtime_error(
+            fmt::format("--title-data {} is not JSON: {}", file, error.what()));
+    }
+}
+
+}  // namespace
+
+TitleData TitleData::FromFile(const std::string& file) {
+    const Json read = file.empty() ? Json::parse(kDefaultTitleData) : ReadFile(file);
     if (!read.is_object()) {
         throw std::runtime_error(fmt::format("--title-data {} must be a JSON object", file));
     }

@@ -1,5 +1,7 @@
 #include "server/backend/realtime/realtime.h"
 
+#include <algorithm>
+
 #include "server/backend/accounts/tokens.h"
 
 namespace zidu::server {
@@ -12,16 +14,25 @@ constexpr size_t kMaxDeliveredBytes = 16 * 1024 * 1024;
 
 }  // namespace
 
-void Realtime::Open(Link& link, const std::string& userId, Time) {
+void Realtime::Open(Link& link, const std::string& userId, Time now) {
+    const int held = static_cast<int>(byUser_.count(userId));
+    const bool full = static_cast<int>(sockets_.size()) >= limits_.sockets;
     // A player's oldest socket gives way, as when a phone reconnects before the server noticed.
-    if (static_cast<int>(byUser_.count(userId)) >= limits_.socketsPerUser) {
-        Drop(*byUser_.find(userId)->second, "signed in elsewhere");
+    if (held >= limits_.socketsPerUser || (held > 0 && full)) {
+        Drop(Oldest(userId), "signed in elsewhere");
+    } else if (Link* extra = full ? MostSilentExtra() : nullptr) {
+        Drop(*extra, "another player needs the place");
     }
     if (static_cast<int>(sockets_.size()) >= limits_.sockets) {
         link.Close("too many sockets");
         return;
     }
-    sockets_.emplace(&link, Socket{&link, userId, ++lastSerial_, {}, {}});
+    bySilence_.push_back(&link);
+    sockets_.emplace(&link, Socket{.link = &link,
+                                   .userId = userId,
+                                   .serial = ++lastSerial_,
+                                   .lastHeard = now,
+                                   .bySilence = std::prev(bySilence_.end())});
     byUser_.emplace(userId, &link);
     bool first = false;
     {
@@ -38,11 +49,51 @@ bool Realtime::Admit(Link& link, Time now) {
     if (found == sockets_.end()) {
         return false;
     }
-    if (!found->second.allowance.Spend(1, limits_.socketMessagesPerSecond, now)) {
+    Socket& socket = found->second;
+    if (!socket.allowance.Spend(1, limits_.socketMessagesPerSecond, now)) {
         Drop(link, "too many messages");
         return false;
     }
+    socket.lastHeard = now;
+    socket.pinged = false;
+    bySilence_.splice(bySilence_.end(), bySilence_, socket.bySilence);
     return true;
+}
+
+Link& Realtime::Oldest(const std::string& userId) {
+    auto [oldest, end] = byUser_.equal_range(userId);
+    for (auto at = oldest; at != end; ++at) {
+        if (sockets_.at(at->second).serial < sockets_.at(oldest->second).serial) {
+            oldest = at;
+        }
+    }
+    return *oldest->second;
+}
+
+Link* Realtime::MostSilentExtra() {
+    {
+        std::lock_guard lock(onlineMutex_);
+        if (online_.size() == sockets_.size()) {
+            return nullptr;  // one each
+        }
+    }
+    const auto found = std::ranges::find_if(
+        bySilence_, [this](Link* link) { return byUser_.count(sockets_.at(link).userId) > 1; });
+    return found == bySilence_.end() ? nullptr : *found;
+}
+
+void Realtime::Tick(Time now) {
+    const std::chrono::milliseconds limit(limits_.socketSilenceMs);
+    for (auto at = bySilence_.begin();
+         at != bySilence_.end() && now - sockets_.at(*at).lastHeard > limit / 2;) {
+        Link& link = **at++;  // before a drop takes it out
+        Socket& socket = sockets_.at(&link);
+        if (now - socket.lastHeard > limit) {
+            Drop(link, "silent too long");
+        } else if (!std::exchange(socket.pinged, true)) {
+            link.Ping();
+        }
+    }
 }
 
 void Realtime::Ping(Link& link, Time now) { Admit(link, now); }
@@ -119,6 +170,7 @@ void Realtime::Lose(Link& link) {
             }
         }
     }
+    bySilence_.erase(found->second.bySilence);
     sockets_.erase(found);
     for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
         if (at->second == &link) {

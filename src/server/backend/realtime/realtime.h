@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <limits>
+#include <list>
 #include <map>
 #include <mutex>
 #include <set>
@@ -66,6 +67,8 @@ public:
     void Ping(Link& link, Time now);
     void Lose(Link& link);
     void CloseAll(std::string_view reason);
+    // Pings the sockets silent for half their limit, and closes those silent for all of it.
+    void Tick(Time now);
 
     // False when the socket has gone since. It hears the pushes after `position`, those delivered
     // here before it started to listen among them.
@@ -113,10 +116,16 @@ private:
         std::uint64_t serial;  // tells a socket from a later one at the same address
         Allowance allowance;
         std::set<std::string, std::less<>> channels;
+        Time lastHeard;
+        bool pinged = false;  // since it was last heard
+        std::list<Link*>::iterator bySilence;
     };
 
     // False when the socket is gone or has been dropped for flooding.
     bool Admit(Link& link, Time now);
+    Link& Oldest(const std::string& userId);
+    // The most silent socket of a player who holds more than one, if any.
+    Link* MostSilentExtra();
     Socket* Find(SocketRef socket);
     void Answer(Socket& socket, const std::string& cid, const std::string& kind,
                 const HttpResponse& answer);
@@ -127,6 +136,8 @@ private:
     std::uint64_t lastSerial_ = 0;
     std::unordered_map<const Link*, Socket> sockets_;
     std::unordered_multimap<std::string, Link*> byUser_;
+    // The most silent first: each socket moves to the back when it is heard.
+    std::list<Link*> bySilence_;
     // By channel: each listener, with the position after which it hears.
     std::unordered_map<std::string, std::unordered_map<const Link*, std::int64_t>> listeners_;
     // The pushes with a position, oldest first: a join reads its position in its transaction, and
