@@ -166,14 +166,15 @@ api::Nothing UpdateAccount(Backend& backend, Call& call, api::UpdateAccount& req
 api::Nothing LinkDevice(Backend& backend, Call& call, api::LinkDevice& request) {
     const std::string deviceHash = Sha256Hex(request.id);
     backend.store.Transact([&](Transaction& transaction) {
+        // The key decides between links and sign-ins of one device at once: the insert waits for
+        // another that is under way, and the owner is read after it.
+        transaction.Execute(
+            "INSERT INTO devices (id_hash, user_id) VALUES (?, ?) ON CONFLICT (id_hash) DO NOTHING",
+            {deviceHash, call.userId});
         const auto owner =
             transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash});
-        if (owner && owner->Text(0) != call.userId) {
+        if (owner->Text(0) != call.userId) {
             throw ApiError(api::Code::kAlreadyExists, "This device belongs to another account");
-        }
-        if (!owner) {
-            transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
-                                {deviceHash, call.userId});
         }
     });
     return {};
