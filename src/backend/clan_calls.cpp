@@ -96,13 +96,9 @@ Task GameBackend::CreateGroupAsync(std::string groupName, std::string descriptio
             throw std::runtime_error("Failed to create group: No group object returned");
         }
         groupIdFromServer = group["id"].get<std::string>();
-        nlohmann::ordered_json payload = {{"group_id", groupIdFromServer}, {"metadata", metaData}};
         nlohmann::json reply;
-        co_await Await(
-            [&](BackendDone done) {
-                RequireClient().Rpc("update_group_metadata", payload.dump(), std::move(done));
-            },
-            reply);
+        co_await CallRPC("update_group_metadata",
+                         {{"group_id", groupIdFromServer}, {"metadata", metaData}}, reply);
         if (isDebug) {
             Log::Info("Group created successfully with ID: {}", groupIdFromServer);
         }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "protocol/backend/functions.h"
 #include "shell/components/backend.h"
 
 namespace zidu {
@@ -33,18 +34,6 @@ std::string DeviceHash(std::string_view deviceId) {
                                     QCryptographicHash::Sha256)
         .toHex()
         .toStdString();
-}
-
-// The answer of a server function holds its own JSON as text.
-nlohmann::json ReplyObject(const nlohmann::json& reply) {
-    const auto payload = reply.find("payload");
-    nlohmann::json parsed = payload != reply.end() && payload->is_string()
-                                ? nlohmann::json::parse(payload->get<std::string>(), nullptr, false)
-                                : nlohmann::json();
-    if (!parsed.is_object()) {
-        throw BackendFailure(BackendError{"The server function's answer is not a JSON object"});
-    }
-    return parsed;
 }
 
 template <class Value>
@@ -231,12 +220,8 @@ Task GameBackend::LinkDeviceIfNotLinked(nlohmann::json account, std::string curr
         co_return;
     }
     nlohmann::json linked;
-    co_await Await(
-        [&](BackendDone done) {
-            Client->Send("POST", "/v1/account/link/device", {{"id", currentDeviceId}},
-                         std::move(done));
-        },
-        linked);
+    co_await Await([&](BackendDone done) { Client->LinkDevice(currentDeviceId, std::move(done)); },
+                   linked);
     if (isDebug) {
         Log::Info("Device linked to account.");
     }
@@ -333,17 +318,20 @@ Task GameBackend::CallRPC(std::string FunctionName, Payload payload, nlohmann::j
     for (auto& [key, value] : payload) {
         object[key] = std::move(value);
     }
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().Rpc(FunctionName, object.dump(), std::move(done));
-        },
-        reply);
+    api::FunctionAnswer answer;
+    co_await Asked(RequireClient(),
+                   api::CallFunction{.id = std::move(FunctionName), .payload = object.dump()},
+                   answer);
+    reply = nlohmann::json::parse(answer.payload.value, nullptr, /*allow_exceptions=*/false);
+    if (!reply.is_object()) {
+        throw BackendFailure(BackendError{"The server function's answer is not a JSON object"});
+    }
 }
 
 Task GameBackend::GetTitleData(std::function<void(const TitleData&)> onTitleData) {
     nlohmann::json reply;
     co_await CallRPC("get_title_data", {{"gameId", GameId()}}, reply);
-    titleData = ReadMap<std::string>(ReplyObject(reply));
+    titleData = ReadMap<std::string>(reply);
     if (onTitleData) {
         onTitleData(*titleData);
     }
@@ -352,7 +340,7 @@ Task GameBackend::GetTitleData(std::function<void(const TitleData&)> onTitleData
 Task GameBackend::GetUserData(std::function<void(const UserData&)> onUserData) {
     nlohmann::json reply;
     co_await CallRPC("get_user_Data", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
-    userData = ReadMap<std::string>(ReplyObject(reply));
+    userData = ReadMap<std::string>(reply);
     if (onUserData) {
         onUserData(*userData);
     }
@@ -364,7 +352,7 @@ Task GameBackend::GetUserData(std::function<void(const UserData&)> onUserData) {
 Task GameBackend::GetUserStat(std::function<void(const UserStat&)> onUserStat) {
     nlohmann::json reply;
     co_await CallRPC("get_user_statistics", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
-    userStat = ReadMap<int>(ReplyObject(reply));
+    userStat = ReadMap<int>(reply);
     if (onUserStat) {
         onUserStat(*userStat);
     }
@@ -431,10 +419,8 @@ Task GameBackend::UpdateAccountAsync(std::string newUserName, std::string newDis
     nlohmann::json accepted;
     co_await Await(
         [&](BackendDone done) {
-            RequireClient().UpdateAccount({{"username", userName},
-                                           {"display_name", newDisplayName},
-                                           {"avatar_url", newAvatarUrl}},
-                                          std::move(done));
+            RequireClient().UpdateAccount(userName, std::move(newDisplayName),
+                                          std::move(newAvatarUrl), std::move(done));
         },
         accepted);
 }

@@ -123,6 +123,7 @@ public:
 
     // Server functions. Each throws BackendFailure, and keeps its map, when the call fails or
     // the answer is not a JSON object of the expected values.
+    // `reply` is the function's answer, a JSON object.
     Task CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply);
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});

@@ -2,11 +2,10 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QUrlQuery>
 
 #include "platform/backend/backend_answer.h"
 #include "platform/engine/engine.h"
-#include "protocol/backend/api.h"
+#include "protocol/backend/accounts.h"
 
 namespace zidu {
 
@@ -27,48 +26,36 @@ int BackendClient::Unanswered() const {
 
 void BackendClient::AuthenticateDevice(const std::string& deviceId, bool create,
                                        const std::string& userName, BackendDone done) {
-    nlohmann::json body = {{"id", deviceId}, {"create", create}};
-    if (!userName.empty()) {
-        body["username"] = userName;
-    }
-    Send(
-        "POST", "/v1/account/authenticate/device", body,
-        [this, done = std::move(done)](const BackendResult& result) {
-            if (result) {
-                auto session = BackendSession::Restore(result.value.value("token", ""));
-                if (!session) {
-                    done({{}, BackendError{"The server gave no session", 200, 0}});
-                    return;
-                }
-                session->created = result.value.value("created", false);
-                session_ = std::move(session);
-            }
-            done(result);
-        },
-        /*signedIn=*/false);
+    Declared(api::AuthenticateDevice{.id = deviceId, .create = create, .username = userName},
+             [this, done = std::move(done)](const BackendResult& result) {
+                 if (result) {
+                     auto session = BackendSession::Restore(result.value.value("token", ""));
+                     if (!session) {
+                         done({{}, BackendError{"The server gave no session", 200, 0}});
+                         return;
+                     }
+                     session->created = result.value.value("created", false);
+                     session_ = std::move(session);
+                 }
+                 done(result);
+             });
 }
 
-void BackendClient::GetAccount(BackendDone done) {
-    Send("GET", "/v1/account", nullptr, std::move(done));
+void BackendClient::GetAccount(BackendDone done) { Declared(api::GetAccount{}, std::move(done)); }
+
+void BackendClient::UpdateAccount(std::optional<std::string> userName,
+                                  std::optional<std::string> displayName,
+                                  std::optional<std::string> avatarUrl, BackendDone done) {
+    Declared(api::UpdateAccount{std::move(userName), std::move(displayName), std::move(avatarUrl)},
+             std::move(done));
 }
 
-void BackendClient::UpdateAccount(const nlohmann::json& fields, BackendDone done) {
-    Send("PUT", "/v1/account", fields, std::move(done));
+void BackendClient::LinkDevice(const std::string& deviceId, BackendDone done) {
+    Declared(api::LinkDevice{deviceId}, std::move(done));
 }
 
 void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone done) {
-    std::string joined;
-    for (const std::string& id : ids) {
-        joined += (joined.empty() ? "" : ",") + id;
-    }
-    QUrlQuery query;
-    query.addQueryItem("ids", QString::fromStdString(joined));
-    Send("GET", "/v1/user?" + query.toString(QUrl::FullyEncoded).toStdString(), nullptr,
-         std::move(done));
-}
-
-void BackendClient::Rpc(const std::string& id, const std::string& payload, BackendDone done) {
-    Send("POST", "/v1/rpc/" + id, {{"payload", payload}}, std::move(done));
+    Declared(api::GetUsers{ids}, std::move(done));
 }
 
 void BackendClient::Send(const std::string& method, const std::string& path,

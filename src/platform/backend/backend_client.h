@@ -51,12 +51,13 @@ public:
                             BackendDone done);
     // {"user": {...}, "devices": [...]}.
     void GetAccount(BackendDone done);
-    // Any of "username", "display_name", "avatar_url".
-    void UpdateAccount(const nlohmann::json& fields, BackendDone done);
+    // Those given replace the account's.
+    void UpdateAccount(std::optional<std::string> userName, std::optional<std::string> displayName,
+                       std::optional<std::string> avatarUrl, BackendDone done);
+    // Adds the device to the session's account; a device of another account is refused.
+    void LinkDevice(const std::string& deviceId, BackendDone done);
     // {"users": [{"id", "username", "display_name", "avatar_url", "online", ...}]}.
     void GetUsers(const std::vector<std::string>& ids, BackendDone done);
-    // A server function: the value is {"id", "payload"}, the payload a JSON text.
-    void Rpc(const std::string& id, const std::string& payload, BackendDone done);
 
     // A declared call. A request outside its bounds is refused here as the server would refuse
     // it, and never sent; an answer that is not what the call declares fails with code 0.
@@ -70,6 +71,9 @@ public:
 
 private:
     // `target` is the path and the query; `body` JSON text or "".
+    // A declared call whose answer its caller reads as a document.
+    template <api::Call Request>
+    void Declared(const Request& request, BackendDone done);
     // Ends the call with `error`, as an answer would end it.
     void Refuse(BackendError error, BackendDone done);
     void Transmit(std::string_view method, const std::string& target, const std::string& body,
@@ -79,6 +83,18 @@ private:
     std::optional<BackendSession> session_;
     std::unique_ptr<QNetworkAccessManager> network_;
 };
+
+template <api::Call Request>
+void BackendClient::Declared(const Request& request, BackendDone done) {
+    try {
+        api::Check(request);
+    } catch (const api::Refusal& refusal) {
+        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(done));
+        return;
+    }
+    Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
+             std::move(done), Request::kCall.signedIn);
+}
 
 template <api::Call Request>
 void BackendClient::Ask(const Request& request,
@@ -98,14 +114,7 @@ void BackendClient::Ask(const Request& request,
         }
         done(reply);
     };
-    try {
-        api::Check(request);
-    } catch (const api::Refusal& refusal) {
-        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(read));
-        return;
-    }
-    Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
-             std::move(read), Request::kCall.signedIn);
+    Declared(request, std::move(read));
 }
 
 }  // namespace zidu

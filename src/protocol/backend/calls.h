@@ -2,14 +2,17 @@
 
 #include <tuple>
 
+#include "protocol/backend/accounts.h"
 #include "protocol/backend/boards.h"
+#include "protocol/backend/functions.h"
 #include "protocol/backend/storage.h"
 
 namespace zidu::api {
 
 // Every declared call, for what must know them all: the fuzzer reads each answer, and a test
 // finds each one's route on the server.
-using DeclaredCalls = std::tuple<WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner,
-                                 WriteStorageObjects, ReadStorageObjects, DeleteStorageObjects>;
+using DeclaredCalls =
+    std::tuple<WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
+               ReadStorageObjects, DeleteStorageObjects, CallFunction>;
 
 }  // namespace zidu::api

@@ -212,6 +212,14 @@ void Read(const nlohmann::json& from, T& to, std::string_view name, bool asText)
 // The refusal of a member outside its bound, in the words of the server's messages.
 template <class Value>
 void CheckBound(const Field<Value>& field) {
+    if constexpr (IsOptional<Value>::value) {
+        if (field.value) {
+            Field<typename Value::value_type> held = {field.name,  *field.value,   field.bound,
+                                                      field.place, field.required, field.each};
+            CheckBound(held);
+        }
+        return;
+    }
     const Bound bound = field.bound;
     const auto outside = [](const Bound& bound, std::int64_t amount) {
         return amount < bound.least || amount > bound.most;

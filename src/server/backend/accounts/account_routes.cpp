@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "protocol/backend/accounts.h"
 #include "server/backend/accounts/new_accounts.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
@@ -9,14 +10,18 @@
 
 namespace zidu::server {
 
+api::User UserOf(const Row& row, const std::unordered_set<std::string>& online, size_t first) {
+    return {.id = row.Text(first),
+            .username = row.Text(first + 1),
+            .displayName = row.Text(first + 2),
+            .avatarUrl = row.Text(first + 3),
+            .online = online.contains(row.Text(first)),
+            .createTimeMs = row.Int(first + 4),
+            .updateTimeMs = row.Int(first + 5)};
+}
+
 Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first) {
-    return {{"id", row.Text(first)},
-            {"username", row.Text(first + 1)},
-            {"display_name", row.Text(first + 2)},
-            {"avatar_url", row.Text(first + 3)},
-            {"online", online.contains(row.Text(first))},
-            {"create_time_ms", row.Int(first + 4)},
-            {"update_time_ms", row.Int(first + 5)}};
+    return Json::parse(api::Encode(UserOf(row, online, first)));
 }
 
 void RequireUser(Transaction& transaction, const std::string& userId) {
@@ -26,15 +31,6 @@ void RequireUser(Transaction& transaction, const std::string& userId) {
 }
 
 namespace {
-
-std::string DeviceId(const Json& body) {
-    std::string id = TextField(body, "id", api::kMaxDeviceIdBytes);
-    if (id.size() < api::kMinDeviceIdBytes) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("A device id has at least {} bytes", api::kMinDeviceIdBytes));
-    }
-    return id;
-}
 
 // Both sides compare the keys in constant time, since the server key is the only thing that a
 // sign-in proves besides the device id.
@@ -46,12 +42,13 @@ bool SameKey(std::string_view given, std::string_view expected) {
     return differences == 0;
 }
 
-Json Signed(Backend& backend, std::int64_t nowMs, const std::string& userId, bool created) {
+api::SignedIn Signed(Backend& backend, std::int64_t nowMs, const std::string& userId,
+                     bool created) {
     const std::int64_t expiry = nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
-    return {{"token", backend.tokens.Issue(userId, expiry)},
-            {"created", created},
-            {"user_id", userId},
-            {"expires_at", expiry}};
+    return {.token = backend.tokens.Issue(userId, expiry),
+            .userId = userId,
+            .expiresAt = expiry,
+            .created = created};
 }
 
 // What a new device's sign-in gives and is given, shared with the batch that writes it.
@@ -89,16 +86,14 @@ void MakeAccount(NewDevice& device, Transaction& transaction, bool shared, Inser
     device.created = true;
 }
 
-Json AuthenticateDevice(Backend& backend, Call& call) {
+api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::AuthenticateDevice& request) {
     if (!SameKey(call.request.serverKey, backend.settings.serverKey)) {
         throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
     }
-    const Json body = call.Body();
-    auto device = std::make_shared<NewDevice>(
-        NewDevice{.deviceHash = Sha256Hex(DeviceId(body)),
-                  .create = BoolField(body, "create", true),
-                  .wantedName = TextField(body, "username", api::kMaxUserNameBytes, false),
-                  .nowMs = call.nowMs});
+    auto device = std::make_shared<NewDevice>(NewDevice{.deviceHash = Sha256Hex(request.id),
+                                                        .create = request.create,
+                                                        .wantedName = request.username,
+                                                        .nowMs = call.nowMs});
     // A returning player, the usual case, waits for no writer; a new one is looked for again in
     // the writing transaction, since another call may have made the account meanwhile.
     std::string userId;
@@ -121,8 +116,8 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
             std::string answer;
             if (!error) {
                 try {
-                    answer =
-                        AnswerText(Signed(backend, device->nowMs, device->userId, device->created));
+                    answer = api::Encode(
+                        Signed(backend, device->nowMs, device->userId, device->created));
                 } catch (...) {
                     error = std::current_exception();
                 }
@@ -132,55 +127,44 @@ Json AuthenticateDevice(Backend& backend, Call& call) {
     return {};
 }
 
-Json GetAccount(Backend& backend, Call& call) {
-    Json account;
+api::Account GetAccount(Backend& backend, Call& call, api::GetAccount& /*request*/) {
+    api::Account account;
     backend.store.Read([&](Transaction& transaction) {
         const auto user = transaction.QueryOne(
             fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {call.userId});
         if (!user) {
             throw ApiError(api::Code::kNotFound, "No such user");
         }
-        Json devices = Json::array();
+        account.devices.clear();
         for (const Row& device : transaction.Query(
                  "SELECT id_hash FROM devices WHERE user_id = ? ORDER BY id_hash", {call.userId})) {
-            devices.push_back({{"id_hash", device.Text(0)}});
+            account.devices.push_back({device.Text(0)});
         }
-        account = {{"user", UserJson(*user, backend.fanout.Online(transaction, {call.userId}))},
-                   {"devices", devices}};
+        account.user = UserOf(*user, backend.fanout.Online(transaction, {call.userId}));
     });
     return account;
 }
 
-Json UpdateAccount(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    struct Field {
-        std::string_view name;
-        std::string_view column;
-        size_t maxBytes;
-    };
-    constexpr Field kFields[] = {{"username", "username", api::kMaxUserNameBytes},
-                                 {"display_name", "display_name", api::kMaxDisplayNameBytes},
-                                 {"avatar_url", "avatar_url", api::kMaxAvatarUrlBytes}};
+api::Nothing UpdateAccount(Backend& backend, Call& call, api::UpdateAccount& request) {
+    const std::pair<std::string_view, const std::optional<std::string>*> kColumns[] = {
+        {"username", &request.username},
+        {"display_name", &request.displayName},
+        {"avatar_url", &request.avatarUrl}};
     backend.store.Transact([&](Transaction& transaction) {
         RequireUser(transaction, call.userId);
-        for (const Field& field : kFields) {
-            if (!body.contains(field.name)) {
-                continue;
+        for (const auto& [column, value] : kColumns) {
+            if (*value) {
+                transaction.Execute(
+                    fmt::format("UPDATE users SET {} = ?, update_ms = ? WHERE id = ?", column),
+                    {**value, call.nowMs, call.userId});
             }
-            const std::string value = TextField(body, field.name, field.maxBytes);
-            if (field.name == "username" && value.empty()) {
-                throw ApiError(api::Code::kInvalidArgument, "A user name cannot be empty");
-            }
-            transaction.Execute(
-                fmt::format("UPDATE users SET {} = ?, update_ms = ? WHERE id = ?", field.column),
-                {value, call.nowMs, call.userId});
         }
     });
-    return Json::object();
+    return {};
 }
 
-Json LinkDevice(Backend& backend, Call& call) {
-    const std::string deviceHash = Sha256Hex(DeviceId(call.Body()));
+api::Nothing LinkDevice(Backend& backend, Call& call, api::LinkDevice& request) {
+    const std::string deviceHash = Sha256Hex(request.id);
     backend.store.Transact([&](Transaction& transaction) {
         // The key decides between links and sign-ins of one device at once: the insert waits for
         // another that is under way, and the owner is read after it.
@@ -193,47 +177,34 @@ Json LinkDevice(Backend& backend, Call& call) {
             throw ApiError(api::Code::kAlreadyExists, "This device belongs to another account");
         }
     });
-    return Json::object();
+    return {};
 }
 
-Json GetUsers(Backend& backend, Call& call) {
-    std::vector<std::string> ids;
-    if (const auto found = call.request.query.find("ids"); found != call.request.query.end()) {
-        for (size_t start = 0; start <= found->second.size();) {
-            const size_t comma = std::min(found->second.find(',', start), found->second.size());
-            if (comma > start) {
-                ids.push_back(found->second.substr(start, comma - start));
-            }
-            start = comma + 1;
-        }
-    }
-    if (std::ssize(ids) > api::kMaxUsersPerRead) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("At most {} users a call", api::kMaxUsersPerRead));
-    }
-    Json users = Json::array();
+api::Users GetUsers(Backend& backend, Call& /*call*/, api::GetUsers& request) {
+    api::Users users;
     backend.store.Read([&](Transaction& transaction) {
         Rows found;
-        for (const std::string& id : ids) {
+        for (const std::string& id : request.ids) {
             if (auto user = transaction.QueryOne(
                     fmt::format("SELECT {} FROM users WHERE id = ?", kUserColumns), {id})) {
                 found.push_back(std::move(*user));
             }
         }
-        const auto online = backend.fanout.Online(transaction, ids);
+        const auto online = backend.fanout.Online(transaction, request.ids);
+        users.users.clear();
         for (const Row& user : found) {
-            users.push_back(UserJson(user, online));
+            users.users.push_back(UserOf(user, online));
         }
     });
-    return {{"users", users}};
+    return users;
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/account/authenticate/device", false, AuthenticateDevice},
-    {"GET", "/v1/account", true, GetAccount},
-    {"PUT", "/v1/account", true, UpdateAccount},
-    {"POST", "/v1/account/link/device", true, LinkDevice},
-    {"GET", "/v1/user", true, GetUsers},
+    RouteOf<api::AuthenticateDevice, AuthenticateDevice>(),
+    RouteOf<api::GetAccount, GetAccount>(),
+    RouteOf<api::UpdateAccount, UpdateAccount>(),
+    RouteOf<api::LinkDevice, LinkDevice>(),
+    RouteOf<api::GetUsers, GetUsers>(),
 };
 
 }  // namespace

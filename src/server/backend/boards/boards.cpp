@@ -34,7 +34,7 @@ constexpr size_t kMostEncodedPages = 1024;
 constexpr std::string_view kBatchSql = R"sql(
 WITH w AS (
     SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
-        subscore, update_ms, expected, writes, statistic
+        subscore, update_ms, expected, writes, statistic, owner_id AS user_id
     FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
                 ?::bigint[], ?::boolean[], ?::text[])
         AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes, statistic)
@@ -59,13 +59,14 @@ WITH w AS (
     WHERE NOT w.writes AND r.version = w.expected
 ), statistics_set AS (
     INSERT INTO statistics (user_id, name, value)
-    SELECT DISTINCT ON (w.owner_id, w.statistic) w.owner_id, w.statistic, w.score
+    SELECT DISTINCT ON (w.user_id, w.statistic) w.user_id, w.statistic, w.score
     FROM w JOIN (SELECT board_id, expiry, owner_id FROM updated
                  UNION ALL SELECT board_id, expiry, owner_id FROM inserted
                  UNION ALL SELECT board_id, expiry, owner_id FROM checked) AS done
         ON done.board_id = w.board_id AND done.expiry = w.expiry AND done.owner_id = w.owner_id
-    WHERE EXISTS (SELECT 1 FROM users WHERE id = w.owner_id)
-    ORDER BY w.owner_id, w.statistic, w.expiry DESC
+    -- In the users' own collation, which their key's index is in.
+    WHERE EXISTS (SELECT 1 FROM users WHERE id = w.user_id)
+    ORDER BY w.user_id, w.statistic, w.expiry DESC
     ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value
 ), told AS (
     SELECT pg_notify(n.channel, n.text)

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "protocol/backend/functions.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/router.h"
@@ -114,25 +115,23 @@ bool FunctionUsesStore(const Backend& /*backend*/, const Call& call) {
     return function == std::end(kFunctions) || function->usesStore;
 }
 
-// The body is {"payload": text holding a JSON object}; the answer is {"id": the function's,
-// "payload": text}, written as text: the title data, the largest, is never escaped again.
-std::string CallFunction(Backend& backend, Call& call) {
-    const std::string& id = call.captures.at(0);
-    const auto* function = std::ranges::find(kFunctions, id, &NamedFunction::id);
+// The answer's payload is the function's JSON text, written as text: the title data, the largest,
+// is never escaped again.
+api::FunctionAnswer CallFunction(Backend& backend, Call& call, api::CallFunction& request) {
+    const auto* function = std::ranges::find(kFunctions, request.id, &NamedFunction::id);
     if (function == std::end(kFunctions)) {
         throw ApiError(api::Code::kNotFound, "No such server function");
     }
-    const std::string text = TextField(call.Body(), "payload", api::kMaxPayloadBytes);
-    const Json payload = ReadJson(text);
+    const Json payload = ReadJson(request.payload);
     if (!payload.is_object()) {
         throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
     }
-    return fmt::format(R"({{"id":"{}","payload":{}}})", function->id,
-                       function->run(backend, call, payload));
+    return {.id = std::string(function->id),
+            .payload = {{}, function->run(backend, call, payload)}};
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/rpc/{}", true, nullptr, FunctionUsesStore, CallFunction},
+    RouteOf<api::CallFunction, CallFunction>(FunctionUsesStore),
 };
 
 }  // namespace
