@@ -42,4 +42,78 @@ inline std::string ForUpdateSkippingLocked(std::string_view select, std::string_
     return fmt::format("{} FOR UPDATE OF {} SKIP LOCKED", select, table);
 }
 
+// The board records that transactions from the one numbered by its parameter on have written,
+// each with the oldest transaction that the statement's snapshot sees at work (as
+// `kSnapshotOldest`) in its first column; without any, one row of that oldest alone.
+inline std::string BoardRecordsWrittenSince() {
+    return fmt::format(
+        "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms, "
+        "r.version FROM (SELECT {} AS xmin) AS now "
+        "LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+        kSnapshotOldest);
+}
+
+// A batch of writes in one statement: each array holds one value of every write. Those that
+// know the version they combined with update it, the others insert; a write whose version has
+// changed, or whose record exists already, leaves its record alone and is missing from the
+// answer. A best score that is not beaten is only checked. The answer holds, with a null first
+// column, each record that was written or checked, and then what a look at others' writes gives,
+// read from the statement's snapshot. When no older transaction was at work, the look's oldest
+// is the one after this statement's own, whose records it holds already. Its notice, unless its
+// text is empty, goes to every listener at the commit; a CTE with a volatile function runs once,
+// where it is read.
+inline constexpr std::string_view kWriteBoardBatch = R"sql(
+WITH w AS (
+    SELECT board_id COLLATE "C" AS board_id, expiry, owner_id COLLATE "C" AS owner_id, score,
+        subscore, update_ms, expected, writes, statistic, owner_id AS user_id
+    FROM unnest(?::text[], ?::bigint[], ?::text[], ?::bigint[], ?::bigint[], ?::bigint[],
+                ?::bigint[], ?::boolean[], ?::text[])
+        AS w (board_id, expiry, owner_id, score, subscore, update_ms, expected, writes, statistic)
+), updated AS (
+    UPDATE leaderboard_records AS r SET score = w.score, subscore = w.subscore,
+        update_ms = w.update_ms, version = r.version + 1, xid = pg_current_xact_id()::text::bigint
+    FROM w
+    WHERE w.writes AND r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+        AND r.version = w.expected
+    RETURNING r.board_id, r.expiry, r.owner_id, r.version
+), inserted AS (
+    INSERT INTO leaderboard_records
+        (board_id, expiry, owner_id, score, subscore, update_ms, version, xid)
+    SELECT board_id, expiry, owner_id, score, subscore, update_ms, 1,
+        pg_current_xact_id()::text::bigint
+    FROM w WHERE w.writes AND w.expected < 0
+    ON CONFLICT DO NOTHING
+    RETURNING board_id, expiry, owner_id, version
+), checked AS (
+    SELECT r.board_id, r.expiry, r.owner_id, r.version FROM leaderboard_records AS r JOIN w
+        ON r.board_id = w.board_id AND r.expiry = w.expiry AND r.owner_id = w.owner_id
+    WHERE NOT w.writes AND r.version = w.expected
+), statistics_set AS (
+    INSERT INTO statistics (user_id, name, value)
+    SELECT DISTINCT ON (w.user_id, w.statistic) w.user_id, w.statistic, w.score
+    FROM w JOIN (SELECT board_id, expiry, owner_id FROM updated
+                 UNION ALL SELECT board_id, expiry, owner_id FROM inserted
+                 UNION ALL SELECT board_id, expiry, owner_id FROM checked) AS done
+        ON done.board_id = w.board_id AND done.expiry = w.expiry AND done.owner_id = w.owner_id
+    -- In the users' own collation, which their key's index is in.
+    WHERE EXISTS (SELECT 1 FROM users WHERE id = w.user_id)
+    ORDER BY w.user_id, w.statistic, w.expiry DESC
+    ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value
+), told AS (
+    SELECT pg_notify(n.channel, n.text)
+    FROM (SELECT ?::text AS channel, ?::text AS text) AS n WHERE n.text <> ''
+)
+SELECT NULL::bigint, board_id, expiry, owner_id, NULL::bigint, NULL::bigint, NULL::bigint, version
+    FROM updated
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM inserted
+UNION ALL SELECT NULL, board_id, expiry, owner_id, NULL, NULL, NULL, version FROM checked
+UNION ALL SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, r.update_ms,
+        r.version
+    FROM (SELECT CASE WHEN s.xmin = s.own THEN s.own + 1 ELSE s.xmin END AS xmin
+          FROM (SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin,
+                       pg_current_xact_id()::text::bigint AS own) AS s) AS now
+    LEFT JOIN told ON TRUE
+    LEFT JOIN leaderboard_records AS r ON r.xid >= ?
+)sql";
+
 }  // namespace zidu::server::postgres

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "server/backend/boards/board_definitions.h"
 #include "server/backend/boards/board_index.h"
 #include "server/backend/boards/board_notices.h"
 #include "server/backend/call.h"
@@ -25,27 +26,6 @@ class Row;
 class Store;
 class Transaction;
 class TitleData;
-
-// How a write combines with the stored score.
-enum class BoardOperator { kBest, kIncr, kDecr, kSet };
-
-// When a board's period ends, in UTC: weekly on Monday at 00:00, monthly on the first at 00:00.
-enum class BoardReset { kNever, kWeekly, kMonthly };
-
-struct BoardDefinition {
-    std::string id;  // the game id, "_" and the statistic's name
-    BoardOperator op = BoardOperator::kIncr;
-    BoardReset reset = BoardReset::kNever;
-    // The player's statistic that holds the score of their record: the id after its first "_".
-    std::string statistic;
-};
-
-// The end of the period that holds `nowSeconds`: the first reset after it, in Unix seconds; 0 on a
-// board without periods.
-std::int64_t PeriodEnd(BoardReset reset, std::int64_t nowSeconds);
-// "2027-01-04T00:00:00+00:00".
-std::string DateTimeText(std::int64_t unixSeconds);
-void AppendDateTime(std::string& out, std::int64_t unixSeconds);
 
 // The boards of the title data's "Leaderboards" member, their records in the store and, for the
 // ranks, in memory: the index is built from the store at start and changed after every write
