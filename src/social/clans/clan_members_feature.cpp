@@ -5,6 +5,8 @@
 #include <charconv>
 
 #include "backend/game_backend.h"
+#include "shell/services/accounts.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_service.h"
@@ -17,7 +19,7 @@ using namespace clan;
 // Loads the clan's members into its entities; a failure clears the clan's request, so that the
 // next opening of the page tries again.
 Task LoadMembers(CoreContext* core, std::string clanId) {
-    const std::string selfUserId = GameBackend::instance().UserId();
+    const std::string selfUserId = Service<IAccounts>().PlayerId();
     std::uint32_t ticket = 0;
     if (const CoreEntity mine = core->Holder<MyClan>()) {
         ClanMemberLoads loads =
