@@ -3,8 +3,8 @@
 #include "backend/accounts/backend_accounts.h"
 #include "backend/boards/backend_boards.h"
 #include "backend/game_backend.h"
-#include "backend/legacy/legacy_service.h"
 #include "backend/profiles/profile_backend_manager.h"
+#include "backend/purchases/store_calls.h"
 #include "backend/save_copy/save_copy_persistence.h"
 #include "backend/update/force_optional_update_views.h"
 #include "bots/bot_behavior_tree_service.h"
@@ -116,12 +116,14 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<NotificationCenter>(options.notifier);
     services.Create<NotificationService>();
     services.Create<NotificationCallbackService>();
-    services.Create<legacy::LegacyService>();
     services.Create<InternetChecker>(options.internetProbes);
     services.Create<BuildInfoUtility>();
     services.Create<MarketIntentFactory>(options.urlOpener);
     services.Create<ZiduRateUsScript>(options.urlOpener);
-    services.Create<PurchaseManager>(backend, options.storePublicKey);
+    // Its client, which the store and the analytics speak through.
+    backend.Init();
+    services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.Client),
+                                     options.storePublicKey);
     services.Create<ZiduAnalyticsService>(*backend.Client);
 
     services.Create<RoomServerSettings>();

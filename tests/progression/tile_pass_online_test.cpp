@@ -28,7 +28,7 @@ protected:
         player.IsRunning() ? player.Relaunch() : player.Launch();
         ASSERT_TRUE(RunOnline([&] {
             const Engine::Scope scope(player.engine());
-            return PurchaseManager::instance().adapter().IsInitialized();
+            return PurchaseManager::instance().purchases().IsInitialized();
         })) << server.Log();
     }
     TilePassService& Pass() { return TilePassService::instance(player.engine()); }

@@ -9,8 +9,9 @@
 
 namespace zidu::legacy {
 
-// Keeps the device's push token for the adapter's sign-in. It is the one piece of the adapter that
-// the game runs: without the account entity it only keeps the token.
+// Keeps the device's push token for the adapter's sign-in; without the account entity it only keeps
+// the token. The game builds none: whoever runs the adapter makes it before the notifications
+// start.
 class LegacyService : public Singleton<LegacyService>, private Owner {
 public:
     // Listens to the notification service when one is registered; otherwise to nothing, ever.

@@ -1,6 +1,8 @@
 #include "backend/legacy/legacy_access.h"
 #include "backend/legacy/legacy_features.h"
 #include "backend/title_data/title_data_appliers.h"
+#include "shell/services/ad_controller.h"
+#include "shell/zidu_app.h"
 
 namespace zidu::legacy {
 namespace {
@@ -13,6 +15,14 @@ struct ApplyLegacyTitleDataSystem : ReactiveSystem<Added<LegacyTitleData>> {
         Apply(Account(this->core).template Get<LegacyTitleData>().value);
     }
 };
+
+void UpdateHouseAds(const TitleDataMap& titleData) {
+    auto* houseAds = ZiduApp::Services().Get<IHouseAdService>();
+    if (const auto found = titleData.find("HouseAdData");
+        houseAds != nullptr && found != titleData.end()) {
+        houseAds->TakeConfig(found->second);
+    }
+}
 
 }  // namespace
 
@@ -29,7 +39,8 @@ Feature LegacyTitleDataFeature() {
             "CreateMarketPurchaseFeeTitleDataSystem")
         .AddRow<ApplyLegacyTitleDataSystem<CreateBannerSetting>>(
             "CreateBannerSettingTitleDataSystem")
-        .AddRow<ApplyLegacyTitleDataSystem<CreatePrizeTable>>("CreatePrizeTableTitleDataSystem");
+        .AddRow<ApplyLegacyTitleDataSystem<CreatePrizeTable>>("CreatePrizeTableTitleDataSystem")
+        .AddRow<ApplyLegacyTitleDataSystem<UpdateHouseAds>>("UpdateHouseAdsTitleDataSystem");
     return titleData;
 }
 

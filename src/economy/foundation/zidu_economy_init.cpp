@@ -2,6 +2,7 @@
 
 #include "economy/catalog/game_catalog.h"
 #include "shell/config/package_config.h"
+#include "shell/zidu_app.h"
 
 namespace zidu {
 
@@ -50,7 +51,8 @@ void ZiduEconomyInit::Initialize() {
         return;
     }
     economy::Catalog catalog = LoadGameCatalog(Engine::Current().assets);
-    library_ = std::make_unique<economy::Economy>(std::move(catalog), LoadRecord());
+    library_ = std::make_unique<economy::Economy>(std::move(catalog), LoadRecord(),
+                                                  ZiduApp::Services().Get<economy::DeviceStore>());
     onEconomyInitialized.Raise();
 }
 

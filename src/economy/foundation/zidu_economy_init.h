@@ -31,7 +31,8 @@ struct EconomyConfig {
 // Builds the data layer that keeps a server copy, which lives in a layer above this one.
 using ServerCopyMaker = std::function<std::unique_ptr<Persistence>(const EconomyConfig&)>;
 
-// Starts the economy library on the catalog and the player's record, and owns it.
+// Starts the economy library on the catalog and the player's record, and owns it. Its store is the
+// one registered as the economy's store when it starts, if any.
 class ZiduEconomyInit : public Singleton<ZiduEconomyInit> {
 public:
     // On the shipped settings.

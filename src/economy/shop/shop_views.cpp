@@ -36,8 +36,7 @@ Task ShopTabView::SpreadPictures() {
 }
 
 void ShopCurrencyView::OnCreate() {
-    const auto& adapter = EconomyLibrary().transactions.purchasingAdapter;
-    set_storeAvailable(adapter != nullptr && adapter->IsInitialized());
+    set_storeAvailable(EconomyLibrary().transactions.StoreAvailable());
 
     const auto show = [this](const Country& country) { set_inIran(country.value == "Iran"); };
     core().OnAny<Country>(*this, show);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "backend/legacy/legacy_components.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "services/market/market_intent.h"
@@ -63,12 +62,6 @@ HouseAdService::HouseAdService(Options options, std::shared_ptr<UrlOpener> urlOp
     : serverData_(std::move(options.serverData)),
       shipped_(std::move(options.houseAdDataTemplates)),
       urlOpener_(std::move(urlOpener)) {
-    // The legacy adapter would bring the title data; the game never builds it, so this never runs.
-    if (Contexts* contexts = Contexts::TryInstance()) {
-        contexts->core.OnAny<legacy::LegacyTitleData>(
-            *this,
-            [this](const legacy::LegacyTitleData& data) { OnAnyLegacyTitleData(data.value); });
-    }
     auto& preferences = Engine::Current().preferences;
     if (preferences.HasKey(legacyKey)) {
         SetConfig(preferences.GetString(legacyKey));
@@ -91,13 +84,9 @@ void HouseAdService::SetConfig() {
     SetHouseAdToAdNetwork();
 }
 
-void HouseAdService::OnAnyLegacyTitleData(const std::map<std::string, std::string>& titleData) {
-    const auto found = titleData.find(std::string(legacyKey.text()));
-    if (found == titleData.end()) {
-        return;
-    }
-    Engine::Current().preferences.SetString(legacyKey, found->second);
-    SetConfig(found->second);
+void HouseAdService::TakeConfig(const std::string& json) {
+    Engine::Current().preferences.SetString(legacyKey, json);
+    SetConfig(json);
 }
 
 void HouseAdService::GenerateRuleforPlayefab() const {

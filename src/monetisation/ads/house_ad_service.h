@@ -73,8 +73,7 @@ public:
     // A configuration that does not parse is logged and leaves the one in force.
     void SetConfig(std::string_view json);
     void SetConfig();
-    // The legacy title data, which the game never receives.
-    void OnAnyLegacyTitleData(const std::map<std::string, std::string>& titleData);
+    void TakeConfig(const std::string& json) override;
     void GenerateRuleforPlayefab() const;
 
     // What the house-ad view shows and taps.

@@ -1,34 +1,24 @@
 #include "monetisation/store/purchase_manager.h"
 
-#include "backend/game_backend.h"
 #include "shell/country_utility.h"
 
 namespace zidu {
-
-namespace {
-
-BackendClient& ClientOf(GameBackend& backend) {
-    backend.Init();
-    return *backend.Client;
-}
-
-}  // namespace
 
 bool PurchaseBuilderFactory::IsIranMarket() {
     return CountryUtility::GetCurrentCountry() == "Iran";
 }
 
-PurchaseManager::PurchaseManager(GameBackend& backend, std::string publicKey)
+PurchaseManager::PurchaseManager(IStoreBackend& backend, std::string publicKey)
     : prices_(LoadProducPricePackages()),
-      billing_(ClientOf(backend),
-               [this](const std::string& productId, std::function<void(bool)> answer) {
-                   question_ = Question{productId, std::move(answer)};
-                   questionChanged.Raise();
-               }),
-      store_(billing_, std::move(publicKey), prices_, unpaid_),
-      adapter_(store_, unpaid_) {}
+      purchases_(backend, std::move(publicKey), unpaid_,
+                 [this](const std::string& productId, std::function<void(bool)> answer) {
+                     question_ = Question{productId, std::move(answer)};
+                     questionChanged.Raise();
+                 }) {
+    ZiduApp::Services().Register<economy::DeviceStore>(purchases_);
+}
 
-PurchaseManager::~PurchaseManager() = default;
+PurchaseManager::~PurchaseManager() { ZiduApp::Services().Unregister<economy::DeviceStore>(); }
 
 void PurchaseManager::UpdateUSDToIRRExchangeRate(std::int32_t rate) {
     if (rate > 0) {

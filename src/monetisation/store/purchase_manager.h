@@ -4,9 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "monetisation/store/sandbox_billing.h"
-#include "monetisation/store/sandbox_in_app_store.h"
-#include "monetisation/store/store_purchasing_adapter.h"
+#include "monetisation/store/price_table.h"
+#include "monetisation/store/store_purchases.h"
 #include "platform/engine/singleton.h"
 #include "shell/services/exchange_rate_service.h"
 #include "shell/services/purchase_manager.h"
@@ -14,21 +13,19 @@
 
 namespace zidu {
 
-class GameBackend;
-
 struct PurchaseBuilderFactory {
     // Whether the store sells in rials; the country is fixed to Iran in this build.
     static bool IsIranMarket();
 };
 
-// The store: its price table, the exchange rate, the store module on the sandbox billing, and the
-// economy's adapter to it. It asks the player to confirm each purchase on the purchase sheet.
+// The store: its price table, the exchange rate, and the store's purchases, which the economy
+// finds as its store. It asks the player to confirm each purchase on the purchase sheet.
 class PurchaseManager final : public Registered<IExchangeRateService>,
                               public Registered<IZiduPurchaseManager>,
                               public Singleton<PurchaseManager> {
 public:
-    // `publicKey` is the store's key for receipts, which only the store module is given.
-    PurchaseManager(GameBackend& backend, std::string publicKey);
+    // `publicKey` is the store's key for receipts. `backend` outlives this.
+    PurchaseManager(IStoreBackend& backend, std::string publicKey);
     ~PurchaseManager() override;
 
     std::int32_t GetUSDToIRRExchangeRate() const override { return usdToIRRExchangeRate; }
@@ -43,8 +40,7 @@ public:
         return FindPrice(prices_, productId);
     }
 
-    // The economy's adapter, given to the economy library and initialised once.
-    StorePurchasingAdapter& adapter() { return adapter_; }
+    StorePurchases& purchases() { return purchases_; }
 
     // The purchase that waits for the player's word on the sheet, if any.
     struct Question {
@@ -62,9 +58,7 @@ public:
 private:
     const PriceTable prices_;
     SavedUnpaidPurchases unpaid_;
-    SandboxBilling billing_;
-    SandboxInAppStore store_;
-    StorePurchasingAdapter adapter_;
+    StorePurchases purchases_;
     std::optional<Question> question_;
 };
 

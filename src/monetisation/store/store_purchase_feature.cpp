@@ -21,10 +21,7 @@ struct InitializeStorePurchasingSystem : ReactiveSystem<Added<EconomyInitialized
         if (manager == nullptr) {
             return;
         }
-        EconomyLibrary().transactions.purchasingAdapter = &manager->adapter();
-        manager->adapter().Initialize(
-            [] { Log::Info("The store is ready"); },
-            [](const std::string& error) { Log::Warning("The store is not ready: {}", error); });
+        manager->purchases().Initialize([] { Log::Info("The store is ready"); });
     }
 };
 
@@ -36,15 +33,15 @@ struct RecoverStorePurchasesSystem : System {
         if (manager == nullptr || !core.Has<PurchaseCount>()) {
             return;
         }
-        StorePurchasingAdapter& adapter = manager->adapter();
-        const auto productId = adapter.NextRecovered();
-        if (!adapter.IsInitialized() || adapter.PurchaseWaiting() || !productId) {
+        StorePurchases& purchases = manager->purchases();
+        const auto productId = purchases.NextRecovered();
+        if (!purchases.IsInitialized() || purchases.PurchaseWaiting() || !productId) {
             return;
         }
         auto& transactions = EconomyServices::TransactionService();
         if (transactions.GetTransaction<economy::IAPTransaction>(*productId) == nullptr) {
             Log::Error("The store delivered {}, which no store purchase sells", *productId);
-            adapter.DropRecovered(*productId);
+            purchases.DropRecovered(*productId);
             return;
         }
         transactions.PurchaseTransaction(*productId);
@@ -70,7 +67,8 @@ struct SendEconomyInAppPurchaseAnalyticsEventSystem
         const std::string& productId = outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key;
         const productDesc* row = FindPrice(manager->LoadChacheProduct(), productId);
         analytics->SendPurchaseEvent(productId, "", row != nullptr ? row->price : 1000, 0,
-                                     manager->adapter().TakeOrderId(productId).value_or(""), "IRR");
+                                     manager->purchases().TakeOrderId(productId).value_or(""),
+                                     "IRR");
     }
 };
 

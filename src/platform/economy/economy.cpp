@@ -2,8 +2,8 @@
 
 namespace zidu::economy {
 
-Economy::Economy(Catalog entries, const std::optional<Record>& saved)
-    : catalog(std::move(entries)) {
+Economy::Economy(Catalog entries, const std::optional<Record>& saved, DeviceStore* store)
+    : catalog(std::move(entries)), transactions(wallet, inventory, store) {
     if (saved) {
         Restore(*saved);
     } else {

@@ -11,8 +11,9 @@ namespace zidu::economy {
 // One player's wallet and inventory over a catalog.
 class Economy : private Lifetime {
 public:
-    // Without a record it is a new player's, with what the catalog starts them on.
-    Economy(Catalog entries, const std::optional<Record>& saved);
+    // Without a record it is a new player's, with what the catalog starts them on. `store`, if
+    // any, outlives this.
+    Economy(Catalog entries, const std::optional<Record>& saved, DeviceStore* store = nullptr);
 
     Record ToRecord() const;
 
@@ -24,7 +25,7 @@ public:
     const Catalog catalog;
     Wallet wallet;
     Inventory inventory;
-    TransactionManager transactions{wallet, inventory};
+    TransactionManager transactions;
 
     // Set by every change, for whoever saves the record to clear.
     bool hasUnsavedChanges = false;

@@ -72,7 +72,7 @@ std::shared_ptr<const Deferred> TransactionManager::BeginVirtual(
 
 std::shared_ptr<const Deferred> TransactionManager::BeginStorePurchase(
     const BaseTransaction& transaction) {
-    if (purchasingAdapter == nullptr || !purchasingAdapter->IsInitialized()) {
+    if (!StoreAvailable()) {
         return Refused("the store is not available");
     }
     if (purchaseInProgress_) {
@@ -81,7 +81,7 @@ std::shared_ptr<const Deferred> TransactionManager::BeginStorePurchase(
     purchaseInProgress_ = true;
     transactionInitiated.Raise(transaction);
     auto deferred = std::make_shared<Deferred>();
-    purchasingAdapter->BeginPurchase(transaction.key, [this, &transaction, deferred](auto error) {
+    store_->BeginPurchase(transaction.key, [this, &transaction, deferred](auto error) {
         purchaseInProgress_ = false;
         *deferred = Finish(transaction, error ? Problems{*error} : VerifyPayout(transaction));
     });

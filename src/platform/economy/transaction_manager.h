@@ -14,12 +14,12 @@ struct Deferred {
     std::optional<std::string> error;
 };
 
-// The way to the device's store.
-class PurchasingAdapter {
+// What the economy needs of the device's store, which pays out a transaction bought for real money.
+class DeviceStore {
 public:
     using Finish = std::function<void(std::optional<std::string> error)>;
 
-    virtual ~PurchasingAdapter() = default;
+    virtual ~DeviceStore() = default;
     virtual bool IsInitialized() const = 0;
     // Calls `finish` once, unless the economy has gone by then.
     virtual void BeginPurchase(const std::string& productId, Finish finish) = 0;
@@ -31,8 +31,9 @@ public:
     using ItemIds = std::vector<std::string>;
     using Problems = std::vector<std::string>;
 
-    TransactionManager(Wallet& wallet, Inventory& inventory)
-        : wallet_(wallet), inventory_(inventory) {}
+    // Without a store, every store purchase is refused.
+    TransactionManager(Wallet& wallet, Inventory& inventory, DeviceStore* store)
+        : wallet_(wallet), inventory_(inventory), store_(store) {}
 
     // One line for each cost that the player cannot cover. With `costItemIds`, only those items
     // may be spent.
@@ -44,7 +45,8 @@ public:
     std::shared_ptr<const Deferred> BeginTransaction(const BaseTransaction& transaction,
                                                      const ItemIds& costItemIds = {});
 
-    PurchasingAdapter* purchasingAdapter = nullptr;
+    // Whether a store purchase can begin now.
+    bool StoreAvailable() const { return store_ != nullptr && store_->IsInitialized(); }
 
     Event<const BaseTransaction&> transactionInitiated;
     // After the costs and the payout have been applied.
@@ -64,6 +66,7 @@ private:
 
     Wallet& wallet_;
     Inventory& inventory_;
+    DeviceStore* const store_;
     bool purchaseInProgress_ = false;
 };
 

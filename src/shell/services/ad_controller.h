@@ -20,6 +20,8 @@ public:
     virtual ~IHouseAdService() = default;
     // Calls back once the player has closed it.
     virtual void ShowAd(AdCallback onClosed) = 0;
+    // A configuration as the title data gives it: in force at once, and kept for the next start.
+    virtual void TakeConfig(const std::string& json) = 0;
 };
 
 // Advertisements. It is registered only where ads are built in, so callers check that it is.

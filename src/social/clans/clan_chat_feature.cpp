@@ -1,5 +1,7 @@
 // The clan's chat as message entities: its history, what arrives live, and what the player sends.
 
+#include <algorithm>
+
 #include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/services/bad_word_manager.h"
@@ -20,10 +22,23 @@ std::string JoinedChannelId(CoreContext& core) {
     return joined && joined->value.is_object() ? joined->value.value("id", "") : std::string();
 }
 
+// Whether a message of this id is in the chat already. The socket is in the channel before its
+// history is read, so a message written in between, such as the notice of the player's own
+// joining, comes both live and listed; a second join of the channel lists the history again.
+bool Known(CoreContext& core, const std::string& messageId) {
+    return !messageId.empty() &&
+           std::ranges::any_of(core.With<ClanMessage, BackendMessageId>(), [&](CoreEntity known) {
+               return known.Get<BackendMessageId>().value == messageId;
+           });
+}
+
 // One entity per message, listed or live; its sender's profile follows when the server gives it.
 void CreateMessage(CoreContext& core, const nlohmann::json& message) {
     static std::uint64_t arrivals = 0;
     const ReceivedMessage read = ReadMessage(message);
+    if (Known(core, read.messageId)) {
+        return;
+    }
     const CoreEntity entity = core.Create<ClanMessage>()
                                   .Add<ClanMessageArrival>(++arrivals)
                                   .Add<BackendSenderId>(read.senderId)

@@ -37,8 +37,14 @@ protected:
         BackendCredentials(player.engine().dataFolder)
             .SetString(BackendCredentials::kDeviceId, "device-1");
         const Engine::Scope scope(player.engine());
+        // The game as built holds none, or a second would throw.
+        service.emplace();
         client.emplace();
         Me().id = "PLAYER1";
+    }
+    ~LegacyAdapterTest() override {
+        const Engine::Scope scope(player.engine());
+        service.reset();
     }
 
     // The adapter's root group and the groups that no group adds, over the in-memory backend, run
@@ -64,12 +70,13 @@ protected:
     CoreEntity Account() { return core().Holder<Legacy>(); }
     InMemoryLegacyClient::Player& Me() { return client->players["device-1"]; }
 
+    std::optional<LegacyService> service;
     std::optional<InMemoryLegacyClient> client;
     std::optional<Feature> tree;
     Owner running;
 };
 
-TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
+TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndItsServiceOnlyKeepsThePushToken) {
     simulation.Wait(2s);
     EXPECT_FALSE(core().Has<Legacy>());
     EXPECT_EQ(core().Count<LegacyAuthenticate>() + core().Count<LegacyTitleData>() +
@@ -86,7 +93,7 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
         }
         Service<IZiduNotificationService>().PushTokenReceived.Raise("push-1");
     }
-    EXPECT_EQ(LegacyService::instance(player.engine()).PushNotificationToken, "push-1");
+    EXPECT_EQ(service->PushNotificationToken, "push-1");
     EXPECT_EQ(core().Count<PushNotificationToken>(), 0);
 
     const CoreEntity gone = core().Create().Raise<CoreDestroyed>();
@@ -105,15 +112,15 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndOnlyKeepsThePushToken) {
 }
 
 TEST_F(LegacyAdapterTest, TheHouseAdsWouldTakeTheirConfigurationFromItsTitleData) {
-    const Engine::Scope scope(player.engine());
-    const HouseAdService& houseAds = HouseAdService::instance();
+    const HouseAdService& houseAds = HouseAdService::instance(player.engine());
     const size_t shipped = houseAds.serverData().prioritys.size();
-    core().Create().Add<LegacyTitleData>(std::map<std::string, std::string>{
-        {"HouseAdData",
-         R"({"isEnable": true, "prioritys": [{"gameName": "x", "marketLinks": []}]})"}});
-    simulation.Step(1);
+    const std::string config =
+        R"({"isEnable": true, "prioritys": [{"gameName": "x", "marketLinks": []}]})";
+    client->titleData = {{"HouseAdData", config}};
+    SignIn();
     EXPECT_NE(shipped, 1U);
     EXPECT_EQ(houseAds.serverData().prioritys.size(), 1U);
+    EXPECT_EQ(player.engine().preferences.GetString(HouseAdService::legacyKey), config);
 }
 
 TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck) {
@@ -187,16 +194,15 @@ TEST_F(LegacyAdapterTest, ABuildNumberThatTheServerKnowsIsNotSentAgain) {
 TEST_F(LegacyAdapterTest, APushTokenAfterTheSignInIsRegisteredAndAnEmptyOneNever) {
     SignIn();
     EXPECT_THAT(client->pushTokens, IsEmpty());
-    LegacyService& service = LegacyService::instance(player.engine());
     {
         const Engine::Scope scope(player.engine());
-        service.OnPushTokenReceived("");
+        service->OnPushTokenReceived("");
     }
     simulation.Step(2);
     EXPECT_THAT(client->pushTokens, IsEmpty());
     {
         const Engine::Scope scope(player.engine());
-        service.OnPushTokenReceived("push-2");
+        service->OnPushTokenReceived("push-2");
     }
     simulation.Step(2);
     EXPECT_EQ(Account().Get<PushNotificationToken>().value, "push-2");

@@ -15,6 +15,7 @@ struct FakeHouseAd : IHouseAdService {
         ++shown;
         close = std::move(onClosed);
     }
+    void TakeConfig(const std::string&) override {}
     int shown = 0;
     AdCallback close;
 };

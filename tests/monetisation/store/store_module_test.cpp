@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <QTemporaryDir>
+#include <deque>
 
-#include "monetisation/store/store_purchasing_adapter.h"
+#include "monetisation/store/price_table.h"
+#include "monetisation/store/store_purchases.h"
 #include "server/backend/purchases/receipts.h"
 #include "support/engine_test.h"
 
@@ -17,20 +19,43 @@ using testing::Not;
 using Outcome = std::optional<std::optional<std::string>>;  // none while the purchase waits
 const Outcome kSucceeded{std::optional<std::string>()};
 
-// Records what the store module asks of the billing; the test answers with its events.
-struct FakeBilling : Billing {
-    void Initialize(const std::string& key) override { calls.push_back("initialize " + key); }
-    void QueryPurchases() override { calls.push_back("query purchases"); }
-    void Purchase(const std::string& productId, const std::string& payload) override {
-        calls.push_back("purchase " + productId + " " + payload);
+// Records what the store's purchases ask of the backend; the test answers each call by its name.
+struct FakeBackend : IStoreBackend {
+    void WhenSignedIn(std::function<void()> then) override { signIn = std::move(then); }
+    void Owned(Then then) override { Ask("owned", std::move(then)); }
+    void Buy(const std::string& productId, const std::string& payload, Then then) override {
+        Ask("buy " + productId + " " + payload, std::move(then));
     }
-    void ConsumeMultiple(const std::vector<std::string>& productIds) override {
-        calls.push_back("consume " + fmt::format("{}", fmt::join(productIds, " ")));
+    void Consume(const std::vector<std::string>& tokens, Then then) override {
+        Ask(fmt::format("consume {}", fmt::join(tokens, " ")), std::move(then));
     }
-    void LookUpPurchases(const std::vector<std::string>& orderIds) override {
-        calls.push_back("look up " + fmt::format("{}", fmt::join(orderIds, " ")));
+    void LookUp(const std::vector<std::string>& orderIds, Then then) override {
+        Ask(fmt::format("look up {}", fmt::join(orderIds, " ")), std::move(then));
     }
+
+    void Ask(std::string call, Then then) {
+        calls.push_back(call);
+        unanswered.emplace_back(std::move(call), std::move(then));
+    }
+    // Answers the oldest call unanswered whose name begins with `call`.
+    void Answer(std::string_view call, const IStoreBackend::Answer& answer) {
+        const auto asked = std::ranges::find_if(
+            unanswered, [&](const auto& entry) { return entry.first.starts_with(call); });
+        ASSERT_NE(asked, unanswered.end()) << call;
+        const Then then = std::move(asked->second);
+        unanswered.erase(asked);
+        then(answer);
+    }
+    void Answer(std::string_view call, std::vector<StorePurchase> purchases) {
+        Answer(call, IStoreBackend::Answer{std::nullopt, std::move(purchases)});
+    }
+    void Refuse(std::string_view call, std::string error) {
+        Answer(call, IStoreBackend::Answer{std::move(error), {}});
+    }
+
+    std::function<void()> signIn;
     std::vector<std::string> calls;
+    std::deque<std::pair<std::string, Then>> unanswered;
 };
 
 // The notes as a disk would keep them; a disk that fails refuses every write.
@@ -72,7 +97,7 @@ protected:
                 errors.emplace_back(line);
             }
         });
-        adapter.Initialize([this] { ++initialized; }, nullptr);
+        purchases.Initialize([this] { ++initialized; });
     }
     ~StoreModuleTest() override { Log::SetSink(previousSink); }
 
@@ -89,7 +114,7 @@ protected:
     // Begins the economy's purchase of a product, and tells how it ended.
     Outcome Begin(const std::string& productId) {
         auto ended = std::make_shared<Outcome>();
-        adapter.BeginPurchase(productId, [ended](auto error) { *ended = error; });
+        purchases.BeginPurchase(productId, [ended](auto error) { *ended = error; });
         outcomes.push_back(ended);
         return *ended;
     }
@@ -99,11 +124,12 @@ protected:
     server::Receipts receipts = server::Receipts::FromKeyFile(keys.filePath("a").toStdString());
     server::Receipts otherReceipts =
         server::Receipts::FromKeyFile(keys.filePath("b").toStdString());
-    FakeBilling billing;
+    FakeBackend backend;
     NotesOnDisk unpaid;
-    SandboxInAppStore store{billing, receipts.publicKey(),
-                            PriceTable{{.id = "coin1", .price = 250'000}, {.id = "gem1"}}, unpaid};
-    StorePurchasingAdapter adapter{store, unpaid};
+    // The player confirms every purchase.
+    StorePurchases purchases{
+        backend, receipts.publicKey(), unpaid,
+        [](const std::string&, std::function<void(bool)> answer) { answer(true); }};
     int initialized = 0;
     std::vector<std::string> lines, errors;
     std::vector<std::shared_ptr<Outcome>> outcomes;
@@ -111,122 +137,140 @@ protected:
 };
 
 TEST_F(StoreModuleTest, AtStartOwnedPurchasesAreConsumedInOneCallAndHeldUntilBought) {
-    EXPECT_FALSE(adapter.IsInitialized());
-    billing.events.billingSupported();
+    EXPECT_FALSE(purchases.IsInitialized());
+    backend.signIn();
     EXPECT_EQ(initialized, 1);
-    adapter.Initialize([this] { ++initialized; }, nullptr);
+    purchases.Initialize([this] { ++initialized; });
     EXPECT_EQ(initialized, 2);  // a second start only reports success
-    billing.events.queryPurchasesSucceeded({Bought("coin1", 1), Bought("gem1", 2)});
-    EXPECT_THAT(billing.calls, ElementsAre("initialize " + receipts.publicKey(), "query purchases",
-                                           "consume coin1 gem1"));
+    backend.Answer("owned", {Bought("coin1", 1), Bought("gem1", 2)});
+    EXPECT_THAT(backend.calls, ElementsAre("owned", "consume secret-token-1 secret-token-2"));
     // Noted before the consume, and until each is paid.
     EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-1", "order-2"));
-    billing.events.consumeSucceeded(Bought("coin1", 1));
-    billing.events.consumeSucceeded(Bought("gem1", 2));
-    EXPECT_EQ(adapter.NextRecovered(), "coin1");
+    backend.Answer("consume", {Bought("coin1", 1), Bought("gem1", 2)});
+    EXPECT_EQ(purchases.NextRecovered(), "coin1");
     EXPECT_EQ(unpaid.notes.size(), 2u);
 
     // Each recovered purchase completes its transaction once, at once, with no purchase screen.
     EXPECT_EQ(Begin("coin1"), kSucceeded);
     EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-2"));
     EXPECT_EQ(Begin("gem1"), kSucceeded);
-    EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
+    EXPECT_EQ(purchases.NextRecovered(), std::nullopt);
     EXPECT_THAT(unpaid.notes, IsEmpty());
-    EXPECT_EQ(billing.calls.size(), 3u);
+    EXPECT_EQ(backend.calls.size(), 2u);
     Begin("coin1");
-    EXPECT_EQ(billing.calls.back(), "purchase coin1 a");
+    EXPECT_EQ(backend.calls.back(), "buy coin1 a");
     EXPECT_FALSE(LastOutcome().has_value());
 }
 
 TEST_F(StoreModuleTest, APurchaseSucceedsOnlyOnceConsumedWithAReceiptOfTheStore) {
-    billing.events.billingSupported();
+    backend.signIn();
+    backend.Answer("owned", std::vector<StorePurchase>{});
     Begin("coin1");
-    billing.events.purchaseSucceeded(Bought("coin1", 7));
-    EXPECT_EQ(billing.calls.back(), "consume coin1");
+    backend.Answer("buy", {Bought("coin1", 7)});
+    EXPECT_EQ(backend.calls.back(), "consume secret-token-7");
     EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-7"));
     EXPECT_FALSE(LastOutcome().has_value());
-    billing.events.consumeSucceeded(Bought("coin1", 7));
+    backend.Answer("consume", {Bought("coin1", 7)});
     EXPECT_EQ(LastOutcome(), kSucceeded);
     EXPECT_THAT(unpaid.notes, IsEmpty());
 
     // A receipt that another key signed, or that was changed, pays nothing.
     Begin("coin1");
-    billing.events.purchaseSucceeded(Bought("coin1", 8));
-    billing.events.consumeSucceeded(Bought("coin1", 8, false));
+    backend.Answer("buy", {Bought("coin1", 8)});
+    backend.Answer("consume", {Bought("coin1", 8, false)});
     ASSERT_TRUE(LastOutcome().has_value());
     EXPECT_EQ(LastOutcome(), "the receipt does not verify");
     StorePurchase changed = Bought("coin1", 9);
     changed.productId = "gem1";
     Begin("gem1");
-    billing.events.consumeSucceeded(changed);
+    backend.Answer("buy", {changed});
+    backend.Answer("consume", {changed});
     EXPECT_EQ(LastOutcome(), "the receipt does not verify");
     EXPECT_EQ(errors.size(), 2u);
-    EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
-    // Unpaid, it stays noted, for a receipt that verifies.
-    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-8"));
+    EXPECT_EQ(purchases.NextRecovered(), std::nullopt);
+    // Unpaid, they stay noted, for a receipt that verifies.
+    EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-8", "order-9"));
 
     // The log names the purchases, and never their tokens.
     EXPECT_THAT(fmt::format("{}", fmt::join(lines, "\n")),
-                testing::AllOf(HasSubstr("purchaseSucceededEvent: {productId: coin1, orderId: "
-                                         "order-7, developerPayload: a}"),
-                               HasSubstr("consumePurchaseSucceededEvent: "),
-                               Not(HasSubstr("secret-token"))));
+                testing::AllOf(HasSubstr("The store sold {productId: coin1, orderId: order-7, "
+                                         "developerPayload: a}"),
+                               HasSubstr("The store consumed "), Not(HasSubstr("secret-token"))));
 }
 
 TEST_F(StoreModuleTest, WhatReportsNothingDoesNotHoldUpTheNextPurchase) {
     struct Case {
         std::string name;
-        std::function<void(FakeBilling&)> answer;
+        std::function<void()> answer;
+        std::vector<std::string> calls;
     };
-    billing.events.billingSupported();
+    backend.signIn();
+    backend.Answer("owned", std::vector<StorePurchase>{});
     for (const Case& stuck : {
              Case{"a payload that is not ours",
-                  [this](FakeBilling& b) {
+                  [this] {
                       StorePurchase other = Bought("coin1", 3);
                       other.developerPayload = "b";
-                      b.events.purchaseSucceeded(other);
-                  }},
-             Case{"a failed consume", [](FakeBilling& b) { b.events.consumeFailed("busy"); }},
-             Case{"a failed purchase", [](FakeBilling& b) { b.events.purchaseFailed("cancel"); }},
+                      backend.Answer("buy", {other});
+                  },
+                  {"buy coin1 a"}},
+             Case{"a failed consume",
+                  [this] {
+                      backend.Answer("buy", {Bought("coin1", 5)});
+                      backend.Refuse("consume", "busy");
+                  },
+                  {"buy coin1 a", "consume secret-token-5"}},
+             Case{
+                 "a failed purchase", [this] { backend.Refuse("buy", "cancel"); }, {"buy coin1 a"}},
              // Consumed unnoted, it could be lost to a kill: it stays owned for a later start.
              Case{"a purchase that cannot be noted",
-                  [this](FakeBilling& b) {
+                  [this] {
                       unpaid.fails = true;
-                      b.events.purchaseSucceeded(Bought("coin1", 4));
-                  }},
+                      backend.Answer("buy", {Bought("coin1", 4)});
+                  },
+                  {"buy coin1 a"}},
          }) {
-        billing.calls.clear();
+        backend.calls.clear();
         unpaid.fails = false;
         Begin("coin1");
-        stuck.answer(billing);
+        stuck.answer();
         EXPECT_TRUE(LastOutcome().has_value() && LastOutcome()->has_value()) << stuck.name;
-        EXPECT_FALSE(adapter.PurchaseWaiting()) << stuck.name;
-        EXPECT_THAT(billing.calls, ElementsAre("purchase coin1 a")) << stuck.name;
+        EXPECT_FALSE(purchases.PurchaseWaiting()) << stuck.name;
+        EXPECT_EQ(backend.calls, stuck.calls) << stuck.name;
+        EXPECT_THAT(backend.unanswered, IsEmpty()) << stuck.name;
     }
 }
 
 // What a kill leaves: notes of purchases still owned, consumed unpaid, or unknown to the store.
 TEST_F(StoreModuleTest, AtStartANotedPurchaseThatTheStoreConsumedIsPaidOnce) {
     unpaid.notes = {{"order-1", "coin1"}, {"order-5", "gem1"}, {"order-6", "gem1"}};
-    billing.events.billingSupported();
-    billing.events.queryPurchasesSucceeded({Bought("coin1", 1)});
-    EXPECT_THAT(billing.calls, ElementsAre("initialize " + receipts.publicKey(), "query purchases",
-                                           "consume coin1", "look up order-5 order-6"));
+    backend.signIn();
+    backend.Answer("owned", {Bought("coin1", 1)});
+    EXPECT_THAT(backend.calls,
+                ElementsAre("owned", "consume secret-token-1", "look up order-5 order-6"));
     StorePurchase consumed = Bought("gem1", 5);
     consumed.consumed = true;
-    billing.events.lookUpPurchasesSucceeded({consumed});
-    EXPECT_EQ(adapter.NextRecovered(), "gem1");
+    backend.Answer("look up", {consumed});
+    EXPECT_EQ(purchases.NextRecovered(), "gem1");
     EXPECT_THAT(unpaid.OrderIds(), ElementsAre("order-1", "order-5"));
     EXPECT_THAT(fmt::format("{}", fmt::join(lines, "\n")),
                 HasSubstr("The store has no purchase of order order-6"));
 
     // Reported again, as by a consume that crossed the look-up, it is not held a second time.
-    billing.events.consumeSucceeded(Bought("gem1", 5));
-    billing.events.consumeSucceeded(Bought("coin1", 1));
+    backend.Answer("consume", {Bought("gem1", 5), Bought("coin1", 1)});
     EXPECT_EQ(Begin("gem1"), kSucceeded);
     EXPECT_EQ(Begin("coin1"), kSucceeded);
-    EXPECT_EQ(adapter.NextRecovered(), std::nullopt);
+    EXPECT_EQ(purchases.NextRecovered(), std::nullopt);
     EXPECT_THAT(unpaid.notes, IsEmpty());
+}
+
+// Nothing it sold could be verified.
+TEST_F(StoreModuleTest, WithoutTheStoresKeyItNeverOpens) {
+    FakeBackend keyless;
+    StorePurchases store{keyless, "", unpaid, [](auto&, auto) { FAIL() << "asked to confirm"; }};
+    store.Initialize([] { FAIL() << "ready"; });
+    EXPECT_FALSE(keyless.signIn);
+    EXPECT_FALSE(store.IsInitialized());
 }
 
 TEST_F(StoreModuleTest, ProductsArePricedFromTheTable) {

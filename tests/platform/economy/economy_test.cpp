@@ -24,7 +24,7 @@ Catalog SmallCatalog() {
     return catalog;
 }
 
-struct FakeStore : PurchasingAdapter {
+struct FakeStore : DeviceStore {
     bool IsInitialized() const override { return true; }
     void BeginPurchase(const std::string&, Finish whenDone) override { finish = whenDone; }
     Finish finish;
@@ -32,8 +32,9 @@ struct FakeStore : PurchasingAdapter {
 
 class EconomyLibraryTest : public testing::Test {
 protected:
-    EconomyLibraryTest() {
-        auto& manager = library.transactions;
+    EconomyLibraryTest() { Listen(library.transactions); }
+
+    void Listen(TransactionManager& manager) {
         manager.transactionInitiated.Subscribe(owner, [this](auto&) { log.push_back("begun"); });
         manager.transactionSucceeded.Subscribe(owner, [this](auto&) { log.push_back("done"); });
         manager.transactionFailed.Subscribe(owner,
@@ -93,16 +94,18 @@ TEST_F(EconomyLibraryTest, AStorePurchaseNeedsTheStoreAndPaysWhenItAnswers) {
     EXPECT_THAT(log, ElementsAre());
 
     FakeStore store;
-    library.transactions.purchasingAdapter = &store;
-    const auto declined = Buy("pack");
+    Economy withStore{SmallCatalog(), std::nullopt, &store};
+    Listen(withStore.transactions);
+    const auto& pack = *withStore.catalog.Find<BaseTransaction>("pack");
+    const auto declined = withStore.transactions.BeginTransaction(pack);
     EXPECT_FALSE(declined->isDone);
-    EXPECT_TRUE(Buy("pack")->error);
+    EXPECT_TRUE(withStore.transactions.BeginTransaction(pack)->error);
     store.finish("declined");
     EXPECT_EQ(declined->error, "declined");
 
-    Buy("pack");
+    withStore.transactions.BeginTransaction(pack);
     store.finish(std::nullopt);
-    EXPECT_EQ(library.wallet.Get(coin), 600);
+    EXPECT_EQ(withStore.wallet.Get(*withStore.catalog.Find<Currency>("coin")), 600);
     EXPECT_THAT(log, ElementsAre("begun", "failed", "begun", "done"));
 }
 

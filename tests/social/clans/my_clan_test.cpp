@@ -169,6 +169,21 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
     EXPECT_EQ(joined.Get<ClanMessageContent>().value.type, 3);
     EXPECT_EQ(joined.Get<BackendSenderId>().value, Backend(other).UserId());
 
+    // The joining's notice, listed again and pushed live, as it comes when the push and the
+    // history's reading race after a join, stays one message.
+    const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
+    nlohmann::json history;
+    ASSERT_TRUE(Await(player, [&] {
+        return Backend(player).ListChannelMessages(channel, [&](const nlohmann::json& listed) {
+            history = listed.value("messages", nlohmann::json::array());
+        });
+    }));
+    ASSERT_EQ(history.size(), 1u);
+    Core(player).Create<ResultListChannelMessages>(channel, history);
+    Core(player).Create<BackendReceivedChannelMessage>(history[0]);
+    simulation.Step();
+    EXPECT_EQ(Core(player).Count<ClanMessage>(), 1);
+
     SendTextMessage(Core(other), "salam <b>all</b>", "now");
     SendTextMessage(Core(other), "shit happens", "now");
     ASSERT_TRUE(RunOnline([&] { return Texts(Core(player)).size() == 2; }));
@@ -191,10 +206,12 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
     EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
 
     // Kinds without a view are said once each; kinds past the list, not at all.
-    const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
     for (const int code : {8, 11}) {
-        Core(player).Create<BackendReceivedChannelMessage>(nlohmann::json{
-            {"channel_id", channel}, {"message_id", "m"}, {"code", code}, {"content", "{}"}});
+        Core(player).Create<BackendReceivedChannelMessage>(
+            nlohmann::json{{"channel_id", channel},
+                           {"message_id", "m" + std::to_string(code)},
+                           {"code", code},
+                           {"content", "{}"}});
     }
     simulation.Step(2);
     EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedinGroup"), 1);

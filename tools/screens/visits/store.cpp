@@ -39,7 +39,7 @@ VisitKind StoreVisit() {
                          visit,
                          [&] {
                              const Engine::Scope scope(visit.player.engine());
-                             return PurchaseManager::instance().adapter().IsInitialized();
+                             return PurchaseManager::instance().purchases().IsInitialized();
                          },
                          "The store did not open");
                      visit.ChooseLanguage();

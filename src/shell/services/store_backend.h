@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zidu {
+
+// A purchase as the store's server keeps it. Of its three ids, the order id names it in the log
+// and in analytics, the purchase token is the credential that consumes it, and the receipt is the
+// signed text that proves it.
+struct StorePurchase {
+    std::string productId;
+    std::string orderId;
+    std::string purchaseToken;  // a credential of the purchase: never written to a log
+    std::string developerPayload;
+    std::string receipt;    // the text that the signature covers
+    std::string signature;  // by the store's key, base64url
+    bool consumed = false;
+};
+
+// The store's calls on the backend. Each answers once, on the frame loop, and never throws: with
+// the purchases, or with why there are none.
+class IStoreBackend {
+public:
+    struct Answer {
+        std::optional<std::string> error;
+        std::vector<StorePurchase> purchases;
+    };
+    using Then = std::function<void(const Answer&)>;
+
+    virtual ~IStoreBackend() = default;
+
+    // Calls `then` once the player has a session, which every call needs.
+    virtual void WhenSignedIn(std::function<void()> then) = 0;
+    // The player's purchases that are not consumed yet.
+    virtual void Owned(Then then) = 0;
+    // Records a purchase of the product; the answer holds that one purchase.
+    virtual void Buy(const std::string& productId, const std::string& developerPayload,
+                     Then then) = 0;
+    // Consumes the purchases of these tokens in one call; the answer holds those it consumed.
+    virtual void Consume(const std::vector<std::string>& purchaseTokens, Then then) = 0;
+    // The player's purchases of these orders, owned or consumed; an order that the store does not
+    // have as the player's is left out. At most api::kMaxPurchasesPerConsume orders.
+    virtual void LookUp(const std::vector<std::string>& orderIds, Then then) = 0;
+};
+
+}  // namespace zidu
