@@ -9,12 +9,12 @@
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
 
-// In-process stand-ins for the backend's subjects. They answer at once, and a failure that a test
-// sets answers every call until it is cleared.
+// In-process stand-ins for the backend's subjects, which answer at once.
 namespace zidu {
 
 // A board keeps the last score written to it, as one whose operator sets; its listings are
-// whatever a test puts in `listings`.
+// whatever a test puts in `listings`. A failure that a test sets answers every read until it is
+// cleared, and writes still land, so that a write that follows a failed read shows.
 class FakeBoards final : public IBoards {
 public:
     Task List(std::string board, std::int64_t expiry, std::vector<std::string> ownerIds, int limit,
@@ -36,10 +36,8 @@ public:
     }
 
     Task Write(std::string board, int score, BackendOutcome<int>& result) override {
-        if (!(result.error = failure)) {
-            written.emplace_back(board, score);
-            result.value = kept[board] = score;
-        }
+        written.emplace_back(board, score);
+        result.value = kept[board] = score;
         co_return;
     }
 
