@@ -1,11 +1,10 @@
 // The members of the player's clan, loaded once and kept in step by the chat's notices.
 
-#include <QUrl>
-#include <QUrlQuery>
 #include <charconv>
 
 #include "backend/game_backend.h"
 #include "shell/services/accounts.h"
+#include "shell/services/boards.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
@@ -56,12 +55,7 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
 }
 
 // A score as the board writes it: decimal text within 32 bits, or none.
-std::optional<std::int32_t> Score(const nlohmann::json& record) {
-    const auto score = record.find("score");
-    if (score == record.end() || !score->is_string()) {
-        return std::nullopt;
-    }
-    const std::string& text = score->get_ref<const std::string&>();
+std::optional<std::int32_t> Score(const std::string& text) {
     std::int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc{} && end == text.data() + text.size() && !text.empty()
@@ -71,18 +65,14 @@ std::optional<std::int32_t> Score(const nlohmann::json& record) {
 
 // Each listed owner's score goes to all of that user's member entities: the own clan's and a
 // viewed clan's alike.
-void ApplyScores(CoreContext& core, const nlohmann::json& listed) {
-    const nlohmann::json records = listed.is_object()
-                                       ? listed.value("owner_records", nlohmann::json::array())
-                                       : nlohmann::json::array();
-    for (const nlohmann::json& record : records) {
-        const auto score = record.is_object() ? Score(record) : std::nullopt;
+void ApplyScores(CoreContext& core, const BoardRecordList& listed) {
+    for (const BoardRecordRef& record : listed.ownerRecords) {
+        const auto score = Score(record->score);
         if (!score) {
             continue;
         }
-        const std::string owner = record.value("owner_id", "");
         for (const CoreEntity member : core.With<ClanMember, BackendUser>()) {
-            if (MemberUserId(member) == owner) {
+            if (MemberUserId(member) == record->ownerId) {
                 member.Replace<ClanMemberStatistics>(*score);
             }
         }
@@ -123,30 +113,14 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
         if (owners.empty()) {
             return;
         }
-        std::string joined;
-        for (const std::string& owner : owners) {
-            joined += (joined.empty() ? "" : ",") + owner;
-        }
-        auto& backend = GameBackend::instance();
-        const std::string board =
-            backend.PrefixGameId(ClanService::instance().ClanConfig.clanMemberStatisticsName);
-        QUrlQuery query;
-        query.addQueryItem("limit", "1");
-        query.addQueryItem("owner_ids", QString::fromStdString(joined));
-        if (!backend.Client) {
-            return;
-        }
-        CoreContext* world = &core;
-        backend.Client->Send(
-            "GET",
-            fmt::format("/v1/leaderboard/{}?{}",
-                        QUrl::toPercentEncoding(QString::fromStdString(board)).toStdString(),
-                        query.toString(QUrl::FullyEncoded).toStdString()),
-            nullptr, [world](const BackendResult& result) {
-                if (result) {
-                    ApplyScores(*world, result.value);
+        engine.detached.Run(
+            [](CoreContext* world, std::string board, std::vector<std::string> owners) -> Task {
+                BackendOutcome<BoardRecordList> listed;
+                co_await Service<IBoards>().List(std::move(board), 0, std::move(owners), 1, listed);
+                if (listed) {
+                    ApplyScores(*world, listed.value);
                 }
-            });
+            }(&core, ClanService::instance().ClanConfig.clanMemberStatisticsName, owners));
     }
 };
 
