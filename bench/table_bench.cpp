@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include "shell/components/deal.h"
 #include "support/harness/table_hands.h"
@@ -9,6 +10,9 @@ namespace {
 
 constexpr int kDealFrames = 110;  // from the trump to the sorted hands
 
+// Under callgrind, whose count is the same each time, one is enough.
+int DealsToTime() { return RUNNING_ON_VALGRIND != 0 ? 1 : 5; }
+
 void SitDown(Client& player) {
     player.Launch();
     player.Tap("MainMenu.playOffline");
@@ -16,8 +20,9 @@ void SitDown(Client& player) {
 }
 
 // The busiest frames of a match, drawn without a graphics card at 540 × 960: from the trump to the
-// sorted hands. Each iteration is the first deal of a fresh game. The frames' processor time is
-// reported beside their duration, as cpu_p50_ms and so on.
+// sorted hands. Each iteration is the first deal of a fresh game. The frames' processor time, over
+// all threads, is reported beside their duration, as cpu_p50_ms and so on. Under callgrind with
+// --instr-atstart=no only these frames are counted, in one iteration.
 void RenderedDealFrame(benchmark::State& state) {
     Timings frames;
     Timings processor;
@@ -39,19 +44,21 @@ void RenderedDealFrame(benchmark::State& state) {
             break;
         }
         state.ResumeTiming();
+        CALLGRIND_START_INSTRUMENTATION;
         for (int frame = 0; frame < kDealFrames; ++frame) {
-            const auto began = ThreadTime();
+            const auto began = ProcessTime();
             frames.Time([&] {
                 simulation.Step();
                 player.window().Render();
             });
-            processor.Add((ThreadTime() - began).count());
+            processor.Add((ProcessTime() - began).count());
         }
+        CALLGRIND_STOP_INSTRUMENTATION;
     }
     frames.Report(state);
     processor.Report(state, "cpu_");
 }
-BENCHMARK(RenderedDealFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderedDealFrame)->Iterations(DealsToTime())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zidu

@@ -10,11 +10,12 @@
 
 namespace zidu {
 
-// The processor time of the calling thread, which a busy machine stretches far less than the
-// wall clock: what the thread waited for another's turn on a core is not in it.
-inline std::chrono::duration<double, std::milli> ThreadTime() {
+// The processor time of all the process's threads, which a busy machine stretches far less than
+// the wall clock: what they waited for another's turn on a core is not in it. All of them, since Qt
+// hands parts of a frame's painting to a pool of its own.
+inline std::chrono::duration<double, std::milli> ProcessTime() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
 }
 

@@ -28,7 +28,7 @@ function(zidu_module name)
                      PROPERTY INCLUDE_DIRECTORIES ${CMAKE_CURRENT_SOURCE_DIR}/${folder})
     endforeach()
     qt_add_qml_module(${target}
-        URI Zidu.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_CACHEGEN NO_LINT
+        URI Zidu.${name} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Zidu/${name}
         DEPENDENCIES QtQuick
         QML_FILES ${layouts})

@@ -1,22 +1,68 @@
 # shellcheck shell=bash disable=SC2034,SC2154 # bin, work and game are scripts/bench's
 # The client's figures beside those of the floor, bench/floor: a bare Qt Quick program that draws the
-# same table and card pictures. Each pair is measured in turn in one run, so that what the machine
-# is doing meanwhile falls on both alike, and the goal is the ratio. Sourced by scripts/bench,
-# whose helpers it uses.
+# same table and card pictures, and deals them at the game's cadence. Each pair is measured in turn
+# in one run, so that what the machine is doing meanwhile falls on both alike, and the goal is the
+# ratio. Instructions are counted by callgrind over all threads, the same whatever the load. Sourced
+# by scripts/bench, whose helpers it uses.
+
+# The loading's own waits, which the rules set and the floor has none of: its 0.2 s task, the 0.15 s
+# that the menu's first frames take behind it, and its 0.2 s fade.
+loading_waits=0.55
 
 # The ratio of two figures, printed beside both: name, the game's, the floor's, the unit, the
-# greatest ratio that meets the goal, and a note.
+# greatest ratio that meets the goal, and a note. The floor is the one that deals at the game's
+# cadence.
 versus_floor() {
     local ratio
     ratio=$(calc "$2 / $3")
-    row "$1, against the floor" "$(round "$2") / $(round "$3") $4 = $(round "$ratio" 1) ×" \
+    row "$1, against the cadence floor" "$(round "$2") / $(round "$3") $4 = $(round "$ratio" 1) ×" \
         "within $5 ×" "$ratio <= $5" "$6"
 }
 
 launch_floor() {
     launched=$EPOCHREALTIME
-    ZIDU_FRAME_LOG=1 QT_QUICK_BACKEND=software "$bin/zidu-floor" >"$work/game.log" 2>&1 &
+    ZIDU_FRAME_LOG=1 QT_QUICK_BACKEND=software "${runner[@]}" "$bin/zidu-floor" >"$work/game.log" 2>&1 &
     game=$!
+}
+
+# The awk program that prints a field of the first frame drawn once the game or the floor is ready:
+# 3 is its number, 5 its wall time.
+when_ready() { echo "/^The $1 is ready/ { ready = 1 } ready && /^Drew frame/ { print \$$2; exit }"; }
+
+# The instructions of all a program's threads from its start to the frame whose number the awk
+# program prints from its log: callgrind writes a part of its count after each frame drawn.
+# Arguments: the function that launches it, and the awk program.
+instructions_to_frame() {
+    local frame part total=0 counted pid
+    runner=(valgrind --tool=callgrind --dump-after='QQuickWindow::frameSwapped*'
+        "--callgrind-out-file=$work/start.%p")
+    "$1"
+    runner=()
+    frame=$(await_seconds=600 await "$2")
+    pid=$game
+    counted=$work/start.$pid.$frame
+    until grep -qs '^totals:' "$counted"; do
+        kill -0 "$game" 2>/dev/null || {
+            echo "callgrind wrote no count of frame $frame" >&2
+            return 1
+        }
+        sleep 0.1
+    done
+    quit_game
+    for ((part = 1; part <= frame; ++part)); do
+        total=$(calc "$total + $(awk '/^totals:/ { print $2 }' "$work/start.$pid.$part")")
+    done
+    rm -f "$work"/start.*
+    echo "$total"
+}
+
+# The instructions of one rendered deal: the timed frames alone, which the benchmark and the floor
+# mark for callgrind. Arguments: the program and its arguments.
+deal_instructions() {
+    valgrind --tool=callgrind --instr-atstart=no "--callgrind-out-file=$work/deal.%p" "$@" \
+        >/dev/null 2>&1
+    awk '/^totals:/ { sum += $2 } END { print sum }' "$work"/deal.*
+    rm -f "$work"/deal.*
 }
 
 # The middle one of a list of numbers.
@@ -41,19 +87,29 @@ measure_client() {
     for ((run = 1; run <= runs; ++run)); do
         launch
         game_first+=("$(calc "$(await '/^Drew frame 1 at/ { print $5; exit }')" - "$launched")")
-        game_menu+=("$(calc "$(await '/^The game is ready/ { ready = 1 } ready && /^Drew frame/ {
-            print $5; exit }')" - "$launched")")
+        game_menu+=("$(calc "$(await "$(when_ready game 5)")" - "$launched")")
         quit_game
         launch_floor
         floor_first+=("$(calc "$(await '/^Drew frame 1 at/ { print $5; exit }')" - "$launched")")
-        floor_ready+=("$(calc "$(await '/^The floor is ready/ { ready = 1 } ready && /^Drew frame/ {
-            print $5; exit }')" - "$launched")")
+        floor_ready+=("$(calc "$(await "$(when_ready floor 5)")" - "$launched")")
         quit_game
     done
-    versus_floor "process start to a usable menu" "$(median "${game_menu[@]}")" \
-        "$(median "${floor_ready[@]}")" s 3 "software renderer; median of $runs runs each"
+    local menu floor_menu
+    menu=$(median "${game_menu[@]}")
+    floor_menu=$(median "${floor_ready[@]}")
+    row "process start to a usable menu, against the cadence floor plus the loading's waits" \
+        "$(round "$menu") s / $(round "$floor_menu") + $loading_waits s" "within 0.1 s over" \
+        "$menu <= $floor_menu + $loading_waits + 0.1" \
+        "software renderer; median of $runs runs each; the bare floor's ratio $(round \
+            "$(calc "$menu / $floor_menu")" 1) ×"
     versus_floor "process start to the first frame" "$(median "${game_first[@]}")" \
         "$(median "${floor_first[@]}")" s 1.5 "median of $runs runs each"
+    local instructions floor_instructions
+    instructions=$(instructions_to_frame launch "$(when_ready game 3)")
+    floor_instructions=$(instructions_to_frame launch_floor "$(when_ready floor 3)")
+    versus_floor "process start to a usable menu, instructions" "$(calc "$instructions / 1e9")" \
+        "$(calc "$floor_instructions / 1e9")" G 2 \
+        "all threads, callgrind; the game's pictures kept from its earlier starts"
 
     launch
     await '/^The game is ready/ { print; exit }' >/dev/null
@@ -66,7 +122,7 @@ measure_client() {
     floor_peak=$(peak_resident_mb)
     quit_game
     versus_floor "memory at the table" "$game_peak" "$floor_peak" MB 1.5 \
-        "resident, the most in the first 15 s: of an offline match / of the floor's deal"
+        "resident, the most in the first 15 s: of an offline match / of the floor's deals"
 
     local rounds=3 round key floor_result
     local p50=() p99=() cpu_p50=() cpu_p99=()
@@ -81,18 +137,26 @@ measure_client() {
                 "$floor_result" "${key}_ms")")
         done
     done
-    # On a busy machine a frame also waits for a core: the processor time of its thread is the
+    # On a busy machine a frame also waits for a core: the processor time of its threads is the
     # part of its duration that was its own work.
     deal_versus_floor() {
         local -n game_values=$1 floor_values=floor_$1 game_cpu=cpu_$1 floor_cpu=floor_cpu_$1
         local own floor_own
         own=$(median "${game_cpu[@]}")
         floor_own=$(median "${floor_cpu[@]}")
-        versus_floor "a rendered frame during the deal, $1" "$(median "${game_values[@]}")" \
-            "$(median "${floor_values[@]}")" ms 2 "540 × 960, software, without a display; 5 × 110 \
-frames, median of $rounds rounds; processor time $(round "$own") / $(round "$floor_own") ms = \
+        versus_floor "a rendered frame during the deal, $1" \
+            "$(median "${game_values[@]}")" "$(median "${floor_values[@]}")" ms 1.5 \
+            "540 × 960, software, without a display; 5 × 110 frames, median of $rounds rounds; \
+processor time of all threads $(round "$own") / $(round "$floor_own") ms = \
 $(round "$(calc "$own / $floor_own")" 1) ×"
     }
     deal_versus_floor p50
     deal_versus_floor p99
+    # The same frames, one deal each: the count does not move with the load.
+    local frames=110
+    instructions=$(deal_instructions "$bin/zidu_bench" --benchmark_filter='^RenderedDealFrame')
+    floor_instructions=$(deal_instructions "$bin/zidu-floor" --deal-frames "$frames" --runs 1)
+    versus_floor "a rendered frame during the deal, instructions" \
+        "$(calc "$instructions / $frames / 1e6")" "$(calc "$floor_instructions / $frames / 1e6")" \
+        M 1.5 "all threads, callgrind; the mean of $frames frames"
 }

@@ -24,7 +24,13 @@ SERVER = {
     "server/cluster": ["server/rooms", "server/store"],
 }
 # The headers that know no folder of the server, which every folder of it may use.
-SERVER_SHARED = {"net/link.h", "net/allowance.h", "net/server_log.h", "cluster/database_clock.h"}
+SERVER_SHARED = {
+    "net/link.h",
+    "net/allowance.h",
+    "net/server_log.h",
+    "net/network_thread.h",
+    "cluster/database_clock.h",
+}
 MAY_USE["server/shared"] = ["server/shared"]
 for folder, below in SERVER.items():
     MAY_USE[folder] = ["protocol", folder, *below, "server/shared"]

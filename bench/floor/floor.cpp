@@ -1,12 +1,16 @@
 // The floor of the game's client figures: Qt Quick alone, with none of the game's code, drawing the
-// same table and card pictures at the same window size, dealing a card every 0.3 s.
+// same table and card pictures at the same window size, and dealing them as the game does.
 //
 //   zidu-floor                       a window; with ZIDU_FRAME_LOG set it logs each frame drawn as
 //                                    the game does, and "The floor is ready" once its scene is made
 //   zidu-floor --deal-frames N [--runs R]
 //                                    no display: renders N frames of the deal in software, R times,
 //                                    each on a fresh scene, and prints their times as JSON, with
-//                                    their processor time as cpu_p50_ms and so on
+//                                    the processor time of all its threads as cpu_p50_ms and so
+//                                    on. Under callgrind with --instr-atstart=no, only those frames
+//                                    are counted.
+#include <valgrind/callgrind.h>
+
 #include <QAnimationDriver>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
@@ -22,6 +26,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -34,9 +39,9 @@ namespace {
 constexpr QSizeF kFrame{1080, 1920};
 constexpr QSize kHeadlessWindow{540, 960};
 constexpr double kShareOfScreen = 0.9;  // of the screen's height, as the game's window takes
-constexpr int kDealEveryMs = 300;
-constexpr int kFrameMs = 16;
-constexpr int kFramesPerDeal = 18;  // 0.3 s at 60 frames a second
+constexpr double kFrameMs = 1000.0 / 60;
+// Between the last card of a deal and the next deal, in the window.
+constexpr int kRestMs = 1000;
 
 void Say(const char* line) { std::fprintf(stderr, "%s\n", line); }
 
@@ -59,6 +64,8 @@ std::unique_ptr<QQuickItem> MakeScene(QQmlEngine& engine, QQuickWindow& window) 
 
 void Deal(QQuickItem& scene) { QMetaObject::invokeMethod(&scene, "dealNext"); }
 
+int MoveDelayMs(const QQuickItem& scene) { return scene.property("moveDelayMs").toInt(); }
+
 int RunWindow() {
     QQuickWindow window;
     const QRect room = window.screen()->availableGeometry();
@@ -78,10 +85,19 @@ int RunWindow() {
     QQmlEngine engine;
     const auto scene = MakeScene(engine, window);
     Say("The floor is ready");
+    // Deals, rests, gathers the cards and deals again.
     QTimer dealer;
     dealer.setTimerType(Qt::PreciseTimer);
-    dealer.callOnTimeout([&] { Deal(*scene); });
-    dealer.start(kDealEveryMs);
+    dealer.callOnTimeout([&] {
+        if (!scene->property("done").toBool()) {
+            Deal(*scene);
+            dealer.start(MoveDelayMs(*scene));
+        } else {
+            QMetaObject::invokeMethod(scene.get(), "gather");
+            dealer.start(kRestMs);
+        }
+    });
+    dealer.start(MoveDelayMs(*scene));
     window.show();
     return QGuiApplication::exec();
 }
@@ -97,7 +113,7 @@ public:
             advance();
         }
     }
-    qint64 elapsed() const override { return elapsed_; }
+    qint64 elapsed() const override { return std::llround(elapsed_); }
 
 protected:
     void start() override {
@@ -106,13 +122,14 @@ protected:
     }
 
 private:
-    qint64 elapsed_ = 0;
+    double elapsed_ = 0;
 };
 
-// The processor time of the calling thread, in milliseconds.
-double ThreadMs() {
+// The processor time of all the process's threads, in milliseconds: Qt hands parts of a frame's
+// painting to a pool of its own.
+double ProcessMs() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
@@ -137,19 +154,24 @@ int RunHeadless(int frames, int runs) {
         };
         // The pictures are decoded before the deal, as the game's are.
         render();
-        for (int frame = 0; frame < frames; ++frame) {
+        const double dealEvery = MoveDelayMs(*scene);
+        double nextDeal = dealEvery;
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int frame = 1; frame <= frames; ++frame) {
             QElapsedTimer stopwatch;
             stopwatch.start();
-            const double began = ThreadMs();
-            if (frame % kFramesPerDeal == 0) {
+            const double began = ProcessMs();
+            if (frame * kFrameMs >= nextDeal) {
                 Deal(*scene);
+                nextDeal += dealEvery;
             }
             QCoreApplication::sendPostedEvents();
             driver.Step();
             render();
             samples.push_back(stopwatch.nsecsElapsed() / 1e6);
-            processor.push_back(ThreadMs() - began);
+            processor.push_back(ProcessMs() - began);
         }
+        CALLGRIND_STOP_INSTRUMENTATION;
         scene.reset();
         window.releaseResources();
         control.sync();

@@ -39,8 +39,10 @@ void Play(int argc, char** argv) {
     GameWindow window;
 
     ApplicationOptions options;
-    options.engine = {
-        .dataFolder = line.dataFolder, .assetOverrides = line.assetOverrides, .seed = FreshSeed()};
+    options.engine = {.dataFolder = line.dataFolder,
+                      .assetOverrides = line.assetOverrides,
+                      .seed = FreshSeed(),
+                      .keepsPaintings = true};
     options.mixer = mixer;
     options.reachability = std::make_shared<HealthProbe>(line.server);
     for (const QUrl& address : line.internetChecks) {

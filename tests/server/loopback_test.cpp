@@ -7,6 +7,7 @@
 #include "shell/components/players.h"
 #include "shell/config/game_config_service.h"
 #include "support/game_test.h"
+#include "support/harness/certificate.h"
 #include "support/harness/lockstep_network.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
@@ -40,14 +41,9 @@ protected:
     }
 
     void StartTlsServer(const QString& certifiedFor) {
-        const QString key = folder_.filePath("key.pem");
-        QProcess openssl;
-        openssl.start("openssl",
-                      {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                       "-nodes", "-subj", "/CN=test", "-addext", "subjectAltName=" + certifiedFor,
-                       "-keyout", key, "-out", certificate_});
-        ASSERT_TRUE(openssl.waitForFinished(kPatienceMs) && openssl.exitCode() == 0);
-        StartServer({"--tls-certificate", certificate_, "--tls-key", key});
+        const Certificate made = MakeCertificate(folder_.path(), certifiedFor);
+        certificate_ = made.certificate;
+        StartServer({"--tls-certificate", certificate_, "--tls-key", made.key});
     }
 
     void TrustCertificate() {
@@ -103,7 +99,7 @@ protected:
 private:
     const QSslConfiguration systemTls_ = QSslConfiguration::defaultConfiguration();
     QTemporaryDir folder_;
-    const QString certificate_ = folder_.filePath("certificate.pem");
+    QString certificate_;
     Owner owner_;
 };
 

@@ -8,6 +8,7 @@ Engine::Engine(const EngineOptions& options)
     : wallClock_(options.wallClock),
       assets(options.assetOverrides),
       dataFolder(options.dataFolder, options.durability),
+      keepsPaintings(options.keepsPaintings),
       preferences(dataFolder),
       clock(*wallClock_),
       random(options.seed),

@@ -24,6 +24,9 @@ struct EngineOptions {
     Durability durability = Durability::Synced;
     std::shared_ptr<const WallClock> wallClock = std::make_shared<SystemWallClock>();
     std::uint64_t seed = 0;
+    // The art's paintings are kept in the data folder from one start to the next. Off where every
+    // start has a new folder, as in tests and simulations.
+    bool keepsPaintings = false;
 };
 
 // Everything about one running game that would otherwise be global: time, chance, files, the frame
@@ -67,6 +70,7 @@ public:
 
     const Assets assets;
     const DataFolder dataFolder;
+    const bool keepsPaintings;
     Preferences preferences;
     Clock clock;
     Random random;

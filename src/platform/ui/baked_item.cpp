@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ui/guard.h"
+#include "platform/ui/picture_store.h"
 #include "platform/ui/stage.h"
 
 namespace zidu {
@@ -70,6 +71,18 @@ void KeepPaintedAhead() {
     });
 }
 
+QImage Blank(QSize pixels) {
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// What the store knows a painting by: its look and the text it is drawn from. Empty for one that
+// no text decides, which is not kept.
+QByteArray KeptLook(const QByteArray& look, const QByteArray& source) {
+    return source.isEmpty() ? QByteArray() : look + source;
+}
+
 const QMetaObject& PaintingClass(const QMetaObject& type) {
     return type.superClass() == &BakedItem::staticMetaObject ? type
                                                              : PaintingClass(*type.superClass());
@@ -116,7 +129,9 @@ void BakedItem::geometryChange(const QRectF& now, const QRectF& before) {
 
 void BakedItem::itemChange(ItemChange change, const ItemChangeData& value) {
     QQuickItem::itemChange(change, value);
-    if (change == ItemVisibleHasChanged && awaitsShowing_) {
+    // A hidden item lets go of its picture, which the cache or the store hands back when it shows
+    // again, so that the screens that were left hold none of theirs.
+    if (change == ItemVisibleHasChanged && (awaitsShowing_ || !isVisible())) {
         update();
     }
 }
@@ -179,29 +194,44 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
             return image;
         }
     }
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    PaintInBands(
-        image, area, [this](QPainter& painter) { Paint(painter); }, true);
+    const PictureStore* store = Stage::Of(*this).pictures().get();
+    const QByteArray kept = store != nullptr ? KeptLook(look, Source()) : QByteArray();
+    QImage image = kept.isEmpty() ? QImage() : store->Find(kept);
+    if (image.isNull()) {
+        image = Blank(pixels);
+        PaintInBands(
+            image, area, [this](QPainter& painter) { Paint(painter); }, true);
+        if (!kept.isEmpty()) {
+            store->Keep(kept, image);
+        }
+    }
     Keep(look, image);
     return image;
 }
 
-void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
-                           Painting paint) {
+void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
+                           const QByteArray& source) const {
     KeepPaintedAhead();
     if (Paintings().contains(look) || PaintingsAhead().contains(look)) {
         return;
     }
+    std::shared_ptr<const PictureStore> store = Stage::Of(*this).pictures();
+    QByteArray kept = store != nullptr ? KeptLook(look, source) : QByteArray();
     auto painted = std::make_shared<std::promise<QImage>>();
     PaintingsAhead().emplace(look, painted->get_future().share());
-    Painters().start([painted, pixels, area, paint = std::move(paint)] {
-        QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        try {
-            PaintInBands(image, area, paint, false);
-        } catch (...) {
-            image = QImage();
+    Painters().start([painted, pixels, area, paint = std::move(paint), store = std::move(store),
+                      kept = std::move(kept)] {
+        QImage image = kept.isEmpty() ? QImage() : store->Find(kept);
+        if (image.isNull()) {
+            image = Blank(pixels);
+            try {
+                PaintInBands(image, area, paint, false);
+                if (!kept.isEmpty()) {
+                    store->Keep(kept, image);
+                }
+            } catch (...) {
+                image = QImage();
+            }
         }
         painted->set_value(image);
     });

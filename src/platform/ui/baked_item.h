@@ -10,9 +10,9 @@
 namespace zidu {
 
 // An item that is painted once at the size it has on screen, and is a picture from then on: sharp
-// at any scale and alike under both renderers. Nothing is painted until it is first rendered, and
-// items that look the same share the picture. Animate its scale, since a new size is a new
-// painting.
+// at any scale and alike under both renderers. Nothing is painted until it is first rendered, a
+// hidden item holds no picture, and items that look the same share the picture. Animate its scale,
+// since a new size is a new painting.
 class BakedItem : public QQuickItem {
     Q_OBJECT
     QML_ANONYMOUS
@@ -29,6 +29,10 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     // How far the painting reaches beyond the item on every side.
     virtual double Bleed() const { return 0; }
+    // The text that the painting is drawn from, when it and the look alone decide the painting, as
+    // an SVG does: such a painting is kept from one start to the next. Empty for one that code
+    // draws, which may change with the program.
+    virtual QByteArray Source() const { return {}; }
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -48,9 +52,9 @@ protected:
     QByteArray Look(QSize pixels, const QRectF& area, const char* name = nullptr,
                     const QVariant& value = {}) const;
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
-    // it later costs that frame nothing.
-    static void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area,
-                           Painting paint);
+    // it later costs that frame nothing. With a source, as Source() gives, it is kept too.
+    void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
+                    const QByteArray& source = {}) const;
 
 private:
     // The properties that the C++ subclass declares: together with the size, they decide the look.

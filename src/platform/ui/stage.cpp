@@ -8,12 +8,17 @@
 #include "platform/ui/baked_item.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
+#include "platform/ui/picture_store.h"
 #include "platform/ui/view.h"
 
 namespace zidu {
 
 Stage::Stage(QQuickWindow& window)
-    : window_(window), canvas_(std::make_unique<QQuickItem>(window.contentItem())) {
+    : window_(window),
+      pictures_(engine_.keepsPaintings
+                    ? std::make_shared<PictureStore>(engine_.dataFolder.Path("pictures"))
+                    : nullptr),
+      canvas_(std::make_unique<QQuickItem>(window.contentItem())) {
     qml_.addImportPath("qrc:/qt/qml");
     QQmlComponent margins(&qml_, QUrl("qrc:/qt/qml/Zidu/Platform/ui/Backdrop.qml"));
     backdrop_.reset(&Instantiate<QQuickItem>(margins, *window.contentItem()));

@@ -12,6 +12,8 @@
 
 namespace zidu {
 
+class PictureStore;
+
 // The portrait frame in which scenes are laid out, scaled to fit its window.
 class Stage : public QObject, public Singleton<Stage>, private Owner {
     Q_OBJECT
@@ -28,6 +30,9 @@ public:
     Engine& engine() const { return engine_; }
     QQuickWindow& window() const { return window_; }
     QQuickItem& canvas() const { return *canvas_; }
+
+    // Where the art's paintings are kept between starts; none unless the engine keeps them.
+    const std::shared_ptr<const PictureStore>& pictures() const { return pictures_; }
 
     // Device pixels to one unit of the frame.
     double PixelScale() const;
@@ -54,6 +59,7 @@ private:
 
     Engine& engine_ = Engine::Current();
     QQuickWindow& window_;
+    std::shared_ptr<const PictureStore> pictures_;
     std::vector<std::pair<Lifetime::Token, std::function<void()>>> startSteps_;
     QQmlEngine qml_{this};
     // Scenes under way on the loading thread; after qml_, which must outlive them.

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "server/backend/analytics/analytics.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -36,7 +37,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
       titleData_(TitleData::FromFile(settings.titleDataFile)),
       boards_(titleData_, toWorkers_),
       realtime_(settings.limits),
-      cluster_(store_->engine() == Store::Engine::kPostgres
+      cluster_(store_->SharedByProcesses()
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
                                                      toNetwork_, toWorkers_)
                    : nullptr),
@@ -68,6 +69,7 @@ void BackendService::Start(std::string processId) {
 }
 
 void BackendService::Refile() {
+    ExpectNetworkThread();
     if (cluster_) {
         cluster_->Refile();
     }
@@ -81,6 +83,7 @@ void BackendService::Stop() {
 }
 
 void BackendService::Tick(Time now) {
+    ExpectNetworkThread();
     realtime_.Tick(now);
     if (now - lastCheck_ < kCheckInterval || checking_.exchange(true)) {
         return;
@@ -111,6 +114,7 @@ std::optional<std::string> BackendService::UserOf(std::string_view token) const 
 
 void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse)> reply,
                             Time now) {
+    ExpectNetworkThread();
     // Made in place: a call's request is constant, so a call moved in would copy it.
     auto call = std::make_shared<Call>(std::move(request));
     bool pathKnown = false;
@@ -220,6 +224,7 @@ void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpRes
         waitingAnswers_ = answers.get();
     }
     toNetwork_([this, answers = std::move(answers)] {
+        ExpectNetworkThread();
         {
             const std::lock_guard lock(answering_);
             waitingAnswers_ = nullptr;
@@ -251,6 +256,9 @@ HttpResponse BackendService::Guarded(std::string_view name, Call& call, const An
 } catch (const Conflict&) {
     call.then.clear();
     return ErrorResponse(api::Code::kAlreadyExists, "It exists already");
+} catch (const Gone&) {
+    call.then.clear();
+    return ErrorResponse(api::Code::kNotFound, "What it refers to is gone");
 } catch (const Unavailable& error) {
     call.then.clear();
     Log(fmt::format("the database does not answer: {}", error.what()));

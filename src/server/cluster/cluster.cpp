@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -20,6 +21,7 @@ Cluster::Cluster(Store& store, std::string url, Runner toWorkers, Runner toNetwo
 }
 
 void Cluster::Tick(Time now) {
+    ExpectNetworkThread();
     if (now - lastBeat_ < kBeatInterval || beating_.exchange(true)) {
         return;
     }
@@ -29,6 +31,7 @@ void Cluster::Tick(Time now) {
             bool revived = false;
             std::vector<Processes::Peer> peers = processes_.Beat(revived);
             toNetwork_([this, peers = std::move(peers), revived]() mutable {
+                ExpectNetworkThread();
                 peers_ = std::move(peers);
                 if (revived && onRevived) {
                     onRevived();
@@ -36,13 +39,17 @@ void Cluster::Tick(Time now) {
             });
         } catch (const std::exception& error) {
             Log(fmt::format("beating: {}", error.what()));
-            toNetwork_([this] { peers_.clear(); });
+            toNetwork_([this] {
+                ExpectNetworkThread();
+                peers_.clear();
+            });
         }
         beating_ = false;
     });
 }
 
 std::string Cluster::Health() const {
+    ExpectNetworkThread();
     std::string lines = fmt::format("process {}\n", processes_.url());
     for (const Processes::Peer& peer : peers_) {
         lines += fmt::format("peer {}\n", peer.url);

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "server/cluster/database_clock.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
+#include "server/store/postgres_sql.h"
 
 namespace zidu::server {
 namespace {
@@ -80,7 +82,7 @@ SharedDirectory::Place SharedRooms::TryMatch(const std::string& offer, const std
         // A row that filled while this waited for its lock no longer matches the next time.
         for (int tries = 0; tries < 8; ++tries) {
             const auto row =
-                transaction.QueryOne(kMatchSql + " FOR UPDATE OF d SKIP LOCKED", parameters);
+                transaction.QueryOne(postgres::ForUpdateSkippingLocked(kMatchSql, "d"), parameters);
             if (!row) {
                 contended = transaction.QueryOne(kMatchSql, parameters).has_value();
                 return;
@@ -112,8 +114,10 @@ SharedDirectory::Place SharedRooms::TakeSeat(const std::string& room, const std:
     Place place;
     store_.Transact([&](Transaction& transaction) {
         const auto row = transaction.QueryOne(
-            "SELECT d.process, p.url, d.open, d.max_players FROM room_directory d "
-            "JOIN server_processes p ON p.id = d.process WHERE d.name = ? FOR UPDATE OF d",
+            postgres::ForUpdate("SELECT d.process, p.url, d.open, d.max_players FROM "
+                                "room_directory d JOIN server_processes p ON p.id = d.process "
+                                "WHERE d.name = ?",
+                                "d"),
             {room});
         if (!row) {
             place = {.refusal = kNoSuchRoom};
@@ -223,7 +227,10 @@ void SharedRooms::Write(std::function<void(Transaction&)> write) {
 }
 
 void SharedRooms::Reply(const Answer& answer, Place place) {
-    toNetwork_([answer, place = std::move(place)] { answer(place); });
+    toNetwork_([answer, place = std::move(place)] {
+        ExpectNetworkThread();
+        answer(place);
+    });
 }
 
 void SharedRooms::Work(std::stop_token stop) {

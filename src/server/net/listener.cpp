@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "server/net/connection.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
 
 namespace zidu::server {
@@ -108,7 +109,7 @@ public:
         acceptor_.set_option(tcp::no_delay(true), ignored);
         // Left alone, the kernel would hold megabytes for a client that does not read.
         acceptor_.set_option(Socket::send_buffer_size(hub_.limits.queuedBytes / 4), ignored);
-        if (hub_.backend->store().engine() == Store::Engine::kPostgres) {
+        if (hub_.backend->store().SharedByProcesses()) {
             hub_.cluster = std::make_unique<Cluster>(
                 hub_.backend->store(),
                 settings.publicUrl.empty() ? fmt::format("{}://{}", tls_ ? "wss" : "ws",
@@ -239,6 +240,9 @@ void Serve(const Settings& settings) {
     auto tls = LoadTls(settings);
     asio::io_context taking;
     tcp::acceptor port = TakePort(taking, settings);
+    // From the making of the backend to the joining of the workers: everything that the network
+    // thread alone may do is done on this one.
+    const NetworkThreadClaim networkThread;
     Listener(settings, port, std::move(tls)).Run();
 }
 

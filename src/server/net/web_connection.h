@@ -607,7 +607,8 @@ private:
     asio::steady_timer deadline_{stream_.get_executor()};
     Clock::time_point cutOffAt_ = Clock::time_point::max();  // none
     bool waitingForDeadline_ = false;
-    std::unique_ptr<Handshake> handshake_ = std::make_unique<Handshake>();
+    // Not value-initialised: that would clear its buffer, a page a connection, for nothing.
+    std::unique_ptr<Handshake> handshake_ = std::make_unique_for_overwrite<Handshake>();
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;             // over TLS

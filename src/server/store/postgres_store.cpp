@@ -55,6 +55,8 @@ auto Translated(Work&& work) {
         throw RolledBack(error.what());
     } catch (const pqxx::unique_violation& error) {
         throw Conflict(error.what());
+    } catch (const pqxx::foreign_key_violation& error) {
+        throw Gone(error.what());
     } catch (const pqxx::broken_connection& error) {
         throw Unavailable(error.what());
     } catch (const pqxx::in_doubt_error& error) {

@@ -67,6 +67,9 @@ struct Connection {
 };
 
 [[noreturn]] void Rethrow(const SQLite::Exception& error) {
+    if (error.getExtendedErrorCode() == SQLITE_CONSTRAINT_FOREIGNKEY) {
+        throw Gone(error.what());
+    }
     const int code = error.getErrorCode() & 0xff;  // the primary code of an extended one
     if (code == SQLITE_CONSTRAINT) {
         throw Conflict(error.what());

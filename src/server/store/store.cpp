@@ -30,6 +30,28 @@ std::int64_t Row::Int(size_t column) const {
     throw std::runtime_error(fmt::format("column {} is null", column));
 }
 
+Store::Condition Store::StartsWith(std::string_view column, const std::string& prefix) const {
+    if (engine() == Engine::kSqlite) {
+        // SQLite compares texts as bytes, and 0xFF never occurs in UTF-8: a range that its index
+        // of the column reads in order.
+        return {.sql = fmt::format("{0} >= ? AND {0} < ?", column),
+                .parameters = {prefix, prefix + '\xff'},
+                .order = std::string(column)};
+    }
+    // PostgreSQL's collation orders by language: the "C" collation, which its index of names
+    // keeps too, compares as bytes. LIKE's wildcards in the prefix match only themselves.
+    std::string pattern;
+    for (const char c : prefix) {
+        if (c == '%' || c == '_' || c == '\\') {
+            pattern += '\\';
+        }
+        pattern += c;
+    }
+    return {.sql = fmt::format(R"({} COLLATE "C" LIKE ? ESCAPE '\')", column),
+            .parameters = {pattern + '%'},
+            .order = fmt::format(R"({} COLLATE "C")", column)};
+}
+
 std::string Row::Text(size_t column) const {
     if (const auto* number = std::get_if<std::int64_t>(&At(column))) {
         return std::to_string(*number);

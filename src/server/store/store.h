@@ -39,6 +39,11 @@ using Rows = std::vector<Row>;
 struct Conflict : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+// A write that refers to a row that is gone: it lost a race to the row's delete, which committed
+// after the write's own reads but before the write.
+struct Gone : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 // The database does not answer; the call may work later.
 struct Unavailable : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -78,6 +83,9 @@ public:
 
     virtual ~Store() = default;
     virtual Engine engine() const = 0;
+    // Whether other processes may share the database and write to it meanwhile, as several
+    // servers on one PostgreSQL database do; SQLite's file has one.
+    bool SharedByProcesses() const { return engine() == Engine::kPostgres; }
     // Commits when `work` returns, and rolls back when it throws, which it passes on. It returns
     // only once the commit is durable. `work` may run on another caller's thread, in one
     // transaction with theirs, each rolled back alone when it throws. On PostgreSQL, a transaction
@@ -95,6 +103,15 @@ public:
     virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
+
+    // A condition that the text `column` starts with `prefix`, byte for byte, with its
+    // parameters, and how to order by `column` so that the rows come in its index's byte order.
+    struct Condition {
+        std::string sql;
+        std::vector<Value> parameters;
+        std::string order;
+    };
+    Condition StartsWith(std::string_view column, const std::string& prefix) const;
 };
 
 // `database` is "" for SQLite in `dataFolder`, or a "postgresql://" address. Brings the schema up

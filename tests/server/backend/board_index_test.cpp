@@ -46,5 +46,24 @@ TEST(BoardIndexTest, TheTopVersionMovesExactlyWhenTheFirstPageChanges) {
     EXPECT_EQ(index.topVersion(), version);
 }
 
+// A write's answer keeps its own score, ranked among the others, though a later write of the
+// record, above or below it, is in the index already.
+TEST(BoardIndexTest, ARecordAsWrittenIsRankedAmongTheOthersOnly) {
+    BoardIndex index;
+    for (const auto& [owner, score] : {std::pair{"a", 30}, {"b", 20}, {"c", 10}}) {
+        index.Put({owner, score, 0, 0, 1});
+    }
+    const BoardRecord written{"b", 20, 0, 0, 1};
+    std::int64_t version = 1;
+    for (const std::int64_t later : {40, 25, 20, 15, 5}) {
+        index.Put({"b", later, 0, 0, ++version});
+        ASSERT_EQ(index.Find("b")->score, later);
+        EXPECT_EQ(index.RankedAsWritten(written).rank, 2) << "later score " << later;
+        EXPECT_EQ(index.RankedAsWritten(written).score, 20);
+    }
+    EXPECT_EQ(index.RankedAsWritten({"b", 35, 0, 0, 1}).rank, 1);
+    EXPECT_EQ(index.RankedAsWritten({"b", 1, 0, 0, 1}).rank, 3);
+}
+
 }  // namespace
 }  // namespace zidu::server

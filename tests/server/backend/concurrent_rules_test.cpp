@@ -485,21 +485,24 @@ TEST_P(ConcurrentRulesTest, EachBoardWriteCountsOnceInTheRecordOfItsPeriod) {
             }
         }
         const std::vector<HttpAnswer> answers = Together(asks);
-        // Each answer holds the record at least as the write left it; the one of the last write,
-        // every write once.
+        // The writes of one record take turns, and each answer holds the record as its write
+        // left it: in their order, each answer is the one before it plus that write's score,
+        // every write counted once.
         for (size_t writer = 0; writer < writers.size(); ++writer) {
-            std::int64_t total = 0, last = 0;
+            std::multiset<std::int64_t> scores, steps;
+            std::vector<std::int64_t> afters;
             for (size_t index = 0; index < writes.size(); ++index) {
                 if (writes[index].first == writer) {
                     ASSERT_EQ(answers[index].status, 200) << answers[index].body;
-                    const std::int64_t after =
-                        std::stoll(answers[index].body["score"].get<std::string>());
-                    EXPECT_GE(after, writes[index].second);
-                    total += writes[index].second;
-                    last = std::max(last, after);
+                    afters.push_back(std::stoll(answers[index].body["score"].get<std::string>()));
+                    scores.insert(writes[index].second);
                 }
             }
-            EXPECT_EQ(last, total) << "a write lost or counted twice";
+            std::ranges::sort(afters);
+            for (size_t at = 0; at < afters.size(); ++at) {
+                steps.insert(afters[at] - (at == 0 ? 0 : afters[at - 1]));
+            }
+            EXPECT_EQ(steps, scores) << "answers " << testing::PrintToString(afters);
         }
     }
 }
@@ -550,6 +553,38 @@ TEST_P(ConcurrentRulesTest, ANameIsTakenOnceOfManyAskingAtOnce) {
                 }
             }
             EXPECT_EQ(holders, std::vector{winner});
+        }
+    }
+}
+
+TEST_P(ConcurrentRulesTest, ADeviceBelongsToOneAccountOfManyAskingAtOnce) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {} of seed {}", round, seed));
+        const std::string device = fmt::format("device-{}-shared-{}", seed, round);
+        const std::vector<Player> linking = NewPlayers(Between(0, 2));
+        std::vector<Ask> asks;
+        const int signIns = Between(2, 5);
+        for (int each = 0; each < signIns; ++each) {
+            asks.push_back([device](const BackendCalls& calls) { return calls.SignIn(device); });
+        }
+        for (const Player& player : linking) {
+            for (int twice = 0; twice < 2; ++twice) {
+                asks.push_back([device, token = player.token](const BackendCalls& calls) {
+                    return calls.Call("POST", "/v1/account/link/device", {{"id", device}}, token);
+                });
+            }
+        }
+        const std::vector<HttpAnswer> answers = Together(asks);
+        const HttpAnswer after = Calls().SignIn(device);
+        ASSERT_EQ(after.status, 200) << after.body;
+        const std::string owner = after.body["user_id"];
+        for (int index = 0; index < signIns; ++index) {
+            EXPECT_EQ(answers[index].status, 200) << answers[index].body;
+            EXPECT_EQ(answers[index].body.value("user_id", ""), owner) << "one account a device";
+        }
+        for (size_t index = signIns; index < answers.size(); ++index) {
+            const bool owns = linking[(index - signIns) / 2].id == owner;
+            EXPECT_EQ(answers[index].status, owns ? 200 : 409) << answers[index].body;
         }
     }
 }

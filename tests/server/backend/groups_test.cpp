@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <chrono>
+#include <latch>
 #include <map>
 #include <thread>
 
@@ -415,6 +416,42 @@ TEST_P(GroupsTest, EveryChangeOfMembershipIsPostedAndTheDepartedHearNoMore) {
     };
     EXPECT_EQ(bob.Next(pushed)["channel_message"]["code"], 5);
     EXPECT_TRUE(bob.Next(pushed).contains("notifications"));
+}
+
+// A clan's last member who leaves while their message is on its way takes the clan with them: the
+// message is then refused as one to a clan that is gone, never failed.
+TEST_P(GroupsTest, AMessageSentAsTheLastMemberLeavesIsPostedOrRefused) {
+    constexpr int kRounds = 30;
+    const int port = server->url().port();
+    std::map<int, int> answered;  // by error code, 0 for a message posted
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // A socket a round, within its allowance of messages a second.
+        PushSocket dee(port, tokens["dee"]);
+        const std::string clan =
+            Create("dee", "zidu_Last_" + std::to_string(round), /*open=*/true).body["id"];
+        const std::string channel =
+            dee.Ask({{"cid", "1"},
+                     {"channel_join", {{"target", clan}, {"type", 3}}}})["channel_join"]["id"];
+        HttpAnswer left;
+        std::latch start(2);
+        std::jthread leaving([&] {
+            const BackendCalls own(port);
+            start.arrive_and_wait();
+            left = own.Call("POST", "/v1/group/" + clan + "/leave", json::object(), tokens["dee"]);
+        });
+        start.arrive_and_wait();
+        const json sent = dee.Ask({{"cid", "2"},
+                                   {"channel_message_send",
+                                    {{"channel_id", channel}, {"content", R"({"text":"bye"})"}}}});
+        leaving.join();
+        EXPECT_EQ(left.status, 200) << left.body;
+        ++answered[sent.contains("error") ? sent["error"].value("code", -1) : 0];
+    }
+    // Posted before the leave, or refused after it: no member, or no clan.
+    for (const auto& [code, count] : answered) {
+        EXPECT_THAT(code, testing::AnyOf(0, 5, 7)) << count << " answered with code " << code;
+    }
 }
 
 TEST_P(GroupsTest, OnlyItsAuthorRemovesAMessageButLeadersAlsoRemoveRequests) {

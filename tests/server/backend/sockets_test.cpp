@@ -4,12 +4,15 @@
 #include <list>
 
 #include "server/backend/backend_server.h"
+#include "support/harness/certificate.h"
 #include "support/harness/raw_client.h"
 
 namespace zidu {
 namespace {
 
 using nlohmann::json;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -19,9 +22,12 @@ const std::string kPingFrame("\x89\x00", 2);
 
 class SocketsTest : public BackendServerTest {
 protected:
-    RawClient& Open(const std::string& token) {
-        return sockets.emplace_back(server->url().port())
-            .Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
+    RawClient& Open(const std::string& token, bool encrypted = false) {
+        RawClient& socket = sockets.emplace_back(server->url().port());
+        if (encrypted) {
+            socket.Encrypt();
+        }
+        return socket.Upgrade("/v1/socket", "Authorization: Bearer " + token + "\r\n");
     }
 
     // Whether it still answers a message, over the pings that come first.
@@ -96,6 +102,39 @@ TEST_P(SocketsTest, ASilentSocketIsPingedAndClosedAtItsLimitWhileOneThatAnswersS
         EXPECT_THAT(std::string(arrived.data(), std::max<ssize_t>(bytes, 0)),
                     AllOf(StartsWith(kPingFrame), HasSubstr("\x88")));
         EXPECT_THAT(closed->ReadToEnd(), StartsWith(kPingFrame + "\x88"));
+    }
+    EXPECT_TRUE(Answers(answering));
+}
+
+// Over TLS the stream pings by itself, and the same limit holds: bytes that never make a frame
+// keep a socket no longer there either.
+TEST_P(SocketsTest, OverTlsASilentSocketIsPingedAndClosedAtItsLimitWhileOneThatAnswersStays) {
+    // Signed in before, as the tests' calls speak no TLS: the session key outlives the restart.
+    const std::string silentToken = SignIn("device-ana-0001");
+    const std::string tricklingToken = SignIn("device-bob-0001");
+    const std::string answeringToken = SignIn("device-cara-0001");
+    const Certificate made = MakeCertificate(folder.path(), "IP:127.0.0.1");
+    Start({"--max-socket-silence-ms", "1000", "--tls-certificate", made.certificate, "--tls-key",
+           made.key});
+    RawClient& silent = Open(silentToken, /*encrypted=*/true);
+    RawClient& trickling = Open(tricklingToken, /*encrypted=*/true);
+    ASSERT_TRUE(trickling.Write(std::string("\x81\xfe\x10\x00\0\0\0\0", 8)));
+    RawClient& answering = Open(answeringToken, /*encrypted=*/true);
+    for (int ping = 0; ping < 3; ++ping) {
+        const auto frame = answering.ReceiveFrame();
+        ASSERT_TRUE(frame && frame->head == kPing);
+        ASSERT_TRUE(answering.Write(std::string("\x8a\x80\0\0\0\0", 6)));
+        trickling.Write("x");
+    }
+    // The stream's own timer is put back by any byte, so a trickle may be pinged again before
+    // the limit on whole frames closes it; a silent one may be cut off without a close frame.
+    for (RawClient* closed : {&silent, &trickling}) {
+        std::vector<unsigned char> kinds;
+        while (const auto frame = closed->ReceiveFrame()) {
+            kinds.push_back(frame->head);
+        }
+        EXPECT_THAT(kinds, AllOf(testing::Contains(kPing), testing::Each(AnyOf(kPing, kClose))))
+            << "until the close";
     }
     EXPECT_TRUE(Answers(answering));
 }

@@ -16,8 +16,10 @@ TEST(TokensTest, DeviceHashesAndUserIdsKeepTheirForm) {
     EXPECT_NE(NewUuid(), id);
 }
 
-// A thread keeps its keyed context between signatures: each must still start from its own key,
-// and a second Tokens on the same thread must never sign with the first one's.
+// A thread keeps its keyed context between signatures, and the tokens that it found genuine: each
+// signature must still start from its own key, a second Tokens on the same thread must never sign
+// with the first one's nor take the tokens that the first one knows, and a known token still
+// expires.
 TEST(TokensTest, SignaturesOfTwoKeysOnOneThreadStayTheirOwn) {
     const auto a = std::make_unique<Tokens>("key-a");
     const Tokens b("key-b");

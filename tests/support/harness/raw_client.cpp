@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <openssl/ssl.h>
 #include <unistd.h>
 
 #include <array>
@@ -43,9 +44,27 @@ RawClient::RawClient(int port, const char* from)
     }
 }
 
-RawClient::~RawClient() { close(socket_); }
+RawClient::~RawClient() {
+    tls_.reset();
+    close(socket_);
+}
+
+RawClient& RawClient::Encrypt() {
+    tlsContext_ = {SSL_CTX_new(TLS_client_method()), SSL_CTX_free};
+    tls_ = {SSL_new(tlsContext_.get()), SSL_free};
+    if (!tls_ || SSL_set_fd(tls_.get(), socket_) != 1 || SSL_connect(tls_.get()) != 1) {
+        throw std::runtime_error("The TLS handshake failed");
+    }
+    return *this;
+}
 
 bool RawClient::Write(std::string_view bytes) {
+    if (tls_) {
+        size_t written = 0;
+        return bytes.empty() ||
+               (SSL_write_ex(tls_.get(), bytes.data(), bytes.size(), &written) == 1 &&
+                written == bytes.size());
+    }
     return send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) == std::ssize(bytes);
 }
 
@@ -134,6 +153,18 @@ size_t RawClient::PayloadSize(std::string_view head) {
 
 bool RawClient::Fill() {
     std::array<char, 4096> chunk;
+    if (tls_) {
+        // A close, clean or not, is the end of what the server sends.
+        size_t count = 0;
+        if (SSL_read_ex(tls_.get(), chunk.data(), chunk.size(), &count) != 1) {
+            if (errno == EAGAIN) {
+                Fail("Waiting for the server");
+            }
+            return false;
+        }
+        unread_.append(chunk.data(), count);
+        return true;
+    }
     const auto count = TEMP_FAILURE_RETRY(recv(socket_, chunk.data(), chunk.size(), 0));
     if (count < 0 && errno != ECONNRESET) {
         Fail("Waiting for the server");

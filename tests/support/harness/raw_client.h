@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "protocol/codec.h"
+
+struct ssl_ctx_st;
+struct ssl_st;
 
 namespace zidu {
 
@@ -20,6 +24,10 @@ public:
     ~RawClient();
 
     int descriptor() const { return socket_; }
+
+    // Speaks TLS from here on, trusting any certificate: what the server does over it, not who it
+    // is, is under test.
+    RawClient& Encrypt();
 
     // False once the server has closed.
     bool Write(std::string_view bytes);
@@ -64,6 +72,8 @@ private:
     size_t PayloadSize(std::string_view head);
 
     int socket_;
+    std::unique_ptr<ssl_ctx_st, void (*)(ssl_ctx_st*)> tlsContext_{nullptr, nullptr};
+    std::unique_ptr<ssl_st, void (*)(ssl_st*)> tls_{nullptr, nullptr};
     std::string unread_;
 };
 

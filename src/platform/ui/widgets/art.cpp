@@ -26,10 +26,14 @@ void Art::set_upcoming(const QString& key) {
     }
 }
 
-void Art::Draw(QPainter& painter, const QString& key, const QRectF& area, Fit fit) {
+QByteArray Art::SvgOf(const QString& key) {
     const auto svg = Engine::Current().assets.Read(Assets::PictureName(key.toStdString()));
-    if (svg) {
-        DrawLook(painter, QByteArray::fromStdString(*svg), area, fit, Qt::transparent);
+    return svg ? QByteArray::fromStdString(*svg) : QByteArray();
+}
+
+void Art::Draw(QPainter& painter, const QString& key, const QRectF& area, Fit fit) {
+    if (const QByteArray svg = SvgOf(key); !svg.isEmpty()) {
+        DrawLook(painter, svg, area, fit, Qt::transparent);
     }
 }
 
@@ -49,11 +53,12 @@ void Art::DrawLook(QPainter& painter, const QByteArray& svg, const QRectF& area,
 }
 
 void Art::Paint(QPainter& painter) const {
-    const auto svg = Engine::Current().assets.Read(Assets::PictureName(key().toStdString()));
-    if (svg) {
-        DrawLook(painter, QByteArray::fromStdString(*svg), boundingRect(), fit(), tint());
+    if (const QByteArray svg = SvgOf(key()); !svg.isEmpty()) {
+        DrawLook(painter, svg, boundingRect(), fit(), tint());
     }
 }
+
+QByteArray Art::Source() const { return SvgOf(key()); }
 
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     QSGNode* node = BakedItem::updatePaintNode(old, data);
@@ -67,15 +72,17 @@ void Art::PaintUpcoming() const {
     if (upcoming_.isEmpty() || upcoming_ == key()) {
         return;
     }
-    const auto svg =
-        Stage::Of(*this).engine().assets.Read(Assets::PictureName(upcoming_.toStdString()));
-    if (!svg) {
+    const QByteArray svg = SvgOf(upcoming_);
+    if (svg.isEmpty()) {
         return;
     }
     const auto [pixels, area] = Extent();
-    PaintAhead(Look(pixels, area, "key", upcoming_), pixels, area,
-               [svg = QByteArray::fromStdString(*svg), bounds = boundingRect(), fit = fit(),
-                tint = tint()](QPainter& painter) { DrawLook(painter, svg, bounds, fit, tint); });
+    PaintAhead(
+        Look(pixels, area, "key", upcoming_), pixels, area,
+        [svg, bounds = boundingRect(), fit = fit(), tint = tint()](QPainter& painter) {
+            DrawLook(painter, svg, bounds, fit, tint);
+        },
+        svg);
 }
 
 }  // namespace zidu

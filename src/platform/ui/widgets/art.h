@@ -36,10 +36,12 @@ public:
 
 protected:
     void Paint(QPainter& painter) const override;
+    QByteArray Source() const override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
     // What Paint does, from the picture's text, reading nothing of the item.
+    static QByteArray SvgOf(const QString& key);
     static void DrawLook(QPainter& painter, const QByteArray& svg, const QRectF& area, Fit fit,
                          const QColor& tint);
     void PaintUpcoming() const;

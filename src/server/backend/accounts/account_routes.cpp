@@ -182,14 +182,15 @@ Json UpdateAccount(Backend& backend, Call& call) {
 Json LinkDevice(Backend& backend, Call& call) {
     const std::string deviceHash = Sha256Hex(DeviceId(call.Body()));
     backend.store.Transact([&](Transaction& transaction) {
+        // The key decides between links and sign-ins of one device at once: the insert waits for
+        // another that is under way, and the owner is read after it.
+        transaction.Execute(
+            "INSERT INTO devices (id_hash, user_id) VALUES (?, ?) ON CONFLICT (id_hash) DO NOTHING",
+            {deviceHash, call.userId});
         const auto owner =
             transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?", {deviceHash});
-        if (owner && owner->Text(0) != call.userId) {
+        if (owner->Text(0) != call.userId) {
             throw ApiError(api::Code::kAlreadyExists, "This device belongs to another account");
-        }
-        if (!owner) {
-            transaction.Execute("INSERT INTO devices (id_hash, user_id) VALUES (?, ?)",
-                                {deviceHash, call.userId});
         }
     });
     return Json::object();

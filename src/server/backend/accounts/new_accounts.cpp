@@ -97,15 +97,26 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
         }
     }
+    // A make alone that breaks a key lost to a make of the same device on another process, or to
+    // its link to an account, which committed after the look: run again, it finds that account.
+    // A second loss is a name that is taken.
+    constexpr int kTriesAlone = 2;
     for (Pending& pending : batch) {
-        try {
-            store.Transact([&](Transaction& transaction) {
-                Inserts inserts;
-                pending.make(transaction, /*shared=*/false, inserts);
-                inserts.WriteTo(transaction);
-            });
-        } catch (...) {
-            pending.error = std::current_exception();
+        for (int tries = 1; tries <= kTriesAlone; ++tries) {
+            try {
+                store.Transact([&](Transaction& transaction) {
+                    Inserts inserts;
+                    pending.make(transaction, /*shared=*/false, inserts);
+                    inserts.WriteTo(transaction);
+                });
+                pending.error = nullptr;
+                break;
+            } catch (const Conflict&) {
+                pending.error = std::current_exception();
+            } catch (...) {
+                pending.error = std::current_exception();
+                break;
+            }
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <fstream>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace zidu::server {
 namespace {
@@ -134,6 +135,34 @@ std::string Tokens::Issue(const std::string& userId, std::int64_t expirySeconds)
 }
 
 std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t nowSeconds) const {
+    // A player's calls bring the same token again and again, so each thread keeps those that it
+    // found genuine, with their users and expiries, and signs only a token that it has not met:
+    // a forged one never goes in. Held for one Tokens, told by its serial, and forgotten when full.
+    struct Genuine {
+        std::string userId;
+        std::int64_t expiry = 0;
+    };
+    // Looked up by the caller's text, with no copy of it.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    struct Known {
+        std::uint64_t serial = 0;
+        std::unordered_map<std::string, Genuine, TextHash, std::equal_to<>> tokens;
+    };
+    constexpr size_t kMaxKnownTokens = 1024;
+    thread_local Known known;
+    if (known.serial != serial_) {
+        known.tokens.clear();
+        known.serial = serial_;
+    }
+    if (const auto found = known.tokens.find(token); found != known.tokens.end()) {
+        return found->second.expiry > nowSeconds ? std::optional(found->second.userId)
+                                                 : std::nullopt;
+    }
     const size_t signature = token.rfind('.');
     if (signature == std::string_view::npos) {
         return std::nullopt;
@@ -158,7 +187,12 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         expiry <= nowSeconds) {
         return std::nullopt;
     }
-    return std::string(signedPart.substr(0, dot));
+    if (known.tokens.size() >= kMaxKnownTokens) {
+        known.tokens.clear();
+    }
+    std::string userId(signedPart.substr(0, dot));
+    known.tokens.emplace(std::string(token), Genuine{userId, expiry});
+    return userId;
 }
 
 std::string Sha256Hex(std::string_view text) {

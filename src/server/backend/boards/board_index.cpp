@@ -41,6 +41,17 @@ std::optional<BoardRecord> BoardIndex::Find(const std::string& ownerId) const {
     return Ranked(found->second, before + 1);
 }
 
+BoardRecord BoardIndex::RankedAsWritten(const BoardRecord& record) const {
+    const auto& owner = *owners_.find(record.ownerId);
+    const Key written{record.score, &owner};
+    auto before = static_cast<std::int64_t>(order_.order_of_key(written));
+    // The owner's own key is counted among those before when it holds a higher score.
+    if (Before()(Key{owner.second.score, &owner}, written)) {
+        --before;
+    }
+    return Ranked(record, before + 1);
+}
+
 std::vector<BoardRecord> BoardIndex::Page(std::int64_t first, std::int64_t count) const {
     std::vector<BoardRecord> page;
     if (first < 1 || count < 1 || first > size()) {

@@ -37,6 +37,10 @@ public:
     void Put(const BoardRecord& record);
 
     std::optional<BoardRecord> Find(const std::string& ownerId) const;
+    // The owner's record as one write left it, ranked where its score stands among the others'
+    // records now: the index may hold a later write of it already, taken in from another process.
+    // The owner has a record here.
+    BoardRecord RankedAsWritten(const BoardRecord& record) const;
     // The records from rank `first` (1-based), at most `count` of them.
     std::vector<BoardRecord> Page(std::int64_t first, std::int64_t count) const;
     std::int64_t size() const { return static_cast<std::int64_t>(owners_.size()); }

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "server/net/server_log.h"
+#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -116,8 +117,7 @@ void BoardNotices::LookedAfter(std::uint64_t heard) {
 void BoardNotices::Tell(const std::string& text) {
     // A notice is heard at the commit, not once it is on disk, and is worth nothing after a
     // crash: its commit need not wait for the disk.
-    store_.Run("SELECT set_config('synchronous_commit', 'off', true), pg_notify(?, ?)",
-               {std::string(kChannel), text});
+    store_.Run(postgres::kNotifyUnsynced, {std::string(kChannel), text});
 }
 
 void BoardNotices::Hear(std::stop_token stop) {

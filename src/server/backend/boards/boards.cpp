@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "server/backend/functions/title_data.h"
+#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -20,10 +21,6 @@ constexpr std::int64_t kSecondsPerDay = 24 * 3600;
 
 // Encoded pages kept at most; past it they are all forgotten and encoded again on their next read.
 constexpr size_t kMostEncodedPages = 1024;
-
-// The oldest PostgreSQL transaction that the statement's snapshot sees at work, or the next one.
-constexpr std::string_view kSnapshotXmin =
-    "SELECT pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
 
 // A batch of writes in one statement: each array holds one value of every write. Those that
 // know the version they combined with update it, the others insert; a write whose version has
@@ -274,13 +271,14 @@ Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::m
 }
 
 void Boards::Load(Store& store) {
-    shared_ = store.engine() == Store::Engine::kPostgres;
+    shared_ = store.SharedByProcesses();
     std::map<Period, BoardIndex> periods;
     std::int64_t position = 0;
     store.Transact([&](Transaction& transaction) {
         if (shared_) {
             // Before the rows: a writer that is still at work then is read again later.
-            position = transaction.QueryOne(kSnapshotXmin)->Int(0);
+            position =
+                transaction.QueryOne(fmt::format("SELECT {}", postgres::kSnapshotOldest))->Int(0);
         }
         for (const Row& row : transaction.Query(
                  "SELECT board_id, expiry, owner_id, score, subscore, update_ms, version "
@@ -365,10 +363,10 @@ void Boards::LookAtTheStore(Store& store) {
     Rows rows;
     store.Read([&](Transaction& transaction) {
         rows = transaction.Query(
-            "SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
-            "r.update_ms, r.version FROM (SELECT "
-            "pg_snapshot_xmin(pg_current_snapshot())::text::bigint AS xmin) "
-            "AS now LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+            fmt::format("SELECT now.xmin, r.board_id, r.expiry, r.owner_id, r.score, r.subscore, "
+                        "r.update_ms, r.version FROM (SELECT {} AS xmin) AS now "
+                        "LEFT JOIN leaderboard_records AS r ON r.xid >= ?",
+                        postgres::kSnapshotOldest),
             {from});
     });
     TakeIn(rows);
@@ -559,7 +557,7 @@ BoardNotices::Notice Boards::Commit(Store& store, const std::vector<Pending*>& b
         if (pending->writes) {
             index.Put(pending->written);
         }
-        pending->result = *index.Find(pending->userId);
+        pending->result = index.RankedAsWritten(pending->written);
     }
     return notice;
 }

@@ -107,6 +107,13 @@ void WithdrawRequests(Transaction& transaction, const std::string& userId) {
     transaction.Execute("DELETE FROM group_members WHERE user_id = ? AND state = 3", {userId});
 }
 
+void AddMember(Transaction& transaction, const std::string& groupId, const std::string& userId,
+               GroupState state, std::int64_t nowMs) {
+    transaction.Execute(
+        "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, ?, ?)",
+        {groupId, userId, static_cast<std::int64_t>(state), nowMs});
+}
+
 void SetState(Transaction& transaction, const std::string& groupId, const std::string& userId,
               GroupState state, std::int64_t nowMs) {
     transaction.Execute(
@@ -151,9 +158,7 @@ Json CreateGroup(Backend& backend, Call& call) {
             "create_ms, update_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
             {id, name, description, badge, language, std::int64_t{open}, maxCount, call.nowMs,
              call.nowMs});
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, 0, ?)",
-            {id, call.userId, call.nowMs});
+        AddMember(transaction, id, call.userId, GroupState::kSuperadmin, call.nowMs);
         group = GroupJson(*transaction.QueryOne(
             fmt::format("SELECT {} FROM groups g WHERE g.id = ?", kGroupColumns), {id}));
     });
@@ -172,34 +177,19 @@ Json ListGroups(Backend& backend, Call& call) {
     if (prefix) {
         filter.pop_back();
     }
-    std::string condition = "g.name = ?";
     // Byte order on both engines, which on PostgreSQL is also the order of its index of names,
     // so that a prefix shared by many clans reads only the first few.
-    std::string_view order = "g.name";
-    std::vector<Value> parameters = {filter};
-    if (prefix && backend.store.engine() == Store::Engine::kSqlite) {
-        // Names compare as bytes, and 0xFF never occurs in UTF-8.
-        condition = "g.name >= ? AND g.name < ?";
-        parameters.push_back(filter + '\xff');
-    } else if (prefix) {
-        std::string escaped;
-        for (const char c : filter) {
-            if (c == '%' || c == '_' || c == '\\') {
-                escaped += '\\';
-            }
-            escaped += c;
-        }
-        condition = R"(g.name COLLATE "C" LIKE ? ESCAPE '\')";
-        order = R"(g.name COLLATE "C")";
-        parameters = {escaped + '%'};
+    Store::Condition condition{.sql = "g.name = ?", .parameters = {filter}, .order = "g.name"};
+    if (prefix) {
+        condition = backend.store.StartsWith("g.name", filter);
     }
-    parameters.push_back(limit);
+    condition.parameters.push_back(limit);
     Json groups = Json::array();
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row :
              transaction.Query(fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY {} LIMIT ?",
-                                           kGroupColumns, condition, order),
-                               parameters)) {
+                                           kGroupColumns, condition.sql, condition.order),
+                               condition.parameters)) {
             groups.push_back(GroupJson(row));
         }
     });
@@ -263,9 +253,8 @@ Json JoinGroup(Backend& backend, Call& call) {
         if (open) {
             WithdrawRequests(transaction, call.userId);
         }
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, ?, ?)",
-            {groupId, call.userId, std::int64_t{open ? 2 : 3}, call.nowMs});
+        AddMember(transaction, groupId, call.userId,
+                  open ? GroupState::kMember : GroupState::kJoinRequest, call.nowMs);
         if (open) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
@@ -291,9 +280,7 @@ Json AddUser(Backend& backend, Call& call) {
         RequireNoGroup(transaction, target, groupId);
         RequireRoom(transaction, groupId);
         WithdrawRequests(transaction, target);
-        transaction.Execute(
-            "INSERT INTO group_members (group_id, user_id, state, update_ms) VALUES (?, ?, 2, ?)",
-            {groupId, target, call.nowMs});
+        AddMember(transaction, groupId, target, GroupState::kMember, call.nowMs);
         Post(backend, call, transaction, groupId, target, EventCode::kAdded);
     });
     return Json::object();

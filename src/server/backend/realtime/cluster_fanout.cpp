@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "server/cluster/database_clock.h"
+#include "server/net/network_thread.h"
 #include "server/net/server_log.h"
+#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -71,11 +73,13 @@ void ClusterFanout::Retry() {
 }
 
 void ClusterFanout::Refile() {
+    ExpectNetworkThread();
     std::vector<std::string> online = local_.OnlineUsers();
     Changed({std::make_move_iterator(online.begin()), std::make_move_iterator(online.end())});
 }
 
 void ClusterFanout::Changed(std::set<std::string> userIds) {
+    ExpectNetworkThread();
     const std::lock_guard lock(presenceMutex_);
     changed_.merge(userIds);
     if (!changed_.empty() && !writing_) {
@@ -161,12 +165,12 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
 
 void ClusterFanout::Write(Transaction& transaction, std::string_view kind,
                           const std::string& target, const std::string& message) {
-    transaction.Query("SELECT pg_advisory_xact_lock(?)", {kWriterLock});
+    transaction.Query(postgres::kTakeTransactionLock, {kWriterLock});
     transaction.Execute(fmt::format("INSERT INTO pushes (kind, target, message, create_ms) VALUES "
                                     "(?, ?, ?, {})",
                                     kDatabaseNow),
                         {std::string(kind), target, message});
-    transaction.Query("SELECT pg_notify(?, '')", {std::string(kChannel)});
+    transaction.Query(postgres::kNotify, {std::string(kChannel)});
 }
 
 void ClusterFanout::ToUsers(Transaction& transaction, Call& /*call*/,
@@ -233,6 +237,7 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
 }
 
 void ClusterFanout::Deliver(const Push& push) {
+    ExpectNetworkThread();
     if (push.kind == "users") {
         local_.ToUsers({push.target}, push.message);
     } else if (push.kind == "channel") {

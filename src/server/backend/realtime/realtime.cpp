@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "server/backend/accounts/tokens.h"
+#include "server/net/network_thread.h"
 
 namespace zidu::server {
 namespace {
@@ -15,6 +16,7 @@ constexpr size_t kMaxDeliveredBytes = 16 * 1024 * 1024;
 }  // namespace
 
 void Realtime::Open(Link& link, const std::string& userId, Time now) {
+    ExpectNetworkThread();
     const int held = static_cast<int>(byUser_.count(userId));
     const bool full = static_cast<int>(sockets_.size()) >= limits_.sockets;
     // A player's oldest socket gives way, as when a phone reconnects before the server noticed.
@@ -83,6 +85,7 @@ Link* Realtime::MostSilentExtra() {
 }
 
 void Realtime::Tick(Time now) {
+    ExpectNetworkThread();
     const std::chrono::milliseconds limit(limits_.socketSilenceMs);
     for (auto at = bySilence_.begin();
          at != bySilence_.end() && now - sockets_.at(*at).lastHeard > limit / 2;) {
@@ -96,9 +99,13 @@ void Realtime::Tick(Time now) {
     }
 }
 
-void Realtime::Ping(Link& link, Time now) { Admit(link, now); }
+void Realtime::Ping(Link& link, Time now) {
+    ExpectNetworkThread();
+    Admit(link, now);
+}
 
 void Realtime::Receive(Link& link, std::string_view message, Time now) {
+    ExpectNetworkThread();
     if (!Admit(link, now)) {
         return;
     }
@@ -157,6 +164,7 @@ void Realtime::Answer(Socket& socket, const std::string& cid, const std::string&
 }
 
 void Realtime::Lose(Link& link) {
+    ExpectNetworkThread();
     const auto found = sockets_.find(&link);
     if (found == sockets_.end()) {
         return;
@@ -197,12 +205,14 @@ void Realtime::Drop(Link& link, std::string_view reason) {
 }
 
 void Realtime::CloseAll(std::string_view reason) {
+    ExpectNetworkThread();
     while (!sockets_.empty()) {
         Drop(*sockets_.begin()->second.link, reason);
     }
 }
 
 bool Realtime::Listen(SocketRef ref, const std::string& channelId, std::int64_t position) {
+    ExpectNetworkThread();
     Socket* socket = Find(ref);
     if (!socket) {
         return false;
@@ -219,6 +229,7 @@ bool Realtime::Listen(SocketRef ref, const std::string& channelId, std::int64_t 
 }
 
 void Realtime::Unlisten(SocketRef ref, const std::string& channelId) {
+    ExpectNetworkThread();
     if (Socket* socket = Find(ref)) {
         socket->channels.erase(channelId);
         if (auto listening = listeners_.find(channelId); listening != listeners_.end()) {
@@ -231,6 +242,7 @@ void Realtime::Unlisten(SocketRef ref, const std::string& channelId) {
 }
 
 void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::string& message) {
+    ExpectNetworkThread();
     for (const std::string& userId : userIds) {
         for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
             at->second->Send(message);
@@ -240,6 +252,7 @@ void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::strin
 
 void Realtime::ToChannel(const std::string& channelId, const std::string& message,
                          std::int64_t position) {
+    ExpectNetworkThread();
     if (position != std::numeric_limits<std::int64_t>::max()) {
         const auto now = std::chrono::steady_clock::now();
         deliveredBytes_ += message.size();
@@ -260,6 +273,7 @@ void Realtime::ToChannel(const std::string& channelId, const std::string& messag
 }
 
 void Realtime::Evict(const std::string& userId, const std::string& channelId) {
+    ExpectNetworkThread();
     for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
         Unlisten({at->second, sockets_.at(at->second).serial}, channelId);
     }
