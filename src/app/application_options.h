@@ -13,6 +13,8 @@
 #include "platform/engine/engine.h"
 #include "platform/rooms/local_room.h"
 #include "platform/rooms/online/room_transport.h"
+#include "shell/services/accounts.h"
+#include "shell/services/boards.h"
 
 namespace zidu {
 
@@ -29,6 +31,9 @@ struct ApplicationOptions {
     LocalRoom::Observer localRoomObserver;
     // Without `autoAuthenticated` the game never signs in.
     GameBackend::Options backend;
+    // Stand-ins for the backend's subjects; each one left empty is the backend's own.
+    std::shared_ptr<IBoards> boards;
+    std::shared_ptr<IAccounts> accounts;
     // Off unless `ads.isAdEnable`: no consent is asked and nothing is loaded.
     AdsSettings ads;
     ads::MobileAdsSettings adNetwork;

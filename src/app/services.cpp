@@ -1,5 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
+#include "backend/accounts/backend_accounts.h"
+#include "backend/boards/backend_boards.h"
 #include "backend/game_backend.h"
 #include "backend/profiles/profile_backend_manager.h"
 #include "backend/purchases/store_calls.h"
@@ -50,6 +52,20 @@
 #include "table/chat/chat_service.h"
 
 namespace zidu {
+namespace {
+
+// The backend's own service of a subject, or the stand-in that the options lend.
+template <class Own, class Interface>
+void CreateSubject(ObjectList& services, const std::shared_ptr<Interface>& standIn,
+                   GameBackend& backend) {
+    if (standIn) {
+        services.Create<Lent<Interface>>(standIn);
+    } else {
+        services.Create<Own>(backend);
+    }
+}
+
+}  // namespace
 
 // Each may use those before it.
 void CreateServices(ObjectList& services, const ApplicationOptions& options) {
@@ -79,6 +95,8 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ProfileService>();
     services.Create<ClanService>();
     auto& backend = services.Create<GameBackend>(options.backend);
+    CreateSubject<BackendBoards>(services, options.boards, backend);
+    CreateSubject<BackendAccounts>(services, options.accounts, backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
     services.Create<ZiduBadWordManager>();

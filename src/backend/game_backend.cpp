@@ -367,29 +367,17 @@ Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
     UserStat written;
     std::optional<BackendError> lost;
     for (const auto& [name, value] : statistics) {
-        const std::string board = PrefixGameId(name);
-        try {
-            // The server sets the statistic to the record's score in the write's own transaction.
-            api::BoardRecord record;
-            co_await Asked(RequireClient(), api::WriteBoardRecord{.boardId = board, .score = value},
-                           record);
-            if (!std::in_range<int>(record.score)) {
-                throw BackendFailure(BackendError{"The board's score is out of range"});
-            }
-            written[name] = static_cast<int>(record.score);
-        } catch (const BackendFailure& failure) {
-            Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
+        BackendOutcome<int> kept;
+        co_await WriteBoard(name, value, kept);
+        if (kept) {
+            written[name] = kept.value;
+        } else if (kept.Lost()) {
             // Offline the game ends matches all the time; a refusal is the board's alone.
-            if (!failure.error.IsRefusal()) {
-                lost = failure.error;
-            }
+            lost = kept.error;
         }
     }
     if (!userStat) {
         userStat.emplace();
-    }
-    for (const auto& [name, value] : written) {
-        (*userStat)[name] = value;
     }
     if (lost) {
         if (onError) {
@@ -397,6 +385,27 @@ Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
         }
     } else if (onUpdateSuccess) {
         onUpdateSuccess(written);
+    }
+}
+
+Task GameBackend::WriteBoard(std::string name, int value, BackendOutcome<int>& result) {
+    const std::string board = PrefixGameId(name);
+    try {
+        // The server sets the statistic to the record's score in the write's own transaction.
+        api::BoardRecord record;
+        co_await Asked(RequireClient(), api::WriteBoardRecord{.boardId = board, .score = value},
+                       record);
+        if (!std::in_range<int>(record.score)) {
+            throw BackendFailure(BackendError{"The board's score is out of range"});
+        }
+        result.value = static_cast<int>(record.score);
+        if (!userStat) {
+            userStat.emplace();
+        }
+        (*userStat)[name] = result.value;
+    } catch (const BackendFailure& failure) {
+        Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
+        result.error = failure.error;
     }
 }
 

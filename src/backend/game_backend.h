@@ -18,6 +18,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/engine/task.h"
 #include "shell/contexts.h"
+#include "shell/services/backend_outcome.h"
 
 namespace zidu {
 
@@ -134,6 +135,8 @@ public:
     Task UpdatePlayerStatistics(StatisticUpdate updates,
                                 std::function<void(const UserStat&)> onUpdateSuccess = {},
                                 std::function<void(const BackendError&)> onError = {});
+    // One statistic's board, whose failure is logged; `result` is the score the board keeps.
+    Task WriteBoard(std::string name, int value, BackendOutcome<int>& result);
     // A chat message's kind: the content's "type" when it has one, else the channel's code.
     static int GetMessageCode(std::string_view valueContent, int messageCode);
     template <class Map>
@@ -149,21 +152,6 @@ public:
         std::vector<std::string> userIds,
         std::function<void(const std::map<std::string, std::optional<std::string>>&)> result);
 
-    // The boards, named without the game prefix. A failure, or one thrown by `onSuccess`, goes
-    // to `onError`; nothing is retried.
-    using OnBoardRecords = std::function<void(const BoardRecordList&)>;
-    using OnBoardError = std::function<void(const BackendError&)>;
-    // Up to `limit` records around the session's user, the user's among them; with limit 1 the
-    // user's own, or none.
-    Task ListLeaderboardRecordsAroundOwnerAsync(std::string leaderboardName, int limit,
-                                                OnBoardRecords onSuccess, OnBoardError onError);
-    // The top `limit` records of the current period, and those of `ownerId` apart.
-    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::vector<std::string> ownerId,
-                                     int limit, OnBoardRecords onSuccess, OnBoardError onError);
-    // The same for the period that ends at `leaderboardExpiry`, in Unix seconds.
-    Task ListLeaderboardRecordsAsync(std::string leaderboardName, std::int64_t leaderboardExpiry,
-                                     std::vector<std::string> ownerId, int limit,
-                                     OnBoardRecords onSuccess, OnBoardError onError);
     // Clans as the server's groups, and their chat; in clan_calls.cpp. Names are stored with
     // the game's prefix. Failures without an error callback end the task failed.
     struct GroupWithState {
@@ -199,6 +187,8 @@ public:
     Task RemoveChatMessageAsync(std::string channelId, std::string messageId, Reply result);
 
     const std::optional<BackendSession>& Session() const;
+    // Throws BackendFailure before Init().
+    BackendClient& RequireClient() const;
 
     BackendConfig backendConfig;
     bool autoAuthenticated;
@@ -223,10 +213,6 @@ private:
     // The steps after any sign-in; with the device id after a fresh one, which also reads the
     // account and links the device.
     Task AfterSignIn(std::string prefixedDeviceId);
-    // Throws BackendFailure before Init().
-    BackendClient& RequireClient() const;
-    template <api::Call Request>
-    Task ListBoard(Request request, OnBoardRecords onSuccess, OnBoardError onError);
     // A leader's step on one member of a group: "add", "kick", "promote" or "demote". A failure
     // throws BackendFailure.
     Task MemberStep(std::string groupId, std::string step, std::string userId);

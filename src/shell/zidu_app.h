@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeindex>
@@ -74,6 +75,23 @@ protected:
 
 private:
     ServiceRegistry& registry_ = ZiduApp::Services();
+};
+
+// Keeps a service made elsewhere, such as a test's stand-in, registered under `Interface` while
+// it lives.
+template <class Interface>
+class Lent {
+public:
+    explicit Lent(std::shared_ptr<Interface> service) : service_(std::move(service)) {
+        registry_.Register<Interface>(*service_);
+    }
+    ~Lent() { registry_.Unregister<Interface>(); }
+    Lent(const Lent&) = delete;
+    Lent& operator=(const Lent&) = delete;
+
+private:
+    ServiceRegistry& registry_ = ZiduApp::Services();
+    std::shared_ptr<Interface> service_;
 };
 
 }  // namespace zidu

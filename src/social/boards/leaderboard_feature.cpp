@@ -1,13 +1,14 @@
 #include <QDateTime>
 #include <charconv>
 
-#include "backend/game_backend.h"
 #include "economy/timers/timer_builder.h"
 #include "platform/ui/navigation.h"
 #include "shell/components/leaderboards.h"
 #include "shell/components/persistent_timers.h"
 #include "shell/local_settings.h"
 #include "shell/navigation_signals.h"
+#include "shell/services/accounts.h"
+#include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
 #include "shell/systems.h"
 #include "social/boards/leaderboard_service.h"
@@ -58,6 +59,12 @@ void AttachTimerViews(std::string_view boardName) {
     }
 }
 
+// The player's record in the board's period that ended at `ended`, in Unix seconds.
+Task OwnRecordOfPeriod(const std::string& name, std::int64_t ended,
+                       BackendOutcome<BoardRecordList>& result) {
+    return Service<IBoards>().List(name, ended, {Service<IAccounts>().PlayerId()}, 1, result);
+}
+
 void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {
     std::vector<std::string> ids;
     ids.reserve(records.size());
@@ -65,15 +72,12 @@ void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& re
         ids.push_back(record->ownerId);
     }
     Engine::Current().detached.Run([](CoreEntity board, std::vector<std::string> ids) -> Task {
-        try {
-            co_await GameBackend::instance().GetAvatarUrlAsync(
-                std::move(ids), [board](const auto& urls) mutable {
-                    if (board) {
-                        board.Replace<LeaderboardMembersAvatarURL>(urls);
-                    }
-                });
-        } catch (const std::exception& error) {
-            Log::Warning("The profiles of a board could not be read: {}", error.what());
+        BackendOutcome<std::map<std::string, std::optional<std::string>>> urls;
+        co_await Service<IAccounts>().AvatarUrls(std::move(ids), urls);
+        if (!urls) {
+            Log::Warning("The profiles of a board could not be read: {}", urls.error->message);
+        } else if (board) {
+            board.Replace<LeaderboardMembersAvatarURL>(urls.value);
         }
     }(board, std::move(ids)));
 }
@@ -123,12 +127,15 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
         } else {
             board = core.Create<Leaderboard>(name);
         }
-        engine.detached.Run(GameBackend::instance().ListLeaderboardRecordsAsync(
-            name, {}, config.MaxResultCount,
-            [board, name](const BoardRecordList& list) { OnListing(board, name, list); },
-            [name](const BackendError& error) {
-                Log::Warning("The board {} could not be listed: {}", name, error.message);
-            }));
+        engine.detached.Run([](CoreEntity board, std::string name, int limit) -> Task {
+            BackendOutcome<BoardRecordList> listed;
+            co_await Service<IBoards>().List(name, 0, {}, limit, listed);
+            if (!listed) {
+                Log::Warning("The board {} could not be listed: {}", name, listed.error->message);
+                co_return;
+            }
+            OnListing(board, name, listed.value);
+        }(board, name, config.MaxResultCount));
     }
 };
 
@@ -186,20 +193,29 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
             LeaderboardEnumValue(name));
         (own ? own : own = core.Create())
             .Replace<SelfPlayerLeaderboardEntry>(name, list.records.front());
-        Engine::Current().detached.Run(GameBackend::instance().GetAvatarUrlAsync(
-            list.records.front()->ownerId,
-            [own, name](const std::optional<std::string>& url) mutable {
-                if (own) {
-                    own.Replace<SelfAvatarURL>(name, url.value_or(""));
+        Engine::Current().detached.Run(
+            [](CoreEntity own, std::string name, std::string ownerId) -> Task {
+                BackendOutcome<std::optional<std::string>> url;
+                co_await Service<IAccounts>().AvatarUrl(std::move(ownerId), url);
+                if (!url) {
+                    Log::Warning("The own profile of board {} could not be read: {}", name,
+                                 url.error->message);
+                } else if (own) {
+                    own.Replace<SelfAvatarURL>(name, url.value.value_or(""));
                 }
-            }));
+            }(own, name, list.records.front()->ownerId));
     }
 
     void Execute(Entity request) {
-        const std::string name = request.Get<RequestLeaderboard>().value.StatisticsName;
-        engine.detached.Run(GameBackend::instance().ListLeaderboardRecordsAroundOwnerAsync(
-            name, 1, [name](const BoardRecordList& list) { OnOwnRecord(name, list); },
-            [name](const BackendError& error) { Log::Warning("{}{}", error.message, name); }));
+        engine.detached.Run([](std::string name) -> Task {
+            BackendOutcome<BoardRecordList> own;
+            co_await Service<IBoards>().ListAroundPlayer(name, 1, own);
+            if (!own) {
+                Log::Warning("{}{}", own.error->message, name);
+                co_return;
+            }
+            OnOwnRecord(name, own.value);
+        }(request.Get<RequestLeaderboard>().value.StatisticsName));
     }
 };
 
@@ -236,17 +252,18 @@ struct ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System
             service.SaveLeaderboardExpiryOnPrefs(name, current);
             return;
         }
-        GameBackend& backend = GameBackend::instance();
-        engine.detached.Run(backend.ListLeaderboardRecordsAsync(
-            name, *ended, {backend.UserId()}, 1,
-            [name, current](const BoardRecordList& list) {
-                LeaderboardService& service = LeaderboardService::instance();
-                for (const BoardRecordRef& own : list.ownerRecords) {
-                    service.GrantAndShowLeaderboardReward(own, name);
-                }
-                service.SaveLeaderboardExpiryOnPrefs(name, current);
-            },
-            [](const BackendError&) {}));
+        engine.detached.Run([](std::string name, std::int64_t ended, std::string current) -> Task {
+            BackendOutcome<BoardRecordList> endedPeriod;
+            co_await OwnRecordOfPeriod(name, ended, endedPeriod);
+            if (!endedPeriod) {
+                co_return;
+            }
+            LeaderboardService& service = LeaderboardService::instance();
+            for (const BoardRecordRef& own : endedPeriod.value.ownerRecords) {
+                service.GrantAndShowLeaderboardReward(own, name);
+            }
+            service.SaveLeaderboardExpiryOnPrefs(name, current);
+        }(name, *ended, current));
     }
 };
 
@@ -300,7 +317,6 @@ struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
         const auto now = std::chrono::floor<std::chrono::seconds>(engine.clock.UtcNow())
                              .time_since_epoch()
                              .count();
-        GameBackend& backend = GameBackend::instance();
         for (const LeaderboardConfigInstance& config :
              LeaderboardService::instance().LeaderboardConfig.configs) {
             const auto member = remembered.find(config.StatisticsName);
@@ -311,18 +327,19 @@ struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
             if (!ended || *ended > now) {
                 continue;
             }
-            const std::string name = config.StatisticsName;
-            engine.detached.Run(backend.ListLeaderboardRecordsAsync(
-                name, *ended, {backend.UserId()}, 1,
-                [name](const BoardRecordList& list) {
-                    if (list.ownerRecords.empty()) {
-                        Log::Info("Found no records for {}", name);
-                    }
-                    for (const BoardRecordRef& own : list.ownerRecords) {
-                        LeaderboardService::instance().AddLeaderboardPopUpViewCache(own, name);
-                    }
-                },
-                [](const BackendError&) {}));
+            engine.detached.Run([](std::string name, std::int64_t ended) -> Task {
+                BackendOutcome<BoardRecordList> endedPeriod;
+                co_await OwnRecordOfPeriod(name, ended, endedPeriod);
+                if (!endedPeriod) {
+                    co_return;
+                }
+                if (endedPeriod.value.ownerRecords.empty()) {
+                    Log::Info("Found no records for {}", name);
+                }
+                for (const BoardRecordRef& own : endedPeriod.value.ownerRecords) {
+                    LeaderboardService::instance().AddLeaderboardPopUpViewCache(own, name);
+                }
+            }(config.StatisticsName, *ended));
         }
     }
 };

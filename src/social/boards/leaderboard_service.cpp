@@ -3,11 +3,11 @@
 #include <QDateTime>
 #include <charconv>
 
-#include "backend/game_backend.h"
 #include "shell/catalog_keys.h"
 #include "shell/components/leaderboards.h"
 #include "shell/config/package_config.h"
 #include "shell/local_settings.h"
+#include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 
@@ -135,7 +135,7 @@ void LeaderboardService::UpdateLeaderboard(LeaderboardNames statisticsName, int 
 }
 
 Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
-    GameBackend& backend = GameBackend::instance();
+    IBoards& boards = Service<IBoards>();
     int finalValue = value;
     if (board.AggregationMethod != AggregationMethod::Set) {
         // The floor holds for the change itself, not for the board's total.
@@ -144,32 +144,25 @@ Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
         }
     } else {
         // A Set board keeps the total, which the client works out from the stored score.
-        bool failed = false;
-        co_await backend.ListLeaderboardRecordsAroundOwnerAsync(
-            board.StatisticsName, 1,
-            [&](const BoardRecordList& list) {
-                if (!list.records.empty()) {
-                    if (const auto score = ParseInt(list.records.front()->score)) {
-                        finalValue = *score + value;
-                    }
-                }
-            },
-            [&](const BackendError& error) {
-                Log::Warning(
-                    "The score of board {} could not be read, so the change is not sent: "
-                    "{}",
-                    board.StatisticsName, error.message);
-                failed = true;
-            });
+        BackendOutcome<BoardRecordList> own;
+        co_await boards.ListAroundPlayer(board.StatisticsName, 1, own);
         // Sent alone, the change would replace the stored total.
-        if (failed) {
+        if (!own) {
+            Log::Warning("The score of board {} could not be read, so the change is not sent: {}",
+                         board.StatisticsName, own.error->message);
             co_return;
+        }
+        if (!own.value.records.empty()) {
+            if (const auto score = ParseInt(own.value.records.front()->score)) {
+                finalValue = *score + value;
+            }
         }
         if (board.HasMinimumValue) {
             finalValue = std::max(finalValue, board.minimumValue);
         }
     }
-    co_await backend.UpdatePlayerStatistics({{board.StatisticsName, finalValue}});
+    BackendOutcome<int> kept;
+    co_await boards.Write(board.StatisticsName, finalValue, kept);
 }
 
 void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName) {

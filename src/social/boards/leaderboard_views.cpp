@@ -1,6 +1,5 @@
 #include "social/boards/leaderboard_views.h"
 
-#include "backend/game_backend.h"
 #include "economy/catalog/catalog_items.h"
 #include "platform/ui/navigation.h"
 #include "shell/catalog_keys.h"
@@ -10,6 +9,7 @@
 #include "shell/navigation_signals.h"
 #include "shell/nickname.h"
 #include "shell/profile_data.h"
+#include "shell/services/accounts.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 #include "shell/services/tooltip_service.h"
@@ -202,7 +202,7 @@ void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::st
     setValues(profile);
     set_score(QString::fromStdString(record->score));
     set_rank(QString::fromStdString(record->rank));
-    set_isSelf(record->ownerId == GameBackend::instance().UserId());
+    set_isSelf(record->ownerId == Service<IAccounts>().PlayerId());
     const auto prize = Boards().GetTransactionFromRecord(*record, boardName);
     set_hasReward(prize.has_value());
     if (prize) {
@@ -326,7 +326,7 @@ void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
         return;
     }
     leaderboardEntries_.clear();
-    const std::string userId = GameBackend::instance().UserId();
+    const std::string userId = Service<IAccounts>().PlayerId();
     try {
         for (const BoardRecordRef& record : records) {
             const bool own = record->ownerId == userId;

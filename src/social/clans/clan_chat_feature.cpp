@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/game_backend.h"
+#include "shell/services/accounts.h"
 #include "shell/services/bad_word_manager.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_chat_rules.h"
@@ -49,17 +50,17 @@ void CreateMessage(CoreContext& core, const nlohmann::json& message) {
     if (read.senderId.empty()) {
         return;
     }
-    Engine::Current().detached.Run(Quietly(
-        Backend().GetAvatarUrlAsync(read.senderId,
-                                    [entity](const std::optional<std::string>& avatarUrl) {
-                                        if (!entity) {
-                                            Log::Info(
-                                                "EntityIsNotEnabledException, possibly left clan");
-                                            return;
-                                        }
-                                        entity.Replace<BackendAvatar>(avatarUrl.value_or(""));
-                                    }),
-        "GetAvatarUrlAsync"));
+    Engine::Current().detached.Run([](CoreEntity entity, std::string senderId) -> Task {
+        BackendOutcome<std::optional<std::string>> avatarUrl;
+        co_await Service<IAccounts>().AvatarUrl(std::move(senderId), avatarUrl);
+        if (!avatarUrl) {
+            Log::Info("The sender's avatar could not be read: {}", avatarUrl.error->message);
+        } else if (!entity) {
+            Log::Info("The message is gone, possibly with the clan left");
+        } else {
+            entity.Replace<BackendAvatar>(avatarUrl.value.value_or(""));
+        }
+    }(entity, read.senderId));
 }
 
 struct RequestListChannelMessagesSystem : ReactiveSystem<Added<JoinedChatClan>> {
@@ -151,7 +152,7 @@ struct DetectRecieveTextClanMessage : ReactiveSystem<Added<ClanMessageContent>> 
 struct DetectMyClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
     bool Filter(Entity entity) { return entity.Has<BackendSenderId>(); }
     void Execute(Entity entity) {
-        if (entity.Get<BackendSenderId>().value == Backend().UserId()) {
+        if (entity.Get<BackendSenderId>().value == Service<IAccounts>().PlayerId()) {
             entity.Raise<MyClanMessage>();
         }
     }

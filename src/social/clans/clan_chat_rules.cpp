@@ -1,6 +1,8 @@
 #include "social/clans/clan_chat_rules.h"
 
 #include "backend/game_backend.h"
+#include "shell/services/accounts.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_records.h"
 
 namespace zidu {
@@ -70,7 +72,7 @@ void SendTextMessage(CoreContext& core, const std::string& text, const std::stri
     core.Create<MyClanMessage>()
         .Raise<ClanMessage>()
         .Add<ClanMessageDate>(now)
-        .Add<BackendSenderId>(GameBackend::instance().UserId())
+        .Add<BackendSenderId>(Service<IAccounts>().PlayerId())
         .Add<ClanMessageContent>(MessageContent{0, nlohmann::json{{"message", text}}.dump()})
         .Add<ClanTextMessage>(EscapeRichText(QString::fromStdString(text)).toStdString())
         .Add<RequestSendMessage>(groupId);

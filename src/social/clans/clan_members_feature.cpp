@@ -1,6 +1,11 @@
 // The members of the player's clan, loaded once and kept in step by the chat's notices.
 
+#include <charconv>
+
 #include "backend/game_backend.h"
+#include "shell/services/accounts.h"
+#include "shell/services/boards.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_service.h"
@@ -13,7 +18,7 @@ using namespace clan;
 // Loads the clan's members into its entities; a failure clears the clan's request, so that the
 // next opening of the page tries again.
 Task LoadMembers(CoreContext* core, std::string clanId) {
-    const std::string selfUserId = GameBackend::instance().UserId();
+    const std::string selfUserId = Service<IAccounts>().PlayerId();
     std::uint32_t ticket = 0;
     if (const CoreEntity mine = core->Holder<MyClan>()) {
         ClanMemberLoads loads =
@@ -49,16 +54,26 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
     }
 }
 
+// A score as the board writes it: decimal text within 32 bits, or none.
+std::optional<std::int32_t> Score(const std::string& text) {
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
+               ? std::optional(value)
+               : std::nullopt;
+}
+
 // Each listed owner's score goes to all of that user's member entities: the own clan's and a
-// viewed clan's alike. A score beyond 32 bits is passed over.
-void ApplyScores(CoreContext& core, const api::BoardListing& listed) {
-    for (const api::BoardRecord& record : listed.ownerRecords) {
-        if (!std::in_range<std::int32_t>(record.score)) {
+// viewed clan's alike.
+void ApplyScores(CoreContext& core, const BoardRecordList& listed) {
+    for (const BoardRecordRef& record : listed.ownerRecords) {
+        const auto score = Score(record->score);
+        if (!score) {
             continue;
         }
         for (const CoreEntity member : core.With<ClanMember, BackendUser>()) {
-            if (MemberUserId(member) == record.ownerId) {
-                member.Replace<ClanMemberStatistics>(static_cast<std::int32_t>(record.score));
+            if (MemberUserId(member) == record->ownerId) {
+                member.Replace<ClanMemberStatistics>(*score);
             }
         }
     }
@@ -98,21 +113,14 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
         if (owners.empty()) {
             return;
         }
-        auto& backend = GameBackend::instance();
-        if (!backend.Client) {
-            return;
-        }
-        CoreContext* world = &core;
-        backend.Client->Ask(
-            api::ListBoardRecords{.boardId = backend.PrefixGameId(
-                                      ClanService::instance().ClanConfig.clanMemberStatisticsName),
-                                  .limit = 1,
-                                  .ownerIds = owners},
-            [world](const BackendReply<api::BoardListing>& listed) {
+        engine.detached.Run(
+            [](CoreContext* world, std::string board, std::vector<std::string> owners) -> Task {
+                BackendOutcome<BoardRecordList> listed;
+                co_await Service<IBoards>().List(std::move(board), 0, std::move(owners), 1, listed);
                 if (listed) {
                     ApplyScores(*world, listed.value);
                 }
-            });
+            }(&core, ClanService::instance().ClanConfig.clanMemberStatisticsName, owners));
     }
 };
 

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
+#include "support/backend_fakes.h"
 #include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace zidu {
 namespace {
@@ -80,6 +82,45 @@ TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {
     ApplyClanMembers(core, "lions", Users({{"me", 0}, {"sara", 2}}), true, "me");
     EXPECT_EQ(States("lions"), (std::map<std::string, int>{{"me", 0}, {"sara", 2}}));
     EXPECT_EQ(core.Count<LegacyDestroyed>(), 1);
+}
+
+// The members' scores come from the board that the clans' settings name, here kept in memory.
+class ClanMemberScoresTest : public GameTest {
+protected:
+    ClanMemberScoresTest() {
+        player.options.boards = boards;
+        player.options.accounts = std::make_shared<FakeAccounts>();
+        player.Launch();
+    }
+
+    static BoardRecordRef Record(std::string owner, std::string score) {
+        return std::make_shared<const BoardRecord>(
+            BoardRecord{.ownerId = std::move(owner), .score = std::move(score)});
+    }
+
+    std::shared_ptr<FakeBoards> boards = std::make_shared<FakeBoards>();
+};
+
+TEST_F(ClanMemberScoresTest, AScoreReachesEveryRowOfItsPlayerAndOneBeyond32BitsIsSkipped) {
+    CoreContext& core = this->core();
+    core.Create().Add<Clan>("lions");
+    core.Create().Add<Clan>("tigers");
+    ApplyClanMembers(core, "lions", Users({{"me", 0}, {"ali", 2}, {"sara", 2}}), true, "me");
+    ApplyClanMembers(core, "tigers", Users({{"ali", 0}}), /*own=*/false, "me");
+    boards->listings[{"global", 0}].ownerRecords = {Record("ali", "9"),
+                                                    Record("sara", "4294967296")};
+
+    core.Create<RequestLoadClanMembersStatistics>(std::vector<std::string>{"ali", "sara"});
+    simulation.Step();
+    std::map<std::string, std::vector<int>> scores;
+    for (const CoreEntity member : core.With<ClanMember, ClanMemberStatistics>()) {
+        scores[MemberUserId(member)].push_back(member.Get<ClanMemberStatistics>().value);
+    }
+    // The own clan's rows start at 0.
+    EXPECT_EQ(scores, (std::map<std::string, std::vector<int>>{
+                          {"ali", {9, 9}}, {"me", {0}}, {"sara", {0}}}));
+    EXPECT_THAT(boards->asked,
+                testing::Contains(std::pair<std::string, std::int64_t>("global", 0)));
 }
 
 class ClanMembersOnlineTest : public OnlineClansTest {

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "shell/local_settings.h"
+#include "shell/services/economy_services.h"
+#include "social/boards/leaderboard_service.h"
+#include "support/backend_fakes.h"
+#include "support/game_test.h"
+
+namespace zidu {
+namespace {
+
+// The boards' rules of the game, on boards in memory.
+class BoardsLogicTest : public GameTest {
+protected:
+    BoardsLogicTest() {
+        player.options.boards = boards;
+        player.options.accounts = std::make_shared<FakeAccounts>();
+        player.Launch();
+        simulation.Wait(4s);  // past the start-up look at the ended periods
+    }
+
+    static LeaderboardService& Service() { return LeaderboardService::instance(); }
+
+    std::shared_ptr<FakeBoards> boards = std::make_shared<FakeBoards>();
+};
+
+TEST_F(BoardsLogicTest, AMatchWritesEachBoardItsChangeOrItsNewTotalAboveTheFloor) {
+    const struct {
+        AggregationMethod aggregation;
+        std::optional<int> floor;
+        std::optional<int> kept;
+        int change;
+        std::optional<BackendError> failure;
+        std::optional<int> written;
+    } cases[] = {
+        {AggregationMethod::Incr, std::nullopt, 40, -3, std::nullopt, -3},
+        {AggregationMethod::Incr, 0, 40, -3, std::nullopt, 0},  // the floor is the change's
+        {AggregationMethod::Set, std::nullopt, 40, 5, std::nullopt, 45},
+        {AggregationMethod::Set, std::nullopt, std::nullopt, 5, std::nullopt, 5},
+        {AggregationMethod::Set, 0, 2, -5, std::nullopt, 0},  // and here the total's
+        // Sent without the total, the change would replace it.
+        {AggregationMethod::Set, std::nullopt, 40, 5, BackendError{"lost"}, std::nullopt},
+        {AggregationMethod::Set, std::nullopt, 40, 5, BackendError{"refused", 404, 3},
+         std::nullopt},
+    };
+    LeaderboardConfigInstance& global = Service().LeaderboardConfig.configs.at(2);
+    for (const auto& test : cases) {
+        global.AggregationMethod = test.aggregation;
+        global.HasMinimumValue = test.floor.has_value();
+        global.minimumValue = test.floor.value_or(0);
+        boards->kept.clear();
+        if (test.kept) {
+            boards->kept["global"] = *test.kept;
+        }
+        boards->written.clear();
+        boards->failure = test.failure;
+        Service().UpdateLeaderboard(LeaderboardNames::global, test.change);
+        simulation.Step();
+        const auto sent =
+            boards->written.empty() ? std::nullopt : std::optional(boards->written.front().second);
+        EXPECT_EQ(sent, test.written) << static_cast<int>(test.aggregation) << " " << test.change;
+        EXPECT_EQ(TakeLogged("could not be read"), test.failure ? 1 : 0);
+    }
+}
+
+TEST_F(BoardsLogicTest, TheListingOfANewPeriodPaysTheEndedOneOnceEvenIfItsEndIsRememberedAgain) {
+    const std::string ended = "1893974400";  // 2030-01-07, a Monday
+    const auto remember = [](const std::string& end) {
+        EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData,
+                                           nlohmann::json{{"weekly", end}}.dump());
+    };
+    const auto balance = [] {
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
+    };
+    boards->listings[{"weekly", 0}].expiryTime = "2030-01-14T00:00:00Z";
+    boards->listings[{"weekly", 1893974400}].ownerRecords = {
+        std::make_shared<const BoardRecord>(BoardRecord{
+            .ownerId = FakeBoards::kPlayerId, .rank = "1", .expiryTime = "2030-01-07T00:00:00Z"})};
+    remember(ended);
+    const std::int64_t before = balance();
+
+    Service().RequestLeaderboards();
+    simulation.Wait(1s);
+    EXPECT_EQ(balance(), before + 5000);
+    EXPECT_THAT(boards->asked,
+                testing::Contains(std::pair<std::string, std::int64_t>("weekly", 1893974400)));
+
+    // As though the save of the new period's end had been lost.
+    remember(ended);
+    simulation.Wait(60s);  // the cooldown
+    Service().RequestLeaderboards();
+    simulation.Wait(1s);
+    EXPECT_EQ(balance(), before + 5000);
+    EXPECT_NE(EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, ""),
+              nlohmann::json({{"weekly", ended}}).dump());
+}
+
+}  // namespace
+}  // namespace zidu
