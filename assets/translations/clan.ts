@@ -55,6 +55,10 @@
   <message id="clan.remove"><source>Remove</source><translation>اخراج</translation></message>
   <message id="clan.report"><source>Report</source><translation>گزارش</translation></message>
   <message id="clan.viewProfile"><source>Profile</source><translation>پروفایل</translation></message>
+  <message id="clan.form.nameLength"><source>Please enter a name between %1 and %2 characters.</source><translation>لطفاً نامی بین %1 تا %2 حرف بنویسید.</translation></message>
+  <message id="clan.form.descriptionLength"><source>Please enter a description of up to %1 characters.</source><translation>لطفاً توضیحی تا %1 حرف بنویسید.</translation></message>
+  <message id="clan.form.badName"><source>Invalid Name</source><translation>این نام پذیرفته نیست</translation></message>
+  <message id="clan.form.badDescription"><source>Invalid Descriptions</source><translation>این توضیح پذیرفته نیست</translation></message>
   <message id="clan.levelShort"><source>Level %1</source><translation>سطح %1</translation></message>
   <message id="clan.age.seconds"><source>%1s</source><translation>%1 ثانیه</translation></message>
   <message id="clan.age.minutes"><source>%1m:%2s</source><translation>%1 دقیقه و %2 ثانیه</translation></message>

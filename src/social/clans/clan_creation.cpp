@@ -1,7 +1,6 @@
 #include "social/clans/clan_creation.h"
 
-#include <fmt/format.h>
-
+#include "platform/ui/localization.h"
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/tooltip_service.h"
@@ -20,6 +19,9 @@ namespace {
 
 using namespace clan;
 
+// The refusals are shown in the player's language.
+QString FormText(const std::string& id) { return Localization::instance().Text(id); }
+
 void Warn(const QString& text) {
     Service<ITooltipService>().ShowTextTooltip(text, TooltipType::TextWarningSimple);
 }
@@ -36,19 +38,16 @@ bool IsValidClanDescriptions(const QString& text) {
 
 std::optional<QString> CheckClanForm(const ClanForm& form, const IZiduBadWordManager& filter) {
     if (filter.IsBadWord(form.name)) {
-        return QStringLiteral("Invalid Name");
+        return FormText("clan.form.badName");
     }
     if (!IsValidClanName(form.name)) {
-        return QString::fromStdString(
-            fmt::format("Please enter a name between {} and {} characters.", kClanNameMinLength,
-                        kClanNameMaxLength));
+        return FormText("clan.form.nameLength").arg(kClanNameMinLength).arg(kClanNameMaxLength);
     }
     if (!IsValidClanDescriptions(form.description)) {
-        return QString::fromStdString(fmt::format(
-            "Please enter a description of up to {} characters.", kClanDescriptionMaxLength));
+        return FormText("clan.form.descriptionLength").arg(kClanDescriptionMaxLength);
     }
     if (filter.IsBadWord(form.description)) {
-        return QStringLiteral("Invalid Descriptions");
+        return FormText("clan.form.badDescription");
     }
     return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
+#include "platform/engine/object_list.h"
+#include "platform/ui/localization.h"
 #include "protocol/backend/api.h"
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
@@ -17,6 +19,8 @@ using namespace clan;
 class ClanFormTest : public EngineTest {
 protected:
     ServiceRegistry registry;
+    ObjectList singletons;
+    Localization& localization = singletons.Create<Localization>();
     ZiduBadWordManager filter;
 };
 
@@ -46,6 +50,16 @@ TEST_F(ClanFormTest, TheChecksComeInOrderAndCountUtf16Units) {
         EXPECT_EQ(CheckClanForm({.name = c.name, .description = c.description}, filter), c.refused)
             << c.name.toStdString() << " / " << c.description.toStdString();
     }
+}
+
+TEST_F(ClanFormTest, TheRefusalsSpeakThePlayersLanguage) {
+    localization.Select("fa");
+    EXPECT_EQ(CheckClanForm({.name = "Ab", .description = "Ours"}, filter),
+              u"لطفاً نامی بین 3 تا 20 حرف بنویسید."_qs);
+    EXPECT_EQ(CheckClanForm({.name = "Lions", .description = ""}, filter),
+              u"لطفاً توضیحی تا 250 حرف بنویسید."_qs);
+    EXPECT_EQ(CheckClanForm({.name = "shit", .description = "Ours"}, filter),
+              u"این نام پذیرفته نیست"_qs);
 }
 
 class ClanCreationTest : public OnlineClansTest {
