@@ -16,9 +16,10 @@ struct RemoveComponentsForEndTurnSystem : ReactiveSystem<Added<EndRound>> {
     }
 };
 
-// The master's word may have come first, and a second EndMatch would be a second payout.
+// The master's word may have come first, and a second EndMatch would be a second payout. A
+// quitter's match has no end.
 struct CheckWinnerInRoundMapsSystem : ReactiveSystem<Added<EndRound>> {
-    bool Filter(Entity) const { return !core.Has<EndMatch>(); }
+    bool Filter(Entity) const { return !core.Has<EndMatch>() && !IsQuitting(); }
 
     void Execute(Batch) {
         if (HandPointsOf(1) >= MatchTarget()) {

@@ -44,6 +44,9 @@ struct ScoreReader : KeyReader {
         if (!team) {
             return false;
         }
+        if (IsQuitting()) {
+            return true;
+        }
         if (!core.Has<EndMatch>()) {
             core.Set<EndMatch>(*team);
         }
