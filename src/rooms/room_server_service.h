@@ -26,6 +26,8 @@ public:
     std::uint64_t revision() const { return revision_; }
     // Whether a write of this client has yet to reach its own readers.
     bool HasUnreadWrites() const { return unreadWrites_ > 0; }
+    // Whether changes of the room wait behind unread ones, and so are not yet in its table.
+    bool HasHeldChanges() const { return !held_.empty(); }
 
     // Both the filter of a random join and the first properties of a new room.
     PropertyTable GetRoomPropertyForJoinRoom() const;

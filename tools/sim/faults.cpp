@@ -39,7 +39,6 @@ void Faults::Step() {
         if (now >= *backAt_) {
             backAt_.reset();
             Note("back");
-            victim_.cutOff = false;
             victim_.client.IsRunning() ? victim_.client.Resume() : victim_.StartGame();
         }
     } else if (interruptAt_) {
@@ -80,7 +79,6 @@ void Faults::StrikeOnline() {
         // Only a pause leads back into a match, so one follows before the drop is noticed.
         Note("silent drop");
         victim_.line->Sever();
-        victim_.cutOff = true;
         interruptAt_ = simulation_.Elapsed() + kUnnoticed * random_.Real();
     } else {
         Interrupt(ShortAbsence());
@@ -93,7 +91,6 @@ void Faults::StrikeForGood() {
         case 0:
             Note("silent drop for good");
             victim_.line->Sever();
-            victim_.cutOff = true;
             break;
         case 1:
             Note("leaves");

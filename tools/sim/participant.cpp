@@ -22,17 +22,13 @@ void Participant::StartGame() {
     worlds.foundation.OnAny<OnTransactionPurchaseSuccess>(
         *this,
         [this](const OnTransactionPurchaseSuccess& bought) { ++purchases_[bought.value->key]; });
-    worlds.core.OnAny<ShowFinalGameScoreAndResult>(*this, [this] {
-        sawResult_ = true;
-        sawResultInRoom_ |= IsInRoom() && !cutOff;
-    });
+    worlds.core.OnAny<ShowFinalGameScoreAndResult>(*this, [this] { sawResult_ = true; });
 }
 
 void Participant::BeginMatch(int mapId) {
     mapId_ = mapId;
     winner_.reset();
-    hasSetOut_ = entered_ = seated_ = sawResult_ = sawResultInRoom_ = missedResult = excused =
-        false;
+    hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = false;
     purchases_.clear();
     experienceDue_ = Experience();
 }
@@ -49,6 +45,16 @@ void Participant::SitOut() {
 
 bool Participant::IsInRoom() {
     return client.IsRunning() && RoomClient::instance(client.engine()).CurrentRoom() != nullptr;
+}
+
+Presence Participant::PresenceNow() {
+    if (!IsInRoom()) {
+        return {};
+    }
+    const RoomClient& rooms = RoomClient::instance(client.engine());
+    const bool unheard = client.engine().IsPaused() || (line != nullptr && line->IsSevered());
+    return {.room = rooms.IsOffline() ? fmt::format("local {}", number) : rooms.CurrentRoom()->name,
+            .heard = !unheard};
 }
 
 void Participant::Step() {

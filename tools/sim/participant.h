@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/engine/owner.h"
+#include "sim/referee/referee.h"
 #include "support/harness/client.h"
 #include "support/harness/scripted_person.h"
 #include "support/harness/virtual_network.h"
@@ -30,9 +31,9 @@ public:
 
     // The team that won, once this client knows.
     std::optional<int> winner() const { return winner_; }
-    // It had its result while it was still at the table, which only the room's word gives.
-    bool sawResultInRoom() const { return sawResultInRoom_; }
     bool IsInRoom();
+    // The room in which the client is, and whether the room can hear it there.
+    Presence PresenceNow();
     // How far they have come in this match.
     bool hasSetOut() const { return hasSetOut_; }
     bool entered() const { return entered_; }
@@ -46,8 +47,6 @@ public:
     bool excused = false;
     // The game was closed after the match was paid, so its result screen never came.
     bool missedResult = false;
-    // The line was severed and the client has not yet come back from the pause that follows.
-    bool cutOff = false;
 
 private:
     std::int64_t Experience();
@@ -60,7 +59,6 @@ private:
     bool seated_ = false;
     bool won_ = false;
     bool sawResult_ = false;
-    bool sawResultInRoom_ = false;
     std::map<std::string, int> purchases_;  // by transaction key
 };
 

@@ -105,6 +105,7 @@ void Sitting::BeginMatch(int number) {
     if (boards_) {
         boards_->BeginMatch();
     }
+    seen_.assign(participants_.size(), {});
     for (Participant& participant : participants_) {
         participant.BeginMatch(mapId);
         if (options_.mode.online) {
@@ -147,6 +148,7 @@ void Sitting::RunMatch() {
             std::ranges::for_each(participants_, [this](auto& each) { boards_->Step(each); });
         }
         std::ranges::for_each(faults_, &Faults::Step);
+        NotePresence();
         SendNextOut();
         for (const Participant& each : participants_) {
             if (each.FellOut()) {
@@ -167,12 +169,35 @@ void Sitting::RunMatch() {
     }
 }
 
+void Sitting::NotePresence() {
+    const Seconds time = Elapsed() - matchBegan_;
+    for (Participant& participant : participants_) {
+        const Presence now = participant.PresenceNow();
+        Seen& seen = seen_.at(participant.number - 1);
+        if (now == seen.presence) {
+            continue;
+        }
+        if (!seen.presence.room.empty() && seen.presence.room != now.room) {
+            trace_.Presence(time, participant.number, seen.presence.room, "left");
+        }
+        if (!now.room.empty()) {
+            const bool back = std::exchange(seen.heard, seen.heard || now.heard);
+            trace_.Presence(time, participant.number, now.room,
+                            !now.heard ? "cut off"
+                            : back     ? "back"
+                                       : "joined");
+        }
+        referee_.Attend(participant.number, now, time);
+        seen.presence = now;
+    }
+}
+
 void Sitting::Judge() {
-    // The room is owed its winner while somebody could still hear it there.
-    referee_.Finish(std::ranges::any_of(participants_, &Participant::sawResultInRoom));
+    referee_.Finish();
     if (referee_.fault()) {
         throw std::runtime_error(*referee_.fault());
     }
+    unpublished_ += referee_.unpublished();
     std::optional<int> agreed;
     for (Participant& participant : participants_) {
         if (const auto problem = participant.Verdict()) {

@@ -26,6 +26,8 @@ public:
     std::optional<std::string> PlayMatch(int number);
 
     int played() const { return played_; }
+    // The decided matches whose winner went unwritten because nobody was left in the room.
+    int unpublished() const { return unpublished_; }
     Seconds Elapsed() const { return simulation_.Elapsed(); }
 
 private:
@@ -34,6 +36,7 @@ private:
     void SendNextOut();
     bool DoesAnotherStay(const Participant& leaver) const;
     void RunMatch();
+    void NotePresence();
     void Judge();
     void Record(const std::string& room, const PropertyTable& writes);
     void SaveScreens(const std::filesystem::path& folder);
@@ -43,6 +46,7 @@ private:
     Referee referee_;
     ErrorLog log_;
     int played_ = 0;
+    int unpublished_ = 0;
     bool roomStarted_ = false;
     Seconds matchBegan_{};
     Seconds lastWrite_{};
@@ -55,6 +59,11 @@ private:
     std::optional<KeptBoards> boards_;
     std::deque<Participant> participants_;
     std::deque<Faults> faults_;
+    struct Seen {
+        Presence presence;
+        bool heard = false;  // in this match
+    };
+    std::vector<Seen> seen_;  // by participant
 };
 
 }  // namespace zidu::sim

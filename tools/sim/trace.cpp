@@ -28,6 +28,16 @@ void Trace::Record(Seconds time, const PropertyTable& writes) {
     }
 }
 
+void Trace::Presence(Seconds time, int client, const std::string& room, std::string_view change) {
+    if (file_.is_open()) {
+        WriteLine({{"match", match_},
+                   {"t", std::round(time.count() * 100) / 100},
+                   {"client", client},
+                   {"room", room},
+                   {"presence", change}});
+    }
+}
+
 void Trace::WriteLine(const nlohmann::ordered_json& line) {
     if (file_.is_open() && !(file_ << line.dump() << std::endl)) {
         throw std::runtime_error("cannot write the trace");

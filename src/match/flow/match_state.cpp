@@ -1,11 +1,14 @@
 #include "match/flow/match_state.h"
 
 #include "platform/rooms/room_client.h"
+#include "rooms/room_server_service.h"
 #include "rooms/seats/seating.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
+#include "shell/components/room_messages.h"
 #include "shell/components/seats.h"
 #include "shell/contexts.h"
+#include "shell/room_properties_keys.h"
 #include "shell/services/game_controller.h"
 #include "shell/zidu_app.h"
 
@@ -14,6 +17,13 @@ namespace zidu {
 bool IsMatchOnHold() {
     Contexts& worlds = Contexts::sharedInstance();
     return worlds.game.Has<ReconnectGame>() || worlds.core.Has<PauseInGame>();
+}
+
+bool IsQuitting() {
+    const PropertyTable& room = RoomServerService::instance().LatestRoomProperties();
+    const std::string* quitter = room.FindText(RoomPropertiesKeys::QuitedPlayer.text());
+    return Contexts::sharedInstance().game.Count<RoomServerMessagePlayerLeaveGame>() > 0 ||
+           (quitter != nullptr && *quitter == OwnUserId());
 }
 
 bool IsMatchUnderWay() {

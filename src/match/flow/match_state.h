@@ -7,6 +7,10 @@ namespace zidu {
 // A rejoin or a pause holds the match: its clock stands still, and nothing starts or is charged.
 bool IsMatchOnHold();
 
+// The local player has given up the match, whose end then pays them nothing: from the confirmation
+// until the return to the menu that their quit, once the room has it, brings.
+bool IsQuitting();
+
 // From the request for a room until the return to the menu.
 bool IsMatchUnderWay();
 

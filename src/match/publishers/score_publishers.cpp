@@ -39,7 +39,12 @@ struct SetTeamWonRoundsRoomPropertiesSystem : TrickScorePublisher {
         if (TricksOf(team) == kOneShort) {
             const GameEntity hakem = game.Holder<Hakem>();
             const bool hakemLost = hakem && TeamOf(SeatOf(hakem)) != team;
-            Publish(key, HandPointsAfterWin(HandPointsOf(team), rivalsTricks, hakemLost));
+            const int points = HandPointsAfterWin(HandPointsOf(team), rivalsTricks, hakemLost);
+            Publish(key, points);
+            // In the same write as the points that decide it, so that no drop falls between them.
+            if (points >= MatchTarget()) {
+                Publish(Keys::EndMatch, team);
+            }
         } else if (rivalsTricks == kOneShort) {
             Publish(key, HandPointsOf(team));
         }
@@ -63,7 +68,8 @@ struct SetNewNextHakemRoomPropertiesSystem : HandPublisher {
     }
 };
 
-// EndRound brings EndMatch with it, and unlike EndMatch it can be raised again without a payout.
+// For a master that took over a decided room, or came back to one. EndRound brings EndMatch with
+// it, and unlike EndMatch it can be raised again without a payout.
 struct SetEndMatchRoomPropertiesSystem : StepPublisher<MatchStep::Winner, Added<EndRound>> {
     void Execute(Batch) {
         if (const EndMatch* end = core.Find<EndMatch>()) {

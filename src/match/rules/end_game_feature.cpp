@@ -1,9 +1,13 @@
 #include "match/match_features.h"
 #include "match/rules/match_access.h"
+#include "match/rules/reader/key_rules.h"
+#include "match/rules/room_values.h"
+#include "platform/rooms/room_client.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/timers.h"
 #include "shell/components/turns.h"
+#include "shell/room_properties_keys.h"
 
 namespace zidu {
 namespace {
@@ -16,9 +20,10 @@ struct RemoveComponentsForEndTurnSystem : ReactiveSystem<Added<EndRound>> {
     }
 };
 
-// The master's word may have come first, and a second EndMatch would be a second payout.
+// The master's word may have come first, and a second EndMatch would be a second payout. A
+// quitter's match has no end.
 struct CheckWinnerInRoundMapsSystem : ReactiveSystem<Added<EndRound>> {
-    bool Filter(Entity) const { return !core.Has<EndMatch>(); }
+    bool Filter(Entity) const { return !core.Has<EndMatch>() && !IsQuitting(); }
 
     void Execute(Batch) {
         if (HandPointsOf(1) >= MatchTarget()) {
@@ -27,6 +32,12 @@ struct CheckWinnerInRoundMapsSystem : ReactiveSystem<Added<EndRound>> {
         } else if (HandPointsOf(2) >= MatchTarget()) {
             core.Set<EndMatch>(2);
             Log::Info("team tow win");
+        }
+        // The winner that came with the points was left until now.
+        const Room* room = RoomClient::instance().CurrentRoom();
+        const std::string_view winner = room ? TextAt(room->properties, Keys::EndMatch) : "";
+        if (core.Has<EndMatch>() && !winner.empty()) {
+            ApplyScoreKey(Keys::EndMatch, winner);
         }
     }
 };

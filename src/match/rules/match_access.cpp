@@ -3,6 +3,7 @@
 #include "match/rules/card_rules.h"
 #include "match/rules/room_values.h"
 #include "platform/rooms/room_client.h"
+#include "rooms/room_server_service.h"
 #include "shell/components/maps.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
@@ -25,7 +26,10 @@ int CountOf() {
 
 }  // namespace
 
-bool ActsAsMaster() { return RoomClient::instance().IsMasterClient() && !IsMatchOnHold(); }
+bool ActsAsMaster() {
+    return RoomClient::instance().IsMasterClient() && !IsMatchOnHold() &&
+           !RoomServerService::instance().HasHeldChanges();
+}
 
 bool RoomAwaits(MatchStep step) {
     const OwedStep* owed = Game().Find<OwedStep>();

@@ -12,7 +12,9 @@
 // The questions that the rules and the publishers ask of the running match.
 namespace zidu {
 
-// This client is the master, and is neither rejoining nor paused.
+// This client is the master, is neither rejoining nor paused, and holds back none of the room's
+// news: with some held back it knows only an older table, whose step may already have been taken,
+// as it is when the master changes hands in the middle of that news.
 bool ActsAsMaster();
 bool RoomAwaits(MatchStep step);
 inline bool MasterOwes(MatchStep step) { return RoomAwaits(step) && ActsAsMaster(); }

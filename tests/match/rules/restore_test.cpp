@@ -62,7 +62,9 @@ TEST_P(RestoreTest, AMatchGoesOnFromEveryStep) {
     }
     EXPECT_EQ(TextAt(Table(), Keys::Round), "2") << "each hand is counted once";
 
-    InterruptWhenOwed(MatchStep::Winner);
+    // The winner comes with the last points, and the wait after them still ends in the result.
+    person.PlayUntil([&] { return Owed() == MatchStep::None; }, 20min);
+    Interrupt();
     EXPECT_TRUE(simulation.RunUntil([&] { return player.Shows("Result.menu"); }));
 }
 

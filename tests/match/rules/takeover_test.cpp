@@ -1,3 +1,4 @@
+#include "match/rules/card_rules.h"
 #include "shell/components/connection.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
@@ -73,7 +74,31 @@ TEST_P(TakeoverAtStepTest, TheHeirOfADroppedMasterTakesTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hand, TakeoverAtStepTest, testing::ValuesIn(kStepsOfAHand));
-INSTANTIATE_TEST_SUITE_P(Match, TakeoverAtStepTest, testing::Values(MatchStep::Winner));
+
+// So that no drop of the master can leave the room decided and without its winner.
+TEST_F(TakeoverTest, TheWinnerComesWithThePointsThatDecideTheMatch) {
+    Begin(0s);
+    std::optional<Seconds> decided;
+    std::optional<Seconds> won;
+    network.service.onWrite = [&](const server::Room&, const PropertyTable& changes) {
+        room.Merge(changes);
+        const auto reached = [&](RoomKey key) {
+            return ParseNumber(TextAt(room, key), kTarget, kMaxHandPoints).has_value();
+        };
+        if (!decided &&
+            (reached(Keys::FirstTeamRoundScore) || reached(Keys::SecondTeamRoundScore))) {
+            decided = network.Now();
+        }
+        if (!won && !TextAt(room, Keys::EndMatch).empty()) {
+            won = network.Now();
+        }
+    };
+    ASSERT_TRUE(PlayUntilOwed(MatchStep::None));
+    EXPECT_EQ(won, decided);
+    line.Sever();
+    player.Kill();
+    EXPECT_TRUE(PlayUntil([&] { return heir.Shows("Result.menu"); }, 30s));
+}
 
 TEST_F(TakeoverTest, TheHeirPlaysForSomeoneWhoTimedOutWhileNoOneWasMaster) {
     Begin(0.3s);

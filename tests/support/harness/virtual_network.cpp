@@ -77,6 +77,11 @@ void VirtualLine::Sever() {
     }
 }
 
+bool VirtualLine::IsSevered() const {
+    const auto pipe = pipe_.lock();
+    return pipe != nullptr && pipe->severed;
+}
+
 Seconds VirtualLine::Now() const { return clockOffset + (alive_.expired() ? 0s : network_.Now()); }
 
 void VirtualLine::Connect() {

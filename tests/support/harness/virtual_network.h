@@ -58,6 +58,7 @@ public:
 
     // A silent drop: the open connection carries nothing more, and neither end is told.
     void Sever();
+    bool IsSevered() const;
 
     std::string Address() const override { return "virtual"; }
     Seconds Now() const override;

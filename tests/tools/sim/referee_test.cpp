@@ -1,3 +1,5 @@
+#include "sim/referee/referee.h"
+
 #include <gmock/gmock.h>
 
 #include <numeric>
@@ -119,6 +121,48 @@ TEST_F(RefereeTest, TheTrickAndItsCountGoToTheRulesWinner) {
     playFirstTrick();
     EXPECT_EQ(Write({{"21", "13,14,27,40"}, {"31", "1"}}), std::nullopt);
     EXPECT_THAT(Write({{"30", "1"}}), Optional(HasSubstr("team 1's tricks")));
+}
+
+// Who was in the room after the last points decides whether an unwritten winner is a fault.
+TEST(RefereeWinner, IsOwedWhileSomebodyIsInTheRoomAfterTheLastPoints) {
+    const Presence out;
+    const Presence heard{"room", true};
+    const Presence cutOff{"room", false};
+    using Moves = std::vector<std::pair<int, Presence>>;  // by client
+    struct Case {
+        std::string_view name;
+        Moves before;  // the last points
+        Moves after;
+        bool winnerWritten;
+        bool fails;
+    };
+    const Case cases[]{
+        {"all left", {{1, heard}, {2, heard}, {1, out}, {2, out}}, {}, false, false},
+        {"cut off", {{1, heard}, {1, cutOff}}, {}, false, false},
+        {"in another room", {{1, {"other", true}}}, {}, false, false},
+        {"one stayed", {{1, heard}, {2, heard}, {1, out}}, {{2, out}}, false, true},
+        {"one came back", {{1, heard}, {1, cutOff}}, {{1, heard}}, false, true},
+        {"written", {{1, heard}}, {}, true, false},
+    };
+    for (const Case& each : cases) {
+        Referee referee;
+        referee.BeginMatch(1);
+        referee.Record("room", 1s, PropertyTable{{"1", "true"}});
+        for (const auto& [client, presence] : each.before) {
+            referee.Attend(client, presence, 2s);
+        }
+        // A restored table takes its points as they stand.
+        referee.Record("room", 3s, PropertyTable{{"1", "true"}, {"32", "1"}});
+        for (const auto& [client, presence] : each.after) {
+            referee.Attend(client, presence, 4s);
+        }
+        if (each.winnerWritten) {
+            referee.Record("room", 5s, PropertyTable{{"124", "1"}});
+        }
+        referee.Finish();
+        EXPECT_EQ(referee.fault().has_value(), each.fails) << each.name;
+        EXPECT_EQ(referee.unpublished(), each.fails || each.winnerWritten ? 0 : 1) << each.name;
+    }
 }
 
 TEST(RefereeCards, HandPointsAndTheTakerFollowTheRules) {

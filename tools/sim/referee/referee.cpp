@@ -6,24 +6,54 @@ namespace zidu::sim {
 
 void Referee::BeginMatch(int target) {
     target_ = target;
-    tables_.clear();
+    rooms_.clear();
     fault_.reset();
+    unpublished_ = 0;
+}
+
+Referee::Watched& Referee::Watch(const std::string& room) {
+    return rooms_.try_emplace(room, Watched{referee::Table(target_), {}, {}}).first->second;
 }
 
 void Referee::Record(const std::string& room, Seconds time, const PropertyTable& writes) {
     if (fault_) {
         return;
     }
-    referee::Table& table = tables_.try_emplace(room, target_).first->second;
-    if (auto fault = table.Take(writes)) {
+    Watched& watched = Watch(room);
+    if (auto fault = watched.table.Take(writes)) {
         fault_ = fmt::format("at {:.2f} s, {}", time.count(), *fault);
+    }
+    SeeWitness(watched, time);
+}
+
+void Referee::Attend(int client, const Presence& presence, Seconds time) {
+    for (auto& [room, watched] : rooms_) {
+        watched.heard.erase(client);
+    }
+    if (presence.heard) {
+        Watched& watched = Watch(presence.room);
+        watched.heard.insert(client);
+        SeeWitness(watched, time);
     }
 }
 
-void Referee::Finish(bool winnerOwed) {
-    for (const auto& [room, table] : tables_) {
-        if (auto fault = table.Close(); fault && winnerOwed && !fault_) {
-            fault_ = std::move(fault);
+void Referee::SeeWitness(Watched& watched, Seconds time) {
+    if (!watched.witness && !watched.heard.empty() && watched.table.IsDecided()) {
+        watched.witness.emplace(*watched.heard.begin(), time);
+    }
+}
+
+void Referee::Finish() {
+    for (const auto& [room, watched] : rooms_) {
+        auto fault = watched.table.Close();
+        if (!fault || fault_) {
+            continue;
+        }
+        if (watched.witness) {
+            fault_ = fmt::format("{}, though client {} was in the room at {:.2f} s", *fault,
+                                 watched.witness->first, watched.witness->second.count());
+        } else {
+            ++unpublished_;
         }
     }
 }

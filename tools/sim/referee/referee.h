@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/engine/clock.h"
@@ -10,8 +11,17 @@
 
 namespace zidu::sim {
 
-// Watches the writes that rooms receive, and nothing of what the clients believe, and says
-// whether the tables kept to the rules.
+// Where a client is: the room it is in (none outside one), and whether the room hears it there,
+// which it does not while the client's line is cut or the game is paused.
+struct Presence {
+    std::string room;
+    bool heard = false;
+
+    bool operator==(const Presence&) const = default;
+};
+
+// Watches the writes that rooms receive and who is in them, and nothing of what the clients
+// believe, and says whether the tables kept to the rules.
 class Referee {
 public:
     // `target` is the hand points that win the match.
@@ -19,17 +29,32 @@ public:
     // One frame's writes to a room, in the order in which the room took them. `time` is for the
     // report.
     void Record(const std::string& room, Seconds time, const PropertyTable& writes);
-    // Once the match is over. A decided match must have had its winner written, unless nobody was
-    // left at the table to hear it.
-    void Finish(bool winnerOwed);
+    // A client's presence from `time` on.
+    void Attend(int client, const Presence& presence, Seconds time);
+    // Once the match is over. A decided match must have had its winner written if some client was
+    // heard in its room after the last points; if none was, nobody was left to write it.
+    void Finish();
 
     // The first rule broken since the match began.
     const std::optional<std::string>& fault() const { return fault_; }
+    // The decided matches of this one's rooms whose winner nobody was left to write.
+    int unpublished() const { return unpublished_; }
 
 private:
+    struct Watched {
+        referee::Table table;
+        std::set<int> heard;  // the clients, by number
+        // The first client heard there after the last points, and when.
+        std::optional<std::pair<int, Seconds>> witness;
+    };
+
+    Watched& Watch(const std::string& room);
+    void SeeWitness(Watched& watched, Seconds time);
+
     int target_ = 0;
-    std::map<std::string, referee::Table> tables_;
+    std::map<std::string, Watched> rooms_;
     std::optional<std::string> fault_;
+    int unpublished_ = 0;
 };
 
 }  // namespace zidu::sim

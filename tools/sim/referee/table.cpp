@@ -100,6 +100,10 @@ std::optional<std::string> Table::Close() const {
     return std::nullopt;
 }
 
+bool Table::IsDecided() const {
+    return started_ && (points_[1] >= target_ || points_[2] >= target_);
+}
+
 void Table::Adopt(int key, const std::string& value) {
     const int team = key - kFirstPoints + 1;
     if (team == 1 || team == 2) {

@@ -19,6 +19,8 @@ public:
     std::optional<std::string> Take(const PropertyTable& writes);
     // The match ended when it did: what is then still owed.
     std::optional<std::string> Close() const;
+    // A team has the hand points that win.
+    bool IsDecided() const;
 
     // One key, or a run of keys that stand for seats or teams.
     struct Rule {

@@ -39,10 +39,18 @@ struct ScoreReader : KeyReader {
         return true;
     }
 
+    // The master writes the winner with the points that decide it. So it counts, as they do, only
+    // once the room has it, for a master cut off unawares would be paid by its own echo; and the
+    // wait after the last hand still ends the match, which the wait's end reads again.
     bool ReadWinner() {
         const auto team = ParseNumber(value, 1, 2);
         if (!team) {
             return false;
+        }
+        const Room* room = RoomClient::instance().CurrentRoom();
+        if (room == nullptr || TextAt(room->properties, key) != value || IsQuitting() ||
+            core.Has<CreateEndRound>()) {
+            return true;
         }
         if (!core.Has<EndMatch>()) {
             core.Set<EndMatch>(*team);
