@@ -137,5 +137,37 @@ TEST(ClusterFanoutTest, ASocketHearsWhatCommittedAfterItsJoinThoughItCameBeforeT
     fanout.Stop();
 }
 
+// An eviction has its place among the pushes. One that committed after a join's check keeps the
+// socket out of the channel, though it was delivered before the socket listened; one from before
+// the check, delivered late, leaves a socket that joined again listening.
+TEST(ClusterFanoutTest, AnEvictionAfterAJoinsCheckKeepsItsSocketOutWhicheverComesFirst) {
+    PushesStore store;
+    Realtime realtime{BackendLimits{}};
+    Heard socket;
+    realtime.Open(socket, "ana", Time{});
+    const SocketRef ana{&socket, 1};
+    Network network;
+    ClusterFanout fanout(store, "postgresql:///zidu?host=/nonexistent", realtime, network.Runner(),
+                         [](const std::function<void()>&) {});
+    store.Add("3.clan", "before the join", "channel");
+    const std::int64_t joinedAt = 1;
+    store.Add("3.clan", "while a member", "channel");
+    store.Add("ana", "3.clan", "evict");
+    store.Add("ana", "3.other", "evict");
+    const std::int64_t joinedAgainAt = 4;
+    store.Add("3.clan", "after the kick", "channel");
+    ASSERT_TRUE(realtime.Listen(ana, "3.other", joinedAgainAt));
+    fanout.Start("this-process");
+    ASSERT_TRUE(network.RunNext());
+
+    EXPECT_FALSE(realtime.Listen(ana, "3.clan", joinedAt));
+    store.Add("3.clan", "later", "channel");
+    store.Add("3.other", "heard in the clan joined again", "channel");
+    ASSERT_TRUE(network.RunNext());
+    EXPECT_THAT(socket.messages,
+                testing::ElementsAre("while a member", "heard in the clan joined again"));
+    fanout.Stop();
+}
+
 }  // namespace
 }  // namespace zidu::server

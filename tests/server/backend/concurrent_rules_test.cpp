@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "server/backend/backend_server.h"
+#include "support/harness/push_socket.h"
 
 namespace zidu {
 namespace {
@@ -125,9 +126,8 @@ protected:
         random.seed(seed);
     }
 
-    BackendCalls Calls(size_t index = 0) const {
-        return BackendCalls(servers[index % servers.size()]->url().port());
-    }
+    int Port(size_t index) const { return servers[index % servers.size()]->url().port(); }
+    BackendCalls Calls(size_t index = 0) const { return BackendCalls(Port(index)); }
     int Between(int least, int most) { return std::uniform_int_distribution(least, most)(random); }
     bool Chance() { return Between(0, 1) == 1; }
 
@@ -194,6 +194,27 @@ protected:
     void Must(const Ask& ask) {
         const HttpAnswer answer = ask(Calls());
         EXPECT_EQ(answer.status, 200) << answer.body;
+    }
+
+    // A socket's ask, answered as a call is: a refusal carries its code.
+    static HttpAnswer Answered(const json& answer) {
+        return answer.contains("error") ? HttpAnswer{403, answer["error"]}
+                                        : HttpAnswer{200, answer};
+    }
+    static json JoinChat(PushSocket& socket, const std::string& group) {
+        return socket.Ask({{"cid", "join"}, {"channel_join", {{"target", group}, {"type", 3}}}});
+    }
+    static json Say(PushSocket& socket, const std::string& channel, const std::string& content) {
+        return socket.Ask(
+            {{"cid", "say"},
+             {"channel_message_send", {{"channel_id", channel}, {"content", content}}}});
+    }
+    // The content of the first of the players' own chat messages that `wanted` accepts.
+    static std::string Heard(PushSocket& socket, const std::set<std::string>& wanted) {
+        return socket.Next([&](const json& got) {
+            return got.contains("channel_message") && got["channel_message"]["code"] == 0 &&
+                   wanted.contains(got["channel_message"]["content"]);
+        })["channel_message"]["content"];
     }
 
     // Replays the clan's recorded changes, oldest first, through the model from its founding, and
@@ -418,6 +439,49 @@ TEST_P(ConcurrentRulesTest, AClanKeepsASuperadminWhateverItsLeadersDoAtOnce) {
         Together(asks);
         const ClanModel model = Replayed(clan, founder, 50, keeper);
         EXPECT_GE(model.Superadmins(), 1);
+    }
+}
+
+// A kick at the moment that the member joins the clan's chat leaves them out of it, whichever
+// comes first: what the clan says after the round reaches the members who stayed, and none of
+// those kicked. A kicked player's own words after it, in a clan of their own, mark the point by
+// which their socket has heard all that came before.
+TEST_P(ConcurrentRulesTest, AKickedPlayerHearsNothingOfTheChatThatTheyJoinedAsTheyWereKicked) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {} of seed {}", round, seed));
+        const Player founder = NewPlayer();
+        const std::string clan = MadeClan(founder, true, 50);
+        PushSocket founderSocket(Port(0), founder.token);
+        const std::string channel = JoinChat(founderSocket, clan)["channel_join"]["id"];
+        const std::vector<Player> members = NewPlayers(Between(2, 4));
+        std::vector<std::unique_ptr<PushSocket>> sockets;
+        std::vector<bool> kicked;
+        std::vector<Ask> asks;
+        for (size_t index = 0; index < members.size(); ++index) {
+            Must(Act(members[index], clan, "join"));
+            sockets.push_back(std::make_unique<PushSocket>(Port(index + 1), members[index].token));
+            kicked.push_back(index == 0 || Chance());
+            if (kicked.back()) {
+                asks.push_back(Act(founder, clan, "kick", members[index].id));
+            }
+            asks.push_back([socket = sockets.back().get(), clan](const BackendCalls&) {
+                return Answered(JoinChat(*socket, clan));
+            });
+        }
+        Together(asks);
+        const std::string said = fmt::format(R"({{"text":"after round {}"}})", round);
+        ASSERT_FALSE(Say(founderSocket, channel, said).contains("error"));
+        for (size_t index = 0; index < members.size(); ++index) {
+            PushSocket& socket = *sockets[index];
+            if (!kicked[index]) {
+                EXPECT_EQ(Heard(socket, {said}), said);
+                continue;
+            }
+            const std::string mark = R"({"text":"in a clan of my own"})";
+            const json own = JoinChat(socket, MadeClan(members[index], true, 50));
+            ASSERT_FALSE(Say(socket, own["channel_join"]["id"], mark).contains("error"));
+            EXPECT_EQ(Heard(socket, {said, mark}), mark) << "a kicked player heard the clan";
+        }
     }
 }
 

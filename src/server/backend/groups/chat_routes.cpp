@@ -36,8 +36,10 @@ Json JoinChannel(Backend& backend, Call& call) {
     }
     std::int64_t position = 0;
     backend.store.Transact([&](Transaction& transaction) {
-        MemberGroupOf(transaction, ChannelOf(groupId), call.userId);
+        // Before the right is read: an eviction that the check does not see yet comes after it,
+        // and the socket is turned away from the channel when it has been delivered already.
         position = backend.fanout.Position(transaction);
+        MemberGroupOf(transaction, ChannelOf(groupId), call.userId);
     });
     call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId, position] {
         realtime.Listen(socket, ChannelOf(groupId), position);

@@ -243,7 +243,7 @@ void ClusterFanout::Deliver(const Push& push) {
     } else if (push.kind == "channel") {
         local_.ToChannel(push.target, push.message, push.seq);
     } else if (push.kind == "evict") {
-        local_.Evict(push.target, push.message);
+        local_.Evict(push.target, push.message, push.seq);
     }
 }
 

@@ -217,14 +217,23 @@ bool Realtime::Listen(SocketRef ref, const std::string& channelId, std::int64_t 
     if (!socket) {
         return false;
     }
-    socket->channels.insert(channelId);
-    if (listeners_[channelId].try_emplace(ref.link, position).second) {
-        for (const Delivered& push : delivered_) {
-            if (push.position > position && push.channelId == channelId) {
-                socket->link->Send(push.message);
-            }
+    if (const auto listening = listeners_.find(channelId);
+        listening != listeners_.end() && listening->second.contains(ref.link)) {
+        return true;
+    }
+    for (const Delivered& push : delivered_) {
+        if (push.position <= position || push.channelId != channelId) {
+            continue;
+        }
+        if (push.evictedUserId == socket->userId) {
+            return false;  // after the join's check: what came before it, and no more
+        }
+        if (push.evictedUserId.empty()) {
+            socket->link->Send(push.message);
         }
     }
+    socket->channels.insert(channelId);
+    listeners_[channelId].emplace(ref.link, position);
     return true;
 }
 
@@ -250,18 +259,22 @@ void Realtime::ToUsers(const std::vector<std::string>& userIds, const std::strin
     }
 }
 
+void Realtime::Keep(Delivered delivered) {
+    deliveredBytes_ += delivered.message.size();
+    delivered_.push_back(std::move(delivered));
+    const auto now = delivered_.back().at;
+    while (!delivered_.empty() &&
+           (delivered_.front().at < now - kDeliveredKept || deliveredBytes_ > kMaxDeliveredBytes)) {
+        deliveredBytes_ -= delivered_.front().message.size();
+        delivered_.pop_front();
+    }
+}
+
 void Realtime::ToChannel(const std::string& channelId, const std::string& message,
                          std::int64_t position) {
     ExpectNetworkThread();
     if (position != std::numeric_limits<std::int64_t>::max()) {
-        const auto now = std::chrono::steady_clock::now();
-        deliveredBytes_ += message.size();
-        delivered_.push_back({now, position, channelId, message});
-        while (!delivered_.empty() && (delivered_.front().at < now - kDeliveredKept ||
-                                       deliveredBytes_ > kMaxDeliveredBytes)) {
-            deliveredBytes_ -= delivered_.front().message.size();
-            delivered_.pop_front();
-        }
+        Keep({std::chrono::steady_clock::now(), position, channelId, message, {}});
     }
     if (const auto listening = listeners_.find(channelId); listening != listeners_.end()) {
         for (const auto& [link, after] : listening->second) {
@@ -272,10 +285,26 @@ void Realtime::ToChannel(const std::string& channelId, const std::string& messag
     }
 }
 
-void Realtime::Evict(const std::string& userId, const std::string& channelId) {
+void Realtime::Evict(const std::string& userId, const std::string& channelId,
+                     std::int64_t position) {
     ExpectNetworkThread();
+    if (position != std::numeric_limits<std::int64_t>::max()) {
+        Keep({std::chrono::steady_clock::now(), position, channelId, {}, userId});
+    }
+    const auto listening = listeners_.find(channelId);
+    if (listening == listeners_.end()) {
+        return;
+    }
+    std::vector<SocketRef> evicted;
     for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
-        Unlisten({at->second, sockets_.at(at->second).serial}, channelId);
+        // A socket that listens from this eviction on joined again since.
+        if (const auto found = listening->second.find(at->second);
+            found != listening->second.end() && found->second < position) {
+            evicted.push_back({at->second, sockets_.at(at->second).serial});
+        }
+    }
+    for (const SocketRef& socket : evicted) {
+        Unlisten(socket, channelId);
     }
 }
 
@@ -291,7 +320,9 @@ void Realtime::ToChannel(Transaction&, Call& call, const std::string& channelId,
 
 void Realtime::Evict(Transaction&, Call& call, const std::string& userId,
                      const std::string& channelId) {
-    call.then.push_back([this, userId, channelId] { Evict(userId, channelId); });
+    const std::int64_t position = ++evictions_;
+    call.then.push_back(
+        [this, userId, channelId, position] { Evict(userId, channelId, position); });
 }
 
 void Fanout::Notify(Transaction& transaction, Call& call, const std::string& userId, int code,

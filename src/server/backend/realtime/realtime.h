@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <deque>
 #include <functional>
@@ -31,11 +32,14 @@ public:
                          const std::vector<std::string>& userIds, const std::string& message) = 0;
     virtual void ToChannel(Transaction& transaction, Call& call, const std::string& channelId,
                            const std::string& message) = 0;
-    // The user's sockets stop hearing the channel: they left the group, or were removed.
+    // The user's sockets stop hearing the channel: they left the group, or were removed. The
+    // eviction has its place among the pushes, so that a join that read an earlier position
+    // cannot start to listen after it.
     virtual void Evict(Transaction& transaction, Call& call, const std::string& userId,
                        const std::string& channelId) = 0;
-    // Where the pushes stand now: a socket that starts to listen hears only the channel's pushes
-    // after it. Always 0 for pushes that are delivered at once.
+    // Where the pushes and evictions stand now: a socket that starts to listen hears only the
+    // channel's pushes after it, and none once it is evicted after it. Read it before the right
+    // to listen, in the same transaction.
     virtual std::int64_t Position(Transaction& transaction) = 0;
     // Those of the users who hold a socket, on whichever process.
     virtual std::unordered_set<std::string> Online(Transaction& transaction,
@@ -70,8 +74,9 @@ public:
     // Pings the sockets silent for half their limit, and closes those silent for all of it.
     void Tick(Time now);
 
-    // False when the socket has gone since. It hears the pushes after `position`, those delivered
-    // here before it started to listen among them.
+    // False when the socket has gone since, or its user was evicted from the channel after
+    // `position`. It hears the pushes after `position`, those delivered here before it started to
+    // listen among them, up to such an eviction.
     bool Listen(SocketRef socket, const std::string& channelId, std::int64_t position = 0);
     void Unlisten(SocketRef socket, const std::string& channelId);
 
@@ -81,7 +86,10 @@ public:
     // for those that start to listen after it.
     void ToChannel(const std::string& channelId, const std::string& message,
                    std::int64_t position = std::numeric_limits<std::int64_t>::max());
-    void Evict(const std::string& userId, const std::string& channelId);
+    // Of the user's sockets, those that listen from before `position`; a later eviction of the
+    // channel is kept a while, for the joins that read a position before it.
+    void Evict(const std::string& userId, const std::string& channelId,
+               std::int64_t position = std::numeric_limits<std::int64_t>::max());
 
     // As the fanout of one process: delivery once the call has committed.
     void ToUsers(Transaction& transaction, Call& call, const std::vector<std::string>& userIds,
@@ -90,7 +98,9 @@ public:
                    const std::string& message) override;
     void Evict(Transaction& transaction, Call& call, const std::string& userId,
                const std::string& channelId) override;
-    std::int64_t Position(Transaction&) override { return 0; }
+    // The evictions, in the order of the transactions that make them: on the one database of a
+    // single process, the transactions that write take turns.
+    std::int64_t Position(Transaction&) override { return evictions_; }
     std::unordered_set<std::string> Online(Transaction& transaction,
                                            const std::vector<std::string>& userIds) override;
 
@@ -102,12 +112,13 @@ public:
     size_t SocketCount() const { return sockets_.size(); }
 
 private:
-    // A channel's push, as it was delivered.
+    // A channel's push, or the eviction of a user from it, as it was delivered.
     struct Delivered {
         std::chrono::steady_clock::time_point at;
         std::int64_t position;
         std::string channelId;
         std::string message;
+        std::string evictedUserId;  // "" for a push
     };
 
     struct Socket {
@@ -121,6 +132,7 @@ private:
         std::list<Link*>::iterator bySilence;
     };
 
+    void Keep(Delivered delivered);
     // False when the socket is gone or has been dropped for flooding.
     bool Admit(Link& link, Time now);
     Link& Oldest(const std::string& userId);
@@ -144,7 +156,8 @@ private:
     // its socket starts to listen only once that has committed, after the pushes that committed
     // between may have been delivered.
     std::deque<Delivered> delivered_;
-    size_t deliveredBytes_ = 0;  // of their messages
+    size_t deliveredBytes_ = 0;                // of their messages
+    std::atomic<std::int64_t> evictions_ = 0;  // made by the transactions of this process
     mutable std::mutex onlineMutex_;
     std::unordered_map<std::string, int> online_;  // sockets a user holds
 };
