@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/engine/engine.h"
+#include "protocol/backend/accounts.h"
 #include "protocol/backend/functions.h"
 #include "shell/components/backend.h"
 
@@ -177,12 +178,8 @@ Task GameBackend::AuthenticateToBackend() {
     const std::string prefixedDeviceId = PrefixGameId(deviceId);
     credentials_.SetString(BackendCredentials::kDeviceId, deviceId);
 
-    nlohmann::json signedIn;
-    co_await Await(
-        [&](BackendDone done) {
-            Client->AuthenticateDevice(prefixedDeviceId, /*create=*/true, "", std::move(done));
-        },
-        signedIn);
+    api::SignedIn signedIn;
+    co_await Asked(*Client, api::AuthenticateDevice{.id = prefixedDeviceId}, signedIn);
     credentials_.SetString(BackendCredentials::kSession, Session()->token);
     co_await AfterSignIn(prefixedDeviceId);
 }
@@ -202,26 +199,24 @@ Task GameBackend::AfterSignIn(std::string prefixedDeviceId) {
         Log::Info("Authenticated with Device ID");
     }
     if (fresh && !simulateNewUser && !SpecificUser) {
-        co_await Await([this](BackendDone done) { Client->GetAccount(std::move(done)); }, account);
-        co_await LinkDeviceIfNotLinked(account, prefixedDeviceId);
+        api::Account account;
+        co_await Asked(*Client, api::GetAccount{}, account);
+        co_await LinkDeviceIfNotLinked(std::move(account), prefixedDeviceId);
     }
     co_await CreateSocket();
 }
 
-Task GameBackend::LinkDeviceIfNotLinked(nlohmann::json account, std::string currentDeviceId) {
+Task GameBackend::LinkDeviceIfNotLinked(api::Account account, std::string currentDeviceId) {
     // The server shows an account's devices only by the hashes that it keeps of them.
-    const std::string hash = DeviceHash(currentDeviceId);
-    const nlohmann::json devices = account.value("devices", nlohmann::json::array());
-    if (std::ranges::any_of(
-            devices, [&](const auto& device) { return device.value("id_hash", "") == hash; })) {
+    if (std::ranges::find(account.devices, DeviceHash(currentDeviceId), &api::Device::idHash) !=
+        account.devices.end()) {
         if (isDebug) {
             Log::Info("Device already linked.");
         }
         co_return;
     }
-    nlohmann::json linked;
-    co_await Await([&](BackendDone done) { Client->LinkDevice(currentDeviceId, std::move(done)); },
-                   linked);
+    api::Nothing linked;
+    co_await Asked(*Client, api::LinkDevice{std::move(currentDeviceId)}, linked);
     if (isDebug) {
         Log::Info("Device linked to account.");
     }
@@ -425,13 +420,12 @@ Task GameBackend::UpdateAccountAsync(std::string newUserName, std::string newDis
                                      std::string newAvatarUrl) {
     const std::string userName =
         IsPrefixGameId(newUserName) ? newUserName : PrefixGameId(newUserName);
-    nlohmann::json accepted;
-    co_await Await(
-        [&](BackendDone done) {
-            RequireClient().UpdateAccount(userName, std::move(newDisplayName),
-                                          std::move(newAvatarUrl), std::move(done));
-        },
-        accepted);
+    api::Nothing accepted;
+    co_await Asked(RequireClient(),
+                   api::UpdateAccount{.username = userName,
+                                      .displayName = std::move(newDisplayName),
+                                      .avatarUrl = std::move(newAvatarUrl)},
+                   accepted);
 }
 
 Task GameBackend::GetAvatarUrlAsync(std::string userId,
@@ -442,15 +436,13 @@ Task GameBackend::GetAvatarUrlAsync(std::string userId,
             co_return;
         }
     }
-    nlohmann::json found;
-    co_await Await([&](BackendDone done) { RequireClient().GetUsers({userId}, std::move(done)); },
-                   found);
-    const nlohmann::json users = found.value("users", nlohmann::json::array());
-    if (users.empty()) {
+    api::Users found;
+    co_await Asked(RequireClient(), api::GetUsers{{userId}}, found);
+    if (found.users.empty()) {
         result(std::nullopt);
         co_return;
     }
-    const std::string avatarUrl = users.front().value("avatar_url", "");
+    const std::string avatarUrl = found.users.front().avatarUrl;
     avatarCache[userId] = avatarUrl;
     result(avatarUrl);
 }
@@ -465,11 +457,10 @@ Task GameBackend::GetAvatarUrlAsync(
         }
     }
     if (!missing.empty()) {
-        nlohmann::json found;
-        co_await Await(
-            [&](BackendDone done) { RequireClient().GetUsers(missing, std::move(done)); }, found);
-        for (const auto& user : found.value("users", nlohmann::json::array())) {
-            avatarCache[user.value("id", "")] = user.value("avatar_url", "");
+        api::Users found;
+        co_await Asked(RequireClient(), api::GetUsers{std::move(missing)}, found);
+        for (const api::User& user : found.users) {
+            avatarCache[user.id] = user.avatarUrl;
         }
     }
     std::map<std::string, std::optional<std::string>> urls;

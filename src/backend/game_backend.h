@@ -17,6 +17,7 @@
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "platform/engine/task.h"
+#include "protocol/backend/accounts.h"
 #include "shell/contexts.h"
 #include "shell/services/backend_outcome.h"
 
@@ -105,7 +106,7 @@ public:
     Task AutoAuthenticate();
     // A fresh sign-in with the device id, then the steps that follow every sign-in.
     Task AuthenticateToBackend();
-    Task LinkDeviceIfNotLinked(nlohmann::json account, std::string currentDeviceId);
+    Task LinkDeviceIfNotLinked(api::Account account, std::string currentDeviceId);
     Task CreateSocket();
 
     // What the socket delivers, written into the core world.
@@ -200,7 +201,6 @@ public:
     std::unique_ptr<BackendClient> Client;
     std::unique_ptr<BackendSocket> Socket;
     nlohmann::json clanChannel;  // the joined clan chat
-    nlohmann::json account;      // read after a fresh sign-in
     std::string groupIdFromServer;
     std::map<std::string, std::string> avatarCache;  // user id to avatar URL
     std::optional<TitleData> titleData;

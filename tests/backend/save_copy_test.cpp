@@ -90,8 +90,8 @@ public:
     }
 
     void SignIn(const std::string& deviceId) {
-        std::optional<BackendResult> result;
-        client.AuthenticateDevice(deviceId, true, "", [&](const BackendResult& r) { result = r; });
+        std::optional<BackendReply<api::SignedIn>> result;
+        client.Ask(api::AuthenticateDevice{.id = deviceId}, [&](const auto& r) { result = r; });
         Settle([&] { return result.has_value(); });
         ASSERT_TRUE(*result) << result->error->message;
     }

@@ -112,7 +112,6 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     player.options.backend.backendConfig.getUserStatOnAuthenticate = false;
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
-    EXPECT_EQ(Backend(player).account, nullptr) << "a reused session reads no account";
     EXPECT_TRUE(Backend(player).titleData);
     EXPECT_FALSE(Backend(player).userStat) << "the switches hold for a reused session too";
 
@@ -122,7 +121,6 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     EXPECT_NE(fresh["nakama.session"], first["nakama.session"]);
     EXPECT_EQ(fresh["deviceId"], first["deviceId"]);
     EXPECT_EQ(Backend(player).UserId(), userId);
-    EXPECT_EQ(Backend(player).account["user"].value("id", ""), userId);
 }
 
 TEST_F(SignInTest, ADevelopersSwitchesSignInAsAChosenDeviceOrAsANewOneAtEveryStart) {
@@ -243,14 +241,13 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
 
     // The account itself carries the name, and the id under the game's prefix.
-    nlohmann::json account;
+    api::Account account;
     bool found = false;
-    RunToEnd(player, found, [&] {
-        return Await([&](BackendDone done) { Backend(player).Client->GetAccount(done); }, account);
-    });
+    RunToEnd(player, found,
+             [&] { return Asked(*Backend(player).Client, api::GetAccount{}, account); });
     ASSERT_TRUE(RunOnline([&] { return found; }));
-    EXPECT_EQ(account["user"].value("display_name", ""), "Sara");
-    EXPECT_EQ(account["user"].value("username", ""), "zidu_" + playerId);
+    EXPECT_EQ(account.user.displayName, "Sara");
+    EXPECT_EQ(account.user.username, "zidu_" + playerId);
 
     // Another's profile is read once a run; the own one always.
     saveProfile(other, "Kourosh");

@@ -5,7 +5,6 @@
 
 #include "platform/backend/backend_answer.h"
 #include "platform/engine/engine.h"
-#include "protocol/backend/accounts.h"
 
 namespace zidu {
 
@@ -24,38 +23,14 @@ int BackendClient::Unanswered() const {
         replies, [](const QNetworkReply* reply) { return !reply->isFinished(); }));
 }
 
-void BackendClient::AuthenticateDevice(const std::string& deviceId, bool create,
-                                       const std::string& userName, BackendDone done) {
-    Declared(api::AuthenticateDevice{.id = deviceId, .create = create, .username = userName},
-             [this, done = std::move(done)](const BackendResult& result) {
-                 if (result) {
-                     auto session = BackendSession::Restore(result.value.value("token", ""));
-                     if (!session) {
-                         done({{}, BackendError{"The server gave no session", 200, 0}});
-                         return;
-                     }
-                     session->created = result.value.value("created", false);
-                     session_ = std::move(session);
-                 }
-                 done(result);
-             });
-}
-
-void BackendClient::GetAccount(BackendDone done) { Declared(api::GetAccount{}, std::move(done)); }
-
-void BackendClient::UpdateAccount(std::optional<std::string> userName,
-                                  std::optional<std::string> displayName,
-                                  std::optional<std::string> avatarUrl, BackendDone done) {
-    Declared(api::UpdateAccount{std::move(userName), std::move(displayName), std::move(avatarUrl)},
-             std::move(done));
-}
-
-void BackendClient::LinkDevice(const std::string& deviceId, BackendDone done) {
-    Declared(api::LinkDevice{deviceId}, std::move(done));
-}
-
-void BackendClient::GetUsers(const std::vector<std::string>& ids, BackendDone done) {
-    Declared(api::GetUsers{ids}, std::move(done));
+bool BackendClient::Keep(const api::SignedIn& signedIn) {
+    auto session = BackendSession::Restore(signedIn.token);
+    if (!session) {
+        return false;
+    }
+    session->created = signedIn.created;
+    session_ = std::move(session);
+    return true;
 }
 
 void BackendClient::Send(const std::string& method, const std::string& path,

@@ -9,6 +9,7 @@
 #include "platform/backend/backend_result.h"
 #include "platform/backend/backend_session.h"
 #include "platform/engine/lifetime.h"
+#include "protocol/backend/accounts.h"
 #include "protocol/backend/json.h"
 
 class QNetworkAccessManager;
@@ -45,22 +46,9 @@ public:
     const std::optional<BackendSession>& session() const { return session_; }
     void SetSession(std::optional<BackendSession> session) { session_ = std::move(session); }
 
-    // Signs in with the device id, the player's credential, and on success keeps the session.
-    // The value is {"token", "user_id", "expires_at", "created"}.
-    void AuthenticateDevice(const std::string& deviceId, bool create, const std::string& userName,
-                            BackendDone done);
-    // {"user": {...}, "devices": [...]}.
-    void GetAccount(BackendDone done);
-    // Those given replace the account's.
-    void UpdateAccount(std::optional<std::string> userName, std::optional<std::string> displayName,
-                       std::optional<std::string> avatarUrl, BackendDone done);
-    // Adds the device to the session's account; a device of another account is refused.
-    void LinkDevice(const std::string& deviceId, BackendDone done);
-    // {"users": [{"id", "username", "display_name", "avatar_url", "online", ...}]}.
-    void GetUsers(const std::vector<std::string>& ids, BackendDone done);
-
     // A declared call. A request outside its bounds is refused here as the server would refuse
-    // it, and never sent; an answer that is not what the call declares fails with code 0.
+    // it, and never sent; an answer that is not what the call declares fails with code 0. A call
+    // whose answer is a session, the device's sign-in, keeps it for the calls that follow.
     template <api::Call Request>
     void Ask(const Request& request,
              std::function<void(const BackendReply<typename Request::Answer>&)> done);
@@ -70,12 +58,11 @@ public:
               BackendDone done, bool signedIn = true);
 
 private:
-    // `target` is the path and the query; `body` JSON text or "".
-    // A declared call whose answer its caller reads as a document.
-    template <api::Call Request>
-    void Declared(const Request& request, BackendDone done);
+    // Keeps the session that a sign-in gave; false for a token that is not a session's.
+    bool Keep(const api::SignedIn& signedIn);
     // Ends the call with `error`, as an answer would end it.
     void Refuse(BackendError error, BackendDone done);
+    // `target` is the path and the query; `body` JSON text or "".
     void Transmit(std::string_view method, const std::string& target, const std::string& body,
                   BackendDone done, bool signedIn);
 
@@ -85,27 +72,32 @@ private:
 };
 
 template <api::Call Request>
-void BackendClient::Declared(const Request& request, BackendDone done) {
+void BackendClient::Ask(const Request& request,
+                        std::function<void(const BackendReply<typename Request::Answer>&)> done) {
+    using Answer = typename Request::Answer;
+    using Reply = BackendReply<Answer>;
     try {
         api::Check(request);
     } catch (const api::Refusal& refusal) {
-        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(done));
+        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)},
+               [done](const BackendResult& result) { done(Reply{.error = result.error}); });
         return;
     }
-    Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
-             std::move(done), Request::kCall.signedIn);
-}
-
-template <api::Call Request>
-void BackendClient::Ask(const Request& request,
-                        std::function<void(const BackendReply<typename Request::Answer>&)> done) {
-    using Reply = BackendReply<typename Request::Answer>;
+    if constexpr (std::is_same_v<Answer, api::SignedIn>) {
+        // An answer comes only while the client lives, so `this` is still there to keep it.
+        done = [this, given = std::move(done)](Reply reply) {
+            if (reply && !Keep(reply.value)) {
+                reply.error = BackendError{"The server gave no session", 200, 0};
+            }
+            given(reply);
+        };
+    }
     BackendDone read = [done = std::move(done)](const BackendResult& result) {
         Reply reply;
         reply.error = result.error;
         if (result) {
             try {
-                reply.value = api::Decode<typename Request::Answer>(result.value);
+                reply.value = api::Decode<Answer>(result.value);
             } catch (const api::Malformed& malformed) {
                 reply.error = BackendError{
                     fmt::format("The server's answer is not understood: {}", malformed.what()), 200,
@@ -114,7 +106,8 @@ void BackendClient::Ask(const Request& request,
         }
         done(reply);
     };
-    Declared(request, std::move(read));
+    Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
+             std::move(read), Request::kCall.signedIn);
 }
 
 }  // namespace zidu

@@ -12,7 +12,8 @@ namespace zidu::api {
 // Every declared call, for what must know them all: the fuzzer reads each answer, and a test
 // finds each one's route on the server.
 using DeclaredCalls =
-    std::tuple<WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
+    std::tuple<AuthenticateDevice, GetAccount, UpdateAccount, LinkDevice, GetUsers,
+               WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
                ReadStorageObjects, DeleteStorageObjects, CallFunction>;
 
 }  // namespace zidu::api

@@ -19,14 +19,26 @@ using testing::HasSubstr;
 // The game's client against the real server, with frames run until each answer arrives.
 class BackendClientTest : public EngineTest {
 protected:
-    BackendResult Await(const std::function<void(BackendDone)>& call) {
-        std::optional<BackendResult> result;
-        call([&](const BackendResult& answer) { result = answer; });
+    template <class Result>
+    Result Await(const std::function<void(std::function<void(const Result&)>)>& call) {
+        std::optional<Result> result;
+        call([&](const Result& answer) { result = answer; });
         for (const QDeadlineTimer limit(kPatience); !result && !limit.hasExpired();) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             Step();
         }
         return result.value();
+    }
+    BackendResult Await(const std::function<void(BackendDone)>& call) {
+        return Await<BackendResult>(call);
+    }
+    template <api::Call Request>
+    BackendReply<typename Request::Answer> Ask(BackendClient& asking, const Request& request) {
+        using Reply = BackendReply<typename Request::Answer>;
+        return Await<Reply>([&](auto done) { asking.Ask(request, std::move(done)); });
+    }
+    BackendReply<api::SignedIn> SignIn(BackendClient& asking) {
+        return Ask(asking, api::AuthenticateDevice{.id = "device-0123456789"});
     }
 
     static QUrl HttpOf(const QUrl& server) {
@@ -40,29 +52,28 @@ protected:
 };
 
 TEST_F(BackendClientTest, SignsInAndKeepsTheSessionForItsCalls) {
-    const auto signedIn = Await(
-        [&](BackendDone done) { client.AuthenticateDevice("device-0123456789", true, "", done); });
+    const auto signedIn = SignIn(client);
     ASSERT_TRUE(signedIn) << signedIn.error->message;
     ASSERT_TRUE(client.session());
     EXPECT_TRUE(client.session()->created);
 
-    const auto account = Await([&](BackendDone done) { client.GetAccount(done); });
-    EXPECT_EQ(account.value["user"]["id"], client.session()->userId);
+    const auto account = Ask(client, api::GetAccount{});
+    EXPECT_EQ(account.value.user.id, client.session()->userId);
 
     // A restored session is as good as the one that the sign-in gave.
     BackendClient later{{.server = HttpOf(server.url())}};
     later.SetSession(BackendSession::Restore(client.session()->token));
-    EXPECT_TRUE(Await([&](BackendDone done) { later.GetAccount(done); }));
+    EXPECT_TRUE(Ask(later, api::GetAccount{}));
     EXPECT_THAT(server.Log(), testing::Not(HasSubstr(client.session()->token)));
 }
 
 TEST_F(BackendClientTest, TellsARefusalFromALostConnection) {
-    const auto refused = Await([&](BackendDone done) { client.GetAccount(done); });
+    const auto refused = Ask(client, api::GetAccount{});
     ASSERT_FALSE(refused);
     EXPECT_FALSE(refused.error->IsRefusal()) << "no session, so no call went out";
 
     client.SetSession(BackendSession::Restore("0000.9999999999.forged"));
-    const auto forged = Await([&](BackendDone done) { client.GetAccount(done); });
+    const auto forged = Ask(client, api::GetAccount{});
     ASSERT_FALSE(forged);
     EXPECT_EQ(forged.error->status, 401);
     EXPECT_EQ(forged.error->code, 16);
@@ -71,8 +82,7 @@ TEST_F(BackendClientTest, TellsARefusalFromALostConnection) {
     QUrl closed = HttpOf(server.url());
     server.Stop();
     BackendClient offline{{.server = closed}};
-    const auto lost = Await(
-        [&](BackendDone done) { offline.AuthenticateDevice("device-0123456789", true, "", done); });
+    const auto lost = SignIn(offline);
     ASSERT_FALSE(lost);
     EXPECT_FALSE(lost.error->IsRefusal());
     EXPECT_EQ(lost.error->status, 0);
@@ -83,8 +93,7 @@ TEST_F(BackendClientTest, ACallThatGetsNoAnswerEndsAtItsTimeOut) {
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
     BackendClient patient{{.server = QUrl(QString("http://127.0.0.1:%1").arg(silent.serverPort())),
                            .timeout = std::chrono::milliseconds(200)}};
-    const auto result = Await(
-        [&](BackendDone done) { patient.AuthenticateDevice("device-0123456789", true, "", done); });
+    const auto result = SignIn(patient);
     ASSERT_FALSE(result);
     EXPECT_FALSE(result.error->IsRefusal());
 }
@@ -101,8 +110,7 @@ TEST_F(BackendClientTest, OnlyATokensShapeRestoresASession) {
 }
 
 TEST_F(BackendClientTest, TheSocketOpensOnlyWithASessionAndAnswersByRequest) {
-    Await(
-        [&](BackendDone done) { client.AuthenticateDevice("device-0123456789", true, "", done); });
+    SignIn(client);
     BackendSocket socket(HttpOf(server.url()), std::chrono::seconds(10));
     EXPECT_FALSE(Await([&](BackendDone done) {
         socket.Connect(*BackendSession::Restore("0000.9999999999.forged"), done);

@@ -27,6 +27,8 @@ using testing::Eq;
 // against a plain model of the rules. The calls of a round are random: a failure names its seed,
 // which ZIDU_TEST_SEED gives again.
 constexpr int kRounds = 4;
+// The analytics events that the servers keep of one player, few so that a round passes it.
+constexpr int kAnalyticsEventsPerUser = 6;
 
 struct Setup {
     Engine engine;
@@ -109,9 +111,14 @@ struct ClanModel {
 class ConcurrentRulesTest : public testing::TestWithParam<Setup> {
 protected:
     void SetUp() override {
-        QStringList shared = {"--max-calls-per-second", "100000",
-                              "--session-key-file",     folder.filePath("session-key"),
-                              "--receipt-key-file",     folder.filePath("receipt-key")};
+        QStringList shared = {"--max-calls-per-second",
+                              "100000",
+                              "--session-key-file",
+                              folder.filePath("session-key"),
+                              "--receipt-key-file",
+                              folder.filePath("receipt-key"),
+                              "--max-analytics-events-per-user",
+                              QString::number(kAnalyticsEventsPerUser)};
         if (GetParam().engine == Engine::kPostgres) {
             database.emplace();
             shared << "--database" << QString::fromStdString(database->address());
@@ -650,6 +657,33 @@ TEST_P(ConcurrentRulesTest, ADeviceBelongsToOneAccountOfManyAskingAtOnce) {
             const bool owns = linking[(index - signIns) / 2].id == owner;
             EXPECT_EQ(answers[index].status, owns ? 200 : 409) << answers[index].body;
         }
+    }
+}
+
+TEST_P(ConcurrentRulesTest, APlayersBatchesOfAnalyticsAtOnceKeepNoMoreThanItsNewest) {
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(fmt::format("round {} of seed {}", round, seed));
+        const Player player = NewPlayer();
+        std::vector<Ask> asks;
+        int sent = 0;
+        for (int batch = Between(3, 6); batch > 0; --batch) {
+            json events = json::array();
+            for (int each = Between(1, 4); each > 0; --each) {
+                events.push_back({{"kind", "event"},
+                                  {"name", std::to_string(sent++)},
+                                  {"parameters", json::array()},
+                                  {"time_ms", 1}});
+            }
+            asks.push_back([events, token = player.token](const BackendCalls& calls) {
+                return calls.Call("POST", "/v1/analytics", {{"events", events}}, token);
+            });
+        }
+        for (const HttpAnswer& answer : Together(asks)) {
+            EXPECT_EQ(answer.status, 200) << answer.body;
+        }
+        const json kept = Calls().Call("GET", "/v1/analytics", nullptr, player.token).body;
+        EXPECT_EQ(kept["events"].size(), std::min<size_t>(sent, kAnalyticsEventsPerUser))
+            << kept.dump();
     }
 }
 

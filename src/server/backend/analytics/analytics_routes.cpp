@@ -40,7 +40,12 @@ Json Record(Backend& backend, Call& call) {
         events.push_back(std::move(read));
     }
     backend.store.Transact([&](Transaction& transaction) {
-        RequireUser(transaction, call.userId);
+        // The player's row is held until the commit, so that batches of one player at once take
+        // turns, each trimming after the one before it has committed: the bound holds on every
+        // process.
+        if (transaction.QueryLocked("SELECT 1 FROM users WHERE id = ?", {call.userId}).empty()) {
+            throw ApiError(api::Code::kNotFound, "No such user");
+        }
         for (const Event& event : events) {
             transaction.Execute(
                 "INSERT INTO analytics_events (user_id, kind, name, parameters, client_ms, "
