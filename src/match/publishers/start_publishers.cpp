@@ -33,8 +33,12 @@ struct SetBotPlayerWhenUserIdIsBotBeforeStartRoomPropertiesSystem : ReactiveSyst
     }
 };
 
-// Also for a client that inherits a complete room whose master never started it.
-struct SetStartRoomPropertySystem : ReactiveSystem<Added<MatchFound>, Added<MasterClientSwitched>> {
+// Also for a client that inherits a complete room whose master never started it, and for a master
+// that held off as the room became complete because some of the room's news still waited behind
+// unread changes. That news reaches it as changes of the room, so the start is looked into again
+// as each one is read; a master alone with bots would otherwise never be asked again.
+struct SetStartRoomPropertySystem : ReactiveSystem<Added<MatchFound>, Added<MasterClientSwitched>,
+                                                   Added<RoomPropertiesThatChanged>> {
     bool Filter(Entity) const {
         return game.Has<MatchFound>() && !game.Has<Start>() && MasterOwes(MatchStep::Start);
     }
