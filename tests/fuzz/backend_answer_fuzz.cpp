@@ -22,7 +22,7 @@ void ReadAsAnswer(const nlohmann::json& document) {
 }
 
 // Or as a request's body, refused as the server refuses, or sent again as the same body.
-template <Call Request>
+template <Declaration Request>
 void ReadAsRequest(const nlohmann::json& document) {
     if (!HasBody<Request>()) {
         return;
@@ -54,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             (zidu::api::ReadAsAnswer<typename decltype(call)::Answer>(document), ...);
             (zidu::api::ReadAsRequest<decltype(call)>(document), ...);
         },
-        zidu::api::DeclaredCalls{});
+        std::tuple_cat(zidu::api::DeclaredCalls{}, zidu::api::DeclaredSocketCalls{}));
     return 0;
 }

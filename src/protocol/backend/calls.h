@@ -4,6 +4,7 @@
 
 #include "protocol/backend/accounts.h"
 #include "protocol/backend/boards.h"
+#include "protocol/backend/clans.h"
 #include "protocol/backend/functions.h"
 #include "protocol/backend/storage.h"
 
@@ -14,6 +15,11 @@ namespace zidu::api {
 using DeclaredCalls =
     std::tuple<AuthenticateDevice, GetAccount, UpdateAccount, LinkDevice, GetUsers,
                WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
-               ReadStorageObjects, DeleteStorageObjects, CallFunction>;
+               ReadStorageObjects, DeleteStorageObjects, CallFunction, CreateGroup, ListGroups,
+               ListUserGroups, ListGroupUsers, JoinGroup, LeaveGroup, AddGroupUser, KickGroupUser,
+               PromoteGroupUser, DemoteGroupUser, ListChannelMessages>;
+// And those of the socket.
+using DeclaredSocketCalls =
+    std::tuple<JoinChannel, LeaveChannel, SendChannelMessage, RemoveChannelMessage>;
 
 }  // namespace zidu::api

@@ -49,6 +49,12 @@ struct Declared {
     bool signedIn = true;
 };
 
+// A request of the signed-in player's socket, by the kind of its message; its members are the
+// message's body, and its answer comes back under the same kind.
+struct OverSocket {
+    std::string_view kind;
+};
+
 // What a member may hold: a whole number from `least` to `most`, a text of that many bytes, a
 // list of that many entries.
 struct Bound {
@@ -136,5 +142,15 @@ concept Call = HasLayout<T> && requires {
     { T::kCall } -> std::convertible_to<Declared>;
     typename T::Answer;
 };
+
+template <class T>
+concept SocketCall = HasLayout<T> && requires {
+    { T::kCall } -> std::convertible_to<OverSocket>;
+    typename T::Answer;
+};
+
+// Either kind: what has a body and an answer.
+template <class T>
+concept Declaration = Call<T> || SocketCall<T>;
 
 }  // namespace zidu::api

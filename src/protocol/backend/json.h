@@ -395,7 +395,7 @@ std::string TargetOf(const T& request) {
     return target;
 }
 
-template <Call T>
+template <Declaration T>
 bool HasBody() {
     static const bool any = [] {
         T probe{};
@@ -407,7 +407,7 @@ bool HasBody() {
 }
 
 // The body's JSON text, "" for a call that has none.
-template <Call T>
+template <Declaration T>
 std::string BodyOf(const T& request) {
     std::string out;
     if (HasBody<T>()) {
@@ -436,7 +436,7 @@ void ReadAddress(T& request, const std::vector<std::string>& segments, const Que
 }
 
 // On the server: the members of the body's document. Throws Refusal; the bounds are Check's.
-template <Call T>
+template <Declaration T>
 void ReadBody(T& request, const nlohmann::json& body) {
     if (!body.is_object()) {
         codec::Refuse("The body must be a JSON object");

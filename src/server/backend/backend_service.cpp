@@ -52,12 +52,12 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
     boards_.Load(*store_);
     boards_.Listen(*store_, settings.database);
     for (const SocketRoute& route : SocketRoutes()) {
-        realtime_.On(std::string(route.kind), [this, name = route.kind, handle = route.handle](
+        realtime_.On(std::string(route.kind), [this, name = route.kind, answer = route.answer](
                                                   SocketRef socket, const std::string& userId,
                                                   std::string body, Realtime::Reply reply) {
             auto call = std::make_shared<Call>(
                 Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
-            Dispatch(name, {.json = handle}, call, std::move(reply));
+            Dispatch(name, {.text = answer}, call, std::move(reply));
         });
     }
 }

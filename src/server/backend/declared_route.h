@@ -12,7 +12,7 @@ namespace zidu::server {
 
 struct Backend;
 
-template <api::Call Request>
+template <api::Declaration Request>
 using Handler = typename Request::Answer (*)(Backend& backend, Call& call, Request& request);
 
 namespace declared {
@@ -21,7 +21,7 @@ namespace declared {
 // building a document. False when the request has members of another kind, or the body is not of
 // that form, or lacks a member that it must hold: the document then reads it, and refuses it as it
 // says.
-template <api::Call Request>
+template <api::Declaration Request>
 bool ReadNumbersAlone(const std::string& body, Request& request) {
     constexpr size_t kMost = 4;
     std::array<std::string_view, kMost> names{};
@@ -60,10 +60,12 @@ bool ReadNumbersAlone(const std::string& body, Request& request) {
     return true;
 }
 
-template <api::Call Request>
+template <api::Declaration Request>
 Request ReadRequest(const Call& call) {
     Request request{};
-    api::ReadAddress(request, call.captures, call.request.query);
+    if constexpr (api::Call<Request>) {
+        api::ReadAddress(request, call.captures, call.request.query);
+    }
     if (api::HasBody<Request>() && !ReadNumbersAlone(call.request.body, request)) {
         api::ReadBody(request, call.Body());
     }
@@ -71,7 +73,7 @@ Request ReadRequest(const Call& call) {
     return request;
 }
 
-template <api::Call Request, Handler<Request> handle>
+template <api::Declaration Request, Handler<Request> handle>
 std::string Answer(Backend& backend, Call& call) {
     Request request = ReadRequest<Request>(call);
     return api::Encode(handle(backend, call, request));

@@ -68,8 +68,13 @@ constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr
 // and the socket's user is the call's.
 struct SocketRoute {
     std::string_view kind;
-    Json (*handle)(Backend& backend, Call& call);
+    std::string (*answer)(Backend& backend, Call& call);
 };
+
+template <api::SocketCall Request, Handler<Request> handle>
+constexpr SocketRoute SocketRouteOf() {
+    return {.kind = Request::kCall.kind, .answer = declared::Answer<Request, handle>};
+}
 
 // Each folder of the backend lists its routes.
 std::span<const Route> AccountRoutes();

@@ -21,9 +21,20 @@ void ExpectRouted() {
     EXPECT_NE(route->answer, nullptr) << path;
 }
 
-// The server answers each call as it is declared, at the path that the game asks.
+template <api::SocketCall Request>
+void ExpectSocketRouted(const std::vector<SocketRoute>& routes) {
+    EXPECT_TRUE(std::ranges::any_of(routes, [](const SocketRoute& route) {
+        return route.kind == Request::kCall.kind && route.answer != nullptr;
+    })) << Request::kCall.kind;
+}
+
+// The server answers each call as it is declared, at the path or the socket's kind that the game
+// asks.
 TEST(RoutesTest, EveryDeclaredCallHasItsRoute) {
     std::apply([](auto... call) { (ExpectRouted<decltype(call)>(), ...); }, api::DeclaredCalls{});
+    const std::vector<SocketRoute> routes = SocketRoutes();
+    std::apply([&](auto... call) { (ExpectSocketRouted<decltype(call)>(routes), ...); },
+               api::DeclaredSocketCalls{});
 }
 
 }  // namespace

@@ -20,10 +20,6 @@ api::User UserOf(const Row& row, const std::unordered_set<std::string>& online, 
             .updateTimeMs = row.Int(first + 5)};
 }
 
-Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first) {
-    return Json::parse(api::Encode(UserOf(row, online, first)));
-}
-
 void RequireUser(Transaction& transaction, const std::string& userId) {
     if (!transaction.QueryOne("SELECT 1 FROM users WHERE id = ?", {userId})) {
         throw ApiError(api::Code::kNotFound, "No such user");

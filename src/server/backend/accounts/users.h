@@ -13,8 +13,6 @@ namespace zidu::server {
 inline constexpr std::string_view kUserColumns =
     "id, username, display_name, avatar_url, create_ms, update_ms";
 api::User UserOf(const Row& row, const std::unordered_set<std::string>& online, size_t first = 0);
-// The same as a document, for the calls that are not declared yet.
-Json UserJson(const Row& row, const std::unordered_set<std::string>& online, size_t first = 0);
 
 // Refuses with "not found" when the user does not exist.
 void RequireUser(Transaction& transaction, const std::string& userId);

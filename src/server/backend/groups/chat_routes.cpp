@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "protocol/backend/clans.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/groups/groups.h"
 #include "server/backend/realtime/realtime.h"
@@ -7,9 +8,6 @@
 
 namespace zidu::server {
 namespace {
-
-constexpr std::int64_t kMaxHistory = 100;
-constexpr size_t kMaxContentBytes = 4 * 1024;
 
 // Writing, reading and listening are for the group's members; requests have no voice yet.
 std::string MemberGroupOf(Transaction& transaction, const std::string& channelId,
@@ -22,18 +20,8 @@ std::string MemberGroupOf(Transaction& transaction, const std::string& channelId
     return groupId;
 }
 
-Json ChannelJson(const std::string& groupId) {
-    return {{"id", ChannelOf(groupId)}, {"group_id", groupId}, {"type", 3}};
-}
-
-// {"target": group id, "type": 3, "persistence": true, "hidden": false}. Joining again changes
-// nothing: a socket hears each message once, and the history is a call of its own.
-Json JoinChannel(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::string groupId = TextField(body, "target", 64);
-    if (IntField(body, "type", 3, 3) != 3) {
-        throw ApiError(api::Code::kInvalidArgument, "Only clan channels exist");
-    }
+api::Channel JoinChannel(Backend& backend, Call& call, api::JoinChannel& request) {
+    const std::string& groupId = request.target;
     std::int64_t position = 0;
     backend.store.Transact([&](Transaction& transaction) {
         // Before the right is read: an eviction that the check does not see yet comes after it,
@@ -44,15 +32,13 @@ Json JoinChannel(Backend& backend, Call& call) {
     call.then.push_back([&realtime = backend.realtime, socket = call.socket, groupId, position] {
         realtime.Listen(socket, ChannelOf(groupId), position);
     });
-    return ChannelJson(groupId);
+    return {.id = ChannelOf(groupId), .groupId = groupId};
 }
 
-Json LeaveChannel(Backend& backend, Call& call) {
-    const std::string channelId = TextField(call.Body(), "channel_id", 80);
-    call.then.push_back([&realtime = backend.realtime, socket = call.socket, channelId] {
-        realtime.Unlisten(socket, channelId);
-    });
-    return Json::object();
+api::Nothing LeaveChannel(Backend& backend, Call& call, api::LeaveChannel& request) {
+    call.then.push_back([&realtime = backend.realtime, socket = call.socket,
+                         channelId = request.channelId] { realtime.Unlisten(socket, channelId); });
+    return {};
 }
 
 // Whether a text is one JSON object whose own members hold no "type", read without building it.
@@ -104,10 +90,9 @@ private:
 
 // A player's content is a JSON object, and only the server writes a "type" into one: it would
 // pass for a notice of the server's.
-Json SendMessage(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::string channelId = TextField(body, "channel_id", 80);
-    const std::string content = TextField(body, "content", kMaxContentBytes);
+api::SentMessage SendMessage(Backend& backend, Call& call, api::SendChannelMessage& request) {
+    const std::string& channelId = request.channelId;
+    const std::string& content = request.content;
     if (!PlayerContent::Valid(content)) {
         throw ApiError(api::Code::kInvalidArgument,
                        "A message's content is a JSON object without \"type\"");
@@ -129,23 +114,21 @@ Json SendMessage(Backend& backend, Call& call) {
                            "Only the clan's members may use its chat");
         }
         userName = posted->Text(0);
-        backend.fanout.ToChannel(
-            transaction, call, channelId,
-            ChannelPush(groupId, messageId, call.userId, userName, 0, content, call.nowMs));
+        Broadcast(transaction, call, backend.fanout,
+                  PostedMessage(groupId, Row({messageId, call.userId, userName, std::int64_t{0},
+                                              content, call.nowMs})));
     });
-    return {{"channel_id", channelId},
-            {"message_id", messageId},
-            {"code", 0},
-            {"username", userName},
-            {"create_time", UtcText(call.nowMs)},
-            {"persistent", true}};
+    return {.channelId = channelId,
+            .messageId = messageId,
+            .username = userName,
+            .createTime = UtcText(call.nowMs)};
 }
 
 // Its author may remove a message; the clan's leaders may also remove a join request.
-Json RemoveMessage(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::string channelId = TextField(body, "channel_id", 80);
-    const std::string messageId = TextField(body, "message_id", 64);
+api::RemovedMessage RemoveMessage(Backend& backend, Call& call,
+                                  api::RemoveChannelMessage& request) {
+    const std::string& channelId = request.channelId;
+    const std::string& messageId = request.messageId;
     backend.store.Transact([&](Transaction& transaction) {
         const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
         const auto message = transaction.QueryOne(
@@ -162,36 +145,33 @@ Json RemoveMessage(Backend& backend, Call& call) {
         }
         transaction.Execute("DELETE FROM group_messages WHERE id = ?", {messageId});
     });
-    return {{"channel_id", channelId}, {"message_id", messageId}};
+    return {.channelId = channelId, .messageId = messageId};
 }
 
 // The newest first, events included.
-Json ListMessages(Backend& backend, Call& call) {
-    const std::string channelId = call.captures.at(0);
-    const std::int64_t limit = QueryNumber(call, "limit", 25, 1, kMaxHistory);
-    Json messages = Json::array();
+api::ChannelMessages ListMessages(Backend& backend, Call& call, api::ListChannelMessages& request) {
+    api::ChannelMessages listed;
     backend.store.Read([&](Transaction& transaction) {
-        const std::string groupId = MemberGroupOf(transaction, channelId, call.userId);
+        const std::string groupId = MemberGroupOf(transaction, request.channelId, call.userId);
         for (const Row& row : transaction.Query(
                  "SELECT id, sender_id, username, code, content, create_ms FROM group_messages "
                  "WHERE group_id = ? ORDER BY seq DESC LIMIT ?",
-                 {groupId, limit})) {
-            Json message = PostedMessage(groupId, row);
-            messages.push_back(std::move(message));
+                 {groupId, request.limit})) {
+            listed.messages.push_back(PostedMessage(groupId, row));
         }
     });
-    return {{"messages", messages}};
+    return listed;
 }
 
 constexpr Route kRoutes[] = {
-    {"GET", "/v1/channel/{}", true, ListMessages},
+    RouteOf<api::ListChannelMessages, ListMessages>(),
 };
 
 constexpr SocketRoute kSocketRoutes[] = {
-    {"channel_join", JoinChannel},
-    {"channel_leave", LeaveChannel},
-    {"channel_message_send", SendMessage},
-    {"channel_message_remove", RemoveMessage},
+    SocketRouteOf<api::JoinChannel, JoinChannel>(),
+    SocketRouteOf<api::LeaveChannel, LeaveChannel>(),
+    SocketRouteOf<api::SendChannelMessage, SendMessage>(),
+    SocketRouteOf<api::RemoveChannelMessage, RemoveMessage>(),
 };
 
 }  // namespace

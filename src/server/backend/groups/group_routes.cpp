@@ -1,39 +1,14 @@
 #include <fmt/core.h>
 
+#include "protocol/backend/clans.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/groups/groups.h"
 #include "server/backend/realtime/realtime.h"
 #include "server/backend/router.h"
-#include "server/backend/text_length.h"
 
 namespace zidu::server {
 namespace {
-
-// Bounds of a group's fields. A name is the game's prefix, up to its first "_", and the name that
-// players see, of which the game shows 20 characters.
-constexpr size_t kMaxNameBytes = 128;
-constexpr size_t kMaxShownNameUnits = 20;     // UTF-16 units, as the game counts them
-constexpr size_t kMaxDescriptionUnits = 250;  // UTF-16 units, as the game counts them
-constexpr size_t kMaxBadgeBytes = 1024;
-constexpr size_t kMaxLanguageBytes = 32;
-constexpr std::int64_t kMaxMembers = 50;
-constexpr std::int64_t kListLimit = 10;
-constexpr std::int64_t kMaxListLimit = 100;
-
-std::int64_t Limit(const Call& call, std::int64_t fallback) {
-    return QueryNumber(call, "limit", fallback, 1, kMaxListLimit);
-}
-
-// The one user that an admin's call names.
-std::string TargetUser(const Call& call) {
-    const auto found = call.request.query.find("user_ids");
-    if (found == call.request.query.end() || found->second.empty() ||
-        found->second.find(',') != std::string::npos || found->second.size() > 64) {
-        throw ApiError(api::Code::kInvalidArgument, "Name one user in \"user_ids\"");
-    }
-    return found->second;
-}
 
 constexpr std::string_view kFindGroup = "SELECT 1 FROM groups WHERE id = ?";
 
@@ -121,34 +96,23 @@ void SetState(Transaction& transaction, const std::string& groupId, const std::s
         {static_cast<std::int64_t>(state), nowMs, groupId, userId});
 }
 
-Json Post(Backend& backend, Call& call, Transaction& transaction, const std::string& groupId,
+void Post(Backend& backend, Call& call, Transaction& transaction, const std::string& groupId,
           const std::string& senderId, EventCode code) {
-    Json message =
-        PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs);
-    Broadcast(transaction, call, backend.fanout, message);
-    return message;
+    Broadcast(
+        transaction, call, backend.fanout,
+        PostMessage(transaction, groupId, senderId, static_cast<int>(code), "{}", call.nowMs));
 }
 
-Json CreateGroup(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::string name = TextField(body, "name", kMaxNameBytes);
-    const std::string description = TextField(body, "description", 4 * kMaxDescriptionUnits, false);
-    const size_t prefix = name.find('_');
-    const std::string_view shown = prefix == std::string::npos
-                                       ? std::string_view(name)
-                                       : std::string_view(name).substr(prefix + 1);
-    if (name.empty() || Utf16Length(shown) > kMaxShownNameUnits ||
-        Utf16Length(description) > kMaxDescriptionUnits) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       "A clan needs a name of at most 20 characters, and a description of at "
-                       "most 250");
+api::Group CreateGroup(Backend& backend, Call& call, api::CreateGroup& request) {
+    if (!api::FitsAClan(request.name, request.description)) {
+        throw ApiError(
+            api::Code::kInvalidArgument,
+            fmt::format("A clan needs a name of at most {} characters, and a description "
+                        "of at most {}",
+                        api::kMaxClanNameUnits, api::kMaxClanDescriptionUnits));
     }
-    const std::string badge = TextField(body, "avatar_url", kMaxBadgeBytes, false);
-    const std::string language = TextField(body, "lang_tag", kMaxLanguageBytes, false);
-    const bool open = BoolField(body, "open", false);
-    const std::int64_t maxCount = IntField(body, "max_count", 1, kMaxMembers);
     const std::string id = NewUuid();
-    Json group;
+    api::Group group;
     backend.store.Transact([&](Transaction& transaction) {
         LockPlayer(transaction, call.userId);
         RequireNoGroup(transaction, call.userId, "");
@@ -156,23 +120,18 @@ Json CreateGroup(Backend& backend, Call& call) {
         transaction.Execute(
             "INSERT INTO groups (id, name, description, avatar_url, lang_tag, open, max_count, "
             "create_ms, update_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-            {id, name, description, badge, language, std::int64_t{open}, maxCount, call.nowMs,
-             call.nowMs});
+            {id, request.name, request.description, request.avatarUrl, request.langTag,
+             std::int64_t{request.open}, request.maxCount, call.nowMs, call.nowMs});
         AddMember(transaction, id, call.userId, GroupState::kSuperadmin, call.nowMs);
-        group = GroupJson(*transaction.QueryOne(
+        group = GroupOf(*transaction.QueryOne(
             fmt::format("SELECT {} FROM groups g WHERE g.id = ?", kGroupColumns), {id}));
     });
     return group;
 }
 
 // Only a final "%" is a wildcard: the rest of the filter is matched as it stands.
-Json ListGroups(Backend& backend, Call& call) {
-    const auto found = call.request.query.find("name");
-    std::string filter = found == call.request.query.end() ? "" : found->second;
-    if (filter.size() > kMaxNameBytes + 1) {
-        throw ApiError(api::Code::kInvalidArgument, "The name filter is too long");
-    }
-    const std::int64_t limit = Limit(call, kListLimit);
+api::Groups ListGroups(Backend& backend, Call& /*call*/, api::ListGroups& request) {
+    std::string filter = request.name;
     const bool prefix = filter.ends_with('%');
     if (prefix) {
         filter.pop_back();
@@ -183,40 +142,36 @@ Json ListGroups(Backend& backend, Call& call) {
     if (prefix) {
         condition = backend.store.StartsWith("g.name", filter);
     }
-    condition.parameters.push_back(limit);
-    Json groups = Json::array();
+    condition.parameters.push_back(request.limit);
+    api::Groups groups;
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row :
              transaction.Query(fmt::format("SELECT {} FROM groups g WHERE {} ORDER BY {} LIMIT ?",
                                            kGroupColumns, condition.sql, condition.order),
                                condition.parameters)) {
-            groups.push_back(GroupJson(row));
+            groups.groups.push_back(GroupOf(row));
         }
     });
-    return {{"groups", groups}, {"cursor", ""}};
+    return groups;
 }
 
-Json UserGroups(Backend& backend, Call& call) {
-    const std::string& userId = call.captures.at(0);
-    const std::int64_t limit = Limit(call, kMaxListLimit);
-    Json list = Json::array();
+api::UserGroups UserGroups(Backend& backend, Call& /*call*/, api::ListUserGroups& request) {
+    api::UserGroups listed;
     backend.store.Read([&](Transaction& transaction) {
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT m.state, {} FROM group_members m JOIN groups g ON g.id = "
                              "m.group_id WHERE m.user_id = ? ORDER BY m.state, g.name LIMIT ?",
                              kGroupColumns),
-                 {userId, limit})) {
-            list.push_back({{"group", GroupJson(row, 1)}, {"state", row.Int(0)}});
+                 {request.userId, request.limit})) {
+            listed.userGroups.push_back({GroupOf(row, 1), row.Int(0)});
         }
     });
-    return {{"user_groups", list}, {"cursor", ""}};
+    return listed;
 }
 
-// Also for players outside the group, who see its members before they ask to join.
-Json GroupUsers(Backend& backend, Call& call) {
-    const std::string& groupId = call.captures.at(0);
-    const std::int64_t limit = Limit(call, kMaxListLimit);
-    Json list = Json::array();
+api::GroupUsers GroupUsers(Backend& backend, Call& /*call*/, api::ListGroupUsers& request) {
+    const std::string& groupId = request.groupId;
+    api::GroupUsers listed;
     backend.store.Read([&](Transaction& transaction) {
         RequireFound(transaction.Query(kFindGroup, {groupId}));
         const Rows members = transaction.Query(
@@ -224,23 +179,23 @@ Json GroupUsers(Backend& backend, Call& call) {
                         "m.user_id WHERE m.group_id = ? ORDER BY m.state, u.id LIMIT ?",
                         "u.id, u.username, u.display_name, u.avatar_url, u.create_ms, "
                         "u.update_ms"),
-            {groupId, limit});
+            {groupId, request.limit});
         std::vector<std::string> ids;
         for (const Row& row : members) {
             ids.push_back(row.Text(1));
         }
         const auto online = backend.fanout.Online(transaction, ids);
         for (const Row& row : members) {
-            list.push_back({{"user", UserJson(row, online, 1)}, {"state", row.Int(0)}});
+            listed.groupUsers.push_back({UserOf(row, online, 1), row.Int(0)});
         }
     });
-    return {{"group_users", list}, {"cursor", ""}};
+    return listed;
 }
 
 // The same empty answer for an open group, which takes the player in, and a closed one, which
 // gets a request; asking again changes nothing.
-Json JoinGroup(Backend& backend, Call& call) {
-    const std::string& groupId = call.captures.at(0);
+api::Nothing JoinGroup(Backend& backend, Call& call, api::JoinGroup& request) {
+    const std::string& groupId = request.groupId;
     backend.store.Transact([&](Transaction& transaction) {
         LockPlayer(transaction, call.userId);
         if (LockGroup(transaction, groupId, call.userId)) {
@@ -263,12 +218,12 @@ Json JoinGroup(Backend& backend, Call& call) {
                 PostMessage(transaction, groupId, call.userId, 0, R"({"type":10})", call.nowMs));
         }
     });
-    return Json::object();
+    return {};
 }
 
-Json AddUser(Backend& backend, Call& call) {
-    const std::string& groupId = call.captures.at(0);
-    const std::string target = TargetUser(call);
+api::Nothing AddUser(Backend& backend, Call& call, api::AddGroupUser& request) {
+    const std::string& groupId = request.groupId;
+    const std::string& target = request.userIds.front();
     backend.store.Transact([&](Transaction& transaction) {
         LockPlayer(transaction, target);
         if (!IsLeader(LockGroup(transaction, groupId, call.userId))) {
@@ -283,13 +238,12 @@ Json AddUser(Backend& backend, Call& call) {
         AddMember(transaction, groupId, target, GroupState::kMember, call.nowMs);
         Post(backend, call, transaction, groupId, target, EventCode::kAdded);
     });
-    return Json::object();
+    return {};
 }
 
-// Removes a member, or denies a request. Leaders cannot be removed.
-Json KickUser(Backend& backend, Call& call) {
-    const std::string& groupId = call.captures.at(0);
-    const std::string target = TargetUser(call);
+api::Nothing KickUser(Backend& backend, Call& call, api::KickGroupUser& request) {
+    const std::string& groupId = request.groupId;
+    const std::string& target = request.userIds.front();
     backend.store.Transact([&](Transaction& transaction) {
         if (!IsLeader(LockGroup(transaction, groupId, call.userId))) {
             throw ApiError(api::Code::kPermissionDenied, "Only the clan's leaders may remove");
@@ -308,7 +262,7 @@ Json KickUser(Backend& backend, Call& call) {
                                   {{"group_id", groupId}});
         }
     });
-    return Json::object();
+    return {};
 }
 
 // One rank a step: a member becomes an admin by a leader, an admin the superadmin by the
@@ -319,9 +273,10 @@ struct RankStep {
     bool bySuperadminOnly;
 };
 
-Json ChangeRank(Backend& backend, Call& call, std::span<const RankStep> steps, EventCode code) {
-    const std::string& groupId = call.captures.at(0);
-    const std::string target = TargetUser(call);
+api::Nothing ChangeRank(Backend& backend, Call& call, const api::GroupUserStep& request,
+                        std::span<const RankStep> steps, EventCode code) {
+    const std::string& groupId = request.groupId;
+    const std::string& target = request.userIds.front();
     backend.store.Transact([&](Transaction& transaction) {
         const auto actor = LockGroup(transaction, groupId, call.userId);
         const auto state = StateIn(transaction, groupId, target);
@@ -340,23 +295,23 @@ Json ChangeRank(Backend& backend, Call& call, std::span<const RankStep> steps, E
         SetState(transaction, groupId, target, step->to, call.nowMs);
         Post(backend, call, transaction, groupId, target, code);
     });
-    return Json::object();
+    return {};
 }
 
-Json PromoteUser(Backend& backend, Call& call) {
+api::Nothing PromoteUser(Backend& backend, Call& call, api::PromoteGroupUser& request) {
     constexpr RankStep kSteps[] = {{GroupState::kMember, GroupState::kAdmin, false},
                                    {GroupState::kAdmin, GroupState::kSuperadmin, true}};
-    return ChangeRank(backend, call, kSteps, EventCode::kPromoted);
+    return ChangeRank(backend, call, request, kSteps, EventCode::kPromoted);
 }
 
-Json DemoteUser(Backend& backend, Call& call) {
+api::Nothing DemoteUser(Backend& backend, Call& call, api::DemoteGroupUser& request) {
     constexpr RankStep kSteps[] = {{GroupState::kSuperadmin, GroupState::kAdmin, true},
                                    {GroupState::kAdmin, GroupState::kMember, false}};
-    return ChangeRank(backend, call, kSteps, EventCode::kDemoted);
+    return ChangeRank(backend, call, request, kSteps, EventCode::kDemoted);
 }
 
-Json LeaveGroup(Backend& backend, Call& call) {
-    const std::string& groupId = call.captures.at(0);
+api::Nothing LeaveGroup(Backend& backend, Call& call, api::LeaveGroup& request) {
+    const std::string& groupId = request.groupId;
     backend.store.Transact([&](Transaction& transaction) {
         const auto state = LockGroup(transaction, groupId, call.userId);
         if (!state) {
@@ -378,20 +333,15 @@ Json LeaveGroup(Backend& backend, Call& call) {
         }
         backend.fanout.Evict(transaction, call, call.userId, ChannelOf(groupId));
     });
-    return Json::object();
+    return {};
 }
 
 constexpr Route kRoutes[] = {
-    {"POST", "/v1/group", true, CreateGroup},
-    {"GET", "/v1/group", true, ListGroups},
-    {"GET", "/v1/user/{}/group", true, UserGroups},
-    {"GET", "/v1/group/{}/user", true, GroupUsers},
-    {"POST", "/v1/group/{}/join", true, JoinGroup},
-    {"POST", "/v1/group/{}/add", true, AddUser},
-    {"POST", "/v1/group/{}/kick", true, KickUser},
-    {"POST", "/v1/group/{}/promote", true, PromoteUser},
-    {"POST", "/v1/group/{}/demote", true, DemoteUser},
-    {"POST", "/v1/group/{}/leave", true, LeaveGroup},
+    RouteOf<api::CreateGroup, CreateGroup>(),    RouteOf<api::ListGroups, ListGroups>(),
+    RouteOf<api::ListUserGroups, UserGroups>(),  RouteOf<api::ListGroupUsers, GroupUsers>(),
+    RouteOf<api::JoinGroup, JoinGroup>(),        RouteOf<api::AddGroupUser, AddUser>(),
+    RouteOf<api::KickGroupUser, KickUser>(),     RouteOf<api::PromoteGroupUser, PromoteUser>(),
+    RouteOf<api::DemoteGroupUser, DemoteUser>(), RouteOf<api::LeaveGroup, LeaveGroup>(),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/core.h>
 
+#include "protocol/backend/json.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/realtime/realtime.h"
 
@@ -10,11 +11,6 @@ namespace zidu::server {
 namespace {
 
 constexpr std::string_view kChannelPrefix = "3.";
-
-// A text as a JSON string, quotes included.
-std::string Quoted(const std::string& text) {
-    return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
-}
 
 }  // namespace
 
@@ -31,18 +27,18 @@ std::string GroupOfChannel(std::string_view channelId) {
                : std::string();
 }
 
-Json GroupJson(const Row& row, size_t first) {
-    return {{"id", row.Text(first)},
-            {"name", row.Text(first + 1)},
-            {"description", row.Text(first + 2)},
-            {"avatar_url", row.Text(first + 3)},
-            {"lang_tag", row.Text(first + 4)},
-            {"metadata", row.Text(first + 5)},
-            {"open", row.Int(first + 6) != 0},
-            {"max_count", row.Int(first + 7)},
-            {"create_time_ms", row.Int(first + 8)},
-            {"update_time_ms", row.Int(first + 9)},
-            {"edge_count", row.Int(first + 10)}};
+api::Group GroupOf(const Row& row, size_t first) {
+    return {.id = row.Text(first),
+            .name = row.Text(first + 1),
+            .description = row.Text(first + 2),
+            .avatarUrl = row.Text(first + 3),
+            .langTag = row.Text(first + 4),
+            .metadata = row.Text(first + 5),
+            .open = row.Int(first + 6) != 0,
+            .edgeCount = row.Int(first + 10),
+            .maxCount = row.Int(first + 7),
+            .createTimeMs = row.Int(first + 8),
+            .updateTimeMs = row.Int(first + 9)};
 }
 
 std::optional<GroupState> StateIn(Transaction& transaction, const std::string& groupId,
@@ -61,8 +57,9 @@ std::int64_t MemberCount(Transaction& transaction, const std::string& groupId) {
         ->Int(0);
 }
 
-Json PostMessage(Transaction& transaction, const std::string& groupId, const std::string& senderId,
-                 int code, const std::string& content, std::int64_t nowMs) {
+api::ChannelMessage PostMessage(Transaction& transaction, const std::string& groupId,
+                                const std::string& senderId, int code, const std::string& content,
+                                std::int64_t nowMs) {
     const std::string id = NewUuid();
     const auto sender = transaction.QueryOne("SELECT username FROM users WHERE id = ?", {senderId});
     const std::string userName = sender ? sender->Text(0) : "";
@@ -74,28 +71,21 @@ Json PostMessage(Transaction& transaction, const std::string& groupId, const std
                          Row({id, senderId, userName, std::int64_t{code}, content, nowMs}));
 }
 
-Json PostedMessage(const std::string& groupId, const Row& row) {
-    return {{"message_id", row.Text(0)}, {"channel_id", ChannelOf(groupId)},
-            {"group_id", groupId},       {"sender_id", row.Text(1)},
-            {"username", row.Text(2)},   {"code", row.Int(3)},
-            {"content", row.Text(4)},    {"create_time", UtcText(row.Int(5))},
-            {"persistent", true}};
+api::ChannelMessage PostedMessage(const std::string& groupId, const Row& row) {
+    return {.channelId = ChannelOf(groupId),
+            .code = row.Int(3),
+            .content = row.Text(4),
+            .createTime = UtcText(row.Int(5)),
+            .groupId = groupId,
+            .messageId = row.Text(0),
+            .senderId = row.Text(1),
+            .username = row.Text(2)};
 }
 
-std::string ChannelPush(const std::string& groupId, const std::string& messageId,
-                        const std::string& senderId, const std::string& userName, int code,
-                        const std::string& content, std::int64_t createMs) {
-    // The members of PostedMessage, in its order.
-    return fmt::format(
-        R"({{"channel_message":{{"channel_id":{},"code":{},"content":{},"create_time":"{}",)"
-        R"("group_id":{},"message_id":{},"persistent":true,"sender_id":{},"username":{}}}}})",
-        Quoted(ChannelOf(groupId)), code, Quoted(content), UtcText(createMs), Quoted(groupId),
-        Quoted(messageId), Quoted(senderId), Quoted(userName));
-}
-
-void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message) {
-    fanout.ToChannel(transaction, call, message["channel_id"].get<std::string>(),
-                     Json{{"channel_message", message}}.dump());
+void Broadcast(Transaction& transaction, Call& call, Fanout& fanout,
+               const api::ChannelMessage& message) {
+    fanout.ToChannel(transaction, call, message.channelId,
+                     R"({"channel_message":)" + api::Encode(message) + '}');
 }
 
 }  // namespace zidu::server

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/backend/clans.h"
 #include "server/backend/call.h"
 #include "server/store/store.h"
 
@@ -10,8 +11,7 @@ namespace zidu::server {
 
 class Fanout;
 
-// A member's state in a group; a lower one has more rights.
-enum class GroupState : std::int64_t { kSuperadmin = 0, kAdmin = 1, kMember = 2, kJoinRequest = 3 };
+using api::GroupState;
 
 // The codes of the messages that the server posts in a group's channel; a player's own message
 // has code 0.
@@ -32,13 +32,12 @@ std::string ChannelOf(const std::string& groupId);
 // The group of a channel id, or "" for one that is not a group's.
 std::string GroupOfChannel(std::string_view channelId);
 
-// {"id", "name", "description", "avatar_url", "lang_tag", "metadata", "open", "edge_count",
-// "max_count", "create_time_ms", "update_time_ms"}; from the columns of `kGroupColumns`.
+// From the columns of `kGroupColumns`, from `first` on.
 inline constexpr std::string_view kGroupColumns =
     "g.id, g.name, g.description, g.avatar_url, g.lang_tag, g.metadata, g.open, g.max_count, "
     "g.create_ms, g.update_ms, (SELECT COUNT(*) FROM group_members c WHERE c.group_id = g.id "
     "AND c.state < 3)";
-Json GroupJson(const Row& row, size_t first = 0);
+api::Group GroupOf(const Row& row, size_t first = 0);
 
 // The user's state in the group, if any.
 std::optional<GroupState> StateIn(Transaction& transaction, const std::string& groupId,
@@ -47,17 +46,15 @@ std::optional<GroupState> StateIn(Transaction& transaction, const std::string& g
 std::int64_t MemberCount(Transaction& transaction, const std::string& groupId);
 
 // Writes a message to the group's channel and returns it as pushes carry it.
-Json PostMessage(Transaction& transaction, const std::string& groupId, const std::string& senderId,
-                 int code, const std::string& content, std::int64_t nowMs);
+api::ChannelMessage PostMessage(Transaction& transaction, const std::string& groupId,
+                                const std::string& senderId, int code, const std::string& content,
+                                std::int64_t nowMs);
 // A message as pushes and the history carry it, from the columns id, sender_id, username, code,
 // content, create_ms.
-Json PostedMessage(const std::string& groupId, const Row& row);
+api::ChannelMessage PostedMessage(const std::string& groupId, const Row& row);
 // The push of a message to the channel's listeners, once the transaction has committed.
-void Broadcast(Transaction& transaction, Call& call, Fanout& fanout, const Json& message);
-// The same push as text, {"channel_message": message}, written straight from the values.
-std::string ChannelPush(const std::string& groupId, const std::string& messageId,
-                        const std::string& senderId, const std::string& userName, int code,
-                        const std::string& content, std::int64_t createMs);
+void Broadcast(Transaction& transaction, Call& call, Fanout& fanout,
+               const api::ChannelMessage& message);
 
 // UTC, in whole seconds, with its zone.
 std::string UtcText(std::int64_t ms);
