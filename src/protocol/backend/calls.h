@@ -3,8 +3,10 @@
 #include <tuple>
 
 #include "protocol/backend/accounts.h"
+#include "protocol/backend/analytics.h"
 #include "protocol/backend/boards.h"
 #include "protocol/backend/functions.h"
+#include "protocol/backend/purchases.h"
 #include "protocol/backend/storage.h"
 
 namespace zidu::api {
@@ -14,6 +16,8 @@ namespace zidu::api {
 using DeclaredCalls =
     std::tuple<AuthenticateDevice, GetAccount, UpdateAccount, LinkDevice, GetUsers,
                WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
-               ReadStorageObjects, DeleteStorageObjects, CallFunction>;
+               ReadStorageObjects, DeleteStorageObjects, CallFunction, ListProducts, GetStoreKey,
+               BuyProduct, ListOwnedPurchases, ConsumePurchases, LookUpPurchases, RecordAnalytics,
+               ReadAnalytics>;
 
 }  // namespace zidu::api
