@@ -1,6 +1,7 @@
 #include "app/composition.h"
 #include "app/loading/start_up_tasks.h"
 #include "backend/accounts/backend_accounts.h"
+#include "backend/analytics/analytics_calls.h"
 #include "backend/boards/backend_boards.h"
 #include "backend/game_backend.h"
 #include "backend/profiles/profile_backend_manager.h"
@@ -124,7 +125,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     backend.Init();
     services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.Client),
                                      options.storePublicKey);
-    services.Create<ZiduAnalyticsService>(*backend.Client);
+    services.Create<ZiduAnalyticsService>(services.Create<AnalyticsCalls>(*backend.Client));
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);

@@ -55,5 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
             (zidu::api::ReadAsRequest<decltype(call)>(document), ...);
         },
         std::tuple_cat(zidu::api::DeclaredCalls{}, zidu::api::DeclaredSocketCalls{}));
+    // Which a purchase carries as its text, signed.
+    zidu::api::ReadAsAnswer<zidu::api::Receipt>(document);
     return 0;
 }

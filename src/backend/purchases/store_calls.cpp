@@ -1,71 +1,58 @@
 #include "backend/purchases/store_calls.h"
 
+#include "backend/session_wait.h"
 #include "platform/backend/backend_client.h"
-#include "platform/engine/task.h"
+#include "protocol/backend/purchases.h"
 
 namespace zidu {
 namespace {
 
-StorePurchase PurchaseFromJson(const nlohmann::json& purchase) {
-    return {purchase.value("product_id", ""),     purchase.value("order_id", ""),
-            purchase.value("purchase_token", ""), purchase.value("developer_payload", ""),
-            purchase.value("receipt", ""),        purchase.value("signature", ""),
-            purchase.value("consumed", false)};
-}
-
-IStoreBackend::Answer Refused(const BackendResult& result) {
-    return {result.error ? result.error->message : "the answer is not the store's", {}};
+StorePurchase PurchaseOf(const api::Purchase& purchase) {
+    return {.productId = purchase.productId,
+            .orderId = purchase.orderId,
+            .purchaseToken = purchase.purchaseToken,
+            .developerPayload = purchase.developerPayload,
+            .receipt = purchase.receipt,
+            .signature = purchase.signature,
+            .consumed = purchase.consumed};
 }
 
 // For the calls that answer with a list of purchases.
-BackendDone ListAnswer(IStoreBackend::Then then) {
-    return [then = std::move(then)](const BackendResult& result) {
-        if (!result || !result.value.contains("purchases") ||
-            !result.value["purchases"].is_array()) {
-            then(Refused(result));
-            return;
+template <api::Call Request>
+void AskPurchases(BackendClient& client, const Request& request, IStoreBackend::Then then) {
+    client.Ask(request, [then = std::move(then)](const BackendReply<api::Purchases>& reply) {
+        IStoreBackend::Purchases outcome{.error = reply.error};
+        for (const api::Purchase& purchase : reply.value.purchases) {
+            outcome.value.push_back(PurchaseOf(purchase));
         }
-        IStoreBackend::Answer answer;
-        for (const auto& purchase : result.value["purchases"]) {
-            answer.purchases.push_back(PurchaseFromJson(purchase));
-        }
-        then(answer);
-    };
+        then(outcome);
+    });
 }
 
 }  // namespace
 
 void StoreCalls::WhenSignedIn(std::function<void()> then) {
-    Run([](BackendClient& client, std::function<void()> then) -> Task {
-        co_await Until([&client] { return client.session().has_value(); });
-        then();
-    }(client_, std::move(then)));
+    zidu::WhenSignedIn(*this, client_, std::move(then));
 }
 
 void StoreCalls::Owned(Then then) {
-    client_.Send("GET", "/v1/purchases", nullptr, ListAnswer(std::move(then)));
+    AskPurchases(client_, api::ListOwnedPurchases{}, std::move(then));
 }
 
-void StoreCalls::Buy(const std::string& productId, const std::string& developerPayload, Then then) {
-    client_.Send("POST", "/v1/purchases",
-                 {{"product_id", productId}, {"developer_payload", developerPayload}},
-                 [then = std::move(then)](const BackendResult& result) {
-                     if (!result || !result.value.is_object()) {
-                         then(Refused(result));
-                         return;
-                     }
-                     then({std::nullopt, {PurchaseFromJson(result.value)}});
-                 });
+void StoreCalls::Buy(const std::string& productId, const std::string& developerPayload,
+                     ThenBought then) {
+    client_.Ask(api::BuyProduct{.productId = productId, .developerPayload = developerPayload},
+                [then = std::move(then)](const BackendReply<api::Purchase>& reply) {
+                    then({.value = PurchaseOf(reply.value), .error = reply.error});
+                });
 }
 
 void StoreCalls::Consume(const std::vector<std::string>& purchaseTokens, Then then) {
-    client_.Send("POST", "/v1/purchases/consume", {{"purchase_tokens", purchaseTokens}},
-                 ListAnswer(std::move(then)));
+    AskPurchases(client_, api::ConsumePurchases{.purchaseTokens = purchaseTokens}, std::move(then));
 }
 
 void StoreCalls::LookUp(const std::vector<std::string>& orderIds, Then then) {
-    client_.Send("POST", "/v1/purchases/lookup", {{"order_ids", orderIds}},
-                 ListAnswer(std::move(then)));
+    AskPurchases(client_, api::LookUpPurchases{.orderIds = orderIds}, std::move(then));
 }
 
 }  // namespace zidu

@@ -16,7 +16,8 @@ public:
 
     void WhenSignedIn(std::function<void()> then) override;
     void Owned(Then then) override;
-    void Buy(const std::string& productId, const std::string& developerPayload, Then then) override;
+    void Buy(const std::string& productId, const std::string& developerPayload,
+             ThenBought then) override;
     void Consume(const std::vector<std::string>& purchaseTokens, Then then) override;
     void LookUp(const std::vector<std::string>& orderIds, Then then) override;
 

@@ -3,17 +3,15 @@
 #include <chrono>
 #include <fstream>
 
-#include "platform/backend/backend_client.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/task.h"
+#include "protocol/backend/json.h"
 #include "services/market/market_intent.h"
 #include "shell/config/package_config.h"
 
 namespace zidu {
 namespace {
 
-using nlohmann::json;
 using nlohmann::ordered_json;
 
 // The screen class of the one-name screen view: the game's one activity.
@@ -25,26 +23,28 @@ std::int64_t NowMs() {
         .count();
 }
 
-json Typed(const std::string& key, const json& value, std::string_view kind) {
-    return {{"key", key}, {std::string(kind), value}};
+api::AnalyticsParameter Text(std::string key, std::string value) {
+    return {.key = std::move(key), .text = std::move(value)};
 }
 
 }  // namespace
 
-PrimaryAnalyticService::PrimaryAnalyticService(BackendClient& client) : client_(client) {
+PrimaryAnalyticService::PrimaryAnalyticService(IAnalyticsBackend& backend) : backend_(backend) {
     // The check succeeds once the game has signed in; it never fails, it only waits.
-    Run([](PrimaryAnalyticService& service) -> Task {
-        co_await Until([&service] { return service.client_.session().has_value(); });
-        service.primaryInitialized = true;
-        if (service.isDebug) {
+    backend_.WhenSignedIn([this, alive = token()] {
+        if (alive.expired()) {
+            return;
+        }
+        primaryInitialized = true;
+        if (isDebug) {
             Log::Info("The primary analytics sink is ready");
         }
-    }(*this));
+    });
 }
 
 void PrimaryAnalyticService::SendLoginEvent(const std::string& loginMethod) {
     if (primaryInitialized) {
-        Event("login", json::array({Typed("method", loginMethod, "string")}));
+        Event("login", {Text("method", loginMethod)});
     }
 }
 
@@ -53,20 +53,20 @@ void PrimaryAnalyticService::SendAnalyticEvent(const std::string& eventName,
     if (!primaryInitialized) {
         return;  // lost, not queued
     }
-    json parameters = json::array();
+    std::vector<api::AnalyticsParameter> parameters;
     for (const AnalyticsKeyValue* record : values) {
         if (record == nullptr) {
             continue;
         }
         if (const auto* text = std::get_if<std::string>(&record->value)) {
-            parameters.push_back(Typed(record->key, *text, "string"));
+            parameters.push_back(Text(record->key, *text));
         } else if (const auto* whole = std::get_if<std::int64_t>(&record->value)) {
-            parameters.push_back(Typed(record->key, *whole, "long"));
+            parameters.push_back({.key = record->key, .whole = *whole});
         } else if (const auto* real = std::get_if<double>(&record->value)) {
-            parameters.push_back(Typed(record->key, *real, "double"));
+            parameters.push_back({.key = record->key, .real = *real});
         }
     }
-    Event(eventName, std::move(parameters));
+    Event(eventName, parameters);
 }
 
 void PrimaryAnalyticService::SendPurchaseEvent(const std::string& itemName,
@@ -76,17 +76,17 @@ void PrimaryAnalyticService::SendPurchaseEvent(const std::string& itemName,
     if (!primaryInitialized) {
         return;
     }
-    Event("add_to_cart", json::array({Typed("item_name", itemName, "string"),
-                                      Typed("currency", currency, "string")}));
-    Event("purchase",
-          json::array({Typed("coupon", coupon, "string"), Typed("currency", currency, "string"),
-                       Typed("value", value, "long"), Typed("tax", tax, "long")}));
+    Event("add_to_cart", {Text("item_name", itemName), Text("currency", currency)});
+    Event("purchase", {Text("coupon", coupon),
+                       Text("currency", currency),
+                       {.key = "value", .whole = value},
+                       {.key = "tax", .whole = tax}});
 }
 
 void PrimaryAnalyticService::LogScreenView(const std::string& screenClass,
                                            const std::string& screenName) {
-    const json parameters = json::array(
-        {Typed("screen_name", screenName, "string"), Typed("screen_class", screenClass, "string")});
+    const std::vector parameters = {Text("screen_name", screenName),
+                                    Text("screen_class", screenClass)};
     Event("screen_view", parameters);
     Event("ScreenViewChanged", parameters);
 }
@@ -96,46 +96,49 @@ void PrimaryAnalyticService::LogScreenView(const std::string& screenName) {
 }
 
 void PrimaryAnalyticService::LogButtonClickEvent(const std::string& value) {
-    Event("ButtonClick", json::array({Typed("name", value, "string")}));
+    Event("ButtonClick", {Text("name", value)});
 }
 
-void PrimaryAnalyticService::LogEvent(const std::string& value) { Event(value, json::array()); }
+void PrimaryAnalyticService::LogEvent(const std::string& value) { Event(value, {}); }
 
 void PrimaryAnalyticService::LogInstallSource() {
-    const json parameters = json::array(
-        {Typed("source", std::string(MarketIntentFactory::GetMarketAffiliation()), "string"),
-         Typed("medium", "Market", "string"), Typed("campaign", "Publish", "string")});
+    const std::vector parameters = {
+        Text("source", std::string(MarketIntentFactory::GetMarketAffiliation())),
+        Text("medium", "Market"), Text("campaign", "Publish")};
     Event("campaign_details", parameters);
     Event("app_open", parameters);
 }
 
+// A property's parameters are its value, as a text.
 void PrimaryAnalyticService::SetPrimaryUserProperty(const std::string& key,
                                                     const std::string& value) {
-    Queue({{"kind", "property"}, {"name", key}, {"parameters", value}, {"time_ms", NowMs()}});
+    Queue(api::kAnalyticsProperty, key, {api::Encode(value)});
 }
 
 void PrimaryAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
                                             const std::string& adUnit, const std::string& adSource,
                                             AdType adType, const std::string& currency,
                                             const std::string& percision) {
-    Event("ad_impression",
-          json::array({Typed("ad_platform", adNetwork, "string"),
-                       Typed("ad_source", adSource, "string"),
-                       Typed("ad_unit_name", adUnit, "string"),
-                       Typed("ad_format", std::string(AdTypeName(adType)), "string"),
-                       Typed("value", value, "double"), Typed("currency", currency, "string"),
-                       Typed("ad_preciseType", percision, "string")}));
+    Event("ad_impression", {Text("ad_platform", adNetwork),
+                            Text("ad_source", adSource),
+                            Text("ad_unit_name", adUnit),
+                            Text("ad_format", std::string(AdTypeName(adType))),
+                            {.key = "value", .real = value},
+                            Text("currency", currency),
+                            Text("ad_preciseType", percision)});
 }
 
-void PrimaryAnalyticService::Event(const std::string& name, json parameters) {
-    Queue({{"kind", "event"},
-           {"name", name},
-           {"parameters", std::move(parameters)},
-           {"time_ms", NowMs()}});
+void PrimaryAnalyticService::Event(const std::string& name,
+                                   const std::vector<api::AnalyticsParameter>& parameters) {
+    Queue(api::kAnalyticsEvent, name, {api::Encode(parameters)});
 }
 
-void PrimaryAnalyticService::Queue(json entry) {
-    batch_.push_back(std::move(entry));
+void PrimaryAnalyticService::Queue(std::string_view kind, const std::string& name,
+                                   api::JsonText parameters) {
+    batch_.push_back({.kind = std::string(kind),
+                      .name = name,
+                      .parameters = std::move(parameters),
+                      .timeMs = NowMs()});
     if (!flushing_) {
         flushing_ = true;
         // What a frame reports goes as one batch.
@@ -147,37 +150,38 @@ void PrimaryAnalyticService::Queue(json entry) {
 }
 
 void PrimaryAnalyticService::Flush() {
-    constexpr size_t kMaxBatch = 100;  // what the server takes in one call
+    constexpr size_t kMaxBatch = api::kMaxAnalyticsEventsPerCall;
     // A game that never reaches the server keeps only the latest, not all it ever reported.
     constexpr size_t kMaxWaiting = 10 * kMaxBatch;
     if (batch_.size() > kMaxWaiting) {
         batch_.erase(batch_.begin(),
                      batch_.begin() + static_cast<std::ptrdiff_t>(batch_.size() - kMaxWaiting));
     }
-    if (sending_ || batch_.empty() || !client_.session()) {
+    if (sending_ || batch_.empty() || !backend_.SignedIn()) {
         return;
     }
-    json batch = json::array();
-    const size_t count = std::min(batch_.size(), kMaxBatch);
-    for (size_t i = 0; i < count; ++i) {
-        batch.push_back(std::move(batch_[i]));
-    }
-    batch_.erase(batch_.begin(), batch_.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto end =
+        batch_.begin() + static_cast<std::ptrdiff_t>(std::min(batch_.size(), kMaxBatch));
+    std::vector<api::AnalyticsEvent> batch(std::make_move_iterator(batch_.begin()),
+                                           std::make_move_iterator(end));
+    batch_.erase(batch_.begin(), end);
     sending_ = true;
-    client_.Send("POST", "/v1/analytics", {{"events", std::move(batch)}},
-                 [this](const BackendResult& result) {
-                     sending_ = false;
-                     if (!result && isDebug) {
-                         Log::Info("Analytics dropped: {}", result.error->message);
-                     }
-                     if (!batch_.empty() && !flushing_) {
-                         flushing_ = true;
-                         After(Seconds::zero(), [this] {
-                             flushing_ = false;
-                             Flush();
-                         });
-                     }
-                 });
+    backend_.Record(std::move(batch), [this, alive = token()](const auto& outcome) {
+        if (alive.expired()) {
+            return;
+        }
+        sending_ = false;
+        if (outcome.error && isDebug) {
+            Log::Info("Analytics dropped: {}", outcome.error->message);
+        }
+        if (!batch_.empty() && !flushing_) {
+            flushing_ = true;
+            After(Seconds::zero(), [this] {
+                flushing_ = false;
+                Flush();
+            });
+        }
+    });
 }
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SecondaryAnalyticsConfig, API_Key, CrashReporting,
@@ -282,8 +286,8 @@ void SecondaryAnalyticService::Write(const ordered_json& line) {
     file << line.dump() << '\n';
 }
 
-ZiduAnalyticsService::ZiduAnalyticsService(BackendClient& client)
-    : primary(client), services_{&primary, &secondaryAnalytics} {
+ZiduAnalyticsService::ZiduAnalyticsService(IAnalyticsBackend& backend)
+    : primary(backend), services_{&primary, &secondaryAnalytics} {
     SecondaryAnalyticsActivator::Activate(secondaryAnalytics);
 }
 

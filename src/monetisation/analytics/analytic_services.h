@@ -9,25 +9,25 @@
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "shell/services/ad_revenue_tracker.h"
+#include "shell/services/analytics_backend.h"
 #include "shell/services/analytics_service.h"
 #include "shell/zidu_app.h"
 
 namespace zidu {
-
-class BackendClient;
 
 // Raised by the operations that a sink does not support.
 struct NotImplemented : std::logic_error {
     using std::logic_error::logic_error;
 };
 
-// The first sink: our server's /v1/analytics, with typed and repeated parameters and user
+// The first sink: our server's analytics, with typed and repeated parameters and user
 // properties. Until its check has found the server (a signed-in session), the login, custom-event
 // and purchase operations are dropped. What is sent goes in batches, one a frame at most while
 // none is on its way; a batch that the server does not take is dropped, not retried.
 class PrimaryAnalyticService final : public IAnalyticService, private Owner {
 public:
-    explicit PrimaryAnalyticService(BackendClient& client);
+    // `backend` outlives this.
+    explicit PrimaryAnalyticService(IAnalyticsBackend& backend);
 
     void SendLoginEvent(const std::string& loginMethod) override;
     void SendShareEvent(const std::string&) override {}
@@ -55,13 +55,13 @@ public:
     bool isDebug = false;
 
 private:
-    // Parameters as [{"key", "string" | "long" | "double": value}], in order, repeats kept.
-    void Event(const std::string& name, nlohmann::json parameters);
-    void Queue(nlohmann::json entry);
+    // The parameters in order, repeats kept.
+    void Event(const std::string& name, const std::vector<api::AnalyticsParameter>& parameters);
+    void Queue(std::string_view kind, const std::string& name, api::JsonText parameters);
     void Flush();
 
-    BackendClient& client_;
-    nlohmann::json batch_ = nlohmann::json::array();
+    IAnalyticsBackend& backend_;
+    std::vector<api::AnalyticsEvent> batch_;
     bool sending_ = false;
     bool flushing_ = false;
 };
@@ -143,7 +143,7 @@ class ZiduAnalyticsService final : public Registered<IAnalyticService>,
                                    public Registered<IAdRevenueTracker>,
                                    public Singleton<ZiduAnalyticsService> {
 public:
-    explicit ZiduAnalyticsService(BackendClient& client);
+    explicit ZiduAnalyticsService(IAnalyticsBackend& backend);
 
     void TrackAdRevenue(const AdRevenue& revenue) override;
     void SendLoginEvent(const std::string& loginMethod) override;

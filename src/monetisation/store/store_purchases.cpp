@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <nlohmann/json.hpp>
-
 #include "monetisation/store/receipt_signature.h"
 #include "platform/engine/log.h"
-#include "protocol/backend/api.h"
+#include "protocol/backend/json.h"
+#include "protocol/backend/purchases.h"
 
 namespace zidu {
 namespace {
@@ -22,9 +21,12 @@ bool Verifies(const std::string& publicKey, const StorePurchase& purchase) {
     if (!ReceiptSignedBy(publicKey, purchase.receipt, purchase.signature)) {
         return false;
     }
-    const auto receipt = nlohmann::json::parse(purchase.receipt, nullptr, false);
-    return receipt.is_object() && receipt.value("order_id", "") == purchase.orderId &&
-           receipt.value("product_id", "") == purchase.productId;
+    try {
+        const auto receipt = api::DecodeText<api::Receipt>(purchase.receipt);
+        return receipt.orderId == purchase.orderId && receipt.productId == purchase.productId;
+    } catch (const api::Malformed&) {
+        return false;
+    }
 }
 
 }  // namespace
@@ -85,29 +87,28 @@ void StorePurchases::OnConfirmed(bool confirmed) {
     backend_.Buy(waiting_->productId, payload, WhileAlive(&StorePurchases::OnBought));
 }
 
-void StorePurchases::OnOwned(const IStoreBackend::Answer& answer) {
+void StorePurchases::OnOwned(const IStoreBackend::Purchases& answer) {
     if (answer.error) {
-        Log::Info("The player's store purchases are not known: {}", *answer.error);
+        Log::Info("The player's store purchases are not known: {}", answer.error->message);
         return;
     }
-    Log::Info("The player owns {} store purchases", answer.purchases.size());
-    for (const StorePurchase& purchase : answer.purchases) {
+    Log::Info("The player owns {} store purchases", answer.value.size());
+    for (const StorePurchase& purchase : answer.value) {
         Log::Info("{}", Describe(purchase));
     }
-    if (!answer.purchases.empty() && Note(answer.purchases)) {
-        Consume(answer.purchases);
+    if (!answer.value.empty() && Note(answer.value)) {
+        Consume(answer.value);
     }
-    LookUpNoted(answer.purchases);
+    LookUpNoted(answer.value);
 }
 
-void StorePurchases::OnBought(const IStoreBackend::Answer& answer) {
-    if (answer.error || answer.purchases.size() != 1) {
-        const std::string error = answer.error.value_or("the store sold no single purchase");
-        Log::Info("The store did not sell: {}", error);
-        FailWaiting(error);
+void StorePurchases::OnBought(const BackendOutcome<StorePurchase>& answer) {
+    if (answer.error) {
+        Log::Info("The store did not sell: {}", answer.error->message);
+        FailWaiting(answer.error->message);
         return;
     }
-    const StorePurchase& purchase = answer.purchases.front();
+    const StorePurchase& purchase = answer.value;
     Log::Info("The store sold {}", Describe(purchase));
     if (purchase.developerPayload != payload) {
         // Left owned, it is delivered by the next start's query.
@@ -119,28 +120,28 @@ void StorePurchases::OnBought(const IStoreBackend::Answer& answer) {
     }
 }
 
-void StorePurchases::OnConsumed(const IStoreBackend::Answer& answer) {
+void StorePurchases::OnConsumed(const IStoreBackend::Purchases& answer) {
     if (answer.error) {
         // As with a payload that is not ours: owned until the next start, and no longer waited for.
-        Log::Info("The store did not consume: {}", *answer.error);
-        FailWaiting(*answer.error);
+        Log::Info("The store did not consume: {}", answer.error->message);
+        FailWaiting(answer.error->message);
         return;
     }
-    for (const StorePurchase& purchase : answer.purchases) {
+    for (const StorePurchase& purchase : answer.value) {
         Log::Info("The store consumed {}", Describe(purchase));
         Deliver(purchase);
     }
 }
 
-void StorePurchases::OnLookedUp(const IStoreBackend::Answer& answer) {
+void StorePurchases::OnLookedUp(const IStoreBackend::Purchases& answer) {
     if (answer.error) {
         // The notes stay, for the next start.
-        Log::Info("The noted store purchases are not known: {}", *answer.error);
+        Log::Info("The noted store purchases are not known: {}", answer.error->message);
         lookingUp_.clear();
         return;
     }
-    Log::Info("The store found {} of the noted purchases", answer.purchases.size());
-    const auto& found = answer.purchases;
+    Log::Info("The store found {} of the noted purchases", answer.value.size());
+    const auto& found = answer.value;
     for (const std::string& orderId : std::exchange(lookingUp_, {})) {
         const auto purchase = std::ranges::find(found, orderId, &StorePurchase::orderId);
         if (purchase == found.end()) {

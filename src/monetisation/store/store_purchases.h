@@ -73,10 +73,10 @@ private:
 
     void OnSignedIn();
     void OnConfirmed(bool confirmed);
-    void OnOwned(const IStoreBackend::Answer& answer);
-    void OnBought(const IStoreBackend::Answer& answer);
-    void OnConsumed(const IStoreBackend::Answer& answer);
-    void OnLookedUp(const IStoreBackend::Answer& answer);
+    void OnOwned(const IStoreBackend::Purchases& answer);
+    void OnBought(const BackendOutcome<StorePurchase>& answer);
+    void OnConsumed(const IStoreBackend::Purchases& answer);
+    void OnLookedUp(const IStoreBackend::Purchases& answer);
 
     // False, with the error logged, when the notes could not be written: then nothing may be
     // consumed.

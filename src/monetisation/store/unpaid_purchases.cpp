@@ -3,9 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "economy/foundation/zidu_economy_init.h"
+#include "protocol/backend/json.h"
 #include "shell/services/economy_services.h"
 
 namespace zidu {
+
+// A note as the file keeps it.
+auto LayoutOf(UnpaidPurchases::Purchase& m) {
+    return api::Layout(api::Member("order_id", m.orderId), api::Member("product_id", m.productId));
+}
 
 namespace {
 
@@ -18,7 +24,8 @@ economy::Economy* RecordApart() {
     return init.SavesRecordApart() && init.IsInitialized() ? &init.library() : nullptr;
 }
 
-// A JSON list of {"order_id", "product_id"}, oldest first.
+// A JSON list of notes, oldest first. A note that does not read is passed over, and the others
+// are kept.
 std::vector<Purchase> Parse(const std::string* text) {
     if (text == nullptr) {
         return {};
@@ -30,23 +37,17 @@ std::vector<Purchase> Parse(const std::string* text) {
     }
     std::vector<Purchase> purchases;
     for (const auto& note : notes) {
-        if (note.is_object() && note.value("order_id", nlohmann::json()).is_string() &&
-            note.value("product_id", nlohmann::json()).is_string()) {
-            purchases.push_back({note["order_id"], note["product_id"]});
+        try {
+            purchases.push_back(api::Decode<Purchase>(note));
+        } catch (const api::Malformed&) {
+            // A damaged note: the others still count.
         }
     }
     return purchases;
 }
 
 std::string Dump(const std::vector<Purchase>& purchases) {
-    if (purchases.empty()) {
-        return {};
-    }
-    nlohmann::json notes = nlohmann::json::array();
-    for (const Purchase& purchase : purchases) {
-        notes.push_back({{"order_id", purchase.orderId}, {"product_id", purchase.productId}});
-    }
-    return notes.dump();
+    return purchases.empty() ? std::string() : api::Encode(purchases);
 }
 
 // Adds those of `more` that `noted` lacks; false when it lacked none.

@@ -3,9 +3,11 @@
 #include <tuple>
 
 #include "protocol/backend/accounts.h"
+#include "protocol/backend/analytics.h"
 #include "protocol/backend/boards.h"
 #include "protocol/backend/clans.h"
 #include "protocol/backend/functions.h"
+#include "protocol/backend/purchases.h"
 #include "protocol/backend/storage.h"
 
 namespace zidu::api {
@@ -17,7 +19,9 @@ using DeclaredCalls =
                WriteBoardRecord, ListBoardRecords, ListBoardRecordsAroundOwner, WriteStorageObjects,
                ReadStorageObjects, DeleteStorageObjects, CallFunction, CreateGroup, ListGroups,
                ListUserGroups, ListGroupUsers, JoinGroup, LeaveGroup, AddGroupUser, KickGroupUser,
-               PromoteGroupUser, DemoteGroupUser, ListChannelMessages>;
+               PromoteGroupUser, DemoteGroupUser, ListChannelMessages, ListProducts, GetStoreKey,
+               BuyProduct, ListOwnedPurchases, ConsumePurchases, LookUpPurchases, RecordAnalytics,
+               ReadAnalytics>;
 // And those of the socket.
 using DeclaredSocketCalls =
     std::tuple<JoinChannel, LeaveChannel, SendChannelMessage, RemoveChannelMessage>;

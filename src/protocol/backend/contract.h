@@ -82,9 +82,10 @@ struct Field {
     bool asText = false;
 };
 
+// `each` bounds the entries of a list.
 template <class Value>
-Field<Value> Member(std::string_view name, Value& value, Bound bound = {}) {
-    return {name, value, bound};
+Field<Value> Member(std::string_view name, Value& value, Bound bound = {}, Bound each = {}) {
+    return {.name = name, .value = value, .bound = bound, .each = each};
 }
 template <class Value>
 Field<Value> OptionalMember(std::string_view name, Value& value, Bound bound = {}) {
@@ -120,6 +121,14 @@ template <class Value>
 struct Encoded {
     Value value;
     std::string text;
+};
+
+// A member that may hold any JSON, as its text: what the server keeps as it came and gives back
+// as it was. Its bound is on the text's bytes.
+struct JsonText {
+    std::string text = "null";
+
+    bool operator==(const JsonText&) const = default;
 };
 
 // A request that its bounds refuse, and on the server any refusal: the message may be shown to

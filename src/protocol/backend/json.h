@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -40,6 +41,9 @@ struct IsEncoded<Encoded<T>> : std::true_type {};
 
 template <class T>
 constexpr bool kWholeNumber = std::is_same_v<T, std::int64_t> || std::is_same_v<T, int>;
+
+template <class T>
+constexpr bool kRealNumber = std::is_same_v<T, double>;
 
 // The positions of a layout's members in the byte order of their names.
 template <class T>
@@ -114,8 +118,13 @@ void Write(std::string& out, const T& value) {
         out += value ? "true" : "false";
     } else if constexpr (kWholeNumber<T>) {
         WriteNumber(out, value);
+    } else if constexpr (kRealNumber<T>) {
+        // As the JSON library spells it: the shortest text that reads as the same number.
+        out += nlohmann::json(value).dump();
     } else if constexpr (std::is_same_v<T, std::string>) {
         wire::WriteText(out, value);
+    } else if constexpr (std::is_same_v<T, JsonText>) {
+        out += value.text;
     } else if constexpr (IsOptional<T>::value) {
         Write(out, *value);
     } else if constexpr (IsEncoded<T>::value) {
@@ -190,9 +199,14 @@ void Read(const nlohmann::json& from, T& to, std::string_view name, bool asText)
                                           : std::in_range<T>(from.get<std::int64_t>()),
                 "a whole number in range");
         to = static_cast<T>(from.get<std::int64_t>());
+    } else if constexpr (kRealNumber<T>) {
+        require(from.is_number() && std::isfinite(from.get<double>()), "a number");
+        to = from.get<double>();
     } else if constexpr (std::is_same_v<T, std::string>) {
         require(from.is_string(), "a string");
         to = from.get<std::string>();
+    } else if constexpr (std::is_same_v<T, JsonText>) {
+        to.text = from.dump();
     } else if constexpr (IsOptional<T>::value) {
         Read(from, to.emplace(), name, asText);
     } else if constexpr (IsEncoded<T>::value) {
@@ -232,8 +246,14 @@ void CheckBound(const Field<Value>& field) {
                        : fmt::format("\"{}\" must be from {} to {}", field.name, bound.least,
                                      bound.most));
         }
-    } else if constexpr (std::is_same_v<Value, std::string>) {
-        if (outside(bound, std::ssize(field.value))) {
+    } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, JsonText>) {
+        std::string_view text;
+        if constexpr (std::is_same_v<Value, JsonText>) {
+            text = field.value.text;
+        } else {
+            text = field.value;
+        }
+        if (outside(bound, std::ssize(text))) {
             Refuse(bound.least > 0
                        ? fmt::format("\"{}\" must be of {} to {} bytes", field.name, bound.least,
                                      bound.most)
@@ -355,6 +375,18 @@ template <HasLayout T>
 T Decode(const nlohmann::json& from) {
     T value{};
     codec::Read(from, value, "answer");
+    return value;
+}
+
+// An answer, or a part of one, from its text; throws Malformed.
+template <class T>
+T DecodeText(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        throw Malformed("not JSON");
+    }
+    T value{};
+    codec::Read(document, value, "answer");
     return value;
 }
 

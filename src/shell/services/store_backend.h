@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "shell/services/backend_outcome.h"
 
 namespace zidu {
 
@@ -21,14 +22,12 @@ struct StorePurchase {
 };
 
 // The store's calls on the backend. Each answers once, on the frame loop, and never throws: with
-// the purchases, or with why there are none.
+// its purchases, or with why there are none (refused by the store, or lost on the way).
 class IStoreBackend {
 public:
-    struct Answer {
-        std::optional<std::string> error;
-        std::vector<StorePurchase> purchases;
-    };
-    using Then = std::function<void(const Answer&)>;
+    using Purchases = BackendOutcome<std::vector<StorePurchase>>;
+    using Then = std::function<void(const Purchases&)>;
+    using ThenBought = std::function<void(const BackendOutcome<StorePurchase>&)>;
 
     virtual ~IStoreBackend() = default;
 
@@ -36,10 +35,11 @@ public:
     virtual void WhenSignedIn(std::function<void()> then) = 0;
     // The player's purchases that are not consumed yet.
     virtual void Owned(Then then) = 0;
-    // Records a purchase of the product; the answer holds that one purchase.
+    // Records a purchase of the product.
     virtual void Buy(const std::string& productId, const std::string& developerPayload,
-                     Then then) = 0;
-    // Consumes the purchases of these tokens in one call; the answer holds those it consumed.
+                     ThenBought then) = 0;
+    // Consumes the purchases of these tokens in one call, all or none; the answer holds those it
+    // consumed.
     virtual void Consume(const std::vector<std::string>& purchaseTokens, Then then) = 0;
     // The player's purchases of these orders, owned or consumed; an order that the store does not
     // have as the player's is left out. At most api::kMaxPurchasesPerConsume orders.

@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <thread>
 
+#include "backend/analytics/analytics_calls.h"
 #include "platform/backend/backend_client.h"
+#include "support/backend_fakes.h"
 #include "support/engine_test.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/patience.h"
@@ -30,11 +32,12 @@ protected:
     }
 
     ServiceRegistry registry;
-    BackendClient client{BackendAddress{.server = QUrl("http://127.0.0.1:1")}};
+    FakeAnalyticsBackend backend;
 };
 
 TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServerWaitsForASession) {
-    ZiduAnalyticsService analytics(client);
+    backend.signedIn = false;
+    ZiduAnalyticsService analytics(backend);
     analytics.SendAnalyticEvent("Empty", {});
     AnalyticsValues twice{AnalyticsKeyValue::Get("a", std::int64_t{1}),
                           AnalyticsKeyValue::Get("b", 2.5),
@@ -64,7 +67,7 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
 }
 
 TEST_F(AnalyticServicesTest, TheFileIsActivatedWithTheShippedSettingsAndWritesOnlyWhileSending) {
-    ZiduAnalyticsService analytics(client);
+    ZiduAnalyticsService analytics(backend);
     const auto& activation = analytics.secondaryAnalytics.activation();
     ASSERT_TRUE(activation.has_value());
     EXPECT_FALSE(activation->API_Key.empty());
@@ -85,6 +88,37 @@ TEST_F(AnalyticServicesTest, TheFileIsActivatedWithTheShippedSettingsAndWritesOn
     EXPECT_EQ(lines[0]["event"], "On");
 }
 
+// What a frame reports goes to the server as one batch, each parameter under the name of its type
+// and in its order, repeats kept; a property's value goes as its text.
+TEST_F(AnalyticServicesTest, TheServerIsSentAFramesEventsAsOneBatchOfTypedParameters) {
+    ZiduAnalyticsService analytics(backend);
+    analytics.SendAnalyticEvent(
+        "Twice", {AnalyticsKeyValue::Get("a", std::int64_t{1}), AnalyticsKeyValue::Get("b", 2.5),
+                  AnalyticsKeyValue::Get("a", std::string("last"))});
+    analytics.SetPrimaryUserProperty("Coin", "5");
+    EXPECT_TRUE(backend.batches.empty());
+    Step();
+    ASSERT_EQ(backend.batches.size(), 1u);
+    const auto& batch = backend.batches[0];
+    ASSERT_EQ(batch.size(), 2u);
+    EXPECT_EQ(batch[0].kind, "event");
+    EXPECT_EQ(batch[0].parameters.text,
+              R"([{"key":"a","long":1},{"double":2.5,"key":"b"},{"key":"a","string":"last"}])");
+    EXPECT_EQ(batch[1].kind, "property");
+    EXPECT_EQ(batch[1].parameters.text, R"("5")");
+
+    // A batch that the server does not take is dropped, and the next frame's still goes.
+    backend.failure = BackendError{"lost"};
+    analytics.LogEvent("Dropped");
+    Step();
+    backend.failure.reset();
+    analytics.LogEvent("Sent");
+    Step();
+    ASSERT_EQ(backend.batches.size(), 2u);
+    EXPECT_EQ(backend.batches[1][0].name, "Sent");
+    EXPECT_EQ(backend.batches[1][0].parameters.text, "[]");
+}
+
 // The server's sink passes its check once the game has a session. Custom events before that are
 // lost to it, while its user properties wait; the file has them all.
 TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsTheProperties) {
@@ -92,7 +126,8 @@ TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsThePro
     BackendCalls calls(server.url().port());
     BackendClient online{
         BackendAddress{.server = QUrl(QString("http://127.0.0.1:%1").arg(server.url().port()))}};
-    ZiduAnalyticsService analytics(online);
+    AnalyticsCalls analyticsCalls(online);
+    ZiduAnalyticsService analytics(analyticsCalls);
     analytics.SendAnalyticEvent("Early", {});
     analytics.SendLoginEvent("device");
     analytics.SetPrimaryUserProperty("Early", "1");

@@ -5,7 +5,10 @@
 
 #include "monetisation/store/price_table.h"
 #include "monetisation/store/store_purchases.h"
+#include "protocol/backend/json.h"
+#include "protocol/backend/purchases.h"
 #include "server/backend/purchases/receipts.h"
+#include "support/backend_fakes.h"
 #include "support/engine_test.h"
 
 namespace zidu {
@@ -18,45 +21,6 @@ using testing::Not;
 
 using Outcome = std::optional<std::optional<std::string>>;  // none while the purchase waits
 const Outcome kSucceeded{std::optional<std::string>()};
-
-// Records what the store's purchases ask of the backend; the test answers each call by its name.
-struct FakeBackend : IStoreBackend {
-    void WhenSignedIn(std::function<void()> then) override { signIn = std::move(then); }
-    void Owned(Then then) override { Ask("owned", std::move(then)); }
-    void Buy(const std::string& productId, const std::string& payload, Then then) override {
-        Ask("buy " + productId + " " + payload, std::move(then));
-    }
-    void Consume(const std::vector<std::string>& tokens, Then then) override {
-        Ask(fmt::format("consume {}", fmt::join(tokens, " ")), std::move(then));
-    }
-    void LookUp(const std::vector<std::string>& orderIds, Then then) override {
-        Ask(fmt::format("look up {}", fmt::join(orderIds, " ")), std::move(then));
-    }
-
-    void Ask(std::string call, Then then) {
-        calls.push_back(call);
-        unanswered.emplace_back(std::move(call), std::move(then));
-    }
-    // Answers the oldest call unanswered whose name begins with `call`.
-    void Answer(std::string_view call, const IStoreBackend::Answer& answer) {
-        const auto asked = std::ranges::find_if(
-            unanswered, [&](const auto& entry) { return entry.first.starts_with(call); });
-        ASSERT_NE(asked, unanswered.end()) << call;
-        const Then then = std::move(asked->second);
-        unanswered.erase(asked);
-        then(answer);
-    }
-    void Answer(std::string_view call, std::vector<StorePurchase> purchases) {
-        Answer(call, IStoreBackend::Answer{std::nullopt, std::move(purchases)});
-    }
-    void Refuse(std::string_view call, std::string error) {
-        Answer(call, IStoreBackend::Answer{std::move(error), {}});
-    }
-
-    std::function<void()> signIn;
-    std::vector<std::string> calls;
-    std::deque<std::pair<std::string, Then>> unanswered;
-};
 
 // The notes as a disk would keep them; a disk that fails refuses every write.
 struct NotesOnDisk : UnpaidPurchases {
@@ -105,8 +69,11 @@ protected:
     StorePurchase Bought(const std::string& productId, int order, bool signedByStore = true) const {
         StorePurchase purchase{productId, fmt::format("order-{}", order),
                                fmt::format("secret-token-{}", order), "a"};
-        purchase.receipt =
-            nlohmann::json{{"order_id", purchase.orderId}, {"product_id", productId}}.dump();
+        purchase.receipt = api::Encode(api::Receipt{.orderId = purchase.orderId,
+                                                    .productId = productId,
+                                                    .userId = "player",
+                                                    .developerPayload = "a",
+                                                    .price = 250'000});
         purchase.signature = (signedByStore ? receipts : otherReceipts).Sign(purchase.receipt);
         return purchase;
     }
@@ -124,7 +91,7 @@ protected:
     server::Receipts receipts = server::Receipts::FromKeyFile(keys.filePath("a").toStdString());
     server::Receipts otherReceipts =
         server::Receipts::FromKeyFile(keys.filePath("b").toStdString());
-    FakeBackend backend;
+    FakeStoreBackend backend;
     NotesOnDisk unpaid;
     // The player confirms every purchase.
     StorePurchases purchases{
@@ -266,7 +233,7 @@ TEST_F(StoreModuleTest, AtStartANotedPurchaseThatTheStoreConsumedIsPaidOnce) {
 
 // Nothing it sold could be verified.
 TEST_F(StoreModuleTest, WithoutTheStoresKeyItNeverOpens) {
-    FakeBackend keyless;
+    FakeStoreBackend keyless;
     StorePurchases store{keyless, "", unpaid, [](auto&, auto) { FAIL() << "asked to confirm"; }};
     store.Initialize([] { FAIL() << "ready"; });
     EXPECT_FALSE(keyless.signIn);

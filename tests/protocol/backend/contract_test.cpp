@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "protocol/backend/analytics.h"
 #include "protocol/backend/boards.h"
 #include "protocol/backend/json.h"
 
@@ -45,6 +46,24 @@ TEST(ContractTest, AnAnswerThatIsNotAsDeclaredIsMalformed) {
     for (const char* text : cases) {
         EXPECT_THROW(Decode<BoardListing>(nlohmann::json::parse(text)), Malformed) << text;
     }
+}
+
+// A member of any JSON keeps the text that the library gives it, and a real number its shortest
+// text; a member of any JSON is there or not, and null is not there.
+TEST(ContractTest, AnyJsonKeepsItsTextAndRealNumbersReadAsNumbers) {
+    const auto read = Decode<RecordedAnalytics>(
+        nlohmann::json::parse(R"({"events":[{"seq":1,"kind":"event","name":"n","time_ms":2,)"
+                              R"("parameters":[{"key":"t","double":4},{"long":3, "key":"w"}]}]})"));
+    EXPECT_EQ(read.events.at(0).parameters.text,
+              R"([{"double":4,"key":"t"},{"key":"w","long":3}])");
+    EXPECT_EQ(Encode(DecodeText<AnalyticsParameter>(R"({"key":"t","double":4})")),
+              R"({"double":4.0,"key":"t"})");
+    for (const char* text : {R"({"key":"t","double":"4"})", R"({"key":"t","double":true})"}) {
+        EXPECT_THROW(DecodeText<AnalyticsParameter>(text), Malformed) << text;
+    }
+    EXPECT_THROW(
+        DecodeText<AnalyticsEvent>(R"({"kind":"event","name":"n","time_ms":2,"parameters":null})"),
+        Malformed);
 }
 
 // Segments and parameters are escaped; a parameter left as the struct starts it is not sent.

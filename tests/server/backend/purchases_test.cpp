@@ -45,6 +45,8 @@ TEST_P(PurchasesTest, APurchaseIsOwnedAcrossARestartUntilConsumedOnce) {
     EXPECT_EQ(receipt["product_id"], "coin2");
     EXPECT_EQ(receipt["price"], 600000);
     EXPECT_FALSE(receipt.contains("purchase_token"));
+    // Byte for byte as receipts were always spelled, members in the order of their names.
+    EXPECT_EQ(bought.body["receipt"], receipt.dump());
 
     // The key that the server serves and logs verifies the receipt, and only that receipt.
     const std::string publicKey =

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "protocol/backend/purchases.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/functions/title_data.h"
@@ -30,50 +31,54 @@ std::string TokenOf(const Backend& backend, const std::string& orderId) {
     return backend.receipts.Sign("purchase token " + orderId);
 }
 
-// A purchase as the game's store sees it. The receipt is the JSON text that the signature covers;
-// it leaves out the token, which is a credential.
-Json PurchaseJson(const Backend& backend, const Row& row) {
+// A purchase as the game's store sees it, from the columns of kPurchaseColumns.
+api::Purchase PurchaseOf(const Backend& backend, const Row& row) {
     const std::string orderId = row.Text(0);
-    const Json receipt = {{"order_id", orderId},    {"product_id", row.Text(1)},
-                          {"user_id", row.Text(2)}, {"developer_payload", row.Text(3)},
-                          {"price", row.Int(4)},    {"purchase_time_ms", row.Int(5)}};
-    const std::string text = receipt.dump();
-    return {{"order_id", orderId},
-            {"product_id", row.Text(1)},
-            {"developer_payload", row.Text(3)},
-            {"purchase_token", TokenOf(backend, orderId)},
-            {"consumed", row.Int(6) == kConsumed},
-            {"receipt", text},
-            {"signature", backend.receipts.Sign(text)}};
+    const std::string receipt = api::Encode(api::Receipt{.orderId = orderId,
+                                                         .productId = row.Text(1),
+                                                         .userId = row.Text(2),
+                                                         .developerPayload = row.Text(3),
+                                                         .price = row.Int(4),
+                                                         .purchaseTimeMs = row.Int(5)});
+    return {.orderId = orderId,
+            .productId = row.Text(1),
+            .developerPayload = row.Text(3),
+            .purchaseToken = TokenOf(backend, orderId),
+            .consumed = row.Int(6) == kConsumed,
+            .receipt = receipt,
+            .signature = backend.receipts.Sign(receipt)};
 }
 
 constexpr std::string_view kPurchaseColumns =
     "order_id, product_id, user_id, developer_payload, price, purchase_ms, state";
 
-Json ListProducts(Backend& backend, Call&) {
-    Json products = Json::array();
+api::Products ListProducts(Backend& backend, Call&, api::ListProducts&) {
+    api::Products products;
     for (const Json& product : Products(backend)) {
-        if (product.is_object() && product.contains("id") && product.contains("price")) {
-            products.push_back({{"id", product["id"]},
-                                {"price", product["price"]},
-                                {"price_string", product.value("priceString", "")}});
+        if (product.is_object() && product.contains("id") && product["id"].is_string() &&
+            product.contains("price") && product["price"].is_number_integer()) {
+            const auto priceString = product.find("priceString");
+            products.products.push_back(
+                {.id = product["id"].get<std::string>(),
+                 .price = product["price"].get<std::int64_t>(),
+                 .priceString = priceString != product.end() && priceString->is_string()
+                                    ? priceString->get<std::string>()
+                                    : ""});
         }
     }
-    return {{"products", products}};
+    return products;
 }
 
-Json PublicKey(Backend& backend, Call&) { return {{"public_key", backend.receipts.publicKey()}}; }
+api::StoreKey PublicKey(Backend& backend, Call&, api::GetStoreKey&) {
+    return {backend.receipts.publicKey()};
+}
 
 // The sandbox store's purchase: no money moves, but the server records it as a real store would,
 // owned until the game consumes it.
-Json Purchase(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::string productId = TextField(body, "product_id", api::kMaxProductIdBytes);
-    const std::string payload =
-        TextField(body, "developer_payload", api::kMaxDeveloperPayloadBytes, false);
+api::Purchase Purchase(Backend& backend, Call& call, api::BuyProduct& request) {
     std::int64_t price = -1;
     for (const Json& product : Products(backend)) {
-        if (product.is_object() && product.value("id", "") == productId &&
+        if (product.is_object() && product.value("id", "") == request.productId &&
             product.contains("price") && product["price"].is_number_integer()) {
             price = product["price"].get<std::int64_t>();
         }
@@ -82,15 +87,15 @@ Json Purchase(Backend& backend, Call& call) {
         throw ApiError(api::Code::kNotFound, "No such product");
     }
     const std::string orderId = NewUuid();
-    Json purchase;
+    api::Purchase purchase;
     backend.store.Transact([&](Transaction& transaction) {
         RequireUser(transaction, call.userId);
         transaction.Execute(
             "INSERT INTO purchases (order_id, token_hash, user_id, product_id, developer_payload, "
             "price, purchase_ms, state, consume_ms) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0)",
-            {orderId, Sha256Hex(TokenOf(backend, orderId)), call.userId, productId, payload, price,
-             call.nowMs, std::int64_t{kOwned}});
-        purchase = PurchaseJson(
+            {orderId, Sha256Hex(TokenOf(backend, orderId)), call.userId, request.productId,
+             request.developerPayload, price, call.nowMs, std::int64_t{kOwned}});
+        purchase = PurchaseOf(
             backend,
             *transaction.QueryOne(
                 fmt::format("SELECT {} FROM purchases WHERE order_id = ?", kPurchaseColumns),
@@ -99,46 +104,32 @@ Json Purchase(Backend& backend, Call& call) {
     return purchase;
 }
 
-// The texts of a listed member, each of up to `maxBytes`; `entry` names one in the refusal.
-std::vector<std::string> ShortTexts(const Json& list, size_t maxBytes, std::string_view entry) {
-    std::vector<std::string> texts;
-    for (const Json& text : list) {
-        if (!text.is_string() || text.get_ref<const std::string&>().size() > maxBytes) {
-            throw ApiError(api::Code::kInvalidArgument, fmt::format("{} is a short text", entry));
-        }
-        texts.push_back(text.get<std::string>());
-    }
-    return texts;
-}
-
 // What the player owns and has not consumed, oldest first.
-Json OwnedPurchases(Backend& backend, Call& call) {
-    Json purchases = Json::array();
+api::Purchases OwnedPurchases(Backend& backend, Call& call, api::ListOwnedPurchases&) {
+    api::Purchases owned;
     backend.store.Read([&](Transaction& transaction) {
+        owned.purchases.clear();
         for (const Row& row : transaction.Query(
                  fmt::format("SELECT {} FROM purchases WHERE user_id = ? AND state = ? "
                              "ORDER BY purchase_ms, order_id",
                              kPurchaseColumns),
                  {call.userId, std::int64_t{kOwned}})) {
-            purchases.push_back(PurchaseJson(backend, row));
+            owned.purchases.push_back(PurchaseOf(backend, row));
         }
     });
-    return {{"purchases", purchases}};
+    return owned;
 }
 
 // Consumes the purchases of the given tokens, all or none: a token that is not the caller's, or
 // that was consumed already, refuses the whole call.
-Json Consume(Backend& backend, Call& call) {
-    const Json body = call.Body();
+api::Purchases Consume(Backend& backend, Call& call, api::ConsumePurchases& request) {
     std::vector<std::string> hashes;
-    for (const std::string& token :
-         ShortTexts(ListField(body, "purchase_tokens", api::kMaxPurchasesPerConsume, "tokens"),
-                    api::kMaxPurchaseTokenBytes, "A purchase token")) {
+    for (const std::string& token : request.purchaseTokens) {
         hashes.push_back(Sha256Hex(token));
     }
-    Json consumed;
+    api::Purchases consumed;
     backend.store.Transact([&](Transaction& transaction) {
-        consumed = Json::array();
+        consumed.purchases.clear();
         for (const std::string& hash : hashes) {
             const auto row = transaction.QueryOne(
                 fmt::format("SELECT {} FROM purchases WHERE token_hash = ?", kPurchaseColumns),
@@ -156,43 +147,37 @@ Json Consume(Backend& backend, Call& call) {
                     {std::int64_t{kConsumed}, call.nowMs, hash, std::int64_t{kOwned}}) != 1) {
                 throw ApiError(api::Code::kAlreadyExists, "The purchase was consumed already");
             }
-            Json purchase = PurchaseJson(backend, *row);
-            purchase["consumed"] = true;
-            consumed.push_back(std::move(purchase));
+            api::Purchase purchase = PurchaseOf(backend, *row);
+            purchase.consumed = true;
+            consumed.purchases.push_back(std::move(purchase));
         }
     });
-    return {{"purchases", consumed}};
+    return consumed;
 }
 
 // The caller's purchases of the given orders, owned or consumed: the game asks after those that it
 // noted as unpaid before a kill, to learn which the consume reached. An order that is not the
 // caller's is left out, as one that does not exist is.
-Json LookUp(Backend& backend, Call& call) {
-    const Json body = call.Body();
-    const std::vector<std::string> orderIds =
-        ShortTexts(ListField(body, "order_ids", api::kMaxPurchasesPerConsume, "orders"),
-                   api::kMaxOrderIdBytes, "An order id");
-    Json purchases = Json::array();
+api::Purchases LookUp(Backend& backend, Call& call, api::LookUpPurchases& request) {
+    api::Purchases found;
     backend.store.Read([&](Transaction& transaction) {
-        for (const std::string& orderId : orderIds) {
+        found.purchases.clear();
+        for (const std::string& orderId : request.orderIds) {
             if (const auto row = transaction.QueryOne(
                     fmt::format("SELECT {} FROM purchases WHERE order_id = ? AND user_id = ?",
                                 kPurchaseColumns),
                     {orderId, call.userId})) {
-                purchases.push_back(PurchaseJson(backend, *row));
+                found.purchases.push_back(PurchaseOf(backend, *row));
             }
         }
     });
-    return {{"purchases", purchases}};
+    return found;
 }
 
 constexpr Route kRoutes[] = {
-    {"GET", "/v1/purchases/products", true, ListProducts},
-    {"GET", "/v1/purchases/key", false, PublicKey},
-    {"POST", "/v1/purchases", true, Purchase},
-    {"GET", "/v1/purchases", true, OwnedPurchases},
-    {"POST", "/v1/purchases/consume", true, Consume},
-    {"POST", "/v1/purchases/lookup", true, LookUp},
+    RouteOf<api::ListProducts, ListProducts>(), RouteOf<api::GetStoreKey, PublicKey>(),
+    RouteOf<api::BuyProduct, Purchase>(),       RouteOf<api::ListOwnedPurchases, OwnedPurchases>(),
+    RouteOf<api::ConsumePurchases, Consume>(),  RouteOf<api::LookUpPurchases, LookUp>(),
 };
 
 }  // namespace
