@@ -9,6 +9,7 @@
 
 #include "platform/engine/engine.h"
 #include "protocol/backend/accounts.h"
+#include "protocol/backend/boards.h"
 #include "protocol/backend/functions.h"
 #include "shell/components/backend.h"
 

@@ -13,7 +13,6 @@
 #include "backend/backend_credentials.h"
 #include "platform/backend/backend_client.h"
 #include "platform/backend/backend_socket.h"
-#include "platform/backend/board_record.h"
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "platform/engine/task.h"

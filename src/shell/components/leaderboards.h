@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/backend/board_record.h"
 #include "shell/component.h"
 #include "shell/config/leaderboard_config.h"
+#include "shell/services/boards.h"
 
 namespace zidu {
 

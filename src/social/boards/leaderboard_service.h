@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/backend/board_record.h"
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
 #include "shell/config/leaderboard_config.h"
 #include "shell/contexts.h"
+#include "shell/services/boards.h"
 
 namespace zidu {
 

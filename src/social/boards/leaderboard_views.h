@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "economy/timers/timer_view.h"
-#include "platform/backend/board_record.h"
 #include "shell/config/leaderboard_config.h"
 #include "shell/scene_view.h"
+#include "shell/services/boards.h"
 #include "shell/zidu_app.h"
 
 namespace zidu {
