@@ -46,6 +46,12 @@ std::optional<std::string> Assets::Read(std::string_view name) const {
     return QResource(found->second).uncompressedData().toStdString();
 }
 
+QByteArray Assets::InPlace(std::string_view name) {
+    const auto found = ResourcesByName().find(name);
+    return found == ResourcesByName().end() ? QByteArray()
+                                            : QResource(found->second).uncompressedData();
+}
+
 std::vector<std::string> Assets::List(std::string_view prefix) {
     std::vector<std::string> names;
     for (const auto& [name, path] : ResourcesByName()) {

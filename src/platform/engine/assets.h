@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ public:
     // `name` is relative to assets/, as in "config/ZiduConfig.json".
     static bool Has(std::string_view name);
     std::optional<std::string> Read(std::string_view name) const;
+
+    // The compiled-in bytes of an asset, empty if there is none, and shared with the program where
+    // the bundle keeps them uncompressed: no copy, and only the pages read are loaded. No override
+    // takes its place.
+    static QByteArray InPlace(std::string_view name);
 
     // The names that begin with `prefix`, in alphabetical order.
     static std::vector<std::string> List(std::string_view prefix);

@@ -1,9 +1,9 @@
 #include "platform/ui/localization.h"
 
 #include <QCoreApplication>
-#include <QFont>
-#include <QGuiApplication>
 #include <algorithm>
+
+#include "platform/ui/fonts.h"
 
 namespace zidu {
 namespace {
@@ -25,12 +25,7 @@ public:
 
 void PrepareProcessOnce() {
     [[maybe_unused]] static const bool prepared = [] {
-        // Only the application font keeps its fallbacks; `font.family` in QML would lose them.
-        QFont font;
-        font.setFamilies({"Noto Sans", "Noto Sans Arabic", "Noto Color Emoji"});
-        font.setBold(true);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        QGuiApplication::setFont(font);
+        InstallFonts();
         return QCoreApplication::installTranslator(new Dispatcher(QCoreApplication::instance()));
     }();
 }

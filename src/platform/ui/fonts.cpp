@@ -1,0 +1,62 @@
+#include "platform/ui/fonts.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+
+#include "platform/engine/assets.h"
+#include "platform/engine/log.h"
+
+namespace zidu {
+namespace {
+
+// In the order of the fallbacks: a Persian letter is not in the first, an emoji only in the last.
+const QStringList kFamilies{"Noto Sans", "Noto Sans Arabic", "Noto Color Emoji"};
+
+// The names that Qt lists in any font database, each standing for the best match of a kind.
+const QStringList kGenericFamilies{"Serif", "Sans Serif", "Monospace"};
+
+// Qt lists, matches and falls back through fontconfig's current configuration. An empty one reads
+// no configuration file, scans no folder and rewrites no request, so each of those looks over the
+// game's four faces instead of every font on the system, and the same faces draw the same pixels on
+// every machine. It must be in place before Qt first lists the fonts.
+void ForgetSystemFonts() {
+    // The configuration lives as long as the process: fontconfig keeps its own reference.
+    if (FcConfigSetCurrent(FcConfigCreate()) == FcFalse) {
+        Log::Error("The font configuration could not be replaced; the system's fonts are matched");
+    }
+}
+
+}  // namespace
+
+void InstallFonts() {
+    ForgetSystemFonts();
+    QStringList installed;
+    for (const std::string& name : Assets::List("fonts/")) {
+        const int id = QFontDatabase::addApplicationFontFromData(Assets::InPlace(name));
+        if (id < 0) {
+            Log::Error("The font {} does not load", name);
+            continue;
+        }
+        installed += QFontDatabase::applicationFontFamilies(id);
+    }
+    for (const QString& family : QFontDatabase::families()) {
+        if (!installed.contains(family) && !kGenericFamilies.contains(family)) {
+            Log::Error(
+                "The font database lists {}: it was filled from the system before the "
+                "game's fonts were installed",
+                family.toStdString());
+            break;
+        }
+    }
+    // Only the application font keeps its fallbacks; `font.family` in QML would lose them.
+    QFont font;
+    font.setFamilies(kFamilies);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QGuiApplication::setFont(font);
+}
+
+}  // namespace zidu

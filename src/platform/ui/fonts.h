@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zidu {
+
+// Makes the faces that the game carries, under fonts/ in its assets, the only ones that Qt sees:
+// each is read in place from the program, and no system font is listed, matched or fallen back to.
+// Then makes them the application font, bold, in the order in which a letter that one lacks falls
+// back to the next. Once a process, after the QGuiApplication is made and before any text is laid
+// out; an error in the log says that the font database had been filled from the system before.
+void InstallFonts();
+
+}  // namespace zidu
