@@ -124,9 +124,7 @@ api::Purchases OwnedPurchases(Backend& backend, Call& call, api::ListOwnedPurcha
 // that was consumed already, refuses the whole call.
 api::Purchases Consume(Backend& backend, Call& call, api::ConsumePurchases& request) {
     std::vector<std::string> hashes;
-    for (const std::string& token : request.purchaseTokens) {
-        hashes.push_back(Sha256Hex(token));
-    }
+    std::ranges::transform(request.purchaseTokens, std::back_inserter(hashes), Sha256Hex);
     api::Purchases consumed;
     backend.store.Transact([&](Transaction& transaction) {
         consumed.purchases.clear();
