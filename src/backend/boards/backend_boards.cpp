@@ -68,7 +68,20 @@ Task BackendBoards::ListAroundPlayer(std::string board, int limit,
 }
 
 Task BackendBoards::Write(std::string board, int score, BackendOutcome<int>& result) {
-    return backend_.WriteBoard(std::move(board), score, result);
+    const std::string prefixed = backend_.PrefixGameId(board);
+    try {
+        // The server sets the statistic to the record's score in the write's own transaction.
+        api::BoardRecord record;
+        co_await Asked(backend_.RequireClient(),
+                       api::WriteBoardRecord{.boardId = prefixed, .score = score}, record);
+        if (!std::in_range<int>(record.score)) {
+            throw BackendFailure(BackendError{"The board's score is out of range"});
+        }
+        result.value = static_cast<int>(record.score);
+    } catch (const BackendFailure& failure) {
+        Log::Warning("Failed to update leaderboard '{}': {}", prefixed, failure.error.message);
+        result.error = failure.error;
+    }
 }
 
 }  // namespace zidu
