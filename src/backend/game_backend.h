@@ -18,6 +18,7 @@
 #include "platform/engine/task.h"
 #include "protocol/backend/accounts.h"
 #include "shell/contexts.h"
+#include "shell/services/backend_outcome.h"
 
 namespace zidu {
 
@@ -50,6 +51,20 @@ Task Asked(BackendClient& client, Request request, typename Request::Answer& ans
         throw BackendFailure(*(*reply)->error);
     }
     answer = std::move((*reply)->value);
+}
+
+// Runs the steps of a call, which throw, and writes how they ended into `result`: the services of
+// the subjects give a BackendOutcome, and throw nothing across their interfaces. `steps` takes the
+// answer to fill and gives the task.
+template <class Answer, class Steps>
+Task Outcome(BackendOutcome<Answer>& result, Steps steps) {
+    try {
+        co_await steps(result.value);
+    } catch (const BackendFailure& failure) {
+        result.error = failure.error;
+    } catch (const std::exception& error) {
+        result.error = BackendError{error.what()};
+    }
 }
 
 // The game's session with its backend: the sign-in, the client and the socket that it opens, and

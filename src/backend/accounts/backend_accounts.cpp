@@ -5,21 +5,6 @@
 #include "protocol/backend/accounts.h"
 
 namespace zidu {
-namespace {
-
-// Runs the steps of a call, which throw, and writes how they ended into `result`.
-template <class Answer, class Steps>
-Task Outcome(BackendOutcome<Answer>& result, Steps steps) {
-    try {
-        co_await steps(result.value);
-    } catch (const BackendFailure& failure) {
-        result.error = failure.error;
-    } catch (const std::exception& error) {
-        result.error = BackendError{error.what()};
-    }
-}
-
-}  // namespace
 
 Task BackendAccounts::AvatarUrl(std::string userId,
                                 BackendOutcome<std::optional<std::string>>& result) {
