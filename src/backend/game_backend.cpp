@@ -9,7 +9,6 @@
 
 #include "platform/engine/engine.h"
 #include "protocol/backend/accounts.h"
-#include "protocol/backend/boards.h"
 #include "protocol/backend/functions.h"
 #include "shell/components/backend.h"
 
@@ -56,6 +55,13 @@ std::map<std::string, Value> ReadMap(const nlohmann::json& object) {
     return values;
 }
 
+template <class Map>
+void LogEach(const Map& values) {
+    for (const auto& [key, value] : values) {
+        Log::Info("{}: {}", key, value);
+    }
+}
+
 }  // namespace
 
 std::string SystemGuid() {
@@ -88,16 +94,15 @@ Task Await(std::function<void(BackendDone)> start, nlohmann::json& value) {
 }
 
 GameBackend::GameBackend(Options options)
-    : backendConfig(std::move(options.backendConfig)),
-      autoAuthenticated(options.autoAuthenticated),
-      isDebug(options.isDebug),
-      simulateNewUser(options.simulateNewUser),
-      SpecificUser(options.SpecificUser),
-      deviceIdSpecificUser(std::move(options.deviceIdSpecificUser)),
+    : isDebug(options.isDebug),
+      config_(std::move(options.backendConfig)),
+      simulateNewUser_(options.simulateNewUser),
+      specificUser_(options.SpecificUser),
+      specificDeviceId_(std::move(options.deviceIdSpecificUser)),
       credentials_(worlds_.engine.dataFolder),
       newGuid_(std::move(options.newGuid)),
       callTimeout_(options.callTimeout) {
-    if (autoAuthenticated) {
+    if (options.autoAuthenticated) {
         Run([](GameBackend& service) -> Task {
             // A start that fails later on must leave the player's folder as it was.
             co_await NextFrame();
@@ -114,8 +119,7 @@ GameBackend::~GameBackend() {
 }
 
 const GameBackend::BackendSettingSchema& GameBackend::ActiveSetting() const {
-    return backendConfig.isTesting ? backendConfig.TestingBackendSetting
-                                   : backendConfig.ProductionBackendSetting;
+    return config_.isTesting ? config_.TestingBackendSetting : config_.ProductionBackendSetting;
 }
 
 void GameBackend::Init() {
@@ -133,8 +137,6 @@ BackendClient& GameBackend::RequireClient() const {
     return *Client;
 }
 
-void GameBackend::CreateBackendEntity() { worlds_.core.Raise<BackendEntity>(); }
-
 const std::optional<BackendSession>& GameBackend::Session() const {
     static const std::optional<BackendSession> none;
     return Client ? Client->session() : none;
@@ -142,14 +144,14 @@ const std::optional<BackendSession>& GameBackend::Session() const {
 
 Task GameBackend::AutoAuthenticate() {
     Init();
-    CreateBackendEntity();
+    worlds_.core.Raise<BackendEntity>();
     try {
         auto restored =
             BackendSession::Restore(credentials_.GetString(BackendCredentials::kSession));
         const std::int64_t now = std::chrono::duration_cast<std::chrono::seconds>(
                                      worlds_.engine.clock.UtcNow().time_since_epoch())
                                      .count();
-        if (!simulateNewUser && !SpecificUser && restored &&
+        if (!simulateNewUser_ && !specificUser_ && restored &&
             restored->LastsUntil(now, kSessionReuseMarginSeconds)) {
             Client->SetSession(std::move(restored));
             co_await AfterSignIn(/*prefixedDeviceId=*/{});
@@ -170,11 +172,11 @@ Task GameBackend::AutoAuthenticate() {
 Task GameBackend::AuthenticateToBackend() {
     Init();
     std::string deviceId = credentials_.GetString(BackendCredentials::kDeviceId);
-    if (deviceId.empty() || simulateNewUser) {
+    if (deviceId.empty() || simulateNewUser_) {
         deviceId = newGuid_();
     }
-    if (SpecificUser) {
-        deviceId = UnprefixGameId(deviceIdSpecificUser);
+    if (specificUser_) {
+        deviceId = UnprefixGameId(specificDeviceId_);
     }
     const std::string prefixedDeviceId = PrefixGameId(deviceId);
     credentials_.SetString(BackendCredentials::kDeviceId, deviceId);
@@ -187,19 +189,19 @@ Task GameBackend::AuthenticateToBackend() {
 
 Task GameBackend::AfterSignIn(std::string prefixedDeviceId) {
     const bool fresh = !prefixedDeviceId.empty();
-    if (backendConfig.getTitleDataOnAuthenticate) {
+    if (config_.getTitleDataOnAuthenticate) {
         co_await GetTitleData();
     }
-    if (backendConfig.getUserDataOnAuthenticate) {
+    if (config_.getUserDataOnAuthenticate) {
         co_await GetUserData();
     }
-    if (backendConfig.getUserStatOnAuthenticate) {
+    if (config_.getUserStatOnAuthenticate) {
         co_await GetUserStat();
     }
     if (fresh && isDebug) {
         Log::Info("Authenticated with Device ID");
     }
-    if (fresh && !simulateNewUser && !SpecificUser) {
+    if (fresh && !simulateNewUser_ && !specificUser_) {
         api::Account account;
         co_await Asked(*Client, api::GetAccount{}, account);
         co_await LinkDeviceIfNotLinked(std::move(account), prefixedDeviceId);
@@ -279,16 +281,12 @@ Task GameBackend::OnReceivedNotification(nlohmann::json notification) {
 
 const std::string& GameBackend::GameId() {
     if (gameId_.empty()) {
-        gameId_ = GetGameId();
+        const std::string_view identifier = kApplicationIdentifier;
+        gameId_ = identifier.substr(identifier.rfind('.') + 1);
+        std::ranges::transform(gameId_, gameId_.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
     }
     return gameId_;
-}
-
-std::string GameBackend::GetGameId() const {
-    const std::string_view identifier = kApplicationIdentifier;
-    std::string last(identifier.substr(identifier.rfind('.') + 1));
-    std::ranges::transform(last, last.begin(), [](unsigned char c) { return std::tolower(c); });
-    return last;
 }
 
 std::string GameBackend::PrefixGameId(std::string_view str) {
@@ -336,72 +334,24 @@ Task GameBackend::GetTitleData(std::function<void(const TitleData&)> onTitleData
 Task GameBackend::GetUserData(std::function<void(const UserData&)> onUserData) {
     nlohmann::json reply;
     co_await CallRPC("get_user_Data", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
-    userData = ReadMap<std::string>(reply);
+    const UserData userData = ReadMap<std::string>(reply);
     if (onUserData) {
-        onUserData(*userData);
+        onUserData(userData);
     }
     if (isDebug) {
-        LogDict(*userData);
+        LogEach(userData);
     }
 }
 
 Task GameBackend::GetUserStat(std::function<void(const UserStat&)> onUserStat) {
     nlohmann::json reply;
     co_await CallRPC("get_user_statistics", {{"gameId", GameId()}, {"userId", UserId()}}, reply);
-    userStat = ReadMap<int>(reply);
+    const UserStat userStat = ReadMap<int>(reply);
     if (onUserStat) {
-        onUserStat(*userStat);
+        onUserStat(userStat);
     }
     if (isDebug) {
-        LogDict(*userStat);
-    }
-}
-
-Task GameBackend::UpdatePlayerStatistics(StatisticUpdate statistics,
-                                         std::function<void(const UserStat&)> onUpdateSuccess,
-                                         std::function<void(const BackendError&)> onError) {
-    UserStat written;
-    std::optional<BackendError> lost;
-    for (const auto& [name, value] : statistics) {
-        BackendOutcome<int> kept;
-        co_await WriteBoard(name, value, kept);
-        if (kept) {
-            written[name] = kept.value;
-        } else if (kept.Lost()) {
-            // Offline the game ends matches all the time; a refusal is the board's alone.
-            lost = kept.error;
-        }
-    }
-    if (!userStat) {
-        userStat.emplace();
-    }
-    if (lost) {
-        if (onError) {
-            onError(*lost);
-        }
-    } else if (onUpdateSuccess) {
-        onUpdateSuccess(written);
-    }
-}
-
-Task GameBackend::WriteBoard(std::string name, int value, BackendOutcome<int>& result) {
-    const std::string board = PrefixGameId(name);
-    try {
-        // The server sets the statistic to the record's score in the write's own transaction.
-        api::BoardRecord record;
-        co_await Asked(RequireClient(), api::WriteBoardRecord{.boardId = board, .score = value},
-                       record);
-        if (!std::in_range<int>(record.score)) {
-            throw BackendFailure(BackendError{"The board's score is out of range"});
-        }
-        result.value = static_cast<int>(record.score);
-        if (!userStat) {
-            userStat.emplace();
-        }
-        (*userStat)[name] = result.value;
-    } catch (const BackendFailure& failure) {
-        Log::Warning("Failed to update leaderboard '{}': {}", board, failure.error.message);
-        result.error = failure.error;
+        LogEach(userStat);
     }
 }
 
@@ -415,61 +365,6 @@ int GameBackend::GetMessageCode(std::string_view valueContent, int messageCode) 
         }
     }
     return type == -1 ? messageCode : type;
-}
-
-Task GameBackend::UpdateAccountAsync(std::string newUserName, std::string newDisplayName,
-                                     std::string newAvatarUrl) {
-    const std::string userName =
-        IsPrefixGameId(newUserName) ? newUserName : PrefixGameId(newUserName);
-    api::Nothing accepted;
-    co_await Asked(RequireClient(),
-                   api::UpdateAccount{.username = userName,
-                                      .displayName = std::move(newDisplayName),
-                                      .avatarUrl = std::move(newAvatarUrl)},
-                   accepted);
-}
-
-Task GameBackend::GetAvatarUrlAsync(std::string userId,
-                                    std::function<void(const std::optional<std::string>&)> result) {
-    if (userId != UserId()) {
-        if (const auto cached = avatarCache.find(userId); cached != avatarCache.end()) {
-            result(cached->second);
-            co_return;
-        }
-    }
-    api::Users found;
-    co_await Asked(RequireClient(), api::GetUsers{{userId}}, found);
-    if (found.users.empty()) {
-        result(std::nullopt);
-        co_return;
-    }
-    const std::string avatarUrl = found.users.front().avatarUrl;
-    avatarCache[userId] = avatarUrl;
-    result(avatarUrl);
-}
-
-Task GameBackend::GetAvatarUrlAsync(
-    std::vector<std::string> userIds,
-    std::function<void(const std::map<std::string, std::optional<std::string>>&)> result) {
-    std::vector<std::string> missing;
-    for (const std::string& id : userIds) {
-        if (!avatarCache.contains(id) && std::ranges::find(missing, id) == missing.end()) {
-            missing.push_back(id);
-        }
-    }
-    if (!missing.empty()) {
-        api::Users found;
-        co_await Asked(RequireClient(), api::GetUsers{std::move(missing)}, found);
-        for (const api::User& user : found.users) {
-            avatarCache[user.id] = user.avatarUrl;
-        }
-    }
-    std::map<std::string, std::optional<std::string>> urls;
-    for (const std::string& id : userIds) {
-        const auto cached = avatarCache.find(id);
-        urls[id] = cached == avatarCache.end() ? std::nullopt : std::optional(cached->second);
-    }
-    result(urls);
 }
 
 }  // namespace zidu

@@ -53,8 +53,22 @@ Task Asked(BackendClient& client, Request request, typename Request::Answer& ans
     answer = std::move((*reply)->value);
 }
 
-// The game's one client of its backend: sign-in, server functions, account and profiles, the
-// socket. Other subjects reach the server through it.
+// Runs the steps of a call, which throw, and writes how they ended into `result`: the services of
+// the subjects give a BackendOutcome, and throw nothing across their interfaces. `steps` takes the
+// answer to fill and gives the task.
+template <class Answer, class Steps>
+Task Outcome(BackendOutcome<Answer>& result, Steps steps) {
+    try {
+        co_await steps(result.value);
+    } catch (const BackendFailure& failure) {
+        result.error = failure.error;
+    } catch (const std::exception& error) {
+        result.error = BackendError{error.what()};
+    }
+}
+
+// The game's session with its backend: the sign-in, the client and the socket that it opens, and
+// the server functions. The subjects' services in backend/<topic> are built on it.
 class GameBackend : public Singleton<GameBackend>, private Owner {
 public:
     struct BackendSettingSchema {
@@ -90,8 +104,6 @@ public:
     using TitleData = std::map<std::string, std::string>;
     using UserData = std::map<std::string, std::string>;
     using UserStat = std::map<std::string, int>;
-    // Statistic name to value, in the order in which the boards are written.
-    using StatisticUpdate = std::vector<std::pair<std::string, int>>;
     // A server function's payload of texts, members in this order.
     using Payload = std::vector<std::pair<std::string, std::string>>;
 
@@ -101,12 +113,7 @@ public:
 
     // Sign-in, session and socket.
     void Init();
-    void CreateBackendEntity();
     Task AutoAuthenticate();
-    // A fresh sign-in with the device id, then the steps that follow every sign-in.
-    Task AuthenticateToBackend();
-    Task LinkDeviceIfNotLinked(api::Account account, std::string currentDeviceId);
-    Task CreateSocket();
 
     // What the socket delivers, written into the core world.
     void OnMessageReceived(const nlohmann::json& message);
@@ -115,42 +122,21 @@ public:
 
     // Names.
     const std::string& GameId();
-    std::string GetGameId() const;
     std::string PrefixGameId(std::string_view str);
     std::string UnprefixGameId(std::string_view prefixedStr);
     bool IsPrefixGameId(std::string_view prefixedStr);
     // The session's user, or "User Id is Null" without one.
     std::string UserId() const;
 
-    // Server functions. Each throws BackendFailure, and keeps its map, when the call fails or
-    // the answer is not a JSON object of the expected values.
+    // Server functions. Each throws BackendFailure when the call fails or the answer is not a JSON
+    // object of the expected values; the sign-in reads all three, and keeps only the title data.
     // `reply` is the function's answer, a JSON object.
     Task CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply);
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});
     Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});
-    // Writes each statistic's board; the server keeps the record's score as the statistic in the
-    // same write. Every failure is logged, and one for lack of an answer goes to `onError` in place
-    // of the success. Never throws.
-    Task UpdatePlayerStatistics(StatisticUpdate updates,
-                                std::function<void(const UserStat&)> onUpdateSuccess = {},
-                                std::function<void(const BackendError&)> onError = {});
-    // One statistic's board, whose failure is logged; `result` is the score the board keeps.
-    Task WriteBoard(std::string name, int value, BackendOutcome<int>& result);
     // A chat message's kind: the content's "type" when it has one, else the channel's code.
     static int GetMessageCode(std::string_view valueContent, int messageCode);
-    template <class Map>
-    static void LogDict(const Map& dictionary);
-
-    // The account, whose avatar URL holds the player's profile.
-    Task UpdateAccountAsync(std::string newUserName, std::string newDisplayName,
-                            std::string newAvatarUrl);
-    // Another player's text is read once a run; the own one always from the server.
-    Task GetAvatarUrlAsync(std::string userId,
-                           std::function<void(const std::optional<std::string>&)> result);
-    Task GetAvatarUrlAsync(
-        std::vector<std::string> userIds,
-        std::function<void(const std::map<std::string, std::optional<std::string>>&)> result);
 
     // Clans as the server's groups, and their chat; in clan_calls.cpp. Names are stored with
     // the game's prefix. Failures without an error callback end the task failed.
@@ -190,24 +176,21 @@ public:
     // Throws BackendFailure before Init().
     BackendClient& RequireClient() const;
 
-    BackendConfig backendConfig;
-    bool autoAuthenticated;
-    bool isDebug;
-    bool simulateNewUser;
-    bool SpecificUser;
-    std::string deviceIdSpecificUser;
+    // Whether each step is logged.
+    const bool isDebug;
 
     std::unique_ptr<BackendClient> Client;
     std::unique_ptr<BackendSocket> Socket;
     nlohmann::json clanChannel;  // the joined clan chat
     std::string groupIdFromServer;
-    std::map<std::string, std::string> avatarCache;  // user id to avatar URL
     std::optional<TitleData> titleData;
-    std::optional<UserData> userData;
-    std::optional<UserStat> userStat;  // kept, and read by nobody
 
 private:
     const BackendSettingSchema& ActiveSetting() const;
+    // A fresh sign-in with the device id, then the steps that follow every sign-in.
+    Task AuthenticateToBackend();
+    Task LinkDeviceIfNotLinked(api::Account account, std::string currentDeviceId);
+    Task CreateSocket();
     void Receive(const std::string& kind, const nlohmann::json& body);
     // The steps after any sign-in; with the device id after a fresh one, which also reads the
     // account and links the device.
@@ -221,18 +204,15 @@ private:
     // Throws BackendFailure while no socket is open.
     BackendSocket& RequireSocket() const;
 
+    const BackendConfig config_;
+    const bool simulateNewUser_;
+    const bool specificUser_;
+    const std::string specificDeviceId_;
     WorldAccess worlds_;
     BackendCredentials credentials_;
     std::function<std::string()> newGuid_;
     std::chrono::milliseconds callTimeout_;
     std::string gameId_;
 };
-
-template <class Map>
-void GameBackend::LogDict(const Map& dictionary) {
-    for (const auto& [key, value] : dictionary) {
-        Log::Info("{}: {}", key, value);
-    }
-}
 
 }  // namespace zidu

@@ -1,9 +1,9 @@
 #include "backend/backend_features.h"
-#include "backend/game_backend.h"
 #include "shell/components/catalog.h"
 #include "shell/components/levels.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
+#include "shell/services/accounts.h"
 #include "shell/services/economy_services.h"
 
 namespace zidu {
@@ -30,7 +30,7 @@ struct UpdatesAvatarURL_UpdateAvatarURL_System : ReactiveSystem<Added<UpdateAvat
     }
 
     void Execute(Entity) {
-        const std::string userId = GameBackend::instance().UserId();
+        const std::string userId = Service<IAccounts>().PlayerId();
         ZiduProfileData profile("GuestPlayer", "avatar0");
         profile.id = userId;
         profile.UserName = userId;

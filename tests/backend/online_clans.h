@@ -7,6 +7,8 @@
 #include <thread>
 
 #include "backend/game_backend.h"
+#include "shell/services/accounts.h"
+#include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 #include "support/harness/online_setup.h"
@@ -54,6 +56,31 @@ protected:
                 }(std::move(make), outcome));
         }
         return RunOnline([&] { return outcome->has_value(); }) && **outcome;
+    }
+
+    // The client's own service of a subject.
+    template <class Interface>
+    static Interface& ServiceOf(Client& client) {
+        const Engine::Scope scope(client.engine());
+        return Service<Interface>();
+    }
+
+    // Writes the player's score on a board, as the end of a match does; false when it failed.
+    [[nodiscard]] bool WriteBoard(Client& client, const std::string& board, int score) {
+        BackendOutcome<int> written;
+        return Await(client,
+                     [&] { return ServiceOf<IBoards>(client).Write(board, score, written); }) &&
+               written;
+    }
+
+    // A player's avatar URL, which holds the profile, as the client reads it.
+    [[nodiscard]] bool ReadAvatarUrl(Client& client, const std::string& userId,
+                                     std::optional<std::string>& url) {
+        BackendOutcome<std::optional<std::string>> read;
+        const bool ended =
+            Await(client, [&] { return ServiceOf<IAccounts>(client).AvatarUrl(userId, read); });
+        url = read.value;
+        return ended && read;
     }
 
     // Creates an open clan of `founder`'s and gives its id.

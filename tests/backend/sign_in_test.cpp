@@ -10,6 +10,8 @@
 #include "shell/components/levels.h"
 #include "shell/components/profile.h"
 #include "shell/components/shop.h"
+#include "shell/services/accounts.h"
+#include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
@@ -25,6 +27,12 @@ using testing::MatchesRegex;
 constexpr int kTokenLifetimeHours = 48;
 
 GameBackend& Backend(Client& client) { return GameBackend::instance(client.engine()); }
+
+template <class Interface>
+Interface& ServiceOf(Client& client) {
+    const Engine::Scope scope(client.engine());
+    return Service<Interface>();
+}
 
 bool SocketIsOpen(Client& client) {
     const auto& socket = Backend(client).Socket;
@@ -80,8 +88,6 @@ TEST_F(SignInTest, AFirstLaunchSignsInAndLoadsWhatTheGameNeedsBeforeOpeningTheSo
     EXPECT_TRUE(core().Has<BackendEntity>());
     ASSERT_TRUE(backend.titleData);
     EXPECT_TRUE(backend.titleData->contains("OnlineGame"));
-    EXPECT_EQ(backend.userData, GameBackend::UserData{});
-    EXPECT_EQ(backend.userStat, GameBackend::UserStat{});
     EXPECT_FALSE(player.Shows("CannotSignIn"));
 
     // The credential and the token, unprefixed, in a file that only the player can read.
@@ -113,7 +119,6 @@ TEST_F(SignInTest, ATokenIsReusedWhileItLastsADayMoreAndThenTheSameDeviceSignsIn
     SignIn(player);
     EXPECT_EQ(Credentials(player), first);
     EXPECT_TRUE(Backend(player).titleData);
-    EXPECT_FALSE(Backend(player).userStat) << "the switches hold for a reused session too";
 
     MoveClock(2);
     SignIn(player);
@@ -166,8 +171,6 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     const GameBackend& backend = Backend(player);
     EXPECT_EQ(backend.Session()->token, credentials.value("nakama.session", ""));
     EXPECT_FALSE(backend.titleData);
-    EXPECT_FALSE(backend.userData);
-    EXPECT_FALSE(backend.userStat);
     EXPECT_FALSE(backend.Socket);
     EXPECT_EQ(Credentials(player), credentials);
 
@@ -214,15 +217,14 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
         }));
     };
     const auto read = [&](Client& reader, const std::string& userId) {
-        std::optional<std::string> text;
+        BackendOutcome<std::optional<std::string>> text;
         bool ended = false;
-        RunToEnd(reader, ended, [&, userId] {
-            return Backend(reader).GetAvatarUrlAsync(
-                userId, [&](const std::optional<std::string>& url) { text = url; });
-        });
+        RunToEnd(reader, ended,
+                 [&, userId] { return ServiceOf<IAccounts>(reader).AvatarUrl(userId, text); });
         EXPECT_TRUE(RunOnline([&] { return ended; }));
+        EXPECT_TRUE(text);
         const Engine::Scope scope(reader.engine());
-        return ZiduProfileData::ParseZiduProfileData(text.value_or(""));
+        return ZiduProfileData::ParseZiduProfileData(text.value.value_or(""));
     };
     const std::string playerId = Backend(player).UserId();
     const std::string otherId = Backend(other).UserId();
@@ -257,54 +259,50 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
 
     // Several at once: the cached ones, the missing ones from the server, and none for a stranger.
-    std::map<std::string, std::optional<std::string>> urls;
+    BackendOutcome<std::map<std::string, std::optional<std::string>>> several;
     bool ended = false;
     const std::string stranger = "00000000-0000-4000-8000-000000000000";
     RunToEnd(other, ended, [&] {
-        return Backend(other).GetAvatarUrlAsync(std::vector{playerId, otherId, stranger},
-                                                [&](const auto& found) { urls = found; });
+        return ServiceOf<IAccounts>(other).AvatarUrls({playerId, otherId, stranger}, several);
     });
     ASSERT_TRUE(RunOnline([&] { return ended; }));
+    ASSERT_TRUE(several);
+    auto& urls = several.value;
     ASSERT_EQ(urls.size(), 3);
     EXPECT_EQ(ZiduProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
     EXPECT_EQ(ZiduProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 
-TEST_F(SignInTest, StatisticsReportWhatTheBoardsHoldAndFailuresReachTheLogAndTheCallback) {
+TEST_F(SignInTest, BoardWritesGiveWhatTheBoardsHoldTheStatisticsFollowAndFailuresAreLogged) {
     Client& offline = simulation.AddClient();
     SignIn(player);
-    std::optional<GameBackend::UserStat> reported;
-    const auto update = [&](GameBackend::StatisticUpdate statistics) {
+    const auto write = [&](Client& client, const std::string& board, int score) {
+        BackendOutcome<int> written;
         bool ended = false;
-        RunToEnd(player, ended, [&] {
-            return Backend(player).UpdatePlayerStatistics(
-                statistics, [&](const auto& updates) { reported = updates; },
-                [](const BackendError& error) { ADD_FAILURE() << error.message; });
-        });
-        ASSERT_TRUE(RunOnline([&] { return ended; }));
+        RunToEnd(client, ended,
+                 [&] { return ServiceOf<IBoards>(client).Write(board, score, written); });
+        EXPECT_TRUE(RunOnline([&] { return ended; }));
+        return written;
     };
-    update({{"weekly", -3}, {"global", 4}});
-    EXPECT_EQ(reported, (GameBackend::UserStat{{"global", 4}, {"weekly", -3}}));
+    EXPECT_EQ(write(player, "weekly", -3).value, -3);
+    EXPECT_EQ(write(player, "global", 4).value, 4);
 
     // The boards add; the server's statistics take the boards' totals. A board that does not
-    // exist is left out.
-    update({{"weekly", 5}, {"nosuch", 1}});
+    // exist is refused, and the refusal logged.
+    EXPECT_EQ(write(player, "weekly", 5).value, 2);
+    EXPECT_TRUE(write(player, "nosuch", 1).Refused());
     EXPECT_EQ(TakeLogged("Failed to update leaderboard 'zidu_nosuch'"), 1);
-    EXPECT_EQ(reported, (GameBackend::UserStat{{"weekly", 2}}));
-    EXPECT_EQ(Backend(player).userStat, (GameBackend::UserStat{{"global", 4}, {"weekly", 2}}));
-
+    std::optional<GameBackend::UserStat> statistics;
     bool ended = false;
-    offline.Launch();
-    std::optional<BackendError> failed;
-    ended = false;
-    RunToEnd(offline, ended, [&] {
-        return Backend(offline).UpdatePlayerStatistics(
-            {{"weekly", 1}}, [](const auto&) { ADD_FAILURE(); },
-            [&](const BackendError& error) { failed = error; });
+    RunToEnd(player, ended, [&] {
+        return Backend(player).GetUserStat([&](const auto& read) { statistics = read; });
     });
     ASSERT_TRUE(RunOnline([&] { return ended; }));
-    EXPECT_TRUE(failed && !failed->IsRefusal());
+    EXPECT_EQ(statistics, (GameBackend::UserStat{{"global", 4}, {"weekly", 2}}));
+
+    offline.Launch();
+    EXPECT_TRUE(write(offline, "weekly", 1).Lost());
     EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 1);
 }
 

@@ -56,7 +56,8 @@ public:
     std::vector<std::pair<std::string, int>> written;
 };
 
-// The player is signed in as FakeBoards::kPlayerId, and every profile is empty.
+// The player is signed in as FakeBoards::kPlayerId, every profile read is empty, and each one
+// saved is kept in `saved`.
 class FakeAccounts final : public IAccounts {
 public:
     std::string PlayerId() const override { return FakeBoards::kPlayerId; }
@@ -72,6 +73,12 @@ public:
         }
         co_return;
     }
+    Task SaveProfile(ZiduProfileData profile, BackendOutcome<Done>&) override {
+        saved.push_back(std::move(profile));
+        co_return;
+    }
+
+    std::vector<ZiduProfileData> saved;
 };
 
 // Records what the store's purchases ask of the backend, by name ("owned", "buy coin1 a",

@@ -1,34 +1,65 @@
 #include "backend/accounts/backend_accounts.h"
 
+#include <algorithm>
+
+#include "protocol/backend/accounts.h"
+
 namespace zidu {
-namespace {
-
-// Runs a call of the backend that throws, and writes how it ended into `result`.
-template <class Answer, class Call>
-Task Outcome(BackendOutcome<Answer>& result, Call call) {
-    try {
-        co_await call([&result](const Answer& answer) { result.value = answer; });
-    } catch (const BackendFailure& failure) {
-        result.error = failure.error;
-    } catch (const std::exception& error) {
-        result.error = BackendError{error.what()};
-    }
-}
-
-}  // namespace
 
 Task BackendAccounts::AvatarUrl(std::string userId,
                                 BackendOutcome<std::optional<std::string>>& result) {
-    co_await Outcome(result, [&](auto answer) {
-        return backend_.GetAvatarUrlAsync(std::move(userId), std::move(answer));
+    co_await Outcome(result, [&](std::optional<std::string>& url) -> Task {
+        if (userId != backend_.UserId()) {
+            if (const auto known = avatarUrls_.find(userId); known != avatarUrls_.end()) {
+                url = known->second;
+                co_return;
+            }
+        }
+        api::Users found;
+        co_await Asked(backend_.RequireClient(), api::GetUsers{{userId}}, found);
+        if (!found.users.empty()) {
+            url = avatarUrls_[userId] = found.users.front().avatarUrl;
+        }
     });
 }
 
 Task BackendAccounts::AvatarUrls(
     std::vector<std::string> userIds,
     BackendOutcome<std::map<std::string, std::optional<std::string>>>& result) {
-    co_await Outcome(result, [&](auto answer) {
-        return backend_.GetAvatarUrlAsync(std::move(userIds), std::move(answer));
+    co_await Outcome(result, [&](std::map<std::string, std::optional<std::string>>& urls) -> Task {
+        std::vector<std::string> missing;
+        for (const std::string& id : userIds) {
+            if (!avatarUrls_.contains(id) && std::ranges::find(missing, id) == missing.end()) {
+                missing.push_back(id);
+            }
+        }
+        if (!missing.empty()) {
+            api::Users found;
+            co_await Asked(backend_.RequireClient(), api::GetUsers{std::move(missing)}, found);
+            for (const api::User& user : found.users) {
+                avatarUrls_[user.id] = user.avatarUrl;
+            }
+        }
+        for (const std::string& id : userIds) {
+            const auto known = avatarUrls_.find(id);
+            urls[id] = known == avatarUrls_.end() ? std::nullopt : std::optional(known->second);
+        }
+    });
+}
+
+Task BackendAccounts::SaveProfile(ZiduProfileData profile, BackendOutcome<Done>& result) {
+    co_await Outcome(result, [&](Done&) -> Task {
+        // The account's name is the game's, as its boards and clans are.
+        std::string userName = profile.UserName.value_or("");
+        if (!backend_.IsPrefixGameId(userName)) {
+            userName = backend_.PrefixGameId(userName);
+        }
+        api::Nothing accepted;
+        co_await Asked(backend_.RequireClient(),
+                       api::UpdateAccount{.username = std::move(userName),
+                                          .displayName = profile.DisplayName.value_or(""),
+                                          .avatarUrl = profile.ToString()},
+                       accepted);
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/zidu_app.h"
@@ -16,9 +19,12 @@ public:
     Task AvatarUrls(
         std::vector<std::string> userIds,
         BackendOutcome<std::map<std::string, std::optional<std::string>>>& result) override;
+    Task SaveProfile(ZiduProfileData profile, BackendOutcome<Done>& result) override;
 
 private:
     GameBackend& backend_;
+    // User id to avatar URL, of every player read this run.
+    std::map<std::string, std::string> avatarUrls_;
 };
 
 }  // namespace zidu

@@ -34,20 +34,16 @@ BoardRecordList ListOf(const api::BoardListing& listing) {
 
 template <api::Call Request>
 Task BackendBoards::Listed(Request request, BackendOutcome<BoardRecordList>& result) {
-    try {
+    co_await Outcome(result, [&](BoardRecordList& list) -> Task {
         api::BoardListing answer;
         co_await Asked(backend_.RequireClient(), std::move(request), answer);
-        result.value = ListOf(answer);
+        list = ListOf(answer);
         if (backend_.isDebug) {
-            for (const BoardRecordRef& record : result.value.records) {
+            for (const BoardRecordRef& record : list.records) {
                 Log::Info("{}:{}", record->ownerId, record->score);
             }
         }
-    } catch (const BackendFailure& failure) {
-        result.error = failure.error;
-    } catch (const std::exception& error) {
-        result.error = BackendError{error.what()};
-    }
+    });
 }
 
 Task BackendBoards::List(std::string board, std::int64_t expiry, std::vector<std::string> ownerIds,
@@ -68,7 +64,20 @@ Task BackendBoards::ListAroundPlayer(std::string board, int limit,
 }
 
 Task BackendBoards::Write(std::string board, int score, BackendOutcome<int>& result) {
-    return backend_.WriteBoard(std::move(board), score, result);
+    const std::string prefixed = backend_.PrefixGameId(board);
+    co_await Outcome(result, [&](int& kept) -> Task {
+        // The server sets the statistic to the record's score in the write's own transaction.
+        api::BoardRecord record;
+        co_await Asked(backend_.RequireClient(),
+                       api::WriteBoardRecord{.boardId = prefixed, .score = score}, record);
+        if (!std::in_range<int>(record.score)) {
+            throw BackendFailure(BackendError{"The board's score is out of range"});
+        }
+        kept = static_cast<int>(record.score);
+    });
+    if (result.error) {
+        Log::Warning("Failed to update leaderboard '{}': {}", prefixed, result.error->message);
+    }
 }
 
 }  // namespace zidu

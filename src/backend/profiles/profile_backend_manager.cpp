@@ -1,15 +1,9 @@
 #include "backend/profiles/profile_backend_manager.h"
 
-#include "backend/game_backend.h"
+#include "shell/services/accounts.h"
 #include "shell/services/economy_services.h"
 
 namespace zidu {
-
-Task BackendProfileService::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
-    co_await GameBackend::instance().UpdateAccountAsync(
-        profile.UserName.value_or(""), profile.DisplayName.value_or(""), profile.ToString());
-    saved = true;
-}
 
 Task LocalProfileService::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
     EconomyServices::Saves().SetString(kZiduProfile, profile.ToString());
@@ -18,11 +12,10 @@ Task LocalProfileService::SaveProfileAsync(ZiduProfileData profile, bool& saved)
 }
 
 Task ProfileBackendManager::SaveProfileAsync(ZiduProfileData profile, bool& saved) {
-    try {
-        bool onServer = false;
-        co_await server_.SaveProfileAsync(profile, onServer);
-    } catch (const std::exception& error) {
-        Log::Warning("Backend save failed: {}", error.what());
+    BackendOutcome<Done> onServer;
+    co_await Service<IAccounts>().SaveProfile(profile, onServer);
+    if (onServer.error) {
+        Log::Warning("Backend save failed: {}", onServer.error->message);
     }
     saved = false;
     try {

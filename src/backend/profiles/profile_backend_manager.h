@@ -7,13 +7,6 @@
 
 namespace zidu {
 
-// The account's copy of the profile, which other players read.
-class BackendProfileService {
-public:
-    // Throws BackendFailure when the server refuses or cannot be reached.
-    Task SaveProfileAsync(ZiduProfileData profile, bool& saved);
-};
-
 // The save file's copy, which nothing reads back.
 class LocalProfileService {
 public:
@@ -22,8 +15,8 @@ public:
     Task SaveProfileAsync(ZiduProfileData profile, bool& saved);
 };
 
-// Saves to the server first and then, whatever the server said, in the save file; only the
-// latter decides the result.
+// Saves on the account first, the copy that other players read, and then, whatever the server
+// said, in the save file; only the latter decides the result.
 class ProfileBackendManager final : public Registered<IProfileBackend>,
                                     public Singleton<ProfileBackendManager> {
 public:
@@ -32,7 +25,6 @@ public:
     Task SaveProfileAsync(ZiduProfileData profile, bool& saved) override;
 
 private:
-    BackendProfileService server_;
     LocalProfileService local_;
 };
 

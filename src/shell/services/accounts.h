@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/task.h"
+#include "shell/profile_data.h"
 #include "shell/services/backend_outcome.h"
 
 namespace zidu {
@@ -26,6 +27,9 @@ public:
     virtual Task AvatarUrls(
         std::vector<std::string> userIds,
         BackendOutcome<std::map<std::string, std::optional<std::string>>>& result) = 0;
+    // Keeps the player's profile on the account, as the avatar URL that others read, with its
+    // names as the account's.
+    virtual Task SaveProfile(ZiduProfileData profile, BackendOutcome<Done>& result) = 0;
 };
 
 }  // namespace zidu

@@ -18,4 +18,7 @@ struct BackendOutcome {
     bool Lost() const { return error && !error->IsRefusal(); }
 };
 
+// The answer of a call that gives nothing beyond its success.
+struct Done {};
+
 }  // namespace zidu

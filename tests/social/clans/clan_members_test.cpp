@@ -149,9 +149,7 @@ TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
                                                 [&](const std::string& id) { clan = id; }, {});
     }));
     // The members' trophies come from the board that the clans' settings name.
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).UpdatePlayerStatistics({{"global", 7}});
-    }));
+    ASSERT_TRUE(WriteBoard(player, "global", 7));
     Core(player).Raise<OpenClanPage>();
     ASSERT_TRUE(RunOnline([&] {
         return Core(player).Has<SelfClanMember>() &&
@@ -194,9 +192,7 @@ TEST_F(ClanMembersOnlineTest, AScoreReachesEveryRowOfItsPlayer) {
         return Backend(other).CreateGroupAsync("Tigers", "", /*isOpen=*/true, 50, "", "{}", "0",
                                                [&](const std::string& id) { tigers = id; }, {});
     }));
-    ASSERT_TRUE(Await(other, [&] {
-        return Backend(other).UpdatePlayerStatistics({{"global", 9}});
-    }));
+    ASSERT_TRUE(WriteBoard(other, "global", 9));
     Core(player).Create().Add<Clan>(tigers).Raise<ViewClanInfo>();
     ASSERT_TRUE(RunOnline([&] { return MembersOf(Core(player), tigers).size() == 1; }));
 

@@ -68,12 +68,11 @@ protected:
         client.Tap("UserDetails.save");
         std::optional<std::string> profile;
         ASSERT_TRUE(RunOnline([&] {
-            const auto read = [&] {
-                return Backend(client).GetAvatarUrlAsync(Backend(client).UserId(),
-                                                         [&](const auto& url) { profile = url; });
-            };
+            if (!ReadAvatarUrl(client, Backend(client).UserId(), profile)) {
+                return false;
+            }
             const Engine::Scope scope(client.engine());
-            return Await(client, read) && clan_rows::ProfileName(profile.value_or("")) == name;
+            return clan_rows::ProfileName(profile.value_or("")) == name;
         }));
         client.PressBack();
     }
@@ -415,8 +414,8 @@ TEST_F(ClanPageTest, TheChatShowsEachWritersCurrentName) {
     // Each has seen the other's profile before, as the boards show it.
     for (auto [client, other] : {std::pair{&player, &tigers}, std::pair{&tigers, &player}}) {
         const std::string id = Backend(*other).UserId();
-        ASSERT_TRUE(
-            Await(*client, [&] { return Backend(*client).GetAvatarUrlAsync(id, [](auto&) {}); }));
+        std::optional<std::string> profile;
+        ASSERT_TRUE(ReadAvatarUrl(*client, id, profile));
     }
     Rename(player, "Shirin");
     Rename(tigers, "Bahram");
