@@ -12,7 +12,8 @@ import Zidu.Services
 import Zidu.Social
 import Zidu.Table
 
-// Every view of the game, and what its controls do. navigation_graph.cpp says when each shows.
+// Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
+// view in a ViewHost is built only once it is shown: those that read what they show as they are made.
 Item {
     InputService { id: input }
 
@@ -136,8 +137,8 @@ Item {
         onEnglishChosen: input.ChangeLanguageToEnglish()
         onPersianChosen: input.ChangeLanguageToPersian()
     }
-    DamagedSavePopup {}
-    RateUsPopup {}
+    ViewHost { category: "Popup"; name: "DamagedSave"; DamagedSavePopup {} }
+    ViewHost { category: "Popup"; name: "RateUs"; RateUsPopup {} }
     ForceOptionalUpdatePopup {}
     TooltipLayer {}
 
@@ -171,12 +172,12 @@ Item {
     ComingSoonNotice {}
     ServerCheck {}
     NoInternetNotice {}
-    CannotSignInNotice {}
+    ViewHost { category: "Popup"; name: "CannotSignIn"; CannotSignInNotice {} }
     ResumePopup {
         onRejoinRequested: input.OnClickReconnect()
         onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
     }
-    RejoiningPopup {}
+    ViewHost { category: "Popup"; name: "Rejoining"; RejoiningPopup {} }
     ConnectionProblemNotice {
         onConfirmed: input.OnClickBackToMainMenu()
     }
@@ -210,60 +211,73 @@ Item {
     NotEnoughCurrencyPopup {
         onConfirmed: input.NotEnoughMoney_GoToShop()
     }
-    PackNotBoughtNotice {}
+    ViewHost { category: "Popup"; name: "PackNotBought"; PackNotBoughtNotice {} }
     BackendUserIdView { id: userId }
-    UserDetails {
-        id: profile
-        onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
-        onShopRequested: store => {
-            shop.open(store);
-            Signals.Send(Signals.ShowShop);
-        }
+    ViewHost {
+        category: "Landing"
+        name: "UserDetails"
 
-        Label {
-            objectName: "UserDetails.userId"
-            anchors.verticalCenter: parent.verticalCenter
-            width: 290
-            text: userId.text
-            size: 25
-            lines: 2
-            color: Theme.mist
-            verbatim: true
-        }
-        Button {
-            objectName: "UserDetails.statistics"
-            width: 140
-            height: 140
-            tone: Theme.blue
-            icon: "icons/stats"
-            tintIcon: false
-            onClicked: Signals.Send(Signals.ShowStatistics)
-        }
-        Button {
-            objectName: "UserDetails.copyId"
-            width: 140
-            height: 140
-            icon: "icons/copy"
-            onClicked: userId.Copy()
+        UserDetails {
+            onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
+            onShopRequested: store => {
+                shop.open(store);
+                Signals.Send(Signals.ShowShop);
+            }
+
+            Label {
+                objectName: "UserDetails.userId"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 290
+                text: userId.text
+                size: 25
+                lines: 2
+                color: Theme.mist
+                verbatim: true
+            }
+            Button {
+                objectName: "UserDetails.statistics"
+                width: 140
+                height: 140
+                tone: Theme.blue
+                icon: "icons/stats"
+                tintIcon: false
+                onClicked: Signals.Send(Signals.ShowStatistics)
+            }
+            Button {
+                objectName: "UserDetails.copyId"
+                width: 140
+                height: 140
+                icon: "icons/copy"
+                onClicked: userId.Copy()
+            }
         }
     }
 
     // The boards.
     Leaderboard { id: boards }
-    LeaderboardReportPopup {}
-    LeaderboardRewardPopup {}
+    ViewHost { category: "Popup"; name: "LeaderboardReport"; LeaderboardReportPopup {} }
+    ViewHost { category: "Leaderboard"; name: "Reward"; LeaderboardRewardPopup {} }
     // The clans.
-    ClanPage { id: clan; onReportRequested: name => clanReport.open(name) }
+    ViewHost {
+        id: clan
+        category: "Landing"
+        name: "Clan"
+        ClanPage { onReportRequested: name => clanReport.view().open(name) }
+    }
     CreateClanPage {}
-    ClanInfoPopup { onReportRequested: name => clanReport.open(name) }
-    ClanReportPopup { id: clanReport }
+    ViewHost {
+        category: "Popup"
+        name: "ClanInfo"
+        ClanInfoPopup { onReportRequested: name => clanReport.view().open(name) }
+    }
+    ViewHost { id: clanReport; category: "Popup"; name: "ClanReport"; ClanReportPopup {} }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
     TilePassScreen {}
-    TilePassOnBoardingPopup {}
-    TilePassVIPShopPopup {}
-    TilePassLastChancePopup {}
+    ViewHost { category: "Popup"; name: "TilePassOnBoarding"; TilePassOnBoardingPopup {} }
+    ViewHost { category: "Popup"; name: "TilePassVIPShop"; TilePassVIPShopPopup {} }
+    ViewHost { category: "Popup"; name: "TilePassLastChance"; TilePassLastChancePopup {} }
     StatisticsPopup {}
     RewardView { id: rewards }
     Item {

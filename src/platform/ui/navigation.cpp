@@ -4,6 +4,7 @@
 
 #include "platform/ui/stage.h"
 #include "platform/ui/ui_view.h"
+#include "platform/ui/view_host.h"
 
 namespace zidu {
 namespace {
@@ -25,6 +26,13 @@ void Navigation::Register(UiView& view) {
     views_.emplace_back(&view);
 }
 
+void Navigation::Register(ViewHost& host) {
+    std::erase(hosts_, nullptr);
+    hosts_.emplace_back(&host);
+}
+
+void Navigation::Forget(const UiView& view) { std::erase(views_, &view); }
+
 void Navigation::Begin() { Show(graph_.front()); }
 
 void Navigation::Send(const StreamId& stream) {
@@ -35,7 +43,7 @@ void Navigation::Send(const StreamId& stream) {
     for (const NavigationNode& node : graph_) {
         if (Lists(node.hiddenBy, stream)) {
             heard = true;
-            ViewOf(node.view).Hide();
+            Hide(node.view);
         } else if (Lists(node.shownBy, stream)) {
             heard = true;
             if (node.kind == ViewKind::Screen) {
@@ -50,7 +58,10 @@ void Navigation::Send(const StreamId& stream) {
     onSignal.Raise(stream);
 }
 
-bool Navigation::IsShown(const ViewId& view) const { return ViewOf(view).shown(); }
+bool Navigation::IsShown(const ViewId& view) const {
+    const UiView* found = FindView(view);
+    return found != nullptr && found->shown();
+}
 
 bool Navigation::IsTopmost(const ViewId& view) const {
     const NavigationNode* top = Topmost();
@@ -70,6 +81,11 @@ UiView& Navigation::ViewOf(const ViewId& view) const {
     if (UiView* found = FindView(view)) {
         return *found;
     }
+    for (const auto& host : hosts_) {
+        if (host && host->Id() == view) {
+            return host->Build();
+        }
+    }
     throw std::logic_error(fmt::format("{}/{} is not in the scene", view.category, view.name));
 }
 
@@ -80,6 +96,12 @@ UiView* Navigation::FindView(const ViewId& view) const {
         }
     }
     return nullptr;
+}
+
+void Navigation::Hide(const ViewId& view) const {
+    if (UiView* found = FindView(view)) {
+        found->Hide();
+    }
 }
 
 void Navigation::MarkCoveredPopups() {
@@ -151,7 +173,7 @@ void Navigation::ClearTheWayFor(const NavigationNode& screen) {
     }
     for (const NavigationNode& other : graph_) {
         if (&other != &screen && !Lists(screen.bars, other.view)) {
-            ViewOf(other.view).Hide();
+            Hide(other.view);
         }
     }
 }

@@ -10,6 +10,7 @@
 namespace zidu {
 
 class UiView;
+class ViewHost;
 
 // Moves between the named views as the graph says, when signals are sent.
 class Navigation : public Singleton<Navigation> {
@@ -19,6 +20,10 @@ public:
     const NavigationGraph& graph() const { return graph_; }
 
     void Register(UiView& view);
+    // A view that its host builds when it is first shown; until then it counts as hidden.
+    void Register(ViewHost& host);
+    // Its host lets go of it.
+    void Forget(const UiView& view);
     // Shows the graph's first screen.
     void Begin();
 
@@ -41,7 +46,10 @@ public:
 private:
     const NavigationNode& Node(const ViewId& view) const;
     UiView& ViewOf(const ViewId& view) const;
+    // The view when it is built, or none.
     UiView* FindView(const ViewId& view) const;
+    // Hides it when it is built.
+    void Hide(const ViewId& view) const;
     const NavigationNode* Topmost() const;
 
     void Show(const NavigationNode& node);
@@ -51,6 +59,7 @@ private:
 
     NavigationGraph graph_;
     std::vector<QPointer<UiView>> views_;
+    std::vector<QPointer<ViewHost>> hosts_;
     const NavigationNode* screen_ = nullptr;
     // While the player is on a visit, the screens that back returns to, the latest last.
     std::vector<const NavigationNode*> trail_;

@@ -65,6 +65,12 @@ QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties)
     return scene;
 }
 
+QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent) {
+    auto& item = Instantiate<QQuickItem>(part, parent);
+    RunStartSteps();
+    return item;
+}
+
 void Stage::PrepareScene(const QString& file) {
     prepared_.push_back(
         std::make_unique<QQmlComponent>(&qml_, SceneUrl(file), QQmlComponent::Asynchronous));

@@ -41,6 +41,9 @@ public:
     // runs, then every start step. Throws when the scene cannot be made.
     QQuickItem& LoadScene(const QString& file, const QVariantMap& properties = {});
     static void UnloadScene(QQuickItem& scene);
+    // A part of a scene made after it, as a scene is made: every creation step, then every start
+    // step. Throws when it cannot be made.
+    QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent);
     // Starts compiling a scene on the QML engine's loading thread, so that the main thread,
     // meanwhile free for other work, later finds it ready to load. It creates nothing.
     void PrepareScene(const QString& file);

@@ -1,0 +1,49 @@
+#include "platform/ui/view_host.h"
+
+#include "platform/ui/navigation.h"
+#include "platform/ui/stage.h"
+
+namespace zidu {
+
+void ViewHost::componentComplete() {
+    id_ = {category().toStdString(), name().toStdString()};
+    Navigation::instance(engine()).Register(*this);
+    View::componentComplete();
+}
+
+UiView& ViewHost::Build() {
+    if (view_) {
+        return *view_;
+    }
+    if (scene() == nullptr || parentItem() == nullptr) {
+        throw std::logic_error(
+            fmt::format("{}/{} has no scene to be built from or no place", id_.category, id_.name));
+    }
+    auto* built = qobject_cast<UiView*>(&Stage::instance().AddToScene(*scene(), *parentItem()));
+    if (built == nullptr || built->Id() != id_) {
+        throw std::logic_error(
+            fmt::format("{}/{} is built as another view", id_.category, id_.name));
+    }
+    built->stackAfter(this);
+    view_ = built;
+    connect(built, &UiView::shownChanged, this, [this] {
+        set_shown(view_->shown());
+        if (view_->shown()) {
+            lingering_.Stop();
+        }
+    });
+    connect(built, &UiView::hideFinished, this,
+            [this] { lingering_ = After(kLinger, [this] { LetGo(); }); });
+    return *built;
+}
+
+void ViewHost::LetGo() {
+    if (!view_ || view_->isVisible()) {
+        return;
+    }
+    Navigation::instance().Forget(*view_);
+    view_->Destroy();
+    view_ = nullptr;
+}
+
+}  // namespace zidu

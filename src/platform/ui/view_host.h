@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QPointer>
+#include <QQmlComponent>
+
+#include "platform/ui/ui_view.h"
+
+namespace zidu {
+
+// A place in a scene for a named view that is built when the navigation first shows it, not with
+// the scene, and let go, pictures and all, once it has stayed hidden for `kLinger`. A view built
+// later hears nothing of what happened before it, so only one that reads what it shows as it is
+// made, or while it is shown, may be hosted; one that must hear the world's events while hidden
+// belongs in the scene itself. The built view stands beside the host, in its place among the
+// scene's items, so that it is drawn in the same order as it would be there.
+class ViewHost : public View {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_CLASSINFO("DefaultProperty", "scene")
+    // Those of the view it builds, by which the navigation asks for it.
+    ZIDU_PROPERTY(QString, category)
+    ZIDU_PROPERTY(QString, name)
+    ZIDU_PROPERTY(QQmlComponent*, scene, nullptr)
+    // The view's own, and false while it is not built.
+    ZIDU_PROPERTY(bool, shown)
+
+public:
+    // Long enough that going back and forth between screens builds none of them anew.
+    static constexpr Seconds kLinger = 30s;
+
+    const ViewId& Id() const { return id_; }
+
+    // The view, built now if it is not.
+    UiView& Build();
+    Q_INVOKABLE QQuickItem* view() {
+        return Guard([this] { return &Build(); });
+    }
+
+protected:
+    void componentComplete() override;
+
+private:
+    void LetGo();
+
+    ViewId id_;
+    QPointer<UiView> view_;
+    Tween lingering_;
+};
+
+}  // namespace zidu
