@@ -77,6 +77,10 @@ void InstallFonts() {
 }
 
 double LineAdvance(const QString& text, int pixelSize, double letterSpacing) {
+    // A label whose size is not bound yet.
+    if (pixelSize <= 0) {
+        return 0;
+    }
     static QHash<Measure, double> measured;
     const Measure measure{text, pixelSize, letterSpacing};
     if (const auto found = measured.constFind(measure); found != measured.cend()) {
