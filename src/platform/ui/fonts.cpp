@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QTextOption>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"
@@ -28,6 +31,20 @@ void ForgetSystemFonts() {
         Log::Error("The font configuration could not be replaced; the system's fonts are matched");
     }
 }
+
+struct Measure {
+    QString text;
+    int pixelSize;
+    double letterSpacing;
+
+    bool operator==(const Measure&) const = default;
+    friend size_t qHash(const Measure& measure, size_t seed) {
+        return qHashMulti(seed, measure.text, measure.pixelSize, measure.letterSpacing);
+    }
+};
+
+// Enough for every text of every screen; chat and names beyond it start the table afresh.
+constexpr qsizetype kMostMeasuresKept = 4096;
 
 }  // namespace
 
@@ -57,6 +74,28 @@ void InstallFonts() {
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
     QGuiApplication::setFont(font);
+}
+
+double LineAdvance(const QString& text, int pixelSize, double letterSpacing) {
+    // A label whose size is not bound yet.
+    if (pixelSize <= 0) {
+        return 0;
+    }
+    static QHash<Measure, double> measured;
+    const Measure measure{text, pixelSize, letterSpacing};
+    if (const auto found = measured.constFind(measure); found != measured.cend()) {
+        return *found;
+    }
+    if (measured.size() >= kMostMeasuresKept) {
+        measured.clear();
+    }
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(pixelSize);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
+    // What Qt's rendering of a Text lays out with.
+    QTextOption option;
+    option.setUseDesignMetrics(true);
+    return measured[measure] = QFontMetricsF(font).horizontalAdvance(text, option);
 }
 
 }  // namespace zidu

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace zidu {
 
 // Makes the faces that the game carries, under fonts/ in its assets, the only ones that Qt sees:
@@ -8,5 +10,10 @@ namespace zidu {
 // back to the next. Once a process, after the QGuiApplication is made and before any text is laid
 // out; an error in the log says that the font database had been filled from the system before.
 void InstallFonts();
+
+// The width in pixels of `text` on one line in the application font of `pixelSize`, with
+// `letterSpacing` pixels after each letter, as a Text of Qt's own rendering lays it out. Shaping is
+// most of what a label costs, and a screen repeats its texts, so each is measured once a process.
+double LineAdvance(const QString& text, int pixelSize, double letterSpacing);
 
 }  // namespace zidu

@@ -1,6 +1,7 @@
 #include "platform/ui/ui_bridge.h"
 
 #include "platform/ads/ad_overlay_view.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
@@ -32,6 +33,10 @@ void UiBridge::Back() {
 
 QString UiBridge::Digits(const QString& text) const {
     return Localization::instance(engine_).Digits(text);
+}
+
+double UiBridge::LineAdvance(const QString& text, int pixelSize, double letterSpacing) const {
+    return zidu::LineAdvance(text, pixelSize, letterSpacing);
 }
 
 void UiBridge::Clicked(const QString& buttonName, Cue cue) {

@@ -29,6 +29,9 @@ public:
     // Labels do this themselves.
     Q_INVOKABLE QString Digits(const QString& text) const;
 
+    // The width of a label's line, measured once for each text, pixel size and letter spacing.
+    Q_INVOKABLE double LineAdvance(const QString& text, int pixelSize, double letterSpacing) const;
+
     // Widgets report each click.
     Q_INVOKABLE void Clicked(const QString& buttonName, zidu::UiBridge::Cue cue);
 

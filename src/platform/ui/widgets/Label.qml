@@ -19,14 +19,10 @@ Item {
     // Persian falls back to a font with much taller lines; both languages get the same.
     readonly property real lineHeight: Math.round(size * 1.4)
 
-    implicitWidth: Math.ceil(metrics.advanceWidth) + 2
-    implicitHeight: lineHeight * (lines > 1 ? letters.lineCount : 1)
+    readonly property real letterSpacing: Ui.locale === "fa" ? 0 : characterSpacing
 
-    TextMetrics {
-        id: metrics
-        font: letters.font
-        text: letters.text
-    }
+    implicitWidth: Math.ceil(Ui.LineAdvance(letters.text, size, letterSpacing)) + 2
+    implicitHeight: lineHeight * (lines > 1 ? letters.lineCount : 1)
 
     Text {
         id: letters
@@ -37,7 +33,7 @@ Item {
         textFormat: Text.PlainText
         color: Theme.ivory
         font.pixelSize: root.size
-        font.letterSpacing: Ui.locale === "fa" ? 0 : root.characterSpacing
+        font.letterSpacing: root.letterSpacing
         fontSizeMode: root.lines > 1 ? Text.FixedSize : Text.HorizontalFit
         minimumPixelSize: Math.max(10, root.size * 0.6)
         horizontalAlignment: root.align
