@@ -15,6 +15,7 @@
 #include "platform/rooms/online/room_transport.h"
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
+#include "shell/services/clans.h"
 
 namespace zidu {
 
@@ -34,6 +35,7 @@ struct ApplicationOptions {
     // Stand-ins for the backend's subjects; each one left empty is the backend's own.
     std::shared_ptr<IBoards> boards;
     std::shared_ptr<IAccounts> accounts;
+    std::shared_ptr<IClans> clans;
     // Off unless `ads.isAdEnable`: no consent is asked and nothing is loaded.
     AdsSettings ads;
     ads::MobileAdsSettings adNetwork;

@@ -3,6 +3,7 @@
 #include "backend/accounts/backend_accounts.h"
 #include "backend/analytics/analytics_calls.h"
 #include "backend/boards/backend_boards.h"
+#include "backend/clans/backend_clans.h"
 #include "backend/game_backend.h"
 #include "backend/profiles/profile_backend_manager.h"
 #include "backend/purchases/store_calls.h"
@@ -98,6 +99,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     auto& backend = services.Create<GameBackend>(options.backend);
     CreateSubject<BackendBoards>(services, options.boards, backend);
     CreateSubject<BackendAccounts>(services, options.accounts, backend);
+    CreateSubject<BackendClans>(services, options.clans, backend);
     services.Create<ProfileBackendManager>();
     services.Create<ForceOptionaUpdateService>();
     services.Create<ZiduBadWordManager>();

@@ -251,11 +251,16 @@ void GameBackend::Receive(const std::string& kind, const nlohmann::json& body) {
 }
 
 void GameBackend::OnMessageReceived(const nlohmann::json& message) {
-    if (isDebug) {
-        Log::Info("{}: {} {}", message.value("sender_id", ""), message.value("content", ""),
-                  message.value("group_id", ""));
+    try {
+        auto received = api::Decode<api::ChannelMessage>(message);
+        if (isDebug) {
+            Log::Info("{}: {} {}", received.senderId, received.content, received.groupId);
+        }
+        worlds_.core.Create<BackendReceivedChannelMessage>(std::move(received));
+    } catch (const api::Malformed& malformed) {
+        Log::Warning("A chat message that is not the server's is passed over: {}",
+                     malformed.what());
     }
-    worlds_.core.Create<BackendReceivedChannelMessage>(message);
 }
 
 void GameBackend::OnStatusReceived(const nlohmann::json& presenceEvent) {
@@ -353,18 +358,6 @@ Task GameBackend::GetUserStat(std::function<void(const UserStat&)> onUserStat) {
     if (isDebug) {
         LogEach(userStat);
     }
-}
-
-int GameBackend::GetMessageCode(std::string_view valueContent, int messageCode) {
-    const auto content = nlohmann::json::parse(valueContent, nullptr, /*allow_exceptions=*/false);
-    int type = -1;
-    if (content.is_object()) {
-        const auto found = content.find("type");
-        if (found != content.end() && found->is_number_integer()) {
-            type = found->get<int>();
-        }
-    }
-    return type == -1 ? messageCode : type;
 }
 
 }  // namespace zidu

@@ -135,42 +135,6 @@ public:
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});
     Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});
-    // A chat message's kind: the content's "type" when it has one, else the channel's code.
-    static int GetMessageCode(std::string_view valueContent, int messageCode);
-
-    // Clans as the server's groups, and their chat; in clan_calls.cpp. Names are stored with
-    // the game's prefix. Failures without an error callback end the task failed.
-    struct GroupWithState {
-        nlohmann::json Group;   // the group record as the server gives it
-        std::string GroupName;  // without the prefix
-        int state = 0;          // 0 superadmin, 1 admin, 2 member, 3 join request
-    };
-    using Text = std::function<void(const std::string&)>;
-    using Reply = std::function<void(const nlohmann::json&)>;
-    using Failed = std::function<void(const BackendError&)>;
-
-    Task CreateGroupAsync(std::string groupName, std::string description, bool isOpen, int maxSize,
-                          std::string langTag, std::string metaData, std::string avatarUrl,
-                          Text success, Text error);
-    Task LoadMyClan(std::function<void(const std::vector<GroupWithState>&)> action, Text action1);
-    Task LoadClanMembers(std::string groupKeyId, Reply createMemberRole);
-    Task LoadSuggestedClan(Reply result);
-    Task GetGroupsByNameContains(std::string nameFilter, Reply result);
-    Task JoinGroup(std::string groupId, Text result);
-    Task AddGroupUsersAsync(std::string userId, std::string groupId, Text result);
-    Task KickGroupUsersAsync(std::string userId, std::string groupId, Text result);
-    Task LeaveGroup(std::string groupId, Text onSuccess, Failed onFailure);
-    Task PromoteGroupUsersAsync(std::string groupId, std::string userId,
-                                std::function<void()> onSuccess, Failed onError);
-    Task DemoteGroupUsersAsync(std::string groupId, std::string userId,
-                               std::function<void()> onSuccess, Failed onError);
-    Task JoinClanChatAsync(std::string groupId, Reply result);
-    Task LeaveChatAsync(nlohmann::json channel, Reply result);
-    // `groupId` is the joined channel's id.
-    Task ListChannelMessages(std::string groupId, Reply result);
-    // Writes to the joined `clanChannel`, whatever `groupId` says.
-    Task BackendSendMessage(std::string groupId, std::string text, Reply result);
-    Task RemoveChatMessageAsync(std::string channelId, std::string messageId, Reply result);
 
     const std::optional<BackendSession>& Session() const;
     // Throws BackendFailure before Init().
@@ -181,8 +145,6 @@ public:
 
     std::unique_ptr<BackendClient> Client;
     std::unique_ptr<BackendSocket> Socket;
-    nlohmann::json clanChannel;  // the joined clan chat
-    std::string groupIdFromServer;
     std::optional<TitleData> titleData;
 
 private:
@@ -195,14 +157,6 @@ private:
     // The steps after any sign-in; with the device id after a fresh one, which also reads the
     // account and links the device.
     Task AfterSignIn(std::string prefixedDeviceId);
-    // A leader's step on one member of a group: "add", "kick", "promote" or "demote". A failure
-    // throws BackendFailure.
-    Task MemberStep(std::string groupId, std::string step, std::string userId);
-    // A promotion or a demotion, whose failure is logged and given to `onError`.
-    Task RankStep(std::string groupId, std::string step, std::string userId,
-                  std::function<void()> onSuccess, Failed onError);
-    // Throws BackendFailure while no socket is open.
-    BackendSocket& RequireSocket() const;
 
     const BackendConfig config_;
     const bool simulateNewUser_;

@@ -52,24 +52,6 @@ TEST_F(GameBackendTest, NotificationsThatArriveTogetherReachTheWorldTogetherAFra
     EXPECT_EQ(arrived[1].Get<BackendNotificationReceived>().value["code"], 1002);
 }
 
-TEST_F(GameBackendTest, AMessagesTypeOverridesItsChannelCodeUnlessAbsentOrMinusOne) {
-    const struct {
-        const char* content;
-        int code;
-        int kind;
-    } cases[] = {
-        {R"({"message":"hi"})", 0, 0},
-        {R"({"message":"x","type":10})", 0, 10},
-        {R"({"message":"x","type":-1})", 7, 7},
-        {R"(not json)", 3, 3},
-        {R"([1,2])", 3, 3},
-        {R"({"type":"10"})", 2, 2},
-    };
-    for (const auto& row : cases) {
-        EXPECT_EQ(GameBackend::GetMessageCode(row.content, row.code), row.kind) << row.content;
-    }
-}
-
 TEST_F(GameBackendTest, ANewDeviceIdIsARandomLowerCaseGuid) {
     const std::string first = SystemGuid();
     EXPECT_THAT(first, testing::MatchesRegex(

@@ -9,6 +9,7 @@
 #include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
+#include "shell/services/clans.h"
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 #include "support/harness/online_setup.h"
@@ -83,15 +84,45 @@ protected:
         return ended && read;
     }
 
-    // Creates an open clan of `founder`'s and gives its id.
-    std::string Found(Client& founder, const std::string& name) {
-        std::string id;
-        EXPECT_TRUE(Await(founder, [&] {
-            return Backend(founder).CreateGroupAsync(name, "Ours", true, 50, "05", "{}", "2",
-                                                     [&](const std::string& made) { id = made; },
-                                                     {});
+    // What a clan call of the client gives, once it has ended.
+    template <class Answer, class Ask>
+    BackendOutcome<Answer> Asked(Client& client, Ask ask) {
+        BackendOutcome<Answer> outcome;
+        EXPECT_TRUE(Await(client, [&] { return ask(ServiceOf<IClans>(client), outcome); }));
+        return outcome;
+    }
+
+    // Creates a clan of `founder`'s and gives its id, or "" when none was made.
+    std::string Found(Client& founder, const NewClan& clan) {
+        const auto made = Asked<api::Group>(
+            founder, [&](IClans& clans, auto& outcome) { return clans.Create(clan, outcome); });
+        EXPECT_TRUE(made) << made.error->message;
+        return made.value.id;
+    }
+    std::string Found(Client& founder, const std::string& name, bool open = true,
+                      const std::string& metadata = "{}") {
+        return Found(founder, {.name = name,
+                               .description = "Ours",
+                               .open = open,
+                               .badge = "2",
+                               .province = "05",
+                               .metadata = metadata});
+    }
+
+    // Whether the server took the client's join, leave or leader's step.
+    bool Joined(Client& client, const std::string& clan) {
+        return static_cast<bool>(Asked<api::Nothing>(
+            client, [&](IClans& clans, auto& outcome) { return clans.Join(clan, outcome); }));
+    }
+    bool Left(Client& client, const std::string& clan) {
+        return static_cast<bool>(Asked<api::Nothing>(
+            client, [&](IClans& clans, auto& outcome) { return clans.Leave(clan, outcome); }));
+    }
+    bool Stepped(Client& client, const std::string& clan, MemberStep step,
+                 const std::string& userId) {
+        return static_cast<bool>(Asked<api::Nothing>(client, [&](IClans& clans, auto& outcome) {
+            return clans.Step(clan, step, userId, outcome);
         }));
-        return id;
     }
 
     std::int64_t Coins(Client& client) {

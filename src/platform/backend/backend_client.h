@@ -22,15 +22,6 @@ struct BackendAddress {
     std::chrono::milliseconds timeout{10'000};
 };
 
-// What a declared call gives: its answer, or why there is none.
-template <class Answer>
-struct BackendReply {
-    Answer value{};
-    std::optional<BackendError> error;
-
-    explicit operator bool() const { return !error; }
-};
-
 // The game's calls to the backend over HTTP. Each ends once, at the start of a frame of the engine
 // that was current when it was made, and not at all once the client is gone. Nothing here logs a
 // token, the server key or a device id.
@@ -92,22 +83,8 @@ void BackendClient::Ask(const Request& request,
             given(reply);
         };
     }
-    BackendDone read = [done = std::move(done)](const BackendResult& result) {
-        Reply reply;
-        reply.error = result.error;
-        if (result) {
-            try {
-                reply.value = api::Decode<Answer>(result.value);
-            } catch (const api::Malformed& malformed) {
-                reply.error = BackendError{
-                    fmt::format("The server's answer is not understood: {}", malformed.what()), 200,
-                    0};
-            }
-        }
-        done(reply);
-    };
     Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
-             std::move(read), Request::kCall.signedIn);
+             Reading(std::move(done)), Request::kCall.signedIn);
 }
 
 }  // namespace zidu

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "protocol/backend/json.h"
+
 namespace zidu {
 
 // Why a backend call failed. A refusal of the server has its numeric code; a lost connection, a
@@ -26,5 +28,34 @@ struct BackendResult {
 };
 
 using BackendDone = std::function<void(const BackendResult&)>;
+
+// What a declared call gives: its answer, or why there is none.
+template <class Answer>
+struct BackendReply {
+    Answer value{};
+    std::optional<BackendError> error;
+
+    explicit operator bool() const { return !error; }
+};
+
+// Reads a result as a declared call's answer for `done`: one that is not what the call declares
+// fails with code 0.
+template <class Answer>
+BackendDone Reading(std::function<void(const BackendReply<Answer>&)> done) {
+    return [done = std::move(done)](const BackendResult& result) {
+        BackendReply<Answer> reply;
+        reply.error = result.error;
+        if (result) {
+            try {
+                reply.value = api::Decode<Answer>(result.value);
+            } catch (const api::Malformed& malformed) {
+                reply.error = BackendError{
+                    fmt::format("The server's answer is not understood: {}", malformed.what()), 200,
+                    0};
+            }
+        }
+        done(reply);
+    };
+}
 
 }  // namespace zidu

@@ -6,6 +6,7 @@
 #include "platform/devices/web_sockets.h"
 #include "platform/engine/engine.h"
 #include "protocol/backend/api.h"
+#include "protocol/json_text.h"
 
 namespace zidu {
 namespace {
@@ -72,17 +73,29 @@ void BackendSocket::Close() {
 }
 
 void BackendSocket::Send(const std::string& kind, const nlohmann::json& body, BackendDone done) {
+    Transmit(kind, body.dump(), std::move(done));
+}
+
+void BackendSocket::Refuse(BackendError error, BackendDone done) {
+    Engine::Current().Post(token(), [done = std::move(done), error = std::move(error)] {
+        done({{}, error});
+    });
+}
+
+void BackendSocket::Transmit(std::string_view kind, std::string_view body, BackendDone done) {
     if (!open_) {
-        Engine::Current().Post(token(), [done] {
-            done({{}, BackendError{"Not connected", 0, 0}});
-        });
+        Refuse({"Not connected", 0, 0}, std::move(done));
         return;
     }
     const std::uint64_t cid = ++lastCid_;
-    waiting_.emplace(cid,
-                     Waiting{std::move(done), kind, std::chrono::steady_clock::now() + timeout_});
-    socket_->sendTextMessage(
-        QString::fromStdString(nlohmann::json{{"cid", std::to_string(cid)}, {kind, body}}.dump()));
+    waiting_.emplace(cid, Waiting{std::move(done), std::string(kind),
+                                  std::chrono::steady_clock::now() + timeout_});
+    std::string message = R"({"cid":")" + std::to_string(cid) + R"(",)";
+    wire::WriteText(message, kind);
+    message += ':';
+    message += body;
+    message += '}';
+    socket_->sendTextMessage(QString::fromStdString(message));
 }
 
 void BackendSocket::Receive(const std::string& text) {

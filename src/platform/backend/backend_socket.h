@@ -10,6 +10,7 @@
 #include "platform/backend/backend_session.h"
 #include "platform/engine/event.h"
 #include "platform/engine/lifetime.h"
+#include "protocol/backend/json.h"
 
 class QWebSocket;
 
@@ -31,6 +32,11 @@ public:
 
     // A request; its answer carries the same kind, or "error".
     void Send(const std::string& kind, const nlohmann::json& body, BackendDone done);
+    // A declared request. One outside its bounds is refused here as the server would refuse it,
+    // and never sent.
+    template <api::SocketCall Request>
+    void Ask(const Request& request,
+             std::function<void(const BackendReply<typename Request::Answer>&)> done);
 
     // A message that answers no request, by its kind: "notifications", "channel_message", ...
     Event<const std::string&, const nlohmann::json&> onPush;
@@ -43,6 +49,10 @@ private:
         std::chrono::steady_clock::time_point by;
     };
 
+    // `body` is JSON text.
+    void Transmit(std::string_view kind, std::string_view body, BackendDone done);
+    // Ends the request with `error` on a later frame, as an answer would end it.
+    void Refuse(BackendError error, BackendDone done);
     void Receive(const std::string& text);
     void Lost(const std::string& why);
     // Each frame: requests and an opening that have had their time end with an error.
@@ -58,5 +68,18 @@ private:
     std::uint64_t lastCid_ = 0;
     std::map<std::uint64_t, Waiting> waiting_;
 };
+
+template <api::SocketCall Request>
+void BackendSocket::Ask(const Request& request,
+                        std::function<void(const BackendReply<typename Request::Answer>&)> done) {
+    BackendDone read = Reading(std::move(done));
+    try {
+        api::Check(request);
+    } catch (const api::Refusal& refusal) {
+        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(read));
+        return;
+    }
+    Transmit(Request::kCall.kind, api::BodyOf(request), std::move(read));
+}
 
 }  // namespace zidu

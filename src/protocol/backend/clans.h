@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +44,25 @@ constexpr size_t Utf16Length(std::string_view text) {
 }
 
 // Whether a group's name and description are what a clan may have: a name whose shown part, after
-// the first "_", is 1 to kMaxClanNameUnits long, and a description of at most
-// kMaxClanDescriptionUnits.
+// the first "_", is at most kMaxClanNameUnits long, and a description of at most
+// kMaxClanDescriptionUnits. The game's form asks more of a name.
 constexpr bool FitsAClan(std::string_view name, std::string_view description) {
     const size_t prefix = name.find('_');
     const std::string_view shown =
         prefix == std::string_view::npos ? name : name.substr(prefix + 1);
     return !name.empty() && Utf16Length(shown) <= kMaxClanNameUnits &&
            Utf16Length(description) <= kMaxClanDescriptionUnits;
+}
+
+// Throws the Refusal of a name or a description that FitsAClan refuses, in the same words at
+// either end.
+inline void RequireClanTexts(std::string_view name, std::string_view description) {
+    if (!FitsAClan(name, description)) {
+        throw Refusal(Code::kInvalidArgument,
+                      fmt::format("A clan needs a name of at most {} characters, and a description "
+                                  "of at most {}",
+                                  kMaxClanNameUnits, kMaxClanDescriptionUnits));
+    }
 }
 
 // A member's state in a group; a lower one has more rights. A request counts towards nothing.
@@ -121,8 +134,8 @@ inline auto LayoutOf(GroupUsers& m) {
     return Layout(Member("group_users", m.groupUsers), OptionalMember("cursor", m.cursor));
 }
 
-// The founder is the session's user, the group's superadmin. A name that is not a clan's, as
-// FitsAClan says, is refused.
+// The founder is the session's user, the group's superadmin. A name or a description that
+// RequireClanTexts refuses is refused.
 struct CreateGroup {
     static constexpr Declared kCall{Method::kPost, "/v1/group"};
     using Answer = Group;

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "protocol/backend/clans.h"
 #include "shell/component.h"
 #include "shell/profile_data.h"
 
@@ -25,7 +26,7 @@ struct BackendNotificationReceived : CoreComponent<DestroyAtCleanup> {
     nlohmann::json value;  // {"id", "subject", "content" (JSON text), "code", "sender_id", ...}
 };
 struct BackendReceivedChannelMessage : CoreComponent<DestroyAtCleanup> {
-    nlohmann::json value;
+    api::ChannelMessage value;
 };
 struct BackendReceivedStatusPresence : CoreComponent<DestroyAtCleanup> {
     nlohmann::json value;  // {"joins": [...], "leaves": [...]}

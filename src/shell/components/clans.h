@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "protocol/backend/clans.h"
 #include "shell/component.h"
 #include "shell/components/backend.h"
 
@@ -22,7 +22,7 @@ struct Clan : CoreComponent<> {
     static constexpr std::tuple kPrimaryKeys{&Clan::clanId};
 };
 struct BackendClanEntity : CoreComponent<> {
-    nlohmann::json value;  // the whole group record
+    api::Group value;  // named without the game's prefix
 };
 struct ClanBadge : CoreComponent<AnyAdded> {
     std::string value;  // an index into the badge pictures, as decimal text
@@ -64,13 +64,13 @@ struct ResultJoinGroup : CoreComponent<DestroyAtCleanup> {};
 struct RequestLeaveGroup : CoreComponent<DestroyAtCleanup> {};
 struct ResultLeaveGroup : CoreComponent<DestroyAtCleanup> {};
 
-// The joined chat channel {"id", "group_id", "type"}, both on one holder: the first starts the
-// history and goes as soon as the clan does, the second goes once the server has left it.
+// The joined chat channel, both on one holder: the first starts the history and goes as soon as
+// the clan does, the second goes once the server has left it.
 struct JoinedChatClan : CoreComponent<Unique> {
-    nlohmann::json value;
+    api::Channel value;
 };
 struct BackendClanChat : CoreComponent<Unique> {
-    nlohmann::json value;
+    api::Channel value;
 };
 
 // The kinds of a chat message: the channel's code, or the server's "type" in its content.
@@ -127,8 +127,8 @@ struct RequestListChannelMessages : CoreComponent<DestroyAtCleanup> {
     std::string groupId;
 };
 struct ResultListChannelMessages : CoreComponent<DestroyAtCleanup> {
-    std::string channelId;    // the channel that was asked
-    nlohmann::json messages;  // newest first
+    std::string channelId;                      // the channel that was asked
+    std::vector<api::ChannelMessage> messages;  // newest first
 };
 struct RequestSendMessage : CoreComponent<RemoveAtCleanup> {
     std::string groupId;
@@ -152,7 +152,7 @@ struct State : CoreComponent<> {
     RolesEnum value = RolesEnum::Member;
 };
 struct BackendUser : CoreComponent<> {
-    nlohmann::json value;  // the server's user record; its "id" is the member's identity
+    api::User value;  // its id is the member's identity
 };
 struct ClanId : CoreComponent<> {
     std::string value;  // the clan it was loaded for
@@ -200,13 +200,13 @@ struct JoinRequestResolved : CoreComponent<> {};
 // Suggestions and search: the clans listed, in the server's order, for the lists to show.
 struct RequestSuggestedClan : CoreComponent<DestroyAtCleanup> {};
 struct ResutlSuggestedClan : CoreComponent<DestroyAtCleanup> {
-    nlohmann::json value;  // {"groups": [...]}
+    std::vector<api::Group> value;
 };
 struct RequestGetGroupsByName : CoreComponent<DestroyAtCleanup> {
     std::string value;  // as typed
 };
 struct ResultGetGroupsByName : CoreComponent<DestroyAtCleanup> {
-    nlohmann::json value;
+    std::vector<api::Group> value;
 };
 // The clan lists' rows, each a clan id, in the order shown.
 struct SuggestedClans : CoreComponent<Unique, AnyAdded> {

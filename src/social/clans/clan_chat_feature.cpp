@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/services/bad_word_manager.h"
+#include "shell/services/clans.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_features.h"
@@ -15,11 +15,11 @@ namespace {
 
 using namespace clan;
 
-GameBackend& Backend() { return GameBackend::instance(); }
+IClans& Clans() { return Service<IClans>(); }
 
 std::string JoinedChannelId(CoreContext& core) {
     const JoinedChatClan* joined = core.Find<JoinedChatClan>();
-    return joined && joined->value.is_object() ? joined->value.value("id", "") : std::string();
+    return joined ? joined->value.id : std::string();
 }
 
 // Whether a message of this id is in the chat already. The socket is in the channel before its
@@ -33,7 +33,7 @@ bool Known(CoreContext& core, const std::string& messageId) {
 }
 
 // One entity per message, listed or live; its sender's profile follows when the server gives it.
-void CreateMessage(CoreContext& core, const nlohmann::json& message) {
+void CreateMessage(CoreContext& core, const api::ChannelMessage& message) {
     static std::uint64_t arrivals = 0;
     const ReceivedMessage read = ReadMessage(message);
     if (Known(core, read.messageId)) {
@@ -65,23 +65,19 @@ void CreateMessage(CoreContext& core, const nlohmann::json& message) {
 
 struct RequestListChannelMessagesSystem : ReactiveSystem<Added<JoinedChatClan>> {
     void Execute(Batch) {
-        const nlohmann::json& channel = core.Get<JoinedChatClan>().value;
-        core.Create<RequestListChannelMessages>(channel.value("group_id", ""));
+        core.Create<RequestListChannelMessages>(core.Get<JoinedChatClan>().value.groupId);
     }
 };
 
 struct ListChannelMessagesSystem : ReactiveSystem<Added<RequestListChannelMessages>> {
     void Execute(Entity) {
-        const std::string channelId = JoinedChannelId(core);
-        CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().ListChannelMessages(channelId,
-                                          [world, channelId](const nlohmann::json& listed) {
-                                              world->Create<ResultListChannelMessages>(
-                                                  channelId, listed.value("messages",
-                                                                          nlohmann::json::array()));
-                                          }),
-            "ListChannelMessages"));
+        engine.detached.Run([](CoreContext* world, std::string channelId) -> Task {
+            BackendOutcome<std::vector<api::ChannelMessage>> listed;
+            co_await Clans().History(channelId, listed);
+            if (Answered(listed, "ListChannelMessages")) {
+                world->Create<ResultListChannelMessages>(channelId, std::move(listed.value));
+            }
+        }(&core, JoinedChannelId(core)));
     }
 };
 
@@ -101,23 +97,23 @@ struct ResultListChannelMessagesSystem : ReactiveSystem<Added<ResultListChannelM
 
 struct SendClanMessage : ReactiveSystem<Added<RequestSendMessage>> {
     bool Filter(Entity) { return core.Has<MyClan>(); }
+    // The message goes to the joined channel, whichever clan it was written for.
     void Execute(Entity outgoing) {
-        engine.detached.Run(
-            Backend().BackendSendMessage(outgoing.Get<RequestSendMessage>().groupId,
-                                         outgoing.Get<ClanMessageContent>().value.message,
-                                         [](const nlohmann::json& acknowledgement) {
-                                             Log::Info("{}", acknowledgement.dump());
-                                         }));
+        engine.detached.Run([](std::string channelId, std::string content) -> Task {
+            BackendOutcome<api::SentMessage> sent;
+            co_await Clans().Say(std::move(channelId), std::move(content), sent);
+            if (Answered(sent, "Say")) {
+                Log::Info("{}", api::Encode(sent.value));
+            }
+        }(JoinedChannelId(core), outgoing.Get<ClanMessageContent>().value.message));
     }
 };
 
 struct RecieveClanMessage : ReactiveSystem<Added<BackendReceivedChannelMessage>> {
     // The socket carries every channel that it joined; only the clan's is the clan chat.
     bool Filter(Entity entity) {
-        const nlohmann::json& message = entity.Get<BackendReceivedChannelMessage>().value;
-        return core.Has<MyClan>() && message.is_object() &&
-               message.value("channel_id", "") == JoinedChannelId(core) &&
-               !JoinedChannelId(core).empty();
+        return core.Has<MyClan>() && !JoinedChannelId(core).empty() &&
+               entity.Get<BackendReceivedChannelMessage>().value.channelId == JoinedChannelId(core);
     }
     void Execute(Entity entity) {
         CreateMessage(core, entity.Get<BackendReceivedChannelMessage>().value);
@@ -213,14 +209,13 @@ struct DetectBadWordClanMessage : ReactiveSystem<Added<ClanTextMessage>> {
 struct RequestRemoveClanMessageSystem : ReactiveSystem<Added<RequestRemoveClanMessage>> {
     void Execute(Entity entity) {
         engine.detached.Run(
-            Quietly(Backend().RemoveChatMessageAsync(entity.Get<BackendChannelId>().value,
-                                                     entity.Get<BackendMessageId>().value,
-                                                     [entity](const nlohmann::json&) {
-                                                         if (entity) {
-                                                             entity.Raise<LegacyDestroyed>();
-                                                         }
-                                                     }),
-                    "RemoveChatMessageAsync"));
+            [](CoreEntity entity, std::string channelId, std::string messageId) -> Task {
+                BackendOutcome<api::Nothing> removed;
+                co_await Clans().Unsay(std::move(channelId), std::move(messageId), removed);
+                if (Answered(removed, "RemoveChatMessageAsync") && entity) {
+                    entity.Raise<LegacyDestroyed>();
+                }
+            }(entity, entity.Get<BackendChannelId>().value, entity.Get<BackendMessageId>().value));
     }
 };
 

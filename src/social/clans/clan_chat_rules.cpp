@@ -1,28 +1,29 @@
 #include "social/clans/clan_chat_rules.h"
 
-#include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/zidu_app.h"
-#include "social/clans/clan_records.h"
 
 namespace zidu {
 
-ReceivedMessage ReadMessage(const nlohmann::json& message) {
-    if (!message.is_object()) {
-        return {};
+int MessageKind(std::string_view content, std::int64_t code) {
+    const auto parsed = nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+        const auto found = parsed.find("type");
+        if (found != parsed.end() && found->is_number_integer() && found->get<int>() != -1) {
+            return found->get<int>();
+        }
     }
-    const auto code = message.find("code");
-    const std::string content = TextField(message, "content");
-    return {
-        .messageId = TextField(message, "message_id"),
-        .channelId = TextField(message, "channel_id"),
-        .senderId = TextField(message, "sender_id"),
-        .userName = TextField(message, "username"),
-        .createTime = TextField(message, "create_time"),
-        .content = {.type = GameBackend::GetMessageCode(
-                        content,
-                        code != message.end() && code->is_number_integer() ? code->get<int>() : -1),
-                    .message = content}};
+    return static_cast<int>(code);
+}
+
+ReceivedMessage ReadMessage(const api::ChannelMessage& message) {
+    return {.messageId = message.messageId,
+            .channelId = message.channelId,
+            .senderId = message.senderId,
+            .userName = message.username,
+            .createTime = message.createTime,
+            .content = {.type = MessageKind(message.content, message.code),
+                        .message = message.content}};
 }
 
 std::optional<std::string> ChatText(const std::string& content) {
@@ -67,8 +68,7 @@ bool ShowsJoinRequest(CoreContext& core, const CoreEntity& message) {
 void SendTextMessage(CoreContext& core, const std::string& text, const std::string& now) {
     using namespace clan;
     const CoreEntity mine = core.Holder<MyClan>();
-    const std::string groupId =
-        mine ? mine.Get<BackendClanEntity>().value.value("id", "") : std::string();
+    const std::string groupId = mine ? mine.Get<BackendClanEntity>().value.id : std::string();
     core.Create<MyClanMessage>()
         .Raise<ClanMessage>()
         .Add<ClanMessageDate>(now)

@@ -11,7 +11,7 @@
 
 namespace zidu {
 
-// A chat message as the server sends it, live or listed. Members of other kinds read as "".
+// A chat message as the game keeps it, live or listed.
 struct ReceivedMessage {
     std::string messageId;
     std::string channelId;
@@ -20,7 +20,10 @@ struct ReceivedMessage {
     std::string createTime;
     clan::MessageContent content;  // its kind by the kind rule, and the content's JSON text
 };
-ReceivedMessage ReadMessage(const nlohmann::json& message);
+ReceivedMessage ReadMessage(const api::ChannelMessage& message);
+
+// A chat message's kind: the content's own "type" when it has one, else the channel's code.
+int MessageKind(std::string_view content, std::int64_t code);
 
 // The words of a chat text's content {"message": text}; none when it holds no text.
 std::optional<std::string> ChatText(const std::string& content);

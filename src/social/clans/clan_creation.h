@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "protocol/backend/clans.h"
 #include "shell/catalog_keys.h"
 #include "shell/contexts.h"
 #include "shell/services/bad_word_manager.h"
@@ -21,12 +22,10 @@ struct ClanForm {
     std::string province;  // "" when none was chosen
 };
 
-// UTF-16 units, both ends allowed.
+// UTF-16 units, both ends allowed; the server refuses no shorter name.
 inline constexpr int kClanNameMinLength = 3;
-inline constexpr int kClanNameMaxLength = 20;
-inline constexpr int kClanDescriptionMaxLength = 250;
-// Every clan is founded with room for this many.
-inline constexpr int kClanCapacity = 50;
+inline constexpr int kClanNameMaxLength = api::kMaxClanNameUnits;
+inline constexpr int kClanDescriptionMaxLength = api::kMaxClanDescriptionUnits;
 inline constexpr std::string_view kCreateClanTransaction = "clan_CreateClan";
 
 // What founding a clan costs, as the catalog's "clan_CreateClan" says; nothing without that entry.

@@ -1,8 +1,10 @@
 // A paid creation form becomes a clan on the server, and then the player's clan.
 
-#include "backend/game_backend.h"
+#include <nlohmann/json.hpp>
+
 #include "shell/components/clans.h"
 #include "shell/components/transactions.h"
+#include "shell/services/clans.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/tooltip_service.h"
 #include "shell/ui_signals.h"
@@ -37,36 +39,46 @@ struct RequestCreateClanWithSuccessPaySystem : ReactiveSystem<Added<SuccessPayFo
     }
 };
 
+// Why a creation failed, as the player is told.
+std::string Failure(const BackendError& error) {
+    return error.IsRefusal() ? fmt::format("Backend error: {} (status {}, code {})", error.message,
+                                           error.status, error.code)
+                             : fmt::format("Unexpected error creating group: {}", error.message);
+}
+
+Task Create(CoreContext* world, NewClan clan) {
+    BackendOutcome<api::Group> made;
+    co_await Service<IClans>().Create(std::move(clan), made);
+    HideClanLoading(*world);
+    world->Clear<ClanCreationUnderWay>();
+    if (made) {
+        world->Create<RequestLoadMyClan>();
+        Log::Info("Clan Created request load my clan now the result of creating clan is {}",
+                  made.value.id);
+        co_return;
+    }
+    Service<ITooltipService>().ShowTextTooltip(QString::fromStdString(Failure(*made.error)),
+                                               TooltipType::TextWarningSimple);
+    // The server may make the group and then fail on its metadata: the clan is there all the same.
+    if (!made.value.id.empty()) {
+        world->Create<RequestLoadMyClan>();
+    } else {
+        Refund();
+    }
+}
+
 struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
     void Execute(Entity request) {
-        auto& backend = GameBackend::instance();
-        const nlohmann::json metaData = {{"requiredLevel", request.Get<ClanRequiredLevel>().value}};
-        // The server may make the group and then fail on its metadata: a new id tells.
-        const std::string lastGroupId = backend.groupIdFromServer;
-        CoreContext* world = &core;
         ShowClanLoading(core);
-        engine.detached.Run(backend.CreateGroupAsync(
-            request.Get<ClanName>().value, request.Get<ClanDescription>().value,
-            request.Has<OpenClan>(), kClanCapacity, request.Get<Province>().value, metaData.dump(),
-            request.Get<ClanBadge>().value,
-            [world](const std::string& groupId) {
-                HideClanLoading(*world);
-                world->Clear<ClanCreationUnderWay>();
-                world->Create<RequestLoadMyClan>();
-                Log::Info("Clan Created request load my clan now the result of creating clan is {}",
-                          groupId);
-            },
-            [world, lastGroupId](const std::string& error) {
-                HideClanLoading(*world);
-                world->Clear<ClanCreationUnderWay>();
-                Service<ITooltipService>().ShowTextTooltip(QString::fromStdString(error),
-                                                           TooltipType::TextWarningSimple);
-                if (GameBackend::instance().groupIdFromServer != lastGroupId) {
-                    world->Create<RequestLoadMyClan>();
-                } else {
-                    Refund();
-                }
-            }));
+        engine.detached.Run(Create(
+            &core,
+            {.name = request.Get<ClanName>().value,
+             .description = request.Get<ClanDescription>().value,
+             .open = request.Has<OpenClan>(),
+             .badge = request.Get<ClanBadge>().value,
+             .province = request.Get<Province>().value,
+             .metadata = nlohmann::json{{"requiredLevel", request.Get<ClanRequiredLevel>().value}}
+                             .dump()}));
     }
 };
 

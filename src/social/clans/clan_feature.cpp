@@ -1,16 +1,6 @@
-#include "backend/game_backend.h"
 #include "social/clans/clan_features.h"
 
 namespace zidu {
-
-Task Quietly(Task call, std::string_view what) {
-    const std::string name(what);
-    try {
-        co_await std::move(call);
-    } catch (const BackendFailure& failure) {
-        Log::Info("{} failed: {}", name, failure.error.message);
-    }
-}
 
 Feature ClanFeature() {
     Feature clans = ClanCreationFeature();

@@ -2,14 +2,21 @@
 
 #include <string_view>
 
-#include "platform/engine/task.h"
+#include "platform/engine/log.h"
+#include "shell/services/backend_outcome.h"
 #include "shell/systems.h"
 
 namespace zidu {
 
-// A clan call whose refusal is part of the game's course (the clan went while it was under way):
-// logged for the developer, not as a fault.
-Task Quietly(Task call, std::string_view what);
+// Whether a clan call was answered. A failure is part of the game's course (the clan went while
+// it was under way): logged for the developer, not as a fault.
+template <class Answer>
+bool Answered(const BackendOutcome<Answer>& outcome, std::string_view what) {
+    if (!outcome) {
+        Log::Info("{} failed: {}", what, outcome.error->message);
+    }
+    return static_cast<bool>(outcome);
+}
 
 // The clans' systems, in running order.
 Feature ClanFeature();

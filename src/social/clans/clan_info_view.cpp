@@ -88,8 +88,7 @@ void ClanInfoJoinView::JoinClan() {
         if (!viewed || !viewed.Has<BackendClanEntity>()) {
             return;
         }
-        const nlohmann::json& group = viewed.Get<BackendClanEntity>().value;
-        core().Create<RequestJoinGroup>(group.value("id", viewed.Get<Clan>().clanId));
+        core().Create<RequestJoinGroup>(viewed.Get<BackendClanEntity>().value.id);
     });
 }
 

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "platform/engine/log.h"
-#include "social/clans/clan_records.h"
 
 namespace zidu {
 using namespace clan;
 
-std::string MemberUserId(const CoreEntity& member) {
-    return TextField(member.Get<BackendUser>().value, "id");
-}
+std::string MemberUserId(const CoreEntity& member) { return member.Get<BackendUser>().value.id; }
 
 void MarkClanMembersStale(CoreContext& core) {
     const CoreEntity mine = core.Holder<MyClan>();
@@ -67,20 +64,14 @@ std::vector<CoreEntity> MembersOf(CoreContext& core, const std::string& clanId) 
 }
 
 std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& clanId,
-                                          const nlohmann::json& members, bool own,
+                                          const std::vector<api::GroupUser>& members, bool own,
                                           const std::string& selfUserId) {
     std::vector<CoreEntity> known = MembersOf(core, clanId);
     std::vector<std::string> listed;
-    const nlohmann::json users = members.is_object()
-                                     ? members.value("group_users", nlohmann::json::array())
-                                     : nlohmann::json::array();
-    for (const nlohmann::json& entry : users) {
-        const nlohmann::json user =
-            entry.is_object() ? entry.value("user", nlohmann::json()) : nlohmann::json();
-        const std::string userId = TextField(user, "id");
-        const auto state = entry.is_object() ? entry.find("state") : users.end();
-        if (userId.empty() || state == entry.end() || !state->is_number_integer() ||
-            state->get<int>() < 0 || state->get<int>() > 3) {
+    for (const api::GroupUser& entry : members) {
+        const api::User& user = entry.user;
+        const std::string& userId = user.id;
+        if (userId.empty() || entry.state < 0 || entry.state > 3) {
             Log::Info("A clan member without an id or a state is skipped");
             continue;
         }
@@ -91,11 +82,11 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
             member.Add<ClanMemberStatistics>(0);
         }
         member.Raise<ClanMember>()
-            .Replace<State>(static_cast<RolesEnum>(state->get<int>()))
+            .Replace<State>(static_cast<RolesEnum>(entry.state))
             .Replace<BackendUser>(user)
             .Replace<ClanId>(clanId)
-            .Replace<BackendAvatar>(TextField(user, "avatar_url"))
-            .SetFlag<ClanMemberOnline>(FieldOf(user, "online", false));
+            .Replace<BackendAvatar>(user.avatarUrl)
+            .SetFlag<ClanMemberOnline>(user.online);
         if (own) {
             member.Raise<MyClanMember>();
             if (userId == selfUserId && !member.Has<SelfClanMember>()) {
@@ -113,7 +104,7 @@ std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& 
         }
     }
     if (const CoreEntity clan = core.EntityWith<&Clan::clanId>(clanId)) {
-        clan.Replace<ClanMemberCount>(static_cast<std::int32_t>(users.size()));
+        clan.Replace<ClanMemberCount>(static_cast<std::int32_t>(members.size()));
     }
     return listed;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,12 @@
 
 namespace zidu {
 
-// Mirrors a group's member list {"group_users": [{"user", "state"}]} into member entities of the
-// clan `clanId`: one per user, reused by every load, and those no longer listed marked for
-// removal. `own` says it is the player's clan, whose members carry MyClanMember and the player's
-// SelfClanMember. Writes the clan's member count, requests included. Gives the listed user ids.
+// Mirrors a group's member list into member entities of the clan `clanId`: one per user, reused by
+// every load, and those no longer listed marked for removal. `own` says it is the player's clan,
+// whose members carry MyClanMember and the player's SelfClanMember. Writes the clan's member count,
+// requests included. Gives the listed user ids.
 std::vector<std::string> ApplyClanMembers(CoreContext& core, const std::string& clanId,
-                                          const nlohmann::json& members, bool own,
+                                          const std::vector<api::GroupUser>& members, bool own,
                                           const std::string& selfUserId);
 
 // A leader's step on the player's clan has just succeeded: loads sent before it are stale, and a

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
-#include "backend/game_backend.h"
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
+#include "shell/services/clans.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
@@ -26,32 +26,30 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
         ticket = ++loads.sent;
         mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
     }
-    try {
-        co_await GameBackend::instance().LoadClanMembers(
-            clanId, [core, clanId, selfUserId, ticket](const nlohmann::json& members) {
-                const CoreEntity mine = core->Holder<MyClan>();
-                // The player may have left while the server answered.
-                if (!mine || mine.Get<Clan>().clanId != clanId) {
-                    return;
-                }
-                if (mine.Has<ClanMemberLoads>()) {
-                    ClanMemberLoads loads = mine.Get<ClanMemberLoads>();
-                    if (ticket < loads.firstAfterStep || ticket <= loads.applied) {
-                        return;
-                    }
-                    loads.applied = ticket;
-                    mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
-                }
-                const auto listed =
-                    ApplyClanMembers(*core, clanId, members, /*own=*/true, selfUserId);
-                core->Create<RequestLoadClanMembersStatistics>(listed);
-            });
-    } catch (const BackendFailure& failure) {
-        Log::Info("The clan's members could not be loaded: {}", failure.error.message);
+    BackendOutcome<std::vector<api::GroupUser>> members;
+    co_await Service<IClans>().Members(clanId, members);
+    if (!members) {
+        Log::Info("The clan's members could not be loaded: {}", members.error->message);
         if (const CoreEntity clan = core->EntityWith<&Clan::clanId>(clanId)) {
             clan.Clear<RequestLoadClanMembers>();
         }
+        co_return;
     }
+    const CoreEntity mine = core->Holder<MyClan>();
+    // The player may have left while the server answered.
+    if (!mine || mine.Get<Clan>().clanId != clanId) {
+        co_return;
+    }
+    if (mine.Has<ClanMemberLoads>()) {
+        ClanMemberLoads loads = mine.Get<ClanMemberLoads>();
+        if (ticket < loads.firstAfterStep || ticket <= loads.applied) {
+            co_return;
+        }
+        loads.applied = ticket;
+        mine.Replace<ClanMemberLoads>(loads.sent, loads.applied, loads.firstAfterStep);
+    }
+    const auto listed = ApplyClanMembers(*core, clanId, members.value, /*own=*/true, selfUserId);
+    core->Create<RequestLoadClanMembersStatistics>(listed);
 }
 
 // A score as the board writes it: decimal text within 32 bits, or none.

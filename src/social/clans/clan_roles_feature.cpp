@@ -1,6 +1,7 @@
 // A leader's steps on the members of the player's clan; the server checks each right again.
 
-#include "backend/game_backend.h"
+#include "shell/services/clans.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_roles.h"
@@ -10,7 +11,23 @@ namespace {
 
 using namespace clan;
 
-GameBackend& Backend() { return GameBackend::instance(); }
+// A leader's step on the player's clan, and the answer. A promotion or a demotion that fails says
+// so in the log, as a fault.
+Task Stepped(std::string clanId, MemberStep step, std::string userId,
+             std::function<void()> answered) {
+    BackendOutcome<api::Nothing> result;
+    co_await Service<IClans>().Step(std::move(clanId), step, std::move(userId), result);
+    if (result) {
+        answered();
+    } else if (step == MemberStep::kPromote || step == MemberStep::kDemote) {
+        Log::Error("Failed to {} user: {}", step == MemberStep::kPromote ? "promote" : "demote",
+                   result.error->message);
+    } else {
+        Log::Info("{} failed: {}",
+                  step == MemberStep::kAccept ? "AddGroupUsersAsync" : "KickGroupUsersAsync",
+                  result.error->message);
+    }
+}
 
 // The user a step is about: a member's own id, or a join request's sender.
 std::string TargetUserId(const CoreEntity& target) {
@@ -40,12 +57,12 @@ template <class Request>
 struct RoleStep;
 template <>
 struct RoleStep<RequestPromoteGroupUser> {
-    static constexpr auto kCall = &GameBackend::PromoteGroupUsersAsync;
+    static constexpr MemberStep kStep = MemberStep::kPromote;
     static std::optional<RolesEnum> Next(RolesEnum role) { return Promoted(role); }
 };
 template <>
 struct RoleStep<RequestDemoteGroupUser> {
-    static constexpr auto kCall = &GameBackend::DemoteGroupUsersAsync;
+    static constexpr MemberStep kStep = MemberStep::kDemote;
     static std::optional<RolesEnum> Next(RolesEnum role) { return Demoted(role); }
 };
 
@@ -56,9 +73,8 @@ struct ChangeRoleSystem : ReactiveSystem<Added<Request>> {
     void Execute(Entity target) {
         const std::string userId = TargetUserId(target);
         CoreContext* world = &this->core;
-        this->engine.detached.Run((Backend().*RoleStep<Request>::kCall)(
-            MyClanId(this->core), userId,
-            [world, userId] {
+        this->engine.detached.Run(
+            Stepped(MyClanId(this->core), RoleStep<Request>::kStep, userId, [world, userId] {
                 // One rank per step, as the server moved it, whatever the list showed meanwhile.
                 if (const CoreEntity member = MyMember(*world, userId)) {
                     if (const auto next = RoleStep<Request>::Next(member.Get<State>().value)) {
@@ -66,8 +82,7 @@ struct ChangeRoleSystem : ReactiveSystem<Added<Request>> {
                     }
                 }
                 MarkClanMembersStale(*world);
-            },
-            {}));
+            }));
     }
 };
 using PromoteGroupUserSystem = ChangeRoleSystem<RequestPromoteGroupUser>;
@@ -81,11 +96,8 @@ struct KickUserGroupSystem : ReactiveSystem<Added<RequestKickGroupUser>> {
             target.Raise<JoinRequestResolved>();
         }
         CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().KickGroupUsersAsync(
-                userId, MyClanId(core),
-                [world](const std::string& kicked) { world->Create<ResultKickMember>(kicked); }),
-            "KickGroupUsersAsync"));
+        engine.detached.Run(Stepped(MyClanId(core), MemberStep::kRemove, userId,
+                                    [world, userId] { world->Create<ResultKickMember>(userId); }));
     }
 };
 
@@ -105,11 +117,10 @@ struct AddUserToGroupSystem : ReactiveSystem<Added<RequestAddUserToGroup>> {
     void Execute(Entity request) {
         request.Raise<JoinRequestResolved>();
         CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().AddGroupUsersAsync(
-                TargetUserId(request), MyClanId(core),
-                [world](const std::string& added) { world->Create<ResultAddUserToGroup>(added); }),
-            "AddGroupUsersAsync"));
+        const std::string userId = TargetUserId(request);
+        engine.detached.Run(Stepped(MyClanId(core), MemberStep::kAccept, userId, [world, userId] {
+            world->Create<ResultAddUserToGroup>(userId);
+        }));
     }
 };
 

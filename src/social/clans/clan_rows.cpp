@@ -3,7 +3,6 @@
 #include "shell/components/clans.h"
 #include "shell/nickname.h"
 #include "social/clans/clan_members.h"
-#include "social/clans/clan_records.h"
 #include "social/clans/clan_service.h"
 
 namespace zidu::clan_rows {
@@ -26,9 +25,8 @@ std::optional<ZiduProfileData> Profile(const std::string& profile) {
                            : ZiduProfileData::FromJson(profile);
 }
 
-QString UserName(const nlohmann::json& user) {
-    const std::string shown = TextField(user, "display_name");
-    return Text(shown.empty() ? TextField(user, "username") : shown);
+QString UserName(const api::User& user) {
+    return Text(user.displayName.empty() ? user.username : user.displayName);
 }
 
 QString UserId(const CoreEntity& member) {
@@ -80,8 +78,7 @@ QVariantMap MemberRow(const CoreEntity& member) {
     QString name =
         member.Has<BackendAvatar>() ? ProfileName(member.Get<BackendAvatar>().value) : QString();
     if (name.isEmpty()) {
-        name = UserName(member.Has<BackendUser>() ? member.Get<BackendUser>().value
-                                                  : nlohmann::json());
+        name = UserName(member.Has<BackendUser>() ? member.Get<BackendUser>().value : api::User{});
     }
     const ClanConfigSO& config = ClanService::instance().ClanConfig;
     const auto [avatar, frame] = Pictures(Value<BackendAvatar>(member));

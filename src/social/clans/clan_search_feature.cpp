@@ -1,7 +1,8 @@
 // Finding clans: the suggestions for a player without one, the search by name, and the members
 // of the clan whose info panel is open.
 
-#include "backend/game_backend.h"
+#include "shell/services/clans.h"
+#include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_service.h"
@@ -15,21 +16,14 @@ using namespace clan;
 // The search results say nothing of a required level; every row shows this one.
 constexpr std::string_view kSearchedRequiredLevel = "10";
 
-GameBackend& Backend() { return GameBackend::instance(); }
+IClans& Clans() { return Service<IClans>(); }
 
 // Mirrors the listed groups and gives their ids, in the server's order.
-std::vector<std::string> MirrorListed(CoreContext& core, const nlohmann::json& listed,
+std::vector<std::string> MirrorListed(CoreContext& core, const std::vector<api::Group>& groups,
                                       bool searched) {
     std::vector<std::string> ids;
-    const nlohmann::json groups = listed.is_object()
-                                      ? listed.value("groups", nlohmann::json::array())
-                                      : nlohmann::json::array();
-    for (const nlohmann::json& group : groups) {
-        const std::string name =
-            group.is_object() && group.contains("name") && group["name"].is_string()
-                ? Backend().UnprefixGameId(group["name"].get<std::string>())
-                : std::string();
-        const CoreEntity clan = MirrorClan(core, group, name);
+    for (const api::Group& group : groups) {
+        const CoreEntity clan = MirrorClan(core, group);
         if (!clan) {
             continue;
         }
@@ -47,12 +41,13 @@ struct CreateRequestSuggestedClanSystem : ReactiveSystem<Added<BackendNoClan>> {
 
 struct RequestSuggestedClanSystem : ReactiveSystem<Added<RequestSuggestedClan>> {
     void Execute(Entity) {
-        CoreContext* world = &core;
-        engine.detached.Run(
-            Quietly(Backend().LoadSuggestedClan([world](const nlohmann::json& list) {
-                world->Create<ResutlSuggestedClan>(list);
-            }),
-                    "LoadSuggestedClan"));
+        engine.detached.Run([](CoreContext* world) -> Task {
+            BackendOutcome<std::vector<api::Group>> found;
+            co_await Clans().Find("", found);
+            if (Answered(found, "LoadSuggestedClan")) {
+                world->Create<ResutlSuggestedClan>(std::move(found.value));
+            }
+        }(&core));
     }
 };
 
@@ -71,12 +66,11 @@ struct ResultSuggestedClanSystem : ReactiveSystem<Added<ResutlSuggestedClan>> {
 
 // A failed search hides the loading view too, so that the page can be used again.
 Task SearchByName(CoreContext* world, std::string text) {
-    try {
-        co_await Backend().GetGroupsByNameContains(text, [world](const nlohmann::json& list) {
-            world->Create<ResultGetGroupsByName>(list);
-        });
-    } catch (const BackendFailure& failure) {
-        Log::Info("GetGroupsByNameContains failed: {}", failure.error.message);
+    BackendOutcome<std::vector<api::Group>> found;
+    co_await Clans().Find(std::move(text), found);
+    if (Answered(found, "GetGroupsByNameContains")) {
+        world->Create<ResultGetGroupsByName>(std::move(found.value));
+    } else {
         HideClanLoading(*world);
     }
 }
@@ -97,21 +91,18 @@ struct ResultGetClansByNameContainsSystem : ReactiveSystem<Added<ResultGetGroups
 
 struct RequestLoadClanMembersWithViewClanInfoSystem : ReactiveSystem<Added<ViewClanInfo>> {
     void Execute(Batch) {
-        const std::string clanId = core.Holder<ViewClanInfo>().Get<Clan>().clanId;
-        CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().LoadClanMembers(clanId,
-                                      [world, clanId](const nlohmann::json& members) {
-                                          // The panel may show another clan by now.
-                                          const CoreEntity viewed = world->Holder<ViewClanInfo>();
-                                          if (!viewed || viewed.Get<Clan>().clanId != clanId) {
-                                              return;
-                                          }
-                                          ApplyClanMembers(*world, clanId, members, /*own=*/false,
-                                                           "");
-                                          viewed.Raise<ClanMemberLoaded>();
-                                      }),
-            "LoadClanMembers"));
+        engine.detached.Run([](CoreContext* world, std::string clanId) -> Task {
+            BackendOutcome<std::vector<api::GroupUser>> members;
+            co_await Clans().Members(clanId, members);
+            // The panel may show another clan by now.
+            const CoreEntity viewed = world->Holder<ViewClanInfo>();
+            if (!Answered(members, "LoadClanMembers") || !viewed ||
+                viewed.Get<Clan>().clanId != clanId) {
+                co_return;
+            }
+            ApplyClanMembers(*world, clanId, members.value, /*own=*/false, "");
+            viewed.Raise<ClanMemberLoaded>();
+        }(&core, core.Holder<ViewClanInfo>().Get<Clan>().clanId));
     }
 };
 

@@ -1,6 +1,6 @@
 // Which clan is the player's, joining and leaving it, and its chat channel.
 
-#include "backend/game_backend.h"
+#include "shell/services/clans.h"
 #include "shell/services/tooltip_service.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
@@ -11,11 +11,11 @@ namespace {
 
 using namespace clan;
 
-GameBackend& Backend() { return GameBackend::instance(); }
+IClans& Clans() { return Service<IClans>(); }
 
 std::string MyClanGroupId(CoreContext& core) {
     const CoreEntity mine = core.Holder<MyClan>();
-    return mine ? GroupIdOf(mine.Get<BackendClanEntity>().value) : std::string();
+    return mine ? mine.Get<BackendClanEntity>().value.id : std::string();
 }
 
 // The page asks for the members of a clan already known; the flag starts one load while it stays.
@@ -38,14 +38,13 @@ void ClearMyClan(CoreContext& core) {
         joined.Remove<JoinedChatClan>();
     }
     if (const CoreEntity chat = core.Holder<BackendClanChat>()) {
-        Engine::Current().detached.Run(
-            Quietly(Backend().LeaveChatAsync(chat.Get<BackendClanChat>().value,
-                                             [chat](const nlohmann::json&) {
-                                                 if (chat && chat.Has<BackendClanChat>()) {
-                                                     chat.Remove<BackendClanChat>();
-                                                 }
-                                             }),
-                    "LeaveChatAsync"));
+        Engine::Current().detached.Run([](CoreEntity chat, std::string channelId) -> Task {
+            BackendOutcome<api::Nothing> left;
+            co_await Clans().LeaveChat(std::move(channelId), left);
+            if (Answered(left, "LeaveChatAsync") && chat && chat.Has<BackendClanChat>()) {
+                chat.Remove<BackendClanChat>();
+            }
+        }(chat, chat.Get<BackendClanChat>().value.id));
     }
 }
 
@@ -72,12 +71,15 @@ struct RequestLoadMyClanSystem : ReactiveSystem<Added<RequestLoadMyClan>> {
         if (core.Has<MyClan>()) {
             return;
         }
-        CoreContext* world = &core;
-        engine.detached.Run(Backend().LoadMyClan(
-            [world](const std::vector<GameBackend::GroupWithState>& groups) {
-                ApplyMyClans(*world, groups);
-            },
-            [](const std::string& message) { Log::Warning("{}", message); }));
+        engine.detached.Run([](CoreContext* world) -> Task {
+            BackendOutcome<std::vector<api::UserGroup>> groups;
+            co_await Clans().PlayersClans(groups);
+            if (groups) {
+                ApplyMyClans(*world, groups.value);
+            } else {
+                Log::Warning("{}", groups.error->message);
+            }
+        }(&core));
     }
 };
 
@@ -85,45 +87,38 @@ struct RequestJoinChatClanSystem : ReactiveSystem<Added<BackendClanEntity>> {
     bool Filter(Entity entity) { return entity.Has<MyClan>(); }
 
     void Execute(Batch) {
-        const std::string groupId = MyClanGroupId(core);
-        CoreContext* world = &core;
-        engine.detached.Run(Quietly(
-            Backend().JoinClanChatAsync(
-                groupId,
-                [world, groupId](const nlohmann::json& channel) {
-                    // The player may have left while the server answered.
-                    if (MyClanGroupId(*world) != groupId) {
-                        return;
-                    }
-                    CoreEntity holder = world->Holder<BackendClanChat>();
-                    if (!holder) {
-                        holder = world->Create();
-                    }
-                    holder.Replace<BackendClanChat>(channel).Replace<JoinedChatClan>(channel);
-                }),
-            "JoinClanChatAsync"));
+        engine.detached.Run([](CoreContext* world, std::string groupId) -> Task {
+            BackendOutcome<api::Channel> channel;
+            co_await Clans().JoinChat(groupId, channel);
+            // The player may have left while the server answered.
+            if (!Answered(channel, "JoinClanChatAsync") || MyClanGroupId(*world) != groupId) {
+                co_return;
+            }
+            CoreEntity holder = world->Holder<BackendClanChat>();
+            if (!holder) {
+                holder = world->Create();
+            }
+            holder.Replace<BackendClanChat>(channel.value).Replace<JoinedChatClan>(channel.value);
+        }(&core, MyClanGroupId(core)));
     }
 };
 
 struct RequestJoinGroupSystem : ReactiveSystem<Added<RequestJoinGroup>> {
     void Execute(Entity request) {
-        CoreContext* world = &core;
-        engine.detached.Run(
-            Quietly(Backend().JoinGroup(request.Get<RequestJoinGroup>().value,
-                                        [world](const std::string& groupId) {
-                                            const CoreEntity joined =
-                                                world->EntityWith<&Clan::clanId>(groupId);
-                                            if (!joined) {
-                                                return;
-                                            }
-                                            if (joined.Has<OpenClan>()) {
-                                                world->Create<ResultJoinGroup>();
-                                            } else {
-                                                joined.Raise<BackendPendingJoinClan>();
-                                                Log::Info("Wait for Accept");
-                                            }
-                                        }),
-                    "JoinGroup"));
+        engine.detached.Run([](CoreContext* world, std::string groupId) -> Task {
+            BackendOutcome<api::Nothing> asked;
+            co_await Clans().Join(groupId, asked);
+            const CoreEntity joined = world->EntityWith<&Clan::clanId>(groupId);
+            if (!Answered(asked, "JoinGroup") || !joined) {
+                co_return;
+            }
+            if (joined.Has<OpenClan>()) {
+                world->Create<ResultJoinGroup>();
+            } else {
+                joined.Raise<BackendPendingJoinClan>();
+                Log::Info("Wait for Accept");
+            }
+        }(&core, request.Get<RequestJoinGroup>().value));
     }
 };
 
@@ -137,13 +132,16 @@ struct RequestLeaveGroupSystem : ReactiveSystem<Added<RequestLeaveGroup>> {
         if (groupId.empty()) {
             return;
         }
-        CoreContext* world = &core;
-        engine.detached.Run(Backend().LeaveGroup(
-            groupId, [world](const std::string&) { world->Create<ResultLeaveGroup>(); },
-            [](const BackendError& error) {
-                Service<ITooltipService>().ShowTextTooltip(QString::fromStdString(error.message),
-                                                           TooltipType::TextWarningSimple);
-            }));
+        engine.detached.Run([](CoreContext* world, std::string groupId) -> Task {
+            BackendOutcome<api::Nothing> left;
+            co_await Clans().Leave(std::move(groupId), left);
+            if (left) {
+                world->Create<ResultLeaveGroup>();
+            } else {
+                Service<ITooltipService>().ShowTextTooltip(
+                    QString::fromStdString(left.error->message), TooltipType::TextWarningSimple);
+            }
+        }(&core, groupId));
     }
 };
 

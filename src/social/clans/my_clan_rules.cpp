@@ -12,10 +12,8 @@ constexpr int kKickedNotificationCode = 1001;
 
 }  // namespace
 
-std::string GroupIdOf(const nlohmann::json& group) { return TextField(group, "id"); }
-
-CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std::string& name) {
-    const std::string id = GroupIdOf(group);
+CoreEntity MirrorClan(CoreContext& core, const api::Group& group) {
+    const std::string& id = group.id;
     if (id.empty()) {
         Log::Warning("A listed group has no id");
         return {};
@@ -26,19 +24,19 @@ CoreEntity MirrorClan(CoreContext& core, const nlohmann::json& group, const std:
     }
     return clan.Replace<Clan>(id)
         .Replace<BackendClanEntity>(group)
-        .Replace<ClanBadge>(FieldOf(group, "avatar_url", std::string()))
-        .SetFlag<OpenClan>(FieldOf(group, "open", false))
-        .Replace<ClanCapacity>(FieldOf(group, "max_count", std::int32_t{0}))
-        .Replace<ClanName>(name)
-        .Replace<ClanDescription>(FieldOf(group, "description", std::string()))
-        .Replace<ClanMemberCount>(FieldOf(group, "edge_count", std::int32_t{0}))
-        .Replace<Province>(FieldOf(group, "lang_tag", std::string()))
-        .Replace<ClanMetaData>(FieldOf(group, "metadata", std::string()));
+        .Replace<ClanBadge>(group.avatarUrl)
+        .SetFlag<OpenClan>(group.open)
+        .Replace<ClanCapacity>(static_cast<std::int32_t>(group.maxCount))
+        .Replace<ClanName>(group.name)
+        .Replace<ClanDescription>(group.description)
+        .Replace<ClanMemberCount>(static_cast<std::int32_t>(group.edgeCount))
+        .Replace<Province>(group.langTag)
+        .Replace<ClanMetaData>(group.metadata);
 }
 
-void ApplyMyClans(CoreContext& core, const std::vector<GameBackend::GroupWithState>& groups) {
+void ApplyMyClans(CoreContext& core, const std::vector<api::UserGroup>& groups) {
     for (const auto& entry : groups) {
-        const CoreEntity clan = MirrorClan(core, entry.Group, entry.GroupName);
+        const CoreEntity clan = MirrorClan(core, entry.group);
         if (!clan) {
             continue;
         }

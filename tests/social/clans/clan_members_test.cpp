@@ -12,13 +12,12 @@ namespace {
 
 using namespace clan;
 
-nlohmann::json Users(std::initializer_list<std::pair<const char*, int>> members) {
-    nlohmann::json list = nlohmann::json::array();
+std::vector<api::GroupUser> Users(std::initializer_list<std::pair<const char*, int>> members) {
+    std::vector<api::GroupUser> list;
     for (const auto& [id, state] : members) {
-        list.push_back(
-            {{"user", {{"id", id}, {"avatar_url", nullptr}, {"online", true}}}, {"state", state}});
+        list.push_back({.user = {.id = id, .online = true}, .state = state});
     }
-    return {{"group_users", list}};
+    return list;
 }
 
 class ClanMembersTest : public EngineTest {
@@ -26,7 +25,7 @@ protected:
     std::map<std::string, int> States(const std::string& clanId) {
         std::map<std::string, int> states;
         for (const CoreEntity member : MembersOf(core, clanId)) {
-            states[member.Get<BackendUser>().value["id"]] =
+            states[member.Get<BackendUser>().value.id] =
                 static_cast<int>(member.Get<State>().value);
         }
         return states;
@@ -77,7 +76,7 @@ TEST_F(ClanMembersTest, EachLoadReusesOneEntityPerClanAndUserAndMarksTheGone) {
     EXPECT_EQ(core.Holder<SelfClanMember>(), self);
     EXPECT_EQ(self.Get<ClanMemberStatistics>().value, 120) << "a refresh keeps the score";
     EXPECT_EQ(lions.Get<ClanMemberCount>().value, 3) << "requests count";
-    EXPECT_EQ(self.Get<BackendAvatar>().value, "") << "a profile of another kind reads as none";
+    EXPECT_EQ(self.Get<BackendAvatar>().value, "");
 
     ApplyClanMembers(core, "lions", Users({{"me", 0}, {"sara", 2}}), true, "me");
     EXPECT_EQ(States("lions"), (std::map<std::string, int>{{"me", 0}, {"sara", 2}}));
@@ -130,7 +129,7 @@ protected:
         std::map<std::string, int> states;
         const CoreEntity mine = Core(client).Holder<MyClan>();
         for (const CoreEntity member : MembersOf(Core(client), mine.Get<Clan>().clanId)) {
-            states[member.Get<BackendUser>().value["id"]] =
+            states[member.Get<BackendUser>().value.id] =
                 static_cast<int>(member.Get<State>().value);
         }
         return states;
@@ -143,11 +142,7 @@ TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
     SignIn(other);
     const std::string me = Backend(player).UserId();
     const std::string them = Backend(other).UserId();
-    std::string clan;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/false, 50, "", "{}", "0",
-                                                [&](const std::string& id) { clan = id; }, {});
-    }));
+    const std::string clan = Found(player, "Lions", /*open=*/false);
     // The members' trophies come from the board that the clans' settings name.
     ASSERT_TRUE(WriteBoard(player, "global", 7));
     Core(player).Raise<OpenClanPage>();
@@ -158,14 +153,14 @@ TEST_F(ClanMembersOnlineTest, TheMemberListFollowsRequestsAcceptsAndRemovals) {
     EXPECT_EQ(States(player), (std::map<std::string, int>{{me, 0}}));
 
     // A live request refreshes the list, and so does its acceptance.
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    ASSERT_TRUE(Joined(other, clan));
     ASSERT_TRUE(RunOnline([&] { return States(player).size() == 2; }));
     EXPECT_EQ(States(player).at(them), 3);
-    ASSERT_TRUE(Await(player, [&] { return Backend(player).AddGroupUsersAsync(them, clan, {}); }));
+    ASSERT_TRUE(Stepped(player, clan, MemberStep::kAccept, them));
     ASSERT_TRUE(RunOnline([&] { return States(player).at(them) == 2; }));
     EXPECT_EQ(Core(player).Count<MyClanMember>(), 2);
 
-    ASSERT_TRUE(Await(player, [&] { return Backend(player).KickGroupUsersAsync(them, clan, {}); }));
+    ASSERT_TRUE(Stepped(player, clan, MemberStep::kRemove, them));
     ASSERT_TRUE(RunOnline([&] { return States(player).size() == 1; }));
     simulation.Step();
     EXPECT_EQ(Core(player).Count<ClanMember>(), 1);
@@ -183,21 +178,14 @@ TEST_F(ClanMembersOnlineTest, AScoreReachesEveryRowOfItsPlayer) {
     SignIn(player);
     SignIn(other);
     const std::string them = Backend(other).UserId();
-    std::string lions, tigers;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
-                                                [&](const std::string& id) { lions = id; }, {});
-    }));
-    ASSERT_TRUE(Await(other, [&] {
-        return Backend(other).CreateGroupAsync("Tigers", "", /*isOpen=*/true, 50, "", "{}", "0",
-                                               [&](const std::string& id) { tigers = id; }, {});
-    }));
+    const std::string lions = Found(player, "Lions");
+    const std::string tigers = Found(other, "Tigers");
     ASSERT_TRUE(WriteBoard(other, "global", 9));
     Core(player).Create().Add<Clan>(tigers).Raise<ViewClanInfo>();
     ASSERT_TRUE(RunOnline([&] { return MembersOf(Core(player), tigers).size() == 1; }));
 
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(tigers, {}, {}); }));
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(lions, {}); }));
+    ASSERT_TRUE(Left(other, tigers));
+    ASSERT_TRUE(Joined(other, lions));
     Core(player).Raise<OpenClanPage>();
     const auto score = [&](const std::string& clan) {
         for (const CoreEntity member : MembersOf(Core(player), clan)) {

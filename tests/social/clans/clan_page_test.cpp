@@ -343,7 +343,7 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     Client& wolves = simulation.AddClient();
     SignIn(wolves);
     const std::string eagles = tigers.contexts().core.Holder<MyClan>().Get<Clan>().clanId;
-    ASSERT_TRUE(Await(wolves, [&] { return Backend(wolves).JoinGroup(eagles, {}); }));
+    ASSERT_TRUE(Joined(wolves, eagles));
     ASSERT_TRUE(RunOnline([&] {
         const int row = JoinRequestRow(tigers);
         return row >= 0 &&
@@ -379,11 +379,12 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
 TEST_F(ClanPageTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
     SignIn(player);
     SignIn(tigers);
-    std::string eagles;
-    ASSERT_TRUE(Await(tigers, [&] {
-        return Backend(tigers).CreateGroupAsync("Eagles", "", /*isOpen=*/false, 50, "", "{}", "0",
-                                                [&](const std::string& id) { eagles = id; }, {});
-    }));
+    const std::string eagles = Found(tigers, {.name = "Eagles",
+                                              .description = "",
+                                              .open = false,
+                                              .badge = "0",
+                                              .province = "",
+                                              .metadata = "{}"});
     tigers.Tap("TabBar.clan");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
     const auto roles = [&] {
@@ -397,12 +398,11 @@ TEST_F(ClanPageTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
     };
     ASSERT_TRUE(RunOnline([&] { return roles().size() == 1; }));
 
-    ASSERT_TRUE(Await(player, [&] { return Backend(player).JoinGroup(eagles, {}); }));
+    ASSERT_TRUE(Joined(player, eagles));
     ASSERT_TRUE(RunOnline([&] { return roles().size() == 2; }));
     EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "joinRequest"}));
     const std::string them = Backend(player).UserId();
-    ASSERT_TRUE(
-        Await(tigers, [&] { return Backend(tigers).AddGroupUsersAsync(them, eagles, {}); }));
+    ASSERT_TRUE(Stepped(tigers, eagles, MemberStep::kAccept, them));
     ASSERT_TRUE(RunOnline([&] { return std::ranges::count(roles(), "member") == 1; }));
     EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "member"}));
 }
@@ -450,12 +450,12 @@ TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindow
     SignIn(tigers);
     InPersian(player);
     InPersian(tigers);
-    std::string eagles;
-    ASSERT_TRUE(Await(tigers, [&] {
-        return Backend(tigers).CreateGroupAsync("Eagles", "Ours", /*isOpen=*/false, 50, "23", "{}",
-                                                "5", [&](const std::string& id) { eagles = id; },
-                                                {});
-    }));
+    const std::string eagles = Found(tigers, {.name = "Eagles",
+                                              .description = "Ours",
+                                              .open = false,
+                                              .badge = "5",
+                                              .province = "23",
+                                              .metadata = "{}"});
     tigers.Tap("TabBar.clan");
     ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
     EXPECT_TRUE(Property(tigers, "Clan.count", "text").contains(u"بسته"_qs));

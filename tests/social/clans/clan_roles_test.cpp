@@ -48,7 +48,7 @@ protected:
     CoreEntity Member(const std::string& userId) {
         for (const CoreEntity member :
              MembersOf(Core(player), Core(player).Holder<MyClan>().Get<Clan>().clanId)) {
-            if (member.Get<BackendUser>().value["id"] == userId) {
+            if (member.Get<BackendUser>().value.id == userId) {
                 return member;
             }
         }
@@ -65,14 +65,15 @@ TEST_F(ClanRolesOnlineTest, AnAcceptMakesAMemberOnceAndEachStepMovesOneRank) {
     SignIn(player);
     SignIn(other);
     const std::string them = Backend(other).UserId();
-    std::string clan;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/false, 50, "", "{}", "0",
-                                                [&](const std::string& id) { clan = id; }, {});
-    }));
+    const std::string clan = Found(player, {.name = "Lions",
+                                            .description = "",
+                                            .open = false,
+                                            .badge = "0",
+                                            .province = "",
+                                            .metadata = "{}"});
     Core(player).Raise<OpenClanPage>();
     ASSERT_TRUE(RunOnline([&] { return Core(player).Has<JoinedChatClan>(); }));
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    ASSERT_TRUE(Joined(other, clan));
     ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == JoinRequest; }));
 
     // Accepted from the request's message, twice: the second is refused and changes nothing.

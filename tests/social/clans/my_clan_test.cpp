@@ -10,18 +10,17 @@ namespace zidu {
 namespace {
 
 using namespace clan;
-using Group = GameBackend::GroupWithState;
+using Group = api::UserGroup;
 
 Group Listed(const std::string& id, int state, bool open = true) {
-    return {.Group = {{"id", id},
-                      {"name", "zidu_" + id},
-                      {"open", open},
-                      {"max_count", 50},
-                      {"edge_count", 2},
-                      {"avatar_url", "3"},
-                      {"lang_tag", "00"},
-                      {"metadata", R"({"requiredLevel":"10"})"}},
-            .GroupName = id,
+    return {.group = {.id = id,
+                      .name = id,
+                      .avatarUrl = "3",
+                      .langTag = "00",
+                      .metadata = R"({"requiredLevel":"10"})",
+                      .open = open,
+                      .edgeCount = 2,
+                      .maxCount = 50},
             .state = state};
 }
 
@@ -68,6 +67,24 @@ TEST(MyClanRules, OnlyAKickFromThePlayersOwnClanCounts) {
     EXPECT_FALSE(IsKickFrom({{"code", 1001}, {"content", "not json"}}, "lions"));
 }
 
+TEST(ClanChatRules, AMessagesTypeOverridesItsChannelCodeUnlessAbsentOrMinusOne) {
+    const struct {
+        const char* content;
+        int code;
+        int kind;
+    } cases[] = {
+        {R"({"message":"hi"})", 0, 0},
+        {R"({"message":"x","type":10})", 0, 10},
+        {R"({"message":"x","type":-1})", 7, 7},
+        {R"(not json)", 3, 3},
+        {R"([1,2])", 3, 3},
+        {R"({"type":"10"})", 2, 2},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(MessageKind(row.content, row.code), row.kind) << row.content;
+    }
+}
+
 // Two devices on the real server, through the clan systems.
 class MyClanOnlineTest : public OnlineClansTest {
 protected:
@@ -84,12 +101,7 @@ protected:
     std::string BothSignedInAndLionsFounded() {
         SignIn(player);
         SignIn(other);
-        std::string clan;
-        const bool founded = Await(player, [&] {
-            return Backend(player).CreateGroupAsync("Lions", "", /*isOpen=*/true, 50, "", "{}", "0",
-                                                    [&](const std::string& id) { clan = id; }, {});
-        });
-        return founded ? clan : std::string();
+        return Found(player, {.name = "Lions", .badge = "0", .metadata = "{}"});
     }
 
     Client& other = simulation.AddClient();
@@ -108,7 +120,7 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     const CoreEntity mine = Core(player).Holder<MyClan>();
     EXPECT_EQ(mine.Get<Clan>().clanId, clan);
     EXPECT_EQ(mine.Get<ClanName>().value, "Lions");
-    EXPECT_EQ(Core(player).Get<JoinedChatClan>().value.value("group_id", ""), clan);
+    EXPECT_EQ(Core(player).Get<JoinedChatClan>().value.groupId, clan);
     OpenPage(player);
     EXPECT_TRUE(mine.Has<RequestLoadClanMembers>()) << "an opening with a clan asks for members";
 
@@ -120,9 +132,7 @@ TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForT
     EXPECT_EQ(Core(other).Holder<MyClan>().Get<Clan>().clanId, clan);
 
     // Removed by the founder: only the removed player's clan goes.
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).KickGroupUsersAsync(Backend(other).UserId(), clan, {});
-    }));
+    ASSERT_TRUE(Stepped(player, clan, MemberStep::kRemove, Backend(other).UserId()));
     ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<MyClan>(); }));
     EXPECT_FALSE(Core(other).Has<JoinedChatClan>());
     ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<BackendClanChat>(); }));
@@ -156,7 +166,7 @@ std::vector<std::string> Texts(CoreContext& core) {
 TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
     const std::string clan = BothSignedInAndLionsFounded();
     ASSERT_FALSE(clan.empty());
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).JoinGroup(clan, {}); }));
+    ASSERT_TRUE(Joined(other, clan));
     for (Client* client : {&player, &other}) {
         OpenPage(*client);
         ASSERT_TRUE(RunOnline([&] { return Core(*client).Has<JoinedChatClan>(); }));
@@ -171,13 +181,11 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
 
     // The joining's notice, listed again and pushed live, as it comes when the push and the
     // history's reading race after a join, stays one message.
-    const std::string channel = Core(player).Get<JoinedChatClan>().value.value("id", "");
-    nlohmann::json history;
-    ASSERT_TRUE(Await(player, [&] {
-        return Backend(player).ListChannelMessages(channel, [&](const nlohmann::json& listed) {
-            history = listed.value("messages", nlohmann::json::array());
-        });
-    }));
+    const std::string channel = Core(player).Get<JoinedChatClan>().value.id;
+    const std::vector<api::ChannelMessage> history =
+        Asked<std::vector<api::ChannelMessage>>(player, [&](IClans& clans, auto& outcome) {
+            return clans.History(channel, outcome);
+        }).value;
     ASSERT_EQ(history.size(), 1u);
     Core(player).Create<ResultListChannelMessages>(channel, history);
     Core(player).Create<BackendReceivedChannelMessage>(history[0]);
@@ -197,34 +205,30 @@ TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheC
 
     // Another channel's message, and a history that comes after the clan went, are no chat.
     const auto before = Core(player).Count<ClanMessage>();
-    Core(player).Create<BackendReceivedChannelMessage>(
-        nlohmann::json{{"channel_id", "3.elsewhere"},
-                       {"message_id", "m"},
-                       {"code", 0},
-                       {"content", R"({"message":"hi"})"}});
+    Core(player).Create<BackendReceivedChannelMessage>(api::ChannelMessage{
+        .channelId = "3.elsewhere", .content = R"({"message":"hi"})", .messageId = "m"});
     simulation.Step();
     EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
 
     // Kinds without a view are said once each; kinds past the list, not at all.
     for (const int code : {8, 11}) {
         Core(player).Create<BackendReceivedChannelMessage>(
-            nlohmann::json{{"channel_id", channel},
-                           {"message_id", "m" + std::to_string(code)},
-                           {"code", code},
-                           {"content", "{}"}});
+            api::ChannelMessage{.channelId = channel,
+                                .code = code,
+                                .content = "{}",
+                                .messageId = "m" + std::to_string(code)});
     }
     simulation.Step(2);
     EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedinGroup"), 1);
     EXPECT_EQ(TakeLogged("Unsupported clan message type"), 0);
-    ASSERT_TRUE(Await(other, [&] { return Backend(other).LeaveGroup(clan, {}, {}); }));
+    ASSERT_TRUE(Left(other, clan));
     Core(player).Create<RequestLeaveGroup>();
     ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
     simulation.Step();
     EXPECT_EQ(Core(player).Count<ClanMessage>(), 0) << "the clan's messages go with it";
     Core(player).Create<ResultListChannelMessages>(
-        channel,
-        nlohmann::json::array(
-            {{{"channel_id", channel}, {"code", 0}, {"content", R"({"message":"late"})"}}}));
+        channel, std::vector<api::ChannelMessage>{
+                     {.channelId = channel, .content = R"({"message":"late"})"}});
     simulation.Step();
     EXPECT_EQ(Core(player).Count<ClanMessage>(), 0);
 }

@@ -2,10 +2,11 @@
 // player's own clan with a join request and its chat.
 #include "shell/components/clans.h"
 
-#include "backend/game_backend.h"
 #include "screens/online.h"
 #include "screens/visits.h"
+#include "shell/services/clans.h"
 #include "shell/services/economy_services.h"
+#include "shell/zidu_app.h"
 
 namespace zidu::screens {
 namespace {
@@ -15,12 +16,18 @@ void Found(Visit& visit, Client& founder, const std::string& name, const std::st
     auto made = std::make_shared<bool>(false);
     {
         const Engine::Scope scope(founder.engine());
-        founder.engine().detached.Run([](Client& founder, std::string name, std::string about,
-                                         std::string badge, std::shared_ptr<bool> made) -> Task {
-            co_await GameBackend::instance(founder.engine())
-                .CreateGroupAsync(name, about, true, 50, "05", "{}", badge,
-                                  [made](const std::string&) { *made = true; }, {});
-        }(founder, name, about, badge, made));
+        founder.engine().detached.Run(
+            [](NewClan clan, std::shared_ptr<bool> made) -> Task {
+                BackendOutcome<api::Group> founded;
+                co_await Service<IClans>().Create(std::move(clan), founded);
+                *made = static_cast<bool>(founded);
+            }({.name = name,
+                                                         .description = about,
+                                                         .open = true,
+                                                         .badge = badge,
+                                                         .province = "05",
+                                                         .metadata = "{}"},
+                                                         made));
     }
     RunOnline(
         visit, [&] { return *made; }, "A clan was not founded");
@@ -175,8 +182,10 @@ VisitKind ClansVisit() {
                  }
                  {
                      const Engine::Scope scope(asker.engine());
-                     asker.engine().detached.Run(GameBackend::instance(asker.engine())
-                                                     .JoinGroup(clanId, [](const std::string&) {}));
+                     asker.engine().detached.Run([](std::string clanId) -> Task {
+                         BackendOutcome<api::Nothing> joined;
+                         co_await Service<IClans>().Join(std::move(clanId), joined);
+                     }(clanId));
                  }
                  RunOnline(
                      visit,
