@@ -23,8 +23,6 @@ inline auto LayoutOf(AnalyticsParameter& m) {
 
 inline constexpr std::string_view kAnalyticsEvent = "event";
 inline constexpr std::string_view kAnalyticsProperty = "property";
-// The longest kind that the server reads, of those two or another.
-inline constexpr int kMaxAnalyticsKindBytes = 16;
 
 // The parameters are any JSON, which the server keeps as it came: the game sends an event's
 // AnalyticsParameter list, and a property's value as a text. `timeMs` is the device's clock.

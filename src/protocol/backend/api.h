@@ -79,6 +79,8 @@ inline constexpr int kMaxPurchasesPerConsume = 32;
 inline constexpr int kMaxOrderIdBytes = 64;
 // Analytics: a batch, one event, and a read back.
 inline constexpr int kMaxAnalyticsEventsPerCall = 100;
+// The longest kind that is read, before it is checked to be one of the two.
+inline constexpr int kMaxAnalyticsKindBytes = 16;
 inline constexpr int kMaxAnalyticsNameBytes = 100;
 inline constexpr int kMaxAnalyticsParametersBytes = 4 * 1024;
 inline constexpr int kMaxAnalyticsEventsPerRead = 1000;
