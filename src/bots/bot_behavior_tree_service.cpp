@@ -35,7 +35,7 @@ behaviour::Node BotBehaviorTreeService::Action(Rule rule) {
     return [this, rule] {
         const auto table = ReadSituation();
         const Choice choice = table ? rule(*table) : Choice{};
-        if (LogActionCause && !choice.cause.empty()) {
+        if (logActionCause && !choice.cause.empty()) {
             Log::Info("action cause : {}", choice.cause);
         }
         if (!choice.card) {

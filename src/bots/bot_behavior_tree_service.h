@@ -13,7 +13,7 @@ public:
     BotBehaviorTreeService();
 
     behaviour::Tree botBehaviorTree;
-    bool LogActionCause = false;
+    bool logActionCause = false;
 
 private:
     using Rule = bots::Choice (*)(const bots::Situation&);

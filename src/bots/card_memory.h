@@ -11,16 +11,16 @@ struct Card {
     static constexpr Card WithId(int cardId) { return {cardId, RankOf(cardId), SuitOf(cardId)}; }
     bool operator==(const Card&) const = default;
 
-    int CardId = 0;
-    int Rank = 0;
-    CardSymbolType Symbol = CardSymbolType::None;
+    int cardId = 0;
+    int rank = 0;
+    CardSymbolType symbol = CardSymbolType::None;
 };
 
 // The cards that this client has published as played in the current hand.
 struct CardKnowledgeTracker {
-    void MarkCardSeen(const Card& card) { SeenCardIds.insert(card.CardId); }
+    void MarkCardSeen(const Card& card) { seenCardIds.insert(card.cardId); }
 
-    std::set<int> SeenCardIds;
+    std::set<int> seenCardIds;
 };
 
 // Renewed at every Start.
@@ -30,10 +30,10 @@ struct BotCardKnowledgeTracker : GameComponent<Unique> {
 };
 
 struct SmarterBot {
-    void ObservePlayedCard(const Card& card, int /*playerIndex*/) { Memory.MarkCardSeen(card); }
+    void ObservePlayedCard(const Card& card, int /*playerIndex*/) { memory.MarkCardSeen(card); }
 
-    int BotIndex = 0;
-    CardKnowledgeTracker& Memory;
+    int botIndex = 0;
+    CardKnowledgeTracker& memory;
 };
 
 }  // namespace zidu

@@ -21,7 +21,7 @@ class PlayerLinkedView;
 struct ZiduViewService : Singleton<ZiduViewService> {
     // Screen slots 1 to 4: the local player, the next seat, the partner and the previous seat.
     std::array<Seat*, kSeatCount> Spots{};
-    CardsPile* Deck = nullptr;
+    CardsPile* deck = nullptr;
     // The slots' table piles, in the order of Spots.
     std::array<CardsPile*, kSeatCount> grounds{};
     QQmlComponent* cardTemplate = nullptr;

@@ -19,7 +19,7 @@ void GameBorderView::CreateAnyView() {
 
 void GameBorderView::OnCreate() {
     ZiduViewService& views = ZiduViewService::instance();
-    views.Deck = deck();
+    views.deck = deck();
     views.cardTemplate = cardTemplate();
 
     set_background(ItemPicture(kBackgrounds.defaultKey, kBackgrounds));

@@ -117,7 +117,7 @@ TEST_F(DailyGiftTest, TheStreakGrowsToSevenStaysThereAndBreaksAfterADayWithoutAP
             Screenshot("gift-day-5");
         }
         Pick();
-        EXPECT_EQ(core().Get<SelectedCardGameDailyReward>().transaction_value,
+        EXPECT_EQ(core().Get<SelectedCardGameDailyReward>().transactionValue,
                   fmt::format("cardDailyGift{}1", day));
         EXPECT_EQ(Streak(), day);
         ComeBackAfter(24h);

@@ -52,7 +52,7 @@ TEST_F(LevelsTest, EveryMapPaysExperienceAndTrophies) {
     const auto& levels = LevelUpService::instance();
     const auto& boards = LeaderboardService::instance();
     // The tile pass opens at level 40.
-    EXPECT_GT(levels.LevelsMaxXp.size(), 40);
+    EXPECT_GT(levels.levelsMaxXp.size(), 40);
     EXPECT_EQ(core().Count<Map>(), 9);
     for (const CoreEntity map : core().With<Map>()) {
         const int id = map.Get<Map>().value;

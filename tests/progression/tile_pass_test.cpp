@@ -878,7 +878,7 @@ TEST_F(TilePassTest, TheTracksRowsAreMadeOnceFromTheirTemplateInTileOrder) {
 // A template that does not load ends the making: the rows made stay, the next showing tries the
 // rest again, and nothing flies meanwhile.
 TEST_F(TilePassTest, ARowThatDoesNotLoadLeavesTheTrackUnmade) {
-    Pass().TilePassRewardSpace = "Zidu/Progression/tile_pass/Nowhere.qml";
+    Pass().tilePassRewardSpace = "Zidu/Progression/tile_pass/Nowhere.qml";
     ReachStartLevel();
     OpenPass();
     EXPECT_EQ(TakeLogged("The track's rows stopped"), 2);

@@ -119,7 +119,7 @@ TEST_F(CardInputTest, OnlyADropAboveTheLinePlays) {
     dragCentreTo(line + QPointF(0, 4));
     EXPECT_EQ(StateOf(id), scaled);
     EXPECT_EQ(Card(id).pose().position,
-              Card(id).slot()->position + QPointF(0, CardConfigService::instance().PickUpYOffset));
+              Card(id).slot()->position + QPointF(0, CardConfigService::instance().pickUpYOffset));
 
     dragCentreTo(line - QPointF(0, 4));
     EXPECT_FALSE(IsInHand(id));

@@ -25,7 +25,7 @@ TEST_F(TableTest, TheDealSortsEveryHandAndShowsOnlyTheOwnFaces) {
             EXPECT_EQ(card->showsFace(), slot == 0);
         }
     }
-    EXPECT_TRUE(ZiduViewService::instance().Deck->Cards().empty());
+    EXPECT_TRUE(ZiduViewService::instance().deck->Cards().empty());
 }
 
 TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
@@ -45,7 +45,7 @@ TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
         }
         for (const CardViewScript* card : ZiduViewService::instance().cards) {
             otherBacksInTheDeck +=
-                ZiduViewService::instance().Deck->Holds(*card) && card->cardBack() != deckBack;
+                ZiduViewService::instance().deck->Holds(*card) && card->cardBack() != deckBack;
             if (const QString& back = before[card]; !back.isEmpty() && card->cardBack() != back) {
                 ++changes;
                 jumps += card->formerBack() != back || card->formerBackOpacity() != 1;
@@ -53,7 +53,7 @@ TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
             before[card] = card->cardBack();
         }
         return ZiduViewService::instance().cards.size() == kCardCount &&
-               ZiduViewService::instance().Deck->Cards().empty();
+               ZiduViewService::instance().deck->Cards().empty();
     };
     ASSERT_TRUE(simulation.RunUntil(dealt));
     EXPECT_EQ(otherBacksInTheDeck, 0);
@@ -223,7 +223,7 @@ TEST_F(TableTest, TheTimeBarShowsWhileThePlayersTimerRuns) {
 
 TEST_F(TableTest, PicturesFollowTheirItemsAndUnknownKeysFallBack) {
     SitDownToFirstTurn();
-    spot& seat = SpotAt(1);
+    SeatView& seat = SpotAt(1);
     for (const auto& [key, picture] : {std::pair{"avatar_3", "items/avatar_3"},
                                        {"frame_2", "items/avatar_1"},
                                        {"../cards/face_1", "items/avatar_1"}}) {

@@ -9,7 +9,7 @@
 namespace zidu {
 
 static void from_json(const nlohmann::json& json, CardGameDailyGiftConfig& config) {
-    json.at("MainView").get_to(config.MainView);
+    json.at("MainView").get_to(config.mainView);
     json.at("resetHours").get_to(config.resetHours);
     json.at("resetMinute").get_to(config.resetMinute);
     if (config.resetHours < 0 || config.resetHours > 23 || config.resetMinute < 0 ||

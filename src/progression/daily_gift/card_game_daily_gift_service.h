@@ -10,7 +10,7 @@ class CardGameDailyGiftInnerService;
 
 struct CardGameDailyGiftConfig {
     // The view whose showing opens the popup; with none, only the menu's button does.
-    std::string MainView;
+    std::string mainView;
     // When a gift day begins, in local time.
     int resetHours = 0;
     int resetMinute = 0;

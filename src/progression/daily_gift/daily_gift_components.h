@@ -29,7 +29,7 @@ struct CardGameDailyStreak : CoreComponent<Unique, AnyAdded> {
 
 // Replacing it is the pick.
 struct SelectedCardGameDailyReward : CoreComponent<Unique> {
-    std::string transaction_value;
+    std::string transactionValue;
 };
 
 }  // namespace zidu

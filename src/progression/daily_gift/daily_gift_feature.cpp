@@ -105,7 +105,7 @@ struct SelectCardGameDailyRewardSystem : ReactiveSystem<Added<SelectedCardGameDa
         EconomyServices::CurrencyService().IncreaseCurrencyBalance(CatalogKeys::Currencies::coin,
                                                                    Gift().LevelBonus());
         EconomyServices::TransactionService().PurchaseTransaction(
-            pick.Get<SelectedCardGameDailyReward>().transaction_value);
+            pick.Get<SelectedCardGameDailyReward>().transactionValue);
         Arm(kStreakTimer, Gift().UntilNextReset() + kDay);
         Gift().SetNotification(Gift().UntilNextReset());
     }
@@ -147,7 +147,7 @@ struct ShowCardGameDailyGiftSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity entity) {
         const UiVisibleView& view = entity.Get<UiVisibleView>();
         // It never covers another popup, such as the offer to rejoin a match.
-        return view.viewName == Gift().config.MainView && core.Has<ActiveCardGameDailyGift>() &&
+        return view.viewName == Gift().config.mainView && core.Has<ActiveCardGameDailyGift>() &&
                !core.Get<CardGameDailyGiftClaimed>().value &&
                Navigation::instance().IsTopmost({view.viewCategory, view.viewName});
     }

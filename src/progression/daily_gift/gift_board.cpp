@@ -11,10 +11,10 @@
 namespace zidu {
 
 CardGameRewardView::CardGameRewardView() {
-    connect(this, &CardGameRewardView::horizontalScaleChanged, this, &CardGameRewardView::onFlip);
+    connect(this, &CardGameRewardView::horizontalScaleChanged, this, &CardGameRewardView::OnFlip);
 }
 
-void CardGameRewardView::intRewards(const economy::BaseTransaction& gift) {
+void CardGameRewardView::IntRewards(const economy::BaseTransaction& gift) {
     transactionKey_ = gift.key;
     set_transactionValue(SaturateToInt(gift.payout.at(0).amount));
     set_rarity(gift.GetStaticProperty(CatalogKeys::StaticProperties::Rarity).AsInt());
@@ -37,7 +37,7 @@ void CardGameDailyGiftInnerService::Fill(std::span<const economy::BaseTransactio
     rewards_ = Descendants<CardGameRewardView>(*this);
     rewards_.resize(std::min(rewards_.size(), gifts.size()));
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        rewards_[i]->intRewards(*gifts[i]);
+        rewards_[i]->IntRewards(*gifts[i]);
         espreadFeels_.push_back(
             rewards_[i]->parentItem()->findChild<FeedbackPlayer*>({}, Qt::FindDirectChildrenOnly));
     }

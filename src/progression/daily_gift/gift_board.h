@@ -28,11 +28,11 @@ class CardGameRewardView : public SceneView {
 public:
     CardGameRewardView();
 
-    void intRewards(const economy::BaseTransaction& gift);
+    void IntRewards(const economy::BaseTransaction& gift);
     const std::string& TransactionKey() const { return transactionKey_; }
 
 private:
-    void onFlip() { set_showsFront(horizontalScale() > 0); }
+    void OnFlip() { set_showsFront(horizontalScale() > 0); }
 
     std::string transactionKey_;
 };

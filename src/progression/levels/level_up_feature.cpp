@@ -11,7 +11,7 @@ namespace {
 
 using CatalogKeys::Currencies::xp;
 
-struct LUM_LoadXpSystem : ReactiveSystem<Added<EconomyCurrency>> {
+struct LoadXpSystem : ReactiveSystem<Added<EconomyCurrency>> {
     bool Filter(Entity currency) { return currency.Get<EconomyCurrency>().name == xp; }
     void Execute(Batch) {
         core.Replace<LUM_TotalXp>(
@@ -19,7 +19,7 @@ struct LUM_LoadXpSystem : ReactiveSystem<Added<EconomyCurrency>> {
     }
 };
 
-struct LUM_XpChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
+struct XpChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
     void Execute(Entity entity) {
         if (const auto& change = entity.Get<EconomyCurrencyBalanceChanged>();
             change.currency->key == xp) {
@@ -28,16 +28,16 @@ struct LUM_XpChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>
     }
 };
 
-struct LUM_CalculateLevelSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+struct CalculateLevelSystem : ReactiveSystem<Added<LUM_TotalXp>> {
     void Execute(Batch) {
         const auto [level, inLevelXp] =
-            CalculateLevel(LevelUpService::instance().LevelsMaxXp, core.Get<LUM_TotalXp>().Value);
+            CalculateLevel(LevelUpService::instance().levelsMaxXp, core.Get<LUM_TotalXp>().Value);
         core.Replace<LUM_InLevelXp>(inLevelXp);
         core.Replace<LUM_Level>(level);
     }
 };
 
-struct LUM_PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+struct PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
     void Execute(Batch) {
         const int total = core.Get<LUM_TotalXp>().Value;
         const int cap = LevelUpService::instance().GetGameMaxXp();
@@ -53,8 +53,8 @@ struct LUM_PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
 }  // namespace
 
 Feature LevelUpFeature() {
-    return Feature::Of<LUM_LoadXpSystem, LUM_XpChangesSystem, LUM_CalculateLevelSystem,
-                       LUM_PlayerReachToMaxXpSystem>();
+    return Feature::Of<LoadXpSystem, XpChangesSystem, CalculateLevelSystem,
+                       PlayerReachToMaxXpSystem>();
 }
 
 }  // namespace zidu

@@ -15,18 +15,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MapNameAndThairXp, Name, MapId, WinXp, LossXp
 namespace {
 
 struct LevelUpConfig {
-    std::vector<MapNameAndThairXp> Maps;
-    std::vector<int> LevelsMaxXp;
+    std::vector<MapNameAndThairXp> maps;
+    std::vector<int> levelsMaxXp;
 };
 
 void from_json(const nlohmann::json& json, LevelUpConfig& config) {
-    json.at("Maps").get_to(config.Maps);
-    json.at("LevelsMaxXp").get_to(config.LevelsMaxXp);
-    if (config.LevelsMaxXp.empty() || std::ranges::min(config.LevelsMaxXp) <= 0) {
+    json.at("Maps").get_to(config.maps);
+    json.at("LevelsMaxXp").get_to(config.levelsMaxXp);
+    if (config.levelsMaxXp.empty() || std::ranges::min(config.levelsMaxXp) <= 0) {
         throw std::invalid_argument("it needs levels, each of some experience");
     }
-    for (const auto& map : config.Maps) {
-        if (std::ranges::count(config.Maps, map.MapId, &MapNameAndThairXp::MapId) > 1) {
+    for (const auto& map : config.maps) {
+        if (std::ranges::count(config.maps, map.MapId, &MapNameAndThairXp::MapId) > 1) {
             throw std::invalid_argument(fmt::format("map {} has two rows", map.MapId));
         }
     }
@@ -48,9 +48,9 @@ LevelProgress CalculateLevel(std::span<const LevelData> table, int totalXp) {
 
 LevelUpService::LevelUpService() {
     auto config = PackageConfigSO::Load<LevelUpConfig>("LevelUpConfig");
-    Maps = std::move(config.Maps);
-    for (const int value : config.LevelsMaxXp) {
-        LevelsMaxXp.push_back({value});
+    maps = std::move(config.maps);
+    for (const int value : config.levelsMaxXp) {
+        levelsMaxXp.push_back({value});
     }
 }
 
@@ -59,8 +59,8 @@ void LevelUpService::IncreaseXpWithId(int mapId, float XpBoosterRatio) {
 }
 
 void LevelUpService::IncreaseXpWithName(std::string_view MapName, float XpBoosterRatio) {
-    if (const auto row = std::ranges::find(Maps, MapName, &MapNameAndThairXp::Name);
-        row != Maps.end()) {
+    if (const auto row = std::ranges::find(maps, MapName, &MapNameAndThairXp::Name);
+        row != maps.end()) {
         Award(row->WinXp, XpBoosterRatio);
     }
 }
@@ -68,13 +68,13 @@ void LevelUpService::IncreaseXpWithName(std::string_view MapName, float XpBooste
 void LevelUpService::IncreaseXpWithIdWhenLoss(int mapId) { Award(Row(mapId).LossXp, 1); }
 
 int LevelUpService::GetGameMaxXp() const {
-    return std::accumulate(LevelsMaxXp.begin(), LevelsMaxXp.end(), 0,
+    return std::accumulate(levelsMaxXp.begin(), levelsMaxXp.end(), 0,
                            [](int sum, LevelData row) { return sum + row.value; });
 }
 
 MapNameAndThairXp LevelUpService::Row(int mapId) const {
-    const auto row = std::ranges::find(Maps, mapId, &MapNameAndThairXp::MapId);
-    return row == Maps.end() ? MapNameAndThairXp{} : *row;
+    const auto row = std::ranges::find(maps, mapId, &MapNameAndThairXp::MapId);
+    return row == maps.end() ? MapNameAndThairXp{} : *row;
 }
 
 void LevelUpService::Award(int xp, float ratio) {

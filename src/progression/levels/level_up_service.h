@@ -46,8 +46,8 @@ public:
     int GetLossMapXp(int mapid) const { return Row(mapid).LossXp; }
     int GetGameMaxXp() const;
 
-    std::vector<MapNameAndThairXp> Maps;
-    std::vector<LevelData> LevelsMaxXp;
+    std::vector<MapNameAndThairXp> maps;
+    std::vector<LevelData> levelsMaxXp;
 
 private:
     MapNameAndThairXp Row(int mapId) const;

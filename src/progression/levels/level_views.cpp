@@ -8,7 +8,7 @@ namespace zidu {
 void LevelListener::OnCreate() {
     core().OnAny<LUM_Level>(*this, [this](const LUM_Level& now) { set_level(now.Value + 1); });
     core().OnAny<LUM_InLevelXp>(*this, [this](const LUM_InLevelXp& now) {
-        const auto& steps = LevelUpService::instance().LevelsMaxXp;
+        const auto& steps = LevelUpService::instance().levelsMaxXp;
         set_currentMaxXp(steps.at(core().Get<LUM_Level>().Value).value);
         set_currentXp(now.Value);
     });

@@ -51,7 +51,7 @@ struct UpdateTilePassNotificationFuelCountWhenAddTilePassSystem
 
 bool IsSuperVip(FoundationEntity bought) {
     return bought.Get<OnIAPTransactionPurchaseSuccess>().value->key ==
-           Pass().TilePassSuperVIPTransaction;
+           Pass().tilePassSuperVipTransaction;
 }
 
 struct UpdateTilePassNotificationFuelCountWhenSuperVipSystem
@@ -86,7 +86,7 @@ struct IncreaseTilePassNotificationCountWhenFuelAnimationEndSystem
 
 struct IncreaseTilePassNotificationCountWhenInvisibleSystem
     : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
-    bool Filter(Entity bought) { return IsSuperVip(bought) && !IsVisibleView(Pass().Main); }
+    bool Filter(Entity bought) { return IsSuperVip(bought) && !IsVisibleView(Pass().main); }
     void Execute(Batch) { AddPredicted(core); }
 };
 

@@ -17,7 +17,7 @@ TilePassDay TilePassDayAt(const TilePassCalendar& calendar, LocalTime now) {
     const int dayOfYear = static_cast<int>((today - NewYear(now)).count()) + 1;
     const auto hour = duration_cast<hours>(now - today).count();
     TilePassDay result;
-    result.day = dayOfYear - (hour < calendar.TilePassEndOfCycleHour ? 1 : 0);
+    result.day = dayOfYear - (hour < calendar.tilePassEndOfCycleHour ? 1 : 0);
     result.cycle = result.day / calendar.PeriodDays();
     result.dayInPeriod = result.day - calendar.PeriodDays() * result.cycle;
     return result;
@@ -25,8 +25,8 @@ TilePassDay TilePassDayAt(const TilePassCalendar& calendar, LocalTime now) {
 
 LocalTime TilePassSeasonEnd(const TilePassCalendar& calendar, LocalTime now) {
     const TilePassDay today = TilePassDayAt(calendar, now);
-    const int endDay = today.day - today.dayInPeriod + calendar.TilePassCycleDays;
-    return NewYear(now) + days(endDay - 1) + hours(calendar.TilePassEndOfCycleHour);
+    const int endDay = today.day - today.dayInPeriod + calendar.tilePassCycleDays;
+    return NewYear(now) + days(endDay - 1) + hours(calendar.tilePassEndOfCycleHour);
 }
 
 }  // namespace zidu

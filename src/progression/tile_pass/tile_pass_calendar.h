@@ -9,12 +9,12 @@ namespace zidu {
 // The calendar of the seasons, in whole days of the local clock.
 struct TilePassCalendar {
     // Days of a season, then days without one.
-    int TilePassCycleDays = 30;
-    int OffBattlePassNumberOfDays = 20;
+    int tilePassCycleDays = 30;
+    int offBattlePassNumberOfDays = 20;
     // The local hour at which a day of the pass begins.
-    int TilePassEndOfCycleHour = 15;
+    int tilePassEndOfCycleHour = 15;
 
-    int PeriodDays() const { return TilePassCycleDays + OffBattlePassNumberOfDays; }
+    int PeriodDays() const { return tilePassCycleDays + offBattlePassNumberOfDays; }
 };
 
 struct TilePassDay {

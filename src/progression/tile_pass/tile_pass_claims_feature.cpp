@@ -36,7 +36,7 @@ struct TilePassVipTransactionSystem : ReactiveSystem<Added<TilePassBuyVIP>> {
         for (const Entity request : requests) {
             request.Destroy();
         }
-        EconomyServices::TransactionService().PurchaseTransaction(Pass().TilePassVIPTransaction);
+        EconomyServices::TransactionService().PurchaseTransaction(Pass().tilePassVipTransaction);
     }
 };
 
@@ -47,7 +47,7 @@ struct TilePassSuperVipTransactionSystem : ReactiveSystem<Added<TilePassBuySuper
         }
         if (!core.Has<TilePassSuperVIPActive>()) {
             EconomyServices::TransactionService().PurchaseTransaction(
-                Pass().TilePassSuperVIPTransaction);
+                Pass().tilePassSuperVipTransaction);
         }
     }
 };
@@ -81,12 +81,12 @@ struct OnPassBought : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
 };
 
 struct TilePassVipTransactionSuccessSystem
-    : OnPassBought<&TilePassService::TilePassVIPTransaction> {
+    : OnPassBought<&TilePassService::tilePassVipTransaction> {
     void Execute(Batch) { OpenPaidLane(); }
 };
 
 struct TilePassSuperVipTransactionSuccessSystem
-    : OnPassBought<&TilePassService::TilePassSuperVIPTransaction> {
+    : OnPassBought<&TilePassService::tilePassSuperVipTransaction> {
     void Execute(Batch) {
         OpenPaidLane();
         Prefs().SetInt(Keys::TilePassSuperVIPActive, 1);
@@ -110,7 +110,7 @@ struct TilePassRewardTransactionSystem : ReactiveSystem<Added<TilePassClickClaim
         }
         tile.Raise<TilePassClaiming>();
         const auto& list =
-            paid ? Pass().TilePassVIPRewardTransactions : Pass().TilePassFreeRewardTransactions;
+            paid ? Pass().tilePassVipRewardTransactions : Pass().tilePassFreeRewardTransactions;
         // Marked in the frame that pays, so that the save never holds the payout without the
         // mark: its success is heard a frame later, and a kill in between would pay it again.
         const SaveKey claimed(list[index]);
@@ -134,7 +134,7 @@ struct OnRewardClaimed : ReactiveSystem<Added<OnVirtualTransactionPurchaseSucces
         const economy::VirtualTransaction* reward =
             bought.Get<OnVirtualTransactionPurchaseSuccess>().value;
         const auto& list =
-            kPaid ? Pass().TilePassVIPRewardTransactions : Pass().TilePassFreeRewardTransactions;
+            kPaid ? Pass().tilePassVipRewardTransactions : Pass().tilePassFreeRewardTransactions;
         const auto found = std::ranges::find(list, reward->key);
         if (found == list.end()) {
             return;
@@ -156,11 +156,11 @@ using TilePassVIPRewardTransactionSuccessSystem = OnRewardClaimed<&CatalogKeys::
 struct ShowTilePassLastChanceSystem : ReactiveSystem<Added<OnIAPTransactionPurchaseSuccess>> {
     bool Filter(Entity bought) {
         return bought.Get<OnIAPTransactionPurchaseSuccess>().value->key ==
-               Pass().TilePassLastChanceTransaction;
+               Pass().tilePassLastChanceTransaction;
     }
     void Execute(Entity bought) {
         Service<IRewardView>().ShowReward(*bought.Get<OnIAPTransactionPurchaseSuccess>().value,
-                                          Pass().Config.PropertyItemKeyForLastChanceSprite);
+                                          Pass().config.propertyItemKeyForLastChanceSprite);
     }
 };
 

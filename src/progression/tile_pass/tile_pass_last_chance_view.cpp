@@ -10,16 +10,16 @@ namespace zidu {
 
 void TilePassLastChanceView::OnCreate() {
     const TilePassService& pass = TilePassService::instance(engine());
-    set_price(RialPrice(pass.TilePassLastChanceTransaction));
+    set_price(RialPrice(pass.tilePassLastChanceTransaction));
     const auto* offer =
         EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(
-            pass.TilePassLastChanceTransaction);
+            pass.tilePassLastChanceTransaction);
     if (offer == nullptr) {
         return;
     }
     QVariantList rows;
     for (const economy::Exchange& entry : offer->payout) {
-        const auto& property = pass.Config.PropertyItemKeyForLastChanceSprite;
+        const auto& property = pass.config.propertyItemKeyForLastChanceSprite;
         const QString icon =
             entry.tradableDefinition->HasStaticProperty(property)
                 ? QString::fromStdString(
@@ -36,7 +36,7 @@ void TilePassLastChanceView::OnCreate() {
 void TilePassLastChanceView::Buy() {
     Guard([this] {
         EconomyServices::TransactionService().PurchaseTransaction(
-            TilePassService::instance(engine()).TilePassLastChanceTransaction);
+            TilePassService::instance(engine()).tilePassLastChanceTransaction);
     });
 }
 

@@ -40,7 +40,7 @@ struct LoadTilePassActiveSystem : ReactiveSystem<Added<RequestLoadTilePass>> {
             return;
         }
         if (Prefs().GetInt(Keys::TilePassEndRewards, 0) == 1 ||
-            today.dayInPeriod > Pass().Config.calendar.TilePassCycleDays) {
+            today.dayInPeriod > Pass().config.calendar.tilePassCycleDays) {
             core.Clear<TilePassActive>();
             return;
         }
@@ -80,7 +80,7 @@ struct TilePassStartSystem : ReactiveSystem<Added<RequestStartTilePass>> {
         }
         const TilePassDay today = Pass().Today();
         if (core.Has<TilePassActive>() ||
-            today.dayInPeriod >= Pass().Config.calendar.TilePassCycleDays) {
+            today.dayInPeriod >= Pass().config.calendar.tilePassCycleDays) {
             return;
         }
         Prefs().SetInt(Keys::ShowTilePassStart, 1);
@@ -104,12 +104,12 @@ struct CreateTilePassTransactionSystem : ReactiveSystem<Added<TilePassActive>> {
         const int lastGiven = Prefs().GetInt(Keys::TilePassLastGivenReward, 0);
         const TilePassService& pass = Pass();
         for (int i = 0; i < pass.TrackLength(); ++i) {
-            Make(pass.TilePassFreeRewardTransactions[i], i, lastGiven >= i)
+            Make(pass.tilePassFreeRewardTransactions[i], i, lastGiven >= i)
                 .Add<TilePassTransactionFreeIndex>(i);
         }
         const bool vip = core.Has<TilePassVIPActive>();
         for (int i = 0; i < pass.TrackLength(); ++i) {
-            Make(pass.TilePassVIPRewardTransactions[i], i, vip && lastGiven >= i)
+            Make(pass.tilePassVipRewardTransactions[i], i, vip && lastGiven >= i)
                 .Add<TilePassTransactionVIPIndex>(i);
         }
     }
@@ -118,7 +118,7 @@ struct CreateTilePassTransactionSystem : ReactiveSystem<Added<TilePassActive>> {
         const CoreEntity tile = core.Create();
         if (index >= 1) {
             const FoundationEntity step =
-                PassTransaction(foundation, Pass().TilePassFuelTransactions[index - 1]);
+                PassTransaction(foundation, Pass().tilePassFuelTransactions[index - 1]);
             if (const auto* virtualStep = step.Find<VirtualTransaction>()) {
                 for (const economy::Exchange& cost : virtualStep->values->costs) {
                     if (dynamic_cast<const economy::Currency*>(cost.tradableDefinition)) {
@@ -178,7 +178,7 @@ struct UpdateTilepassDeltaTimeSystem : System {
 struct CreateTilePassTimerSystem : ReactiveSystem<Added<TilePassActive>> {
     void Execute(Batch) {
         const LocalTime now = Pass().CurrentDateTime();
-        const auto left = TilePassSeasonEnd(Pass().Config.calendar, now) - now;
+        const auto left = TilePassSeasonEnd(Pass().config.calendar, now) - now;
         core.Create<TilePassTimer>().Replace<TilePassReverseTimer>(
             std::chrono::round<std::chrono::milliseconds>(left));
     }

@@ -14,14 +14,14 @@
 namespace zidu {
 
 static void from_json(const nlohmann::json& json, TilePassConfigSO& config) {
-    json.at("OffBattlePassNumberOfDays").get_to(config.calendar.OffBattlePassNumberOfDays);
-    json.at("TilePassCycleDays").get_to(config.calendar.TilePassCycleDays);
-    json.at("TilePassEndOfCycleHour").get_to(config.calendar.TilePassEndOfCycleHour);
-    json.at("TilePassStartLevel").get_to(config.TilePassStartLevel);
-    json.at("PropertyItemKeyForLastChanceSprite").get_to(config.PropertyItemKeyForLastChanceSprite);
+    json.at("OffBattlePassNumberOfDays").get_to(config.calendar.offBattlePassNumberOfDays);
+    json.at("TilePassCycleDays").get_to(config.calendar.tilePassCycleDays);
+    json.at("TilePassEndOfCycleHour").get_to(config.calendar.tilePassEndOfCycleHour);
+    json.at("TilePassStartLevel").get_to(config.tilePassStartLevel);
+    json.at("PropertyItemKeyForLastChanceSprite").get_to(config.propertyItemKeyForLastChanceSprite);
     const TilePassCalendar& calendar = config.calendar;
-    if (calendar.TilePassCycleDays < 1 || calendar.OffBattlePassNumberOfDays < 0 ||
-        calendar.TilePassEndOfCycleHour < 0 || calendar.TilePassEndOfCycleHour > 23) {
+    if (calendar.tilePassCycleDays < 1 || calendar.offBattlePassNumberOfDays < 0 ||
+        calendar.tilePassEndOfCycleHour < 0 || calendar.tilePassEndOfCycleHour > 23) {
         throw std::invalid_argument("the seasons have no calendar");
     }
 }
@@ -39,7 +39,7 @@ std::vector<std::string> Keys(std::string_view prefix, int first, int count) {
     return keys;
 }
 
-Task waitAndFinishTilePass() {
+Task WaitAndFinishTilePass() {
     co_await Delay(1s);
     SendSignal(Signals::TilePassLastChance);
 }
@@ -47,14 +47,14 @@ Task waitAndFinishTilePass() {
 }  // namespace
 
 TilePassService::TilePassService()
-    : Config(PackageConfigSO::Load<TilePassConfigSO>("TilePassConfig")),
-      TilePassFreeRewardTransactions(Keys("tr_TilePass_", 0, kTiles)),
-      TilePassVIPRewardTransactions(Keys("tr_TilePass_", kTiles, kTiles)),
-      TilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),
-      TilePassTransaction(CatalogKeys::Transactions::tr_Fuel),
-      TilePassVIPTransaction("comdovrektilepass_vip"),
-      TilePassSuperVIPTransaction(CatalogKeys::Transactions::comzidutilepass_supervip),
-      TilePassLastChanceTransaction("comdovrektilepass_lastchance") {}
+    : config(PackageConfigSO::Load<TilePassConfigSO>("TilePassConfig")),
+      tilePassFreeRewardTransactions(Keys("tr_TilePass_", 0, kTiles)),
+      tilePassVipRewardTransactions(Keys("tr_TilePass_", kTiles, kTiles)),
+      tilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),
+      tilePassTransaction(CatalogKeys::Transactions::tr_Fuel),
+      tilePassVipTransaction("comdovrektilepass_vip"),
+      tilePassSuperVipTransaction(CatalogKeys::Transactions::comzidutilepass_supervip),
+      tilePassLastChanceTransaction("comdovrektilepass_lastchance") {}
 
 void TilePassService::AddTilePass(int fuel) { game.Create<zidu::AddTilePass>(fuel); }
 
@@ -62,7 +62,7 @@ void TilePassService::RequestStartTilePass(int currentLevel) {
     if (!core.Has<RequestLoadTilePass>()) {
         RequestLoadStartTilePass();
     }
-    if (currentLevel < Config.TilePassStartLevel) {
+    if (currentLevel < config.tilePassStartLevel) {
         return Refuse("Not Reached TilePass Start Level");
     }
     if (core.Has<TilePassActive>()) {
@@ -93,7 +93,7 @@ void TilePassService::Refuse(std::string_view why) const {
 
 void TilePassService::ResetTilePassStateToStart() {
     ISaveService& prefs = EconomyServices::Saves();
-    for (const auto* list : {&TilePassFreeRewardTransactions, &TilePassVIPRewardTransactions}) {
+    for (const auto* list : {&tilePassFreeRewardTransactions, &tilePassVipRewardTransactions}) {
         for (const std::string& key : *list) {
             if (prefs.HasKey(SaveKey(key))) {
                 prefs.SetInt(SaveKey(key), 0);
@@ -127,7 +127,7 @@ void TilePassService::ResetTilePassStateToStart() {
     }
 }
 
-void TilePassService::ShowTilePassFinished() { engine.detached.Run(waitAndFinishTilePass()); }
+void TilePassService::ShowTilePassFinished() { engine.detached.Run(WaitAndFinishTilePass()); }
 
 void TilePassService::TilePassWinGame() { core.Raise<TilePassWinGameToMainMenue>(); }
 
@@ -172,7 +172,7 @@ Task TilePassService::InstantiateTilePassRewards() {
         }
         if (parent && parent->childItems().size() == TrackLength()) {
             QPointer<QQuickItem> space;
-            co_await Make(TilePassRewardSpace, parent, {}, space);
+            co_await Make(tilePassRewardSpace, parent, {}, space);
         }
     } catch (const std::exception& error) {
         Log::Error("The track's rows stopped: {}", error.what());
@@ -190,7 +190,7 @@ Task TilePassService::InstantiateTilePassReward(QPointer<QQuickItem> parent,
                                                 QPointer<QQuickItem>& row) {
     // Its views know their tile from the start by the place that the row takes among its siblings.
     const QVariantMap place{{"index", parent ? static_cast<int>(parent->childItems().size()) : 0}};
-    co_await Make(TilePassRewardTemplate, std::move(parent), place, row);
+    co_await Make(tilePassRewardTemplate, std::move(parent), place, row);
 }
 
 Task TilePassService::Make(std::string file, QPointer<QQuickItem> parent, QVariantMap properties,
@@ -213,7 +213,7 @@ Task TilePassService::Make(std::string file, QPointer<QQuickItem> parent, QVaria
 }
 
 TilePassDay TilePassService::Today() const {
-    return TilePassDayAt(Config.calendar, CurrentDateTime());
+    return TilePassDayAt(config.calendar, CurrentDateTime());
 }
 
 FoundationEntity PassTransaction(FoundationContext& foundation, std::string_view key) {

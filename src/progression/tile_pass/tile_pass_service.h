@@ -19,8 +19,8 @@ namespace zidu {
 struct TilePassConfigSO {
     TilePassCalendar calendar;
     // The lowest level, counted from 0, at which a season may start.
-    int TilePassStartLevel = 3;
-    std::string PropertyItemKeyForLastChanceSprite = "icon";
+    int tilePassStartLevel = 3;
+    std::string propertyItemKeyForLastChanceSprite = "icon";
 };
 
 // The names under which the pass keeps its state in the save file; each is an integer.
@@ -68,24 +68,24 @@ public:
     TilePassDay Today() const;
     // The local clock, moved by tempAddToCurrnetDate whole days.
     LocalTime CurrentDateTime() const;
-    int TrackLength() const { return static_cast<int>(TilePassFreeRewardTransactions.size()); }
+    int TrackLength() const { return static_cast<int>(tilePassFreeRewardTransactions.size()); }
 
-    const TilePassConfigSO Config;
+    const TilePassConfigSO config;
     // Entry i is the reward of tile i, on its lane.
-    const std::vector<std::string> TilePassFreeRewardTransactions;
-    const std::vector<std::string> TilePassVIPRewardTransactions;
+    const std::vector<std::string> tilePassFreeRewardTransactions;
+    const std::vector<std::string> tilePassVipRewardTransactions;
     // Entry k moves the plane from tile k to tile k + 1.
-    const std::vector<std::string> TilePassFuelTransactions;
-    const std::string TilePassTransaction;
-    const std::string TilePassVIPTransaction;
-    const std::string TilePassSuperVIPTransaction;
-    const std::string TilePassLastChanceTransaction;
+    const std::vector<std::string> tilePassFuelTransactions;
+    const std::string tilePassTransaction;
+    const std::string tilePassVipTransaction;
+    const std::string tilePassSuperVipTransaction;
+    const std::string tilePassLastChanceTransaction;
     // The templates of a row of the track and of the room after its last row, as files of a QML
     // module.
-    std::string TilePassRewardTemplate = "Zidu/Progression/tile_pass/TilePassRow.qml";
-    std::string TilePassRewardSpace = "Zidu/Progression/tile_pass/TilePassRewardSpace.qml";
+    std::string tilePassRewardTemplate = "Zidu/Progression/tile_pass/TilePassRow.qml";
+    std::string tilePassRewardSpace = "Zidu/Progression/tile_pass/TilePassRewardSpace.qml";
     // The view name of the pass's screen.
-    const std::string Main = "TilePass";
+    const std::string main = "TilePass";
 
     // Writes why a start or a load was refused to the log.
     bool isDebug = false;

@@ -333,10 +333,10 @@ void TilePassRewardView::ShowRewards() {
     };
     const Lane lanes[] = {
         {core().EntityWith<&TilePassTransactionFreeIndex::value>(index()),
-         pass.TilePassFreeRewardTransactions[index()], &TilePassRewardView::set_freeIcon,
+         pass.tilePassFreeRewardTransactions[index()], &TilePassRewardView::set_freeIcon,
          &TilePassRewardView::set_freeAmount, &TilePassRewardView::set_freeBox},
         {core().EntityWith<&TilePassTransactionVIPIndex::value>(index()),
-         pass.TilePassVIPRewardTransactions[index()], &TilePassRewardView::set_vipIcon,
+         pass.tilePassVipRewardTransactions[index()], &TilePassRewardView::set_vipIcon,
          &TilePassRewardView::set_vipAmount, &TilePassRewardView::set_vipBox},
     };
     for (const Lane& lane : lanes) {

@@ -37,7 +37,7 @@ bool FuelCoversNextStep(CoreContext& core) {
 
 // Buys the step onto tile `to`. A failure leaves the next showing or landing to try again.
 void BuyStep(CoreContext& core, int to) {
-    if (to < 1 || to > static_cast<int>(Pass().TilePassFuelTransactions.size())) {
+    if (to < 1 || to > static_cast<int>(Pass().tilePassFuelTransactions.size())) {
         return;
     }
     core.Raise<TilePassStepUnderWay>();
@@ -47,7 +47,7 @@ void BuyStep(CoreContext& core, int to) {
     const int before = next != nullptr ? next->value : to;
     Prefs().SetInt(Keys::TilePassNextRewardIndex, to + 1);
     EconomyServices::TransactionService().PurchaseTransaction(
-        Pass().TilePassFuelTransactions[to - 1], nullptr,
+        Pass().tilePassFuelTransactions[to - 1], nullptr,
         [&core, before](const economy::BaseTransaction&, const std::string&) {
             Prefs().SetInt(Keys::TilePassNextRewardIndex, before);
             core.Clear<TilePassStepUnderWay>();
@@ -110,22 +110,22 @@ struct TilePassInstantiateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
             return false;
         }
         return references->tilePassRewardParent()->childItems().isEmpty() ||
-               (!core.Has<TilePassRewardsInstantiated>() && !making_.IsActive());
+               (!core.Has<TilePassRewardsInstantiated>() && !making.IsActive());
     }
     void Execute(Batch) {
-        if (!making_.IsActive()) {
-            making_ = engine.detached.Run(Pass().InstantiateTilePassRewards());
+        if (!making.IsActive()) {
+            making = engine.detached.Run(Pass().InstantiateTilePassRewards());
         }
     }
 
-    Tween making_;
+    Tween making;
 };
 
 struct TilePassTransactionSuccessfulSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
     bool Filter(Entity bought) {
         return bought.Get<OnVirtualTransactionPurchaseSuccess>().value->key ==
-               Pass().TilePassTransaction;
+               Pass().tilePassTransaction;
     }
     void Execute(Batch) { core.Replace<TilePassFuelCount>(FuelBalance()); }
 };
@@ -133,7 +133,7 @@ struct TilePassTransactionSuccessfulSystem
 struct TilePassTransactionSystem : ReactiveSystem<Added<AddTilePass>> {
     void Execute(Entity won) {
         for (int unit = 0; unit < won.Get<AddTilePass>().value; ++unit) {
-            EconomyServices::TransactionService().PurchaseTransaction(Pass().TilePassTransaction);
+            EconomyServices::TransactionService().PurchaseTransaction(Pass().tilePassTransaction);
         }
     }
 };

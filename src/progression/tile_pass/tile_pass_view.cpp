@@ -26,10 +26,10 @@ void TilePassView::OnCreate() {
         set_tiles(TilePassService::instance(engine()).TrackLength());
     }
     const TilePassService& pass = TilePassService::instance(engine());
-    set_vipPrice(RialPrice(pass.TilePassVIPTransaction));
-    set_vipPicture(ProductPicture(pass.TilePassVIPTransaction));
-    set_superVipPrice(RialPrice(pass.TilePassSuperVIPTransaction));
-    set_superVipPicture(ProductPicture(pass.TilePassSuperVIPTransaction));
+    set_vipPrice(RialPrice(pass.tilePassVipTransaction));
+    set_vipPicture(ProductPicture(pass.tilePassVipTransaction));
+    set_superVipPrice(RialPrice(pass.tilePassSuperVipTransaction));
+    set_superVipPicture(ProductPicture(pass.tilePassSuperVipTransaction));
     Refresh();
 }
 

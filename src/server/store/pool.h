@@ -39,19 +39,19 @@ public:
 private:
     std::unique_ptr<Connection> Borrow() {
         std::unique_lock lock(mutex_);
-        returned_.wait(lock, [&] { return !idle_.empty() || open_count_ < size_; });
+        returned_.wait(lock, [&] { return !idle_.empty() || openCount_ < size_; });
         if (!idle_.empty()) {
             auto connection = std::move(idle_.back());
             idle_.pop_back();
             return connection;
         }
-        ++open_count_;
+        ++openCount_;
         lock.unlock();
         try {
             return open_();
         } catch (...) {
             lock.lock();
-            --open_count_;
+            --openCount_;
             returned_.notify_one();
             throw;
         }
@@ -62,7 +62,7 @@ private:
         if (connection) {
             idle_.push_back(std::move(connection));
         } else {
-            --open_count_;
+            --openCount_;
         }
         returned_.notify_one();
     }
@@ -72,7 +72,7 @@ private:
     std::mutex mutex_;
     std::condition_variable returned_;
     std::vector<std::unique_ptr<Connection>> idle_;
-    int open_count_ = 0;
+    int openCount_ = 0;
 };
 
 }  // namespace zidu::server

@@ -245,7 +245,7 @@ public:
     // is woken only after that commit, or with the error that ended its own work or the batch.
     void Transact(const std::function<void(Transaction&)>& work) override {
         Queued mine{&work};
-        std::unique_lock lock(queue_mutex_);
+        std::unique_lock lock(queueMutex_);
         queue_.push_back(&mine);
         while (!mine.done) {
             if (committing_) {
@@ -292,7 +292,7 @@ private:
     // Takes the turn of a batch, so that a batch under way ends first and those queued meanwhile
     // wait for `work`, which throws nothing.
     void WithoutWrites(const std::function<void()>& work) {
-        std::unique_lock lock(queue_mutex_);
+        std::unique_lock lock(queueMutex_);
         committed_.wait(lock, [&] { return !committing_; });
         committing_ = true;
         lock.unlock();
@@ -361,7 +361,7 @@ private:
 
     Pool<Connection> writer_;
     Pool<Connection> readers_;
-    std::mutex queue_mutex_;
+    std::mutex queueMutex_;
     std::condition_variable committed_;
     std::vector<Queued*> queue_;
     bool committing_ = false;  // a batch is under way

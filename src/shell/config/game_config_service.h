@@ -26,8 +26,8 @@ public:
 
     ZiduConfig config;
     // Seconds between two cards of a seat in the deal, and when a rejoin lays the hands out.
-    double MoveDelay = 0.1;
-    double ReconnectMoveDelay = 0.02;
+    double moveDelay = 0.1;
+    double reconnectMoveDelay = 0.02;
     // Without it, coming back to the game shows no app-open ad, and leaving a match no ad.
     bool AdActivate = true;
     // Test builds meet only each other online.

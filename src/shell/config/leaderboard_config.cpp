@@ -12,20 +12,20 @@ std::string_view NameOf(LeaderboardNames name) {
 }
 
 void from_json(const nlohmann::json& json, LeaderboardConfigInstance& config) {
-    config.StatisticsName = json.at("StatisticsName").get<std::string>();
-    config.AggregationMethod =
+    config.statisticsName = json.at("StatisticsName").get<std::string>();
+    config.aggregationMethod =
         static_cast<AggregationMethod>(json.at("AggregationMethod").get<int>());
-    if (static_cast<int>(config.AggregationMethod) < 0 ||
-        static_cast<int>(config.AggregationMethod) > 3) {
+    if (static_cast<int>(config.aggregationMethod) < 0 ||
+        static_cast<int>(config.aggregationMethod) > 3) {
         throw std::invalid_argument("an AggregationMethod is 0 to 3");
     }
-    config.HasPublicView = json.value("HasPublicView", false);
-    config.MaxResultCount = json.value("MaxResultCount", 50);
-    if (config.MaxResultCount < 4) {
+    config.hasPublicView = json.value("HasPublicView", false);
+    config.maxResultCount = json.value("MaxResultCount", 50);
+    if (config.maxResultCount < 4) {
         throw std::invalid_argument("a board lists at least 4 records");
     }
-    config.HasFrequency = json.value("HasFrequency", false);
-    config.HasMinimumValue = json.value("HasMinimumValue", false);
+    config.hasFrequency = json.value("HasFrequency", false);
+    config.hasMinimumValue = json.value("HasMinimumValue", false);
     config.minimumValue = json.value("minimumValue", 0);
 }
 
@@ -37,7 +37,7 @@ void from_json(const nlohmann::json& json, LeaderboardRewardDataEntry& entry) {
 
 void from_json(const nlohmann::json& json, LeaderboardRewardData& data) {
     data.selectedLeaderboard = json.at("selectedLeaderboard").get<std::string>();
-    data.RewardData = json.at("RewardData").get<std::vector<LeaderboardRewardDataEntry>>();
+    data.rewardData = json.at("RewardData").get<std::vector<LeaderboardRewardDataEntry>>();
 }
 
 void from_json(const nlohmann::json& json, LeaderboardTrophyConfig& row) {

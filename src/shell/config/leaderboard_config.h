@@ -18,12 +18,12 @@ std::string_view NameOf(LeaderboardNames name);
 enum class AggregationMethod { Best = 0, Incr = 1, Decr = 2, Set = 3 };
 
 struct LeaderboardConfigInstance {
-    std::string StatisticsName;
-    ::zidu::AggregationMethod AggregationMethod = AggregationMethod::Incr;
-    bool HasPublicView = false;
-    int MaxResultCount = 50;  // at least 4: the podium and one row
-    bool HasFrequency = false;
-    bool HasMinimumValue = false;
+    std::string statisticsName;
+    ::zidu::AggregationMethod aggregationMethod = AggregationMethod::Incr;
+    bool hasPublicView = false;
+    int maxResultCount = 50;  // at least 4: the podium and one row
+    bool hasFrequency = false;
+    bool hasMinimumValue = false;
     int minimumValue = 0;
 };
 
@@ -36,7 +36,7 @@ struct LeaderboardRewardDataEntry {
 
 struct LeaderboardRewardData {
     std::string selectedLeaderboard;
-    std::vector<LeaderboardRewardDataEntry> RewardData;
+    std::vector<LeaderboardRewardDataEntry> rewardData;
 };
 
 // `mapID` is the map's id as decimal text; `lose` carries its own sign.

@@ -53,7 +53,7 @@ void AttachTimerViews(std::string_view boardName) {
         return;
     }
     for (LeaderboardTimerView* view : LeaderboardService::instance().leaderboardTimerViews) {
-        if (view->selectedLeaderboardLowerCase() == boardName) {
+        if (view->SelectedLeaderboardLowerCase() == boardName) {
             timer.AddView(view);
         }
     }
@@ -120,7 +120,7 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
 struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
     void Execute(Entity request) {
         const LeaderboardConfigInstance& config = request.Get<RequestLeaderboard>().value;
-        const std::string name = config.StatisticsName;
+        const std::string name = config.statisticsName;
         CoreEntity board = core.EntityWith<&Leaderboard::value>(name);
         if (board) {
             board.Add<DeleteLeaderboardEntries>();
@@ -135,7 +135,7 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
                 co_return;
             }
             OnListing(board, name, listed.value);
-        }(board, name, config.MaxResultCount));
+        }(board, name, config.maxResultCount));
     }
 };
 
@@ -215,24 +215,24 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
                 co_return;
             }
             OnOwnRecord(name, own.value);
-        }(request.Get<RequestLeaderboard>().value.StatisticsName));
+        }(request.Get<RequestLeaderboard>().value.statisticsName));
     }
 };
 
 // Once a board's container is linked, its tab's countdown follows the period timer.
-struct AddsLeaderboardTimerView_LeaderboardTabInstantiated_System
+struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
     : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
     void Execute(Entity linked) {
         const std::string& name = linked.Get<LeaderboardOnInstantiated>().leaderboardName;
         const LeaderboardConfigInstance* config = LeaderboardService::instance().ConfigOf(name);
-        if (config && config->HasFrequency) {
+        if (config && config->hasFrequency) {
             AttachTimerViews(name);
         }
     }
 };
 
 // The listing path: a period end other than the remembered one names an ended period.
-struct ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System
+struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
     : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
     void Execute(Entity check) {
         const std::string name = check.Get<CheckLeaderboardExpiry>().LeaderboardName;
@@ -267,7 +267,7 @@ struct ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System
     }
 };
 
-struct SavesLeaderboardExpiryTimeOnPrefs_SaveLeaderboardExpiryOnPrefs_System
+struct SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem
     : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
     void Execute(Entity request) {
         nlohmann::json expiries = RememberedExpiries();
@@ -277,7 +277,7 @@ struct SavesLeaderboardExpiryTimeOnPrefs_SaveLeaderboardExpiryOnPrefs_System
     }
 };
 
-struct DeletesLeaderboardExpiryTimeFromPrefs_DeleteLeaderboardExpiryFromPrefs_System
+struct DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem
     : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
     void Execute(Entity request) {
         const auto& forget = request.Get<DeleteLeaderboardExpiryFromPrefs>();
@@ -292,13 +292,13 @@ struct DeletesLeaderboardExpiryTimeFromPrefs_DeleteLeaderboardExpiryFromPrefs_Sy
 };
 
 // A board entity is shown by the container of its name.
-struct LinksLeaderboardEntityToLeaderboardContainerView_LeaderboardOnInstantiated_System
+struct LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem
     : ReactiveSystem<Added<Leaderboard>> {
     void Execute(Entity board) {
         const std::string& name = board.Get<Leaderboard>().value;
         for (LeaderboardContainerView* container :
              LeaderboardService::instance().leaderboardContainers) {
-            if (container->selectedLeaderboardText() == name) {
+            if (container->SelectedLeaderboardText() == name) {
                 container->InitListener(board);
                 return;
             }
@@ -307,7 +307,7 @@ struct LinksLeaderboardEntityToLeaderboardContainerView_LeaderboardOnInstantiate
 };
 
 // The start-up path: periods that ended while the game was closed queue their prizes.
-struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
+struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
     : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
     void Execute(Entity) {
         const nlohmann::json remembered = RememberedExpiries();
@@ -318,9 +318,9 @@ struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
                              .time_since_epoch()
                              .count();
         for (const LeaderboardConfigInstance& config :
-             LeaderboardService::instance().LeaderboardConfig.configs) {
-            const auto member = remembered.find(config.StatisticsName);
-            if (!config.HasPublicView || member == remembered.end() || !member->is_string()) {
+             LeaderboardService::instance().leaderboardConfig.configs) {
+            const auto member = remembered.find(config.statisticsName);
+            if (!config.hasPublicView || member == remembered.end() || !member->is_string()) {
                 continue;
             }
             const auto ended = ParseLong(member->get<std::string>());
@@ -339,12 +339,12 @@ struct ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System
                 for (const BoardRecordRef& own : endedPeriod.value.ownerRecords) {
                     LeaderboardService::instance().AddLeaderboardPopUpViewCache(own, name);
                 }
-            }(config.StatisticsName, *ended));
+            }(config.statisticsName, *ended));
         }
     }
 };
 
-struct CallsLeaderboardRewardPopUp_LeaderboardRewardPopUpCache_System
+struct CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem
     : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
     bool Filter(Entity cache) {
         return cache.Has<LeaderboardRewardPopUpCache>() &&
@@ -362,13 +362,13 @@ Feature LeaderboardFeature() {
     return Feature::Of<
         RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
         CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
-        AddsLeaderboardTimerView_LeaderboardTabInstantiated_System,
-        ChecksForPreviousLeaderboardReward_CurrentLeaderboardExpiryTime_System,
-        SavesLeaderboardExpiryTimeOnPrefs_SaveLeaderboardExpiryOnPrefs_System,
-        DeletesLeaderboardExpiryTimeFromPrefs_DeleteLeaderboardExpiryFromPrefs_System,
-        LinksLeaderboardEntityToLeaderboardContainerView_LeaderboardOnInstantiated_System,
-        ChecksAllLeaderboardExpiries_CheckInitialLeaderboardExpiry_System,
-        CallsLeaderboardRewardPopUp_LeaderboardRewardPopUpCache_System>();
+        AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem,
+        ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem,
+        SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem,
+        DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem,
+        LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem,
+        ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem,
+        CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem>();
 }
 
 }  // namespace zidu

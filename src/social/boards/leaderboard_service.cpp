@@ -54,7 +54,7 @@ std::optional<std::string> ExpiryUnixText(const std::string& expiryTime) {
 }
 
 LeaderboardService::LeaderboardService(std::optional<::zidu::LeaderboardConfig> config)
-    : LeaderboardConfig(
+    : leaderboardConfig(
           config ? std::move(*config)
                  : PackageConfigSO::Load<::zidu::LeaderboardConfig>("LeaderboardConfig")) {
     leaderboardContainers.clear();
@@ -63,17 +63,17 @@ LeaderboardService::LeaderboardService(std::optional<::zidu::LeaderboardConfig> 
 
 const LeaderboardConfigInstance* LeaderboardService::ConfigOf(
     std::string_view statisticsName) const {
-    const auto found = std::ranges::find(LeaderboardConfig.configs, statisticsName,
-                                         &LeaderboardConfigInstance::StatisticsName);
-    return found == LeaderboardConfig.configs.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(leaderboardConfig.configs, statisticsName,
+                                         &LeaderboardConfigInstance::statisticsName);
+    return found == leaderboardConfig.configs.end() ? nullptr : &*found;
 }
 
 void LeaderboardService::RequestLeaderboards() {
     if (!canRefresh) {
         return;
     }
-    for (const LeaderboardConfigInstance& board : LeaderboardConfig.configs) {
-        if (board.HasPublicView) {
+    for (const LeaderboardConfigInstance& board : leaderboardConfig.configs) {
+        if (board.hasPublicView) {
             core.Create<RequestLeaderboard>(board);
         }
     }
@@ -82,7 +82,7 @@ void LeaderboardService::RequestLeaderboards() {
 
 void LeaderboardService::StartLeaderboardCooldown() {
     canRefresh = false;
-    After(Seconds(LeaderboardRefreshCooldown), [this] { RefreshLeaderboardCooldown(); });
+    After(Seconds(leaderboardRefreshCooldown), [this] { RefreshLeaderboardCooldown(); });
 }
 
 void LeaderboardService::RefreshLeaderboardCooldown() { canRefresh = true; }
@@ -99,7 +99,7 @@ void LeaderboardService::ListAgainAfterItsPeriod(std::string leaderboardName) {
     // Deferred: the countdown says so from inside the timers' own update.
     After(Seconds::zero(), [this, name = std::move(leaderboardName)] {
         const LeaderboardConfigInstance* board = ConfigOf(name);
-        if (!board || !board->HasFrequency) {
+        if (!board || !board->hasFrequency) {
             return;
         }
         const CoreEntity current =
@@ -120,7 +120,7 @@ void LeaderboardService::ListAgainAfterItsPeriod(std::string leaderboardName) {
 void LeaderboardService::CheckExpiryDateOnLoad() { core.Create<CheckInitialLeaderboardExpiry>(); }
 
 int LeaderboardService::GetTrophyDelta(std::string_view mapID, bool isWin) const {
-    for (const LeaderboardTrophyConfig& row : LeaderboardConfig.leaderboardTrophyConfig) {
+    for (const LeaderboardTrophyConfig& row : leaderboardConfig.leaderboardTrophyConfig) {
         if (row.mapID == mapID) {
             return isWin ? row.win : row.lose;
         }
@@ -137,19 +137,19 @@ void LeaderboardService::UpdateLeaderboard(LeaderboardNames statisticsName, int 
 Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
     IBoards& boards = Service<IBoards>();
     int finalValue = value;
-    if (board.AggregationMethod != AggregationMethod::Set) {
+    if (board.aggregationMethod != AggregationMethod::Set) {
         // The floor holds for the change itself, not for the board's total.
-        if (board.HasMinimumValue) {
+        if (board.hasMinimumValue) {
             finalValue = std::max(value, board.minimumValue);
         }
     } else {
         // A Set board keeps the total, which the client works out from the stored score.
         BackendOutcome<BoardRecordList> own;
-        co_await boards.ListAroundPlayer(board.StatisticsName, 1, own);
+        co_await boards.ListAroundPlayer(board.statisticsName, 1, own);
         // Sent alone, the change would replace the stored total.
         if (!own) {
             Log::Warning("The score of board {} could not be read, so the change is not sent: {}",
-                         board.StatisticsName, own.error->message);
+                         board.statisticsName, own.error->message);
             co_return;
         }
         if (!own.value.records.empty()) {
@@ -157,12 +157,12 @@ Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
                 finalValue = *score + value;
             }
         }
-        if (board.HasMinimumValue) {
+        if (board.hasMinimumValue) {
             finalValue = std::max(finalValue, board.minimumValue);
         }
     }
     BackendOutcome<int> kept;
-    co_await boards.Write(board.StatisticsName, finalValue, kept);
+    co_await boards.Write(board.statisticsName, finalValue, kept);
 }
 
 void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName) {
@@ -179,12 +179,12 @@ void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName)
 std::optional<EconomyVirtualTransaction> LeaderboardService::GetTransactionFromRecord(
     const BoardRecord& record, std::string_view leaderboardName) const {
     const auto rank = ParseInt(record.rank);
-    const auto table = std::ranges::find(LeaderboardConfig.leaderboardRewardData, leaderboardName,
+    const auto table = std::ranges::find(leaderboardConfig.leaderboardRewardData, leaderboardName,
                                          &LeaderboardRewardData::selectedLeaderboard);
-    if (!rank || table == LeaderboardConfig.leaderboardRewardData.end()) {
+    if (!rank || table == leaderboardConfig.leaderboardRewardData.end()) {
         return std::nullopt;
     }
-    for (const LeaderboardRewardDataEntry& row : table->RewardData) {
+    for (const LeaderboardRewardDataEntry& row : table->rewardData) {
         if (row.from <= *rank && *rank <= row.to) {
             return row.transaction;
         }

@@ -64,8 +64,8 @@ public:
     const LeaderboardConfigInstance* ConfigOf(std::string_view statisticsName) const;
 
     bool canRefresh = true;
-    int LeaderboardRefreshCooldown = 60;  // seconds of game time
-    ::zidu::LeaderboardConfig LeaderboardConfig;
+    int leaderboardRefreshCooldown = 60;  // seconds of game time
+    ::zidu::LeaderboardConfig leaderboardConfig;
     std::vector<LeaderboardContainerView*> leaderboardContainers;
     std::vector<LeaderboardTimerView*> leaderboardTimerViews;
 

@@ -77,12 +77,12 @@ void LeaderboardTimerView::OnEconomyTimer(double value) {
 
 void LeaderboardTimerView::OnEconomyTimerFinished() {
     if (auto* service = LeaderboardService::TryInstance(engine())) {
-        service->ListAgainAfterItsPeriod(selectedLeaderboardLowerCase());
+        service->ListAgainAfterItsPeriod(SelectedLeaderboardLowerCase());
     }
 }
 
 void LeaderboardEntryToolTipView::OnCreate() {
-    set_canViewProfile(Boards().LeaderboardConfig.isShowProfileEnableInTooltip);
+    set_canViewProfile(Boards().leaderboardConfig.isShowProfileEnableInTooltip);
 }
 
 bool LeaderboardEntryToolTipView::bound() const { return static_cast<bool>(entity_); }
@@ -171,7 +171,7 @@ void LeaderboardEntryToolTipView::ViewProfileClicked() {
 
 // Rows.
 
-void LeaderboardEntryView::setValues(const std::string& avatarURL) {
+void LeaderboardEntryView::SetValues(const std::string& avatarURL) {
     const ZiduProfileData profile = ZiduProfileData::ParseZiduProfileData(avatarURL);
     auto& avatars = Service<ILeaderboardAvatarService>();
     QPointer<LeaderboardEntryView> self(this);
@@ -188,7 +188,7 @@ void LeaderboardEntryView::setValues(const std::string& avatarURL) {
     set_username(ShownName(profile.DisplayName.value_or("")));
 }
 
-void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::string& boardName) {
+void LeaderboardEntryView::SetValues(const BoardRecordRef& record, const std::string& boardName) {
     std::string profile;
     if (const CoreEntity board = core().EntityWith<&Leaderboard::value>(boardName)) {
         if (const auto* urls = board.Find<LeaderboardMembersAvatarURL>()) {
@@ -199,7 +199,7 @@ void LeaderboardEntryView::setValues(const BoardRecordRef& record, const std::st
         }
     }
     // Another player's broken profile gives the default one, and the row still fills.
-    setValues(profile);
+    SetValues(profile);
     set_score(QString::fromStdString(record->score));
     set_rank(QString::fromStdString(record->rank));
     set_isSelf(record->ownerId == Service<IAccounts>().PlayerId());
@@ -225,19 +225,19 @@ void SelfLeaderboardEntryView::OnCreate() {
     // Whichever of the own record and the board's profiles comes last fills the row.
     core().OnAny<LeaderboardMembersAvatarURL>(*this, [this](CoreEntity board) {
         if (containerView() && board.Has<Leaderboard>() &&
-            board.Get<Leaderboard>().value == containerView()->selectedLeaderboardText()) {
+            board.Get<Leaderboard>().value == containerView()->SelectedLeaderboardText()) {
             Refill();
         }
     });
     core().OnAny<SelfPlayerLeaderboardEntry>(*this, [this](CoreEntity own) {
         if (containerView() && own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEnumValue ==
-                                   containerView()->selectedLeaderboardText()) {
+                                   containerView()->SelectedLeaderboardText()) {
             Refill();
         }
     });
     core().OnAny<SelfAvatarURL>(*this, [this](const SelfAvatarURL& url) {
-        if (containerView() && url.leaderboardName == containerView()->selectedLeaderboardText()) {
-            setValues(url.value);
+        if (containerView() && url.leaderboardName == containerView()->SelectedLeaderboardText()) {
+            SetValues(url.value);
         }
     });
     if (containerView()) {
@@ -246,16 +246,16 @@ void SelfLeaderboardEntryView::OnCreate() {
 }
 
 void SelfLeaderboardEntryView::Refill() {
-    const std::string name = containerView()->selectedLeaderboardText();
+    const std::string name = containerView()->SelectedLeaderboardText();
     const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
         LeaderboardEnumValue(name));
     if (!own) {
         return;
     }
     const BoardRecordRef record = own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEntry;
-    setValues(record, name);
+    SetValues(record, name);
     if (const auto* url = own.Find<SelfAvatarURL>()) {
-        setValues(url->value);
+        SetValues(url->value);
     }
     set_hasRecord(true);
     if (tooltip()) {
@@ -266,11 +266,11 @@ void SelfLeaderboardEntryView::Refill() {
 void Top3PlayerView::OnCreate() {
     core().OnAny<TopLeaderBoardPlayerEntry>(*this, [this](const TopLeaderBoardPlayerEntry& entry) {
         if (!containerView() ||
-            entry.LeaderboardEnumValue != containerView()->selectedLeaderboardText() ||
+            entry.LeaderboardEnumValue != containerView()->SelectedLeaderboardText() ||
             entry.LeaderboardEntry->rank != std::to_string(place())) {
             return;
         }
-        setValues(entry.LeaderboardEntry, entry.LeaderboardEnumValue);
+        SetValues(entry.LeaderboardEntry, entry.LeaderboardEnumValue);
         set_rank({});
         if (tooltip()) {
             tooltip()->InitListener(
@@ -316,12 +316,12 @@ void LeaderboardContainerView::AddStaticEntryView(LeaderboardEntryView* view) {
 void LeaderboardContainerView::InitListener(CoreEntity leaderboardEntity) {
     leaderboardEntity_ = leaderboardEntity;
     leaderboardEntity.On<DeleteLeaderboardEntries>(*this, [this] { OnDeleteLeaderboardEntries(); });
-    core().Create<LeaderboardOnInstantiated>(selectedLeaderboardText());
+    core().Create<LeaderboardOnInstantiated>(SelectedLeaderboardText());
 }
 
 void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
     const std::vector<BoardRecordRef>& records, const std::string& boardName) {
-    if (boardName != selectedLeaderboardText() || !entryTemplate() ||
+    if (boardName != SelectedLeaderboardText() || !entryTemplate() ||
         !leaderboardEntryInstantiationTarget()) {
         return;
     }
@@ -335,7 +335,7 @@ void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
             auto& row = Instantiate<LeaderboardEntryView>(*itemTemplate,
                                                           *leaderboardEntryInstantiationTarget());
             const CoreEntity entity = core().EntityWith<&LeaderboardRecord::value>(record);
-            row.setValues(record, boardName);
+            row.SetValues(record, boardName);
             if (row.tooltip()) {
                 row.tooltip()->InitListener(entity);
                 leaderboardEntries_.emplace_back(row.tooltip());
@@ -349,7 +349,7 @@ void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
                 });
             }
             if (own && staticSelfEntryView()) {
-                staticSelfEntryView()->setValues(record, boardName);
+                staticSelfEntryView()->SetValues(record, boardName);
                 staticSelfEntryView()->set_hasRecord(true);
                 // The same record entity as the row's; whichever binding came first stays.
                 if (auto* ownTip = staticSelfEntryView()->tooltip()) {
@@ -448,7 +448,7 @@ void LeaderboardRewardView::ShowNextLeaderboardView() {
         auto [record, name] = queue.front();
         queue.erase(queue.begin());
         record_ = record;
-        LBName_ = name;
+        boardName_ = name;
         set_showing(true);
         rewardTransaction_ = Boards().GetTransactionFromRecord(*record, name);
         std::string title = "Leaderboard" + name;
@@ -470,15 +470,15 @@ void LeaderboardRewardView::GrantAndShowReward() {
         const auto expiry = ExpiryUnixText(*record_);
         LeaderboardService& service = Boards();
         // Once per period, whichever of the listing and this popup comes first.
-        if (expiry && !service.IsPrizePaid(LBName_, *expiry)) {
-            service.MarkPrizePaid(LBName_, *expiry);
+        if (expiry && !service.IsPrizePaid(boardName_, *expiry)) {
+            service.MarkPrizePaid(boardName_, *expiry);
             if (const auto* transaction = rewardTransaction_->Transaction()) {
                 EconomyServices::TransactionService().PurchaseTransaction(*transaction);
                 Service<IRewardView>().ShowReward(*transaction,
                                                   CatalogKeys::StaticProperties::LeaderboardIcon);
             }
         }
-        service.DeleteLeaderboardExpiryFromPrefs(LBName_, expiry.value_or(""));
+        service.DeleteLeaderboardExpiryFromPrefs(boardName_, expiry.value_or(""));
         set_showing(false);
         record_.reset();
         rewardTransaction_.reset();

@@ -40,7 +40,7 @@ class LeaderboardTimerView : public TextTimerView {
     ZIDU_PROPERTY(QString, selectedLeaderboard)
 
 public:
-    std::string selectedLeaderboardLowerCase() const {
+    std::string SelectedLeaderboardLowerCase() const {
         return selectedLeaderboard().toLower().toStdString();
     }
 
@@ -106,9 +106,9 @@ class LeaderboardEntryView : public SceneView {
 
 public:
     // Fills the row from the record and the profile of its owner in the board's profile map.
-    void setValues(const BoardRecordRef& record, const std::string& boardName);
+    void SetValues(const BoardRecordRef& record, const std::string& boardName);
     // Avatar, frame and name from a profile text.
-    void setValues(const std::string& avatarURL);
+    void SetValues(const std::string& avatarURL);
     // Empties the row.
     void Blank();
 };
@@ -153,7 +153,7 @@ class LeaderboardContainerView : public SceneView {
     ZIDU_PROPERTY(QQuickItem*, ownRow, nullptr)
 
 public:
-    const std::string selectedLeaderboardText() const {
+    const std::string SelectedLeaderboardText() const {
         return selectedLeaderboard().toStdString();
     }
     // The fixed views bound to record entities, which a refresh unbinds and blanks.
@@ -226,7 +226,7 @@ public:
 
 private:
     BoardRecordRef record_;
-    std::string LBName_;
+    std::string boardName_;
     std::optional<EconomyVirtualTransaction> rewardTransaction_;
 };
 

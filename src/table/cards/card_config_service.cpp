@@ -7,10 +7,10 @@ namespace zidu {
 CardConfigService::CardConfigService() {
     const auto config = PackageConfigSO::Load<nlohmann::json>("CardConfig");
     const auto number = [&](const char* name) { return config.at(name).get<double>(); };
-    PickUpTime = Seconds(number("PickUpTime"));
-    PickUpYOffset = number("PickUpYOffset");
+    pickUpTime = Seconds(number("PickUpTime"));
+    pickUpYOffset = number("PickUpYOffset");
     cardSelectedOffset = number("cardSelectedOffset");
-    MoveCardUnderSelectedCardTime = Seconds(number("MoveCardUnderSelectedCardTime"));
+    moveCardUnderSelectedCardTime = Seconds(number("MoveCardUnderSelectedCardTime"));
 }
 
 }  // namespace zidu

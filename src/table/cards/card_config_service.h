@@ -9,12 +9,12 @@ namespace zidu {
 struct CardConfigService : Singleton<CardConfigService> {
     CardConfigService();
 
-    Seconds PickUpTime{};
-    double PickUpYOffset = 0;
+    Seconds pickUpTime{};
+    double pickUpYOffset = 0;
     // A card that is dropped above this line is played.
     double cardSelectedOffset = 0;
     // A finished trick rests this long, and takes as long again to gather.
-    Seconds MoveCardUnderSelectedCardTime{};
+    Seconds moveCardUnderSelectedCardTime{};
 };
 
 }  // namespace zidu

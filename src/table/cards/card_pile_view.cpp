@@ -21,11 +21,11 @@ constexpr Seconds kDeckFadeTime = 0.3s;
 // Above every pile.
 constexpr double kGatheringZ = 900;
 
-Seconds TrickTime() { return CardConfigService::instance().MoveCardUnderSelectedCardTime; }
+Seconds TrickTime() { return CardConfigService::instance().moveCardUnderSelectedCardTime; }
 
 }  // namespace
 
-void CardPileView::initListener() {
+void CardPileView::InitListener() {
     const GameEntity entity = card_.entity();
     entity.On<MoveCardFromHandToGround>(card_, [this] { OnMoveCardFromHandToGround(); });
     entity.On<GroundPileState>(card_, [this] { OnGroundPileState(); });
@@ -36,7 +36,7 @@ void CardPileView::initListener() {
 }
 
 void CardPileView::OnDeckState() {
-    CardsPile& deck = *ZiduViewService::instance().Deck;
+    CardsPile& deck = *ZiduViewService::instance().deck;
     deck.AddCard(card_, false);
     // A new deck fades in where the last hand's cards have just gone.
     card_.setOpacity(0);
@@ -50,7 +50,7 @@ void CardPileView::OnDeckState() {
 }
 
 void CardPileView::OnMoveToHand() {
-    ZiduViewService::instance().Deck->Remove(card_);
+    ZiduViewService::instance().deck->Remove(card_);
     if (!card_.entity().Has<InHandCard>()) {
         card_.entity().Raise<InHandCard>();
         Holder().handPile()->AddCard(card_, true);
@@ -65,7 +65,7 @@ void CardPileView::OnMoveCardFromHandToGround() {
 
 // A drop can lose the race against a time-out, which plays another card: the two change places.
 void CardPileView::OnGroundPileState() {
-    const spot& seat = Holder();
+    const SeatView& seat = Holder();
     for (CardViewScript* dropped : seat.groundPile()->Cards()) {
         if (dropped->entity().Has<HandState>()) {
             dropped->entity().Replace<CardClickState>(clickedCardKind::normal);
@@ -115,7 +115,7 @@ Task CardPileView::Sweep() {
     }
 }
 
-spot& CardPileView::Holder() const {
+SeatView& CardPileView::Holder() const {
     return SpotOf(game.EntityWith<&Player::id>(card_.entity().Get<PlayerId>().value));
 }
 

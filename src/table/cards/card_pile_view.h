@@ -6,14 +6,14 @@
 namespace zidu {
 
 class CardViewScript;
-class spot;
+class SeatView;
 
 // Moves one card from pile to pile as its entity changes zone.
 class CardPileView : private WorldAccess {
 public:
     explicit CardPileView(CardViewScript& card) : card_(card) {}
 
-    void initListener();
+    void InitListener();
 
 private:
     void OnDeckState();
@@ -23,7 +23,7 @@ private:
     void OnOutStatePile();
     Task GatherTrick(const CardViewScript* winner);
     Task Sweep();
-    spot& Holder() const;
+    SeatView& Holder() const;
 
     CardViewScript& card_;
 };

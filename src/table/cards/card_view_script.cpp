@@ -26,8 +26,8 @@ constexpr double kDraggedZ = 1000;
 
 CardViewScript& CardViewScript::FromTemplate() {
     const ZiduViewService& views = ZiduViewService::instance();
-    auto& card = Instantiate<CardViewScript>(*views.cardTemplate, *views.Deck->parentItem());
-    card.PlaceAt(views.Deck->pose());
+    auto& card = Instantiate<CardViewScript>(*views.cardTemplate, *views.deck->parentItem());
+    card.PlaceAt(views.deck->pose());
     return card;
 }
 
@@ -73,7 +73,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
         });
     });
     entity.Replace<CardTransform>(this);
-    cardPileView_.initListener();
+    cardPileView_.InitListener();
     game().Clear<CardDraged>();
 
     views.cards.push_back(this);
@@ -103,7 +103,7 @@ void CardViewScript::TakeSlot(const CardSlot& slot, Seconds span) {
 // The deck has one back: a card that is dealt to a seat takes its holder's as it leaves the deck.
 void CardViewScript::ShowHolderBack() {
     if (holderBack_.isEmpty() || holderBack_ == cardBack() ||
-        ZiduViewService::instance().Deck->Holds(*this)) {
+        ZiduViewService::instance().deck->Holds(*this)) {
         return;
     }
     set_formerBack(cardBack());
@@ -171,9 +171,9 @@ void CardViewScript::OnCardClickState(clickedCardKind state) {
     if (state == clickedCardKind::scaled) {
         const CardConfigService& config = CardConfigService::instance();
         Pose raised = *slot_;
-        raised.position.ry() += config.PickUpYOffset;
+        raised.position.ry() += config.pickUpYOffset;
         lifted_ = true;
-        MoveTo(raised, config.PickUpTime);
+        MoveTo(raised, config.pickUpTime);
     } else if (state == clickedCardKind::normal && std::exchange(lifted_, false)) {
         MoveTo(*slot_, kLoweringTime);
     }
@@ -189,7 +189,8 @@ QPointF CardViewScript::Lift() const {
 }
 
 const CardsPile& CardViewScript::OwnHand() const {
-    return *static_cast<const spot*>(ZiduViewService::instance(engine()).Spots.front())->handPile();
+    return *static_cast<const SeatView*>(ZiduViewService::instance(engine()).Spots.front())
+                ->handPile();
 }
 
 // The cards of a hand overlap, and each takes the taps where it is drawn.

@@ -50,7 +50,7 @@ Task MoveToHandView::PlayerHandCard(int seat, std::vector<GameEntity> cards) {
             card.Raise<MoveToHand>();
         }
     }
-    co_await Delay(Seconds(GameConfigService::instance().MoveDelay) + kSortWait);
+    co_await Delay(Seconds(GameConfigService::instance().moveDelay) + kSortWait);
     if (isSorted_[seat - 1]) {
         co_return;
     }
@@ -67,14 +67,14 @@ Task MoveToHandView::PlayerHandCard(int seat, std::vector<GameEntity> cards) {
 Seconds MoveToHandView::NextInterval() {
     const GameConfigService& config = GameConfigService::instance();
     if (!game().Has<MoveCardsInReconnect>()) {
-        return Seconds(config.MoveDelay);
+        return Seconds(config.moveDelay);
     }
     deal_.After(kReconnectLayoutTime, [this] {
         if (game().Has<Start>()) {
             game().Clear<MoveCardsInReconnect>();
         }
     });
-    return Seconds(config.ReconnectMoveDelay);
+    return Seconds(config.reconnectMoveDelay);
 }
 
 void MoveToHandView::SortHand(int seat) {

@@ -15,12 +15,12 @@ inline constexpr int SendChat = 2;
 
 // One entity for each event received. Its key is whatever the sender chose to write.
 struct SentEmote : CoreComponent<AnyAdded, DestroyAtCleanup> {
-    int SenderActorNumber = 0;
-    std::string EmoteKey;
+    int senderActorNumber = 0;
+    std::string emoteKey;
 };
 struct SentChat : CoreComponent<AnyAdded, DestroyAtCleanup> {
-    int SenderActorNumber = 0;
-    std::string ChatKey;
+    int senderActorNumber = 0;
+    std::string chatKey;
 };
 
 // Carries phrases and emotes between the players of a room. The sender gets its own back.
@@ -36,10 +36,10 @@ public:
     static std::string EmoteToShow(const std::string& key);
 
     bool CanSendChatOrEmoteEvent() const;
-    void sendEmoteOnRoomServer(const std::string& key) {
+    void SendEmoteOnRoomServer(const std::string& key) {
         Send(RoomServerEventKeys::SendEmote, key);
     }
-    void sendChatOnRoomServer(const std::string& key) { Send(RoomServerEventKeys::SendChat, key); }
+    void SendChatOnRoomServer(const std::string& key) { Send(RoomServerEventKeys::SendChat, key); }
 
 private:
     void Send(int code, const std::string& key);

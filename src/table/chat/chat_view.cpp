@@ -9,13 +9,13 @@ namespace zidu {
 
 void ChatView::OnCreate() {
     core().OnAny<SentChat>(*this, [this](const SentChat& sent) {
-        if (Accepts(sent.SenderActorNumber)) {
-            Run(Show(ChatService::PhraseToShow(sent.ChatKey), ""));
+        if (Accepts(sent.senderActorNumber)) {
+            Run(Show(ChatService::PhraseToShow(sent.chatKey), ""));
         }
     });
     core().OnAny<SentEmote>(*this, [this](const SentEmote& sent) {
-        if (Accepts(sent.SenderActorNumber)) {
-            Run(Show("", ChatService::EmoteToShow(sent.EmoteKey)));
+        if (Accepts(sent.senderActorNumber)) {
+            Run(Show("", ChatService::EmoteToShow(sent.emoteKey)));
         }
     });
 }

@@ -21,14 +21,14 @@ void SelectEmoteAndChatView::OnHidden() {
 void ChatInput::SendEmote() {
     Guard([this] {
         core().Clear<ChatViewShow>();
-        ChatService::instance().sendEmoteOnRoomServer(emoteView()->emoteAddressKey().toStdString());
+        ChatService::instance().SendEmoteOnRoomServer(emoteView()->emoteAddressKey().toStdString());
     });
 }
 
 void ChatInput::SendChat() {
     Guard([this] {
         core().Clear<ChatViewShow>();
-        ChatService::instance().sendChatOnRoomServer(
+        ChatService::instance().SendChatOnRoomServer(
             chatView()->chatLocalizationKey().toStdString());
     });
 }

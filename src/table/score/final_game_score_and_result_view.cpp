@@ -46,7 +46,7 @@ void FinalGameScoreAndResultView::OnAnyShowFinalGameScoreAndResult() {
 QVariantMap FinalGameScoreAndResultView::DescribeTeam(int team) const {
     QVariantList players;
     for (int index = 0; index < kSeatCount; ++index) {
-        if (const spot& seat = SpotAt(index); TeamOf(seat.SpotId) == team) {
+        if (const SeatView& seat = SpotAt(index); TeamOf(seat.SpotId) == team) {
             players.append(QVariantMap{{"avatar", seat.inGameAvatar()},
                                        {"frame", seat.inGameFrame()},
                                        {"name", seat.inGameNickname()}});

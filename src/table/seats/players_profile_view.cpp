@@ -63,7 +63,7 @@ void PlayersProfileView::Reveal(std::function<void()> show) {
 }
 
 void PlayersProfileView::OnStart() {
-    SpotAt(slot() - 1).MatchMakingPlayersProfileView = this;
+    SpotAt(slot() - 1).matchMakingPlayersProfileView = this;
     // The last match's opponent must not greet the player on the way to the next, and the player
     // is shown as they are dressed now, before the room has their record.
     if (slot() == 2) {

@@ -7,51 +7,53 @@
 
 namespace zidu {
 
-void spot::SetName(const std::string& value) {
+void SeatView::SetName(const std::string& value) {
     Name = value;
     set_inGameNickname(ShownName(value, IsBotId(UserId)));
-    if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetName(inGameNickname());
+    if (matchMakingPlayersProfileView) {
+        matchMakingPlayersProfileView->SetName(inGameNickname());
     }
 }
 
-void spot::SetAvatar(const std::string& key) {
+void SeatView::SetAvatar(const std::string& key) {
     set_inGameAvatar(ItemPicture(key, kAvatars));
-    if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetAvatar(key);
+    if (matchMakingPlayersProfileView) {
+        matchMakingPlayersProfileView->SetAvatar(key);
     }
 }
 
-void spot::SetFrame(const std::string& key) {
+void SeatView::SetFrame(const std::string& key) {
     set_inGameFrame(ItemPicture(key, kFrames));
-    if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetFrame(key);
+    if (matchMakingPlayersProfileView) {
+        matchMakingPlayersProfileView->SetFrame(key);
     }
 }
 
-void spot::SetBackCard(const std::string& key) {
+void SeatView::SetBackCard(const std::string& key) {
     BakCard = key;
-    if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetBackCard(key);
+    if (matchMakingPlayersProfileView) {
+        matchMakingPlayersProfileView->SetBackCard(key);
     }
 }
 
-void spot::ClearSpot() {
+void SeatView::ClearSpot() {
     UserId.clear();
     SpotId = 0;
-    if (MatchMakingPlayersProfileView) {
-        MatchMakingPlayersProfileView->SetToDefault();
+    if (matchMakingPlayersProfileView) {
+        matchMakingPlayersProfileView->SetToDefault();
     }
 }
 
-void spot::OnCreate() {
+void SeatView::OnCreate() {
     ZiduViewService& views = ZiduViewService::instance();
     views.Spots.at(slot() - 1) = this;
     views.grounds.at(slot() - 1) = groundPile();
 }
 
-spot& SpotAt(int index) { return static_cast<spot&>(*ZiduViewService::instance().Spots.at(index)); }
+SeatView& SpotAt(int index) {
+    return static_cast<SeatView&>(*ZiduViewService::instance().Spots.at(index));
+}
 
-spot& SpotOf(GameEntity player) { return static_cast<spot&>(*player.Get<Spot>().value); }
+SeatView& SpotOf(GameEntity player) { return static_cast<SeatView&>(*player.Get<Spot>().value); }
 
 }  // namespace zidu

@@ -11,7 +11,7 @@
 namespace zidu {
 
 // One screen slot of the table: its piles, its widgets and who sits there.
-class spot : public SceneView, public Seat {
+class SeatView : public SceneView, public Seat {
     Q_OBJECT
     QML_NAMED_ELEMENT(SeatView)
 
@@ -36,15 +36,15 @@ public:
     void SetBackCard(const std::string& key) override;
     void ClearSpot() override;
 
-    QPointer<PlayersProfileView> MatchMakingPlayersProfileView;
+    QPointer<PlayersProfileView> matchMakingPlayersProfileView;
 
 protected:
     void OnCreate() override;
 };
 
 // Entry 0 to 3 of ZiduViewService::Spots.
-spot& SpotAt(int index);
+SeatView& SpotAt(int index);
 // The slot of a player entity. Throws when it has none.
-spot& SpotOf(GameEntity player);
+SeatView& SpotOf(GameEntity player);
 
 }  // namespace zidu

@@ -13,7 +13,7 @@ using testing::IsEmpty;
 struct Apple : GameComponent<AnyAdded, AnyRemoved, SelfAdded, SelfRemoved> {
     int value = 0;
 };
-struct applePie : GameComponent<AnyAdded> {};
+struct ApplePie : GameComponent<AnyAdded> {};
 struct Aardvark : GameComponent<AnyAdded, LateEvents> {};
 struct Crown : GameComponent<Unique> {};
 struct Score : GameComponent<Unique> {
@@ -134,10 +134,10 @@ TEST_F(EcsTest, ASystemThatThrowsIsLoggedAndTheFrameGoesOn) {
 
 TEST_F(EcsTest, EventsComeByNameWithTheLastValueAndCleanupFollows) {
     AddGeneratedSystems();
-    const GameEntity entity = game.Create().Raise<Aardvark, applePie, Spark>();
+    const GameEntity entity = game.Create().Raise<Aardvark, ApplePie, Spark>();
     const GameEntity letter = game.Create<Letter>();
     game.OnAny<Aardvark>(owner, [&] { heard.emplace_back("late"); });
-    game.OnAny<applePie>(owner, [&] { heard.emplace_back("pie"); });
+    game.OnAny<ApplePie>(owner, [&] { heard.emplace_back("pie"); });
     entity.On<Apple>(owner, [&] { heard.emplace_back("self"); });
     game.OnAny<Apple>(owner,
                       [&](const Apple& apple) { heard.push_back(std::to_string(apple.value)); });

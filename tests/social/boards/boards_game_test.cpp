@@ -37,7 +37,7 @@ protected:
             return socket && socket->IsOpen();
         })) << server->Log();
         // As the server's board is.
-        Boards(client).LeaderboardConfig.configs.at(2).AggregationMethod = AggregationMethod::Set;
+        Boards(client).leaderboardConfig.configs.at(2).aggregationMethod = AggregationMethod::Set;
     }
 
     static LeaderboardService& Boards(Client& client) {

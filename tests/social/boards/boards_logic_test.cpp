@@ -43,10 +43,10 @@ TEST_F(BoardsLogicTest, AMatchWritesEachBoardItsChangeOrItsNewTotalAboveTheFloor
         {AggregationMethod::Set, std::nullopt, 40, 5, BackendError{"refused", 404, 3},
          std::nullopt},
     };
-    LeaderboardConfigInstance& global = Service().LeaderboardConfig.configs.at(2);
+    LeaderboardConfigInstance& global = Service().leaderboardConfig.configs.at(2);
     for (const auto& test : cases) {
-        global.AggregationMethod = test.aggregation;
-        global.HasMinimumValue = test.floor.has_value();
+        global.aggregationMethod = test.aggregation;
+        global.hasMinimumValue = test.floor.has_value();
         global.minimumValue = test.floor.value_or(0);
         boards->kept.clear();
         if (test.kept) {

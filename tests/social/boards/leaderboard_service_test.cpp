@@ -17,13 +17,13 @@ protected:
 
 TEST_F(LeaderboardServiceTest, TheTrophyTableAndThePrizeTablesTakeTheirFirstMatchingRow) {
     LeaderboardService& boards = Boards();
-    boards.LeaderboardConfig.leaderboardTrophyConfig = {{"2", 10, -3}, {"2", 30, -9}, {"3", 5, 0}};
+    boards.leaderboardConfig.leaderboardTrophyConfig = {{"2", 10, -3}, {"2", 30, -9}, {"3", 5, 0}};
     EXPECT_EQ(boards.GetTrophyDelta("2", true), 10);
     EXPECT_EQ(boards.GetTrophyDelta("2", false), -3);
     EXPECT_EQ(boards.GetTrophyDelta("02", true), 0) << "map ids are text";
     EXPECT_EQ(boards.GetTrophyDelta("9", true), 0);
 
-    boards.LeaderboardConfig.leaderboardRewardData = {
+    boards.leaderboardConfig.leaderboardRewardData = {
         {"weekly", {{1, 10, {"leaderboardWeeklyReward1"}}, {5, 20, {"leaderboardWeeklyReward2"}}}}};
     const struct {
         std::string board;
@@ -44,7 +44,7 @@ TEST_F(LeaderboardServiceTest, TheTrophyTableAndThePrizeTablesTakeTheirFirstMatc
 }
 
 TEST_F(LeaderboardServiceTest, ListingsAreAskedForOnlyOutsideTheCooldownAndOnlyForPublicBoards) {
-    Boards().LeaderboardConfig.configs.at(2).HasPublicView = false;
+    Boards().leaderboardConfig.configs.at(2).hasPublicView = false;
     // With no server, every listing that is asked for fails, with a warning each.
     const auto asked = [&] {
         simulation.Wait(1s);

@@ -16,7 +16,7 @@ void VipBought(Client& player) {
     const Engine::Scope scope(player.engine());
     const auto* bought =
         EconomyServices::TransactionService().GetTransaction<economy::IAPTransaction>(
-            Pass(player).TilePassVIPTransaction);
+            Pass(player).tilePassVipTransaction);
     if (bought == nullptr) {
         throw std::runtime_error("The catalog has no VIP pass");
     }
