@@ -161,8 +161,16 @@ Item {
         onTrophyToggled: input.OnClickTrophyBooster()
         onPlayRequested: input.OnClickPlayOnline()
     }
-    BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
-    BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
+    ViewHost {
+        category: "Popup"
+        name: "BeforeGameXp"
+        BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
+    }
+    ViewHost {
+        category: "Popup"
+        name: "BeforeGameTrophy"
+        BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
+    }
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();
@@ -278,7 +286,7 @@ Item {
     ViewHost { category: "Popup"; name: "TilePassOnBoarding"; TilePassOnBoardingPopup {} }
     ViewHost { category: "Popup"; name: "TilePassVIPShop"; TilePassVIPShopPopup {} }
     ViewHost { category: "Popup"; name: "TilePassLastChance"; TilePassLastChancePopup {} }
-    StatisticsPopup {}
+    ViewHost { category: "Popup"; name: "Statistics"; StatisticsPopup {} }
     RewardView { id: rewards }
     Item {
         anchors.fill: parent

@@ -65,11 +65,11 @@ void BeforeGameView::Buy(const economy::VirtualTransaction& offer) {
 
 template <class Kind>
 void BeforeGameView::Follow() {
-    core().OnAny<typename Kind::AdOffer>(*this, [this](const typename Kind::AdOffer& offer) {
+    core().Follow<typename Kind::AdOffer>(*this, [this](const typename Kind::AdOffer& offer) {
         adOffer_ = offer.value;
         set_adItemValue(AmountOf(*adOffer_));
     });
-    core().OnAny<typename Kind::PaidOffer>(*this, [this](const typename Kind::PaidOffer& offer) {
+    core().Follow<typename Kind::PaidOffer>(*this, [this](const typename Kind::PaidOffer& offer) {
         const economy::Exchange& price = offer.value->costs.at(0);
         paidOffer_ = offer.value;
         set_currencyItemValue(AmountOf(*paidOffer_));

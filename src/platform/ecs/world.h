@@ -133,6 +133,19 @@ public:
         return Listen<C>(Change::Added, owner, std::move(callback));
     }
 
+    // As OnAny, and first called back at once with what the world holds now, if anything: for a
+    // view that may be made long after the component was set.
+    template <UniqueOf<Tag> C, class Callback>
+    Subscription Follow(const Lifetime& owner, Callback callback) {
+        auto now = Entity::template Adapt<C>(storage_, callback);
+        Subscription subscription = OnAny<C>(owner, std::move(callback));
+        const auto holders = storage_.Holders(kKindOf<C>);
+        if (holders.size() == 1) {
+            now(holders.front());
+        }
+        return subscription;
+    }
+
     template <ComponentOf<Tag> C, class Callback>
     Subscription OnAnyRemoved(const Lifetime& owner, Callback callback) {
         static_assert(C::Is(Trait::AnyRemoved), "declare the component with AnyRemoved");

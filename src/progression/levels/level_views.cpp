@@ -6,8 +6,8 @@
 namespace zidu {
 
 void LevelListener::OnCreate() {
-    core().OnAny<LUM_Level>(*this, [this](const LUM_Level& now) { set_level(now.Value + 1); });
-    core().OnAny<LUM_InLevelXp>(*this, [this](const LUM_InLevelXp& now) {
+    core().Follow<LUM_Level>(*this, [this](const LUM_Level& now) { set_level(now.Value + 1); });
+    core().Follow<LUM_InLevelXp>(*this, [this](const LUM_InLevelXp& now) {
         const auto& steps = LevelUpService::instance().levelsMaxXp;
         set_currentMaxXp(steps.at(core().Get<LUM_Level>().Value).value);
         set_currentXp(now.Value);
@@ -16,13 +16,13 @@ void LevelListener::OnCreate() {
 
 void LevelUpSliderView::OnCreate() {
     LevelListener::OnCreate();
-    core().OnAny<LUM_ReachToMaxXp>(*this, [this] { set_maxXp(true); });
+    core().Follow<LUM_ReachToMaxXp>(*this, [this] { set_maxXp(true); });
     core().OnAnyRemoved<LUM_ReachToMaxXp>(*this, [this] { set_maxXp(false); });
 }
 
 void LevelUpTextsView::OnCreate() {
     LevelListener::OnCreate();
-    core().OnAny<LUM_InLevelXp>(
+    core().Follow<LUM_InLevelXp>(
         *this, [this] { set_xpText(QString("%1/%2").arg(currentXp()).arg(currentMaxXp())); });
 }
 

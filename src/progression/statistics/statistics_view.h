@@ -5,7 +5,7 @@
 
 namespace zidu {
 
-// It never reads the counters, so it must exist before the launch frame loads them.
+// Made when its popup first opens, it starts with the counters as they are then.
 class StatisticsView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +25,7 @@ protected:
 private:
     template <class Counter>
     void Follow(void (StatisticsView::*show)(const QString&), const char* unit = "") {
-        core().OnAny<Counter>(*this, [this, show, unit](const Counter& now) {
+        core().Follow<Counter>(*this, [this, show, unit](const Counter& now) {
             (this->*show)(QString::number(now.value) + unit);
         });
     }

@@ -19,6 +19,9 @@ struct Crown : GameComponent<Unique> {};
 struct Score : GameComponent<Unique> {
     int value = 0;
 };
+struct Level : GameComponent<Unique, AnyAdded> {
+    int value = 0;
+};
 struct Spark : GameComponent<RemoveAtCleanup> {};
 struct Letter : GameComponent<DestroyAtCleanup> {};
 struct Badge : GameComponent<> {
@@ -148,6 +151,21 @@ TEST_F(EcsTest, EventsComeByNameWithTheLastValueAndCleanupFollows) {
     EXPECT_THAT(heard, ElementsAre("2", "7", "self", "pie", "late"));
     EXPECT_TRUE(entity && !entity.Has<Spark>());
     EXPECT_FALSE(letter);
+}
+
+TEST_F(EcsTest, AFollowerHearsWhatTheWorldHoldsAtOnceAndThenEachChange) {
+    AddGeneratedSystems();
+    const auto hear = [&](const char* who) {
+        return [&, who](const Level& level) { heard.push_back(who + std::to_string(level.value)); };
+    };
+    game.Follow<Level>(owner, hear("early "));
+    EXPECT_THAT(heard, IsEmpty()) << "nothing is held yet";
+    game.Replace<Level>(3);
+    game.Follow<Level>(owner, hear("late "));
+    EXPECT_THAT(heard, ElementsAre("late 3"));
+    game.Replace<Level>(4);
+    RunSystems();
+    EXPECT_THAT(heard, ElementsAre("late 3", "early 4", "late 4"));
 }
 
 TEST_F(EcsTest, SubscriptionsEndWithTheirEntityOwnerOrWorld) {
