@@ -305,7 +305,8 @@ TEST_P(ConcurrentRulesTest, JoinsFillNoClanPastItsSizeAndPutNoPlayerInTwo) {
                     asked.emplace_back(joiner, static_cast<int>(clan));
                 }
             }
-            if (Between(0, 3) == 0) {
+            // Now and then a clan of their own as well, or two of them at once.
+            for (int own = Between(0, 3) == 0 ? Between(1, 2) : 0; own > 0; --own) {
                 asks.push_back(
                     Create(joiners[joiner], fmt::format("zidu_{}_{}", seed, ++clans), Chance(), 5));
                 asked.emplace_back(joiner, -1);
