@@ -41,16 +41,22 @@ TEST_P(AnalyticsTest, KeepsEachPlayersEventsInTheOrderTheyCame) {
     // A position that does not read is refused, not taken as the start.
     EXPECT_EQ(calls->Call("GET", "/v1/analytics?after=1x", nullptr, ana).status, 400);
 
-    const json one = {{"kind", "event"}, {"name", "x"}, {"parameters", nullptr}, {"time_ms", 1}};
+    // Each refused for one fault alone: `one` itself is taken.
+    const json one = {
+        {"kind", "event"}, {"name", "x"}, {"parameters", json::object()}, {"time_ms", 1}};
     json otherKind = one;
     otherKind["kind"] = "other";
     json noParameters = one;
     noParameters.erase("parameters");
+    json nullParameters = one;
+    nullParameters["parameters"] = nullptr;
     for (const json& refused :
          {json{{"events", json::array()}}, json{{"events", {otherKind}}},
-          json{{"events", {noParameters}}}, json{{"events", std::vector<json>(101, one)}}}) {
+          json{{"events", {noParameters}}}, json{{"events", {nullParameters}}},
+          json{{"events", std::vector<json>(101, one)}}}) {
         EXPECT_EQ(calls->Call("POST", "/v1/analytics", refused, ana).status, 400) << refused;
     }
+    EXPECT_EQ(calls->Call("POST", "/v1/analytics", {{"events", {one}}}, ana).status, 200);
     EXPECT_EQ(calls->Call("POST", "/v1/analytics", first).status, 401);
 }
 

@@ -305,7 +305,8 @@ TEST_P(ConcurrentRulesTest, JoinsFillNoClanPastItsSizeAndPutNoPlayerInTwo) {
                     asked.emplace_back(joiner, static_cast<int>(clan));
                 }
             }
-            if (Between(0, 3) == 0) {
+            // Now and then a clan of their own as well, or two of them at once.
+            for (int own = Between(0, 3) == 0 ? Between(1, 2) : 0; own > 0; --own) {
                 asks.push_back(
                     Create(joiners[joiner], fmt::format("zidu_{}_{}", seed, ++clans), Chance(), 5));
                 asked.emplace_back(joiner, -1);
@@ -578,52 +579,83 @@ TEST_P(ConcurrentRulesTest, EachBoardWriteCountsOnceInTheRecordOfItsPeriod) {
     }
 }
 
+// A user name asked for by players who have one, and by new devices as they sign in, and a clan's
+// name: of each, one asker wins and the others are told that it is taken.
 TEST_P(ConcurrentRulesTest, ANameIsTakenOnceOfManyAskingAtOnce) {
+    enum Kind { kUserName, kClanName, kNameOfANewAccount, kKinds };
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE(fmt::format("round {} of seed {}", round, seed));
         const std::vector<Player> wanting = NewPlayers(Between(3, 6));
         const std::string userName = fmt::format("name-{}-{}", seed, round);
         const std::string clanName = fmt::format("zidu_taken_{}_{}", seed, round);
+        const std::string newName = fmt::format("new-{}-{}", seed, round);
+        const auto newDevice = [&](const Player& player) { return "device-new-" + player.id; };
         std::vector<Ask> asks;
         for (const Player& player : wanting) {
             asks.push_back([userName, token = player.token](const BackendCalls& calls) {
                 return calls.Call("PUT", "/v1/account", {{"username", userName}}, token);
             });
             asks.push_back(Create(player, clanName, Chance(), 5));
+            asks.push_back([newName, device = newDevice(player)](const BackendCalls& calls) {
+                return calls.Authenticate({{"id", device}, {"username", newName}});
+            });
         }
         const std::vector<HttpAnswer> answers = Together(asks);
-        std::string ids;
-        for (const Player& player : wanting) {
-            ids += (ids.empty() ? "" : ",") + player.id;
-        }
-        const json users =
-            Calls().Call("GET", "/v1/user?ids=" + ids, nullptr, wanting[0].token).body;
-        for (size_t kind = 0; kind < 2; ++kind) {
+        const auto answerOf = [&](size_t player, int kind) -> const HttpAnswer& {
+            return answers[kKinds * player + kind];
+        };
+        const auto usersNamed = [&](const std::vector<std::string>& ids, const std::string& name) {
+            std::string listed;
+            for (const std::string& id : ids) {
+                listed += (listed.empty() ? "" : ",") + id;
+            }
+            const json users =
+                Calls().Call("GET", "/v1/user?ids=" + listed, nullptr, wanting[0].token).body;
+            std::vector<std::string> named;
+            for (const json& user : users["users"]) {
+                if (user["username"] == name) {
+                    named.push_back(user["id"]);
+                }
+            }
+            return named;
+        };
+        for (int kind = 0; kind < kKinds; ++kind) {
             std::vector<int> statuses;
             std::string winner;
             for (size_t player = 0; player < wanting.size(); ++player) {
-                statuses.push_back(answers[2 * player + kind].status);
-                if (statuses.back() == 200) {
-                    winner = wanting[player].id;
+                const HttpAnswer& answer = answerOf(player, kind);
+                statuses.push_back(answer.status);
+                if (answer.status == 200) {
+                    winner = kind == kNameOfANewAccount ? answer.body.value("user_id", "")
+                                                        : wanting[player].id;
                 }
             }
             EXPECT_EQ(std::ranges::count(statuses, 200), 1) << testing::PrintToString(statuses);
             EXPECT_EQ(std::ranges::count(statuses, 409), std::ssize(statuses) - 1);
             std::vector<std::string> holders;
-            if (kind == 0) {
-                for (const json& user : users["users"]) {
-                    if (user["username"] == userName) {
-                        holders.push_back(user["id"]);
-                    }
-                }
-            } else {
+            if (kind == kClanName) {
                 for (const Player& player : wanting) {
                     if (!ClansOf(player).empty()) {
                         holders.push_back(player.id);
                     }
                 }
+            } else if (kind == kUserName) {
+                std::vector<std::string> ids;
+                std::ranges::transform(wanting, std::back_inserter(ids), &Player::id);
+                holders = usersNamed(ids, userName);
+            } else {
+                holders = usersNamed({winner}, newName);
             }
             EXPECT_EQ(holders, std::vector{winner});
+        }
+        // Nothing was kept of the new accounts that were refused their name.
+        for (size_t player = 0; player < wanting.size(); ++player) {
+            if (answerOf(player, kNameOfANewAccount).status != 200) {
+                EXPECT_EQ(Calls()
+                              .Authenticate({{"id", newDevice(wanting[player])}, {"create", false}})
+                              .status,
+                          404);
+            }
         }
     }
 }

@@ -81,9 +81,10 @@ TEST_P(SocketsTest, PlayersWhoHoldSeveralSocketsCannotKeepANewcomerOut) {
 
 // What keeps a socket is a whole frame: a message, or the pong to the ping that silence brings.
 // Bytes that never make a frame do not. The server goes through its sockets from the most silent,
-// so a ping at one and a half times the limit comes after the silent ones are closed.
+// so a ping at one and a half times the limit comes after the silent ones are closed. The places
+// they held are another player's then.
 TEST_P(SocketsTest, ASilentSocketIsPingedAndClosedAtItsLimitWhileOneThatAnswersStays) {
-    Start({"--max-socket-silence-ms", "1000"});
+    Start({"--max-socket-silence-ms", "1000", "--max-sockets", "3"});
     RawClient& silent = Open(SignIn("device-ana-0001"));
     RawClient& trickling = Open(SignIn("device-bob-0001"));
     // A frame of 4 KB, begun, that comes a byte a ping.
@@ -104,6 +105,7 @@ TEST_P(SocketsTest, ASilentSocketIsPingedAndClosedAtItsLimitWhileOneThatAnswersS
         EXPECT_THAT(closed->ReadToEnd(), StartsWith(kPingFrame + "\x88"));
     }
     EXPECT_TRUE(Answers(answering));
+    EXPECT_TRUE(Answers(Open(SignIn("device-dave-0001")))) << "let in where the silent were";
 }
 
 // Over TLS the stream pings by itself, and the same limit holds: bytes that never make a frame

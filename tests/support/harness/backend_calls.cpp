@@ -53,7 +53,12 @@ HttpAnswer BackendCalls::Call(const std::string& method, const std::string& path
 }
 
 HttpAnswer BackendCalls::SignIn(const std::string& deviceId, const std::string& serverKey) const {
-    const std::string text = nlohmann::json{{"id", deviceId}, {"create", true}}.dump();
+    return Authenticate({{"id", deviceId}, {"create", true}}, serverKey);
+}
+
+HttpAnswer BackendCalls::Authenticate(const nlohmann::json& body,
+                                      const std::string& serverKey) const {
+    const std::string text = body.dump();
     return Parse(
         Exchange("POST /v1/account/authenticate/device HTTP/1.1\r\nHost: localhost\r\n"
                  "X-Zidu-Server-Key: " +

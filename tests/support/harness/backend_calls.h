@@ -26,6 +26,9 @@ public:
     // Signs a device in with the server key; the answer holds the token.
     HttpAnswer SignIn(const std::string& deviceId,
                       const std::string& serverKey = "defaultkey") const;
+    // The same call with a body of the caller's: a name, or no account made.
+    HttpAnswer Authenticate(const nlohmann::json& body,
+                            const std::string& serverKey = "defaultkey") const;
     // A server function: its payload, a JSON text, parsed; or the error body.
     HttpAnswer Rpc(const std::string& id, const nlohmann::json& payload,
                    const std::string& token) const;
