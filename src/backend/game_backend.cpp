@@ -264,16 +264,16 @@ void GameBackend::OnMessageReceived(const nlohmann::json& message) {
 }
 
 void GameBackend::OnStatusReceived(const nlohmann::json& presenceEvent) {
-    if (isDebug) {
-        for (const auto& join : presenceEvent.value("joins", nlohmann::json::array())) {
-            Log::Info("{} is online with status: '{}'", join.value("username", ""),
-                      join.value("status", ""));
-        }
-        for (const auto& leave : presenceEvent.value("leaves", nlohmann::json::array())) {
-            Log::Info("{} went offline", leave.value("username", ""));
-        }
+    if (!isDebug) {
+        return;
     }
-    worlds_.core.Create<BackendReceivedStatusPresence>(presenceEvent);
+    for (const auto& join : presenceEvent.value("joins", nlohmann::json::array())) {
+        Log::Info("{} is online with status: '{}'", join.value("username", ""),
+                  join.value("status", ""));
+    }
+    for (const auto& leave : presenceEvent.value("leaves", nlohmann::json::array())) {
+        Log::Info("{} went offline", leave.value("username", ""));
+    }
 }
 
 Task GameBackend::OnReceivedNotification(nlohmann::json notification) {

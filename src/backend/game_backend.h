@@ -115,7 +115,8 @@ public:
     void Init();
     Task AutoAuthenticate();
 
-    // What the socket delivers, written into the core world.
+    // What the socket delivers, written into the core world; a change of presence is only logged,
+    // in debug, since nothing in the game shows it.
     void OnMessageReceived(const nlohmann::json& message);
     void OnStatusReceived(const nlohmann::json& presenceEvent);
     Task OnReceivedNotification(nlohmann::json notification);

@@ -2,22 +2,19 @@
 
 #include <gtest/gtest.h>
 
-#include "backend/legacy_extension.h"
-
 namespace zidu {
 namespace {
 
 using enum UpdateTypeEnum;
 
 UpdateTypeEnum Decide(std::string_view text, int buildId) {
-    return LegacyExtension::GetSelectedRuleType(ForceOptionaUpdateRuleGenerator::GenerateRule(text),
-                                                buildId);
+    return SelectedUpdateType(ForceOptionalUpdateRuleGenerator::GenerateRule(text), buildId);
 }
 
 TEST(UpdateRules, ARuleReadsItsFourFieldsAndIgnoresTheRest) {
-    EXPECT_TRUE(ForceOptionaUpdateRuleGenerator::GenerateRule("").empty());
+    EXPECT_TRUE(ForceOptionalUpdateRuleGenerator::GenerateRule("").empty());
     EXPECT_EQ(
-        ForceOptionaUpdateRuleGenerator::GenerateRule(
+        ForceOptionalUpdateRuleGenerator::GenerateRule(
             "AppVersion-LessThan-120-ForceUpdate#anything-equalto-125-OPTIONALUPDATE-x-y"),
         (std::vector<ForceOptionalUpdateRules>{
             {VariableTypeEnum::AppVersion, ConditionTypeEnum::LessThan, 120, ForceUpdate},
@@ -66,7 +63,7 @@ TEST(UpdateRules, OneBadRuleFailsTheWholeText) {
              "AppVersion-LessThan-99999999999-ForceUpdate",
              "#AppVersion-LessThan-120-ForceUpdate",
          }) {
-        EXPECT_THROW(ForceOptionaUpdateRuleGenerator::GenerateRule(text), UpdateRuleError) << text;
+        EXPECT_THROW(ForceOptionalUpdateRuleGenerator::GenerateRule(text), UpdateRuleError) << text;
     }
 }
 

@@ -1,13 +1,21 @@
 #include <QSysInfo>
 
+#include "backend/backend_credentials.h"
 #include "backend/legacy/legacy_access.h"
 #include "backend/legacy/legacy_features.h"
 #include "backend/legacy/legacy_service.h"
-#include "backend/legacy_extension.h"
+#include "platform/engine/engine.h"
 #include "shell/components/destroyed.h"
 
 namespace zidu::legacy {
 namespace {
+
+// The random id of this player's folder that the current backend signs in with, never the
+// machine's; empty before that one exists.
+std::string DeviceIdentifier() {
+    return BackendCredentials(Engine::Current().dataFolder)
+        .GetString(BackendCredentials::kDeviceId);
+}
 
 struct RequestLegacyDeviceAuthenticateOnInitialSystem : System {
     void Initialize() {
@@ -30,7 +38,7 @@ struct DeviceAuthenticateLegacySystem : ReactiveSystem<Added<RequestLegacyDevice
             return;
         }
         for (const GameEntity request : requests) {
-            const std::string deviceId = LegacyExtension::GetDeviceIdentifier();
+            const std::string deviceId = DeviceIdentifier();
             if (deviceId.empty()) {
                 // An empty id would be one account for every device without one.
                 Log::Warning("The earlier backend is not signed in to: this device has no id yet");

@@ -1,6 +1,8 @@
 #include "backend/title_data/title_data_appliers.h"
 
-#include "backend/legacy_extension.h"
+#include <algorithm>
+#include <cctype>
+
 #include "platform/engine/log.h"
 #include "platform/rooms/online/room_server_settings.h"
 #include "shell/components/title_data.h"
@@ -32,6 +34,20 @@ auto Read(const TitleDataMap& values, std::string_view key, Parse parse)
 
 CoreContext& Core() { return Contexts::sharedInstance().core; }
 
+// The protocol that the setting names, in any letter case: "tcp", "udp" or "websocket"; anything
+// else is a secure WebSocket.
+RoomProtocol ProtocolNamed(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char letter) { return std::tolower(letter); });
+    if (name == "tcp") {
+        return RoomProtocol::Tcp;
+    }
+    if (name == "udp") {
+        return RoomProtocol::Udp;
+    }
+    return name == "websocket" ? RoomProtocol::WebSocket : RoomProtocol::SecureWebSocket;
+}
+
 }  // namespace
 
 void UpdateRoomServerSetting(const TitleDataMap& values) {
@@ -50,7 +66,7 @@ void UpdateRoomServerSetting(const TitleDataMap& values) {
         settings.server = schema->serverAddress;
         settings.port = schema->port;
     }
-    settings.protocol = LegacyExtension::GetProtocolEnum(*schema);
+    settings.protocol = ProtocolNamed(schema->protocol);
     if (!settings.useNameServer && !settings.Redirection()) {
         Log::Warning("The rooms stay where they were: \"{}\" on {} is not a WebSocket server",
                      schema->serverAddress, schema->protocol);

@@ -15,7 +15,7 @@ Popup {
     handlesBack: true
     onBackRequested: if (!panels.forceUpdate) panels.LaterButton()
 
-    ForceOptionaUpdateHolderRefrence { id: panels }
+    ForceOptionalUpdateHolderReference { id: panels }
 
     Item {
         width: root.contentWidth

@@ -1,8 +1,8 @@
 #include "backend/update/current_game_version.h"
 
-#include "backend/legacy_extension.h"
 #include "backend/title_data/title_data_values.h"
 #include "backend/title_data_features.h"
+#include "backend/update/update_rules.h"
 #include "services/market/build_info_utility.h"
 
 namespace zidu {
@@ -11,9 +11,9 @@ namespace {
 // Leaves the last decision when the text does not read.
 void Decide(CoreEntity build, std::string_view rules) {
     try {
-        build.Replace<UpdateType>(LegacyExtension::GetSelectedRuleType(
-            ForceOptionaUpdateRuleGenerator::GenerateRule(rules),
-            build.Get<CurrentGameVersion>().buildId));
+        build.Replace<UpdateType>(
+            SelectedUpdateType(ForceOptionalUpdateRuleGenerator::GenerateRule(rules),
+                               build.Get<CurrentGameVersion>().buildId));
     } catch (const UpdateRuleError& error) {
         Log::Warning("The update check failed: {}", error.what());
     }

@@ -48,16 +48,16 @@ void ForceOptionaUpdateService::ShowSignal() { SendSignal(showSignal); }
 
 void ForceOptionaUpdateService::HideSignal() { SendSignal(hideSignal); }
 
-void ForceOptionaUpdateHolderRefrence::OnCreate() {
+void ForceOptionalUpdateHolderReference::OnCreate() {
     ForceOptionaUpdateService::instance(engine()).Instance = this;
 }
 
-void ForceOptionaUpdateHolderRefrence::Activate(UpdateTypeEnum type) {
+void ForceOptionalUpdateHolderReference::Activate(UpdateTypeEnum type) {
     set_optionalUpdate(type == UpdateTypeEnum::OptionalUpdate);
     set_forceUpdate(type == UpdateTypeEnum::ForceUpdate);
 }
 
-void ForceOptionaUpdateHolderRefrence::UpdateButton() {
+void ForceOptionalUpdateHolderReference::UpdateButton() {
     Guard([] {
         if (!MarketIntentFactory::GetMarketIntent().ViewAppPage()) {
             Service<ITooltipService>().ShowTextTooltip(
@@ -66,7 +66,7 @@ void ForceOptionaUpdateHolderRefrence::UpdateButton() {
     });
 }
 
-void ForceOptionaUpdateHolderRefrence::LaterButton() {
+void ForceOptionalUpdateHolderReference::LaterButton() {
     Guard([] { ForceOptionaUpdateService::instance().HideSignal(); });
 }
 

@@ -12,7 +12,7 @@
 
 namespace zidu {
 
-class ForceOptionaUpdateHolderRefrence;
+class ForceOptionalUpdateHolderReference;
 
 // Shows the update popup a second after the update type changes, with the panel of that type, and
 // hides it when no update is due any more. It lives as long as the game.
@@ -30,14 +30,14 @@ public:
     // The last type acted on.
     UpdateTypeEnum type = UpdateTypeEnum::None;
     // The popup's panels, once the scene holds them.
-    QPointer<ForceOptionaUpdateHolderRefrence> Instance;
+    QPointer<ForceOptionalUpdateHolderReference> Instance;
 
 private:
     WorldAccess worlds_;
 };
 
 // The update popup's two panels and its buttons.
-class ForceOptionaUpdateHolderRefrence : public SceneView {
+class ForceOptionalUpdateHolderReference : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     // Which panel is active.

@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
-
-#include "backend/legacy_extension.h"
 
 namespace zidu {
 namespace {
@@ -30,9 +30,41 @@ std::int32_t ParseVersion(std::string_view text) {
     return version;
 }
 
+bool SameName(std::string_view text, std::string_view name) {
+    return text.size() == name.size() &&
+           std::equal(text.begin(), text.end(), name.begin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) ==
+                      std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+ConditionTypeEnum ConditionNamed(std::string_view name) {
+    if (SameName(name, "EqualTo")) {
+        return ConditionTypeEnum::EqualTo;
+    }
+    return SameName(name, "GreaterThan") ? ConditionTypeEnum::GreaterThan
+                                         : ConditionTypeEnum::LessThan;
+}
+
+UpdateTypeEnum UpdateTypeNamed(std::string_view name) {
+    if (SameName(name, "ForceUpdate")) {
+        return UpdateTypeEnum::ForceUpdate;
+    }
+    return SameName(name, "OptionalUpdate") ? UpdateTypeEnum::OptionalUpdate : UpdateTypeEnum::None;
+}
+
+bool Holds(const ForceOptionalUpdateRules& rule, int buildId) {
+    switch (rule.conditionTypeEnum) {
+        case ConditionTypeEnum::EqualTo: return buildId == rule.version;
+        case ConditionTypeEnum::GreaterThan: return buildId > rule.version;
+        case ConditionTypeEnum::LessThan: break;
+    }
+    return buildId < rule.version;
+}
+
 }  // namespace
 
-std::vector<ForceOptionalUpdateRules> ForceOptionaUpdateRuleGenerator::GenerateRule(
+std::vector<ForceOptionalUpdateRules> ForceOptionalUpdateRuleGenerator::GenerateRule(
     std::string_view text) {
     std::vector<ForceOptionalUpdateRules> rules;
     if (text.empty()) {
@@ -43,12 +75,25 @@ std::vector<ForceOptionalUpdateRules> ForceOptionaUpdateRuleGenerator::GenerateR
         if (fields.size() < 4) {
             throw UpdateRuleError(fmt::format("the rule \"{}\" has fewer than four fields", piece));
         }
-        rules.push_back({.vaiableTypeEnum = LegacyExtension::GetVariableTypeEnumValue(fields[0]),
-                         .conditionTypeEnum = LegacyExtension::GetConditionTypeEnumValue(fields[1]),
+        rules.push_back({.variableTypeEnum = VariableTypeEnum::AppVersion,
+                         .conditionTypeEnum = ConditionNamed(fields[1]),
                          .version = ParseVersion(fields[2]),
-                         .updateTypeEnum = LegacyExtension::GetupdateTypeEnumValue(fields[3])});
+                         .updateTypeEnum = UpdateTypeNamed(fields[3])});
     }
     return rules;
+}
+
+UpdateTypeEnum SelectedUpdateType(std::span<const ForceOptionalUpdateRules> rules, int buildId) {
+    const auto applies = [&](UpdateTypeEnum type) {
+        return std::any_of(rules.begin(), rules.end(), [&](const ForceOptionalUpdateRules& rule) {
+            return rule.updateTypeEnum == type && Holds(rule, buildId);
+        });
+    };
+    if (applies(UpdateTypeEnum::ForceUpdate)) {
+        return UpdateTypeEnum::ForceUpdate;
+    }
+    return applies(UpdateTypeEnum::OptionalUpdate) ? UpdateTypeEnum::OptionalUpdate
+                                                   : UpdateTypeEnum::None;
 }
 
 }  // namespace zidu

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace zidu {
 // One rule of the server's text: when the build number stands to `version` as the condition says,
 // the update type applies.
 struct ForceOptionalUpdateRules {
-    VariableTypeEnum vaiableTypeEnum = VariableTypeEnum::AppVersion;
+    VariableTypeEnum variableTypeEnum = VariableTypeEnum::AppVersion;
     ConditionTypeEnum conditionTypeEnum = ConditionTypeEnum::EqualTo;
     std::int32_t version = 0;
     UpdateTypeEnum updateTypeEnum = UpdateTypeEnum::None;
@@ -27,13 +28,19 @@ struct UpdateRuleError : std::runtime_error {
 
 // The text is rules joined by "#", each "variable-condition-version-type", as in
 // "AppVersion-LessThan-120-ForceUpdate#AppVersion-EqualTo-125-OptionalUpdate".
-namespace ForceOptionaUpdateRuleGenerator {
+namespace ForceOptionalUpdateRuleGenerator {
 
-// "" is no rules. Throws UpdateRuleError on a rule of fewer than four fields (an empty one left by
-// a trailing "#" among them) or a version that is not a 32-bit integer. Fields after the fourth are
-// ignored.
+// "" is no rules. The names compare without regard to letter case; a variable is always the app's
+// version, a condition but "EqualTo" and "GreaterThan" is LessThan, and a type but "ForceUpdate"
+// and "OptionalUpdate" is None, which never applies. Throws UpdateRuleError on a rule of fewer than
+// four fields (an empty one left by a trailing "#" among them) or a version that is not a 32-bit
+// integer. Fields after the fourth are ignored.
 std::vector<ForceOptionalUpdateRules> GenerateRule(std::string_view text);
 
-}  // namespace ForceOptionaUpdateRuleGenerator
+}  // namespace ForceOptionalUpdateRuleGenerator
+
+// The update that the rules ask of this build: a forced one outranks an optional one, and with no
+// rule that holds it is None.
+UpdateTypeEnum SelectedUpdateType(std::span<const ForceOptionalUpdateRules> rules, int buildId);
 
 }  // namespace zidu

@@ -67,7 +67,7 @@ struct CreateStoreTransactionItemsSystem : ReactiveSystem<Added<EconomyStore>> {
     }
 };
 
-struct AddPayoutOnVirtualTransactionSuccesSystem
+struct AddPayoutOnVirtualTransactionSuccessSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
     void Execute(Entity outcome) {
         const auto& transaction = *outcome.Get<OnVirtualTransactionPurchaseSuccess>().value;
@@ -92,7 +92,7 @@ Feature TransactionFeature() {
             "AddTagToTransactionPurchaseSuccessSystem")
         .AddRow<AddTagSystem<&OnTransactionPurchaseFailure::value>>(
             "AddTagToTransactionPurchaseFailureSystem")
-        .Add<AddPayoutOnVirtualTransactionSuccesSystem, AddPayoutOnIAPTransactionSuccessSystem>();
+        .Add<AddPayoutOnVirtualTransactionSuccessSystem, AddPayoutOnIAPTransactionSuccessSystem>();
     return feature;
 }
 

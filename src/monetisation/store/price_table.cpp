@@ -19,18 +19,18 @@ void from_json(const nlohmann::json& row, productDesc& product) {
 
 namespace {
 
-struct ProducPricePackages {
+struct ProductPricePackages {
     PriceTable ProductPrices;
 };
 
-void from_json(const nlohmann::json& asset, ProducPricePackages& packages) {
+void from_json(const nlohmann::json& asset, ProductPricePackages& packages) {
     packages.ProductPrices = asset.at("ProductPrices").get<PriceTable>();
 }
 
 }  // namespace
 
-PriceTable LoadProducPricePackages() {
-    return PackageConfigSO::Load<ProducPricePackages>("ProducPricePackages").ProductPrices;
+PriceTable LoadProductPrices() {
+    return PackageConfigSO::Load<ProductPricePackages>("ProducPricePackages").ProductPrices;
 }
 
 const productDesc* FindPrice(const PriceTable& table, std::string_view productId) {

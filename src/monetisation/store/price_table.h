@@ -7,8 +7,8 @@
 
 namespace zidu {
 
-// The table that ships, "ProducPricePackages".
-PriceTable LoadProducPricePackages();
+// The table that ships, the asset that keeps its stored name "ProducPricePackages".
+PriceTable LoadProductPrices();
 // "<price> IRR", the price of a product without a row being 1000.
 std::string GetIRRPriceMetadata(const PriceTable& table, std::string_view productId);
 const productDesc* FindPrice(const PriceTable& table, std::string_view productId);

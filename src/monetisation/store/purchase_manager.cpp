@@ -9,7 +9,7 @@ bool PurchaseBuilderFactory::IsIranMarket() {
 }
 
 PurchaseManager::PurchaseManager(IStoreBackend& backend, std::string publicKey)
-    : prices_(LoadProducPricePackages()),
+    : prices_(LoadProductPrices()),
       purchases_(backend, std::move(publicKey), unpaid_,
                  [this](const std::string& productId, std::function<void(bool)> answer) {
                      question_ = Question{productId, std::move(answer)};

@@ -28,9 +28,6 @@ struct BackendNotificationReceived : CoreComponent<DestroyAtCleanup> {
 struct BackendReceivedChannelMessage : CoreComponent<DestroyAtCleanup> {
     api::ChannelMessage value;
 };
-struct BackendReceivedStatusPresence : CoreComponent<DestroyAtCleanup> {
-    nlohmann::json value;  // {"joins": [...], "leaves": [...]}
-};
 
 // On clan message entities.
 struct BackendChannelId : CoreComponent<> {
