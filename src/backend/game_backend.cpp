@@ -244,8 +244,14 @@ void GameBackend::Receive(const std::string& kind, const nlohmann::json& body) {
     } else if (kind == "status_presence") {
         OnStatusReceived(body);
     } else if (kind == "notifications") {
-        for (const nlohmann::json& notification : body.value("notifications", nlohmann::json())) {
-            Run(OnReceivedNotification(notification));
+        try {
+            for (api::Notification& notification :
+                 api::Decode<api::Notifications>(body).notifications) {
+                Run(OnReceivedNotification(std::move(notification)));
+            }
+        } catch (const api::Malformed& malformed) {
+            Log::Warning("Notifications that are not the server's are passed over: {}",
+                         malformed.what());
         }
     }
 }
@@ -276,10 +282,10 @@ void GameBackend::OnStatusReceived(const nlohmann::json& presenceEvent) {
     }
 }
 
-Task GameBackend::OnReceivedNotification(nlohmann::json notification) {
+Task GameBackend::OnReceivedNotification(api::Notification notification) {
     co_await NextFrame();
     if (isDebug) {
-        Log::Info("Received Notification: {}", notification.dump());
+        Log::Info("Received Notification: {}", api::Encode(notification));
     }
     worlds_.core.Create<BackendNotificationReceived>(std::move(notification));
 }

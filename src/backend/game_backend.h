@@ -17,6 +17,7 @@
 #include "platform/engine/singleton.h"
 #include "platform/engine/task.h"
 #include "protocol/backend/accounts.h"
+#include "protocol/backend/notifications.h"
 #include "shell/contexts.h"
 #include "shell/services/backend_outcome.h"
 
@@ -119,7 +120,7 @@ public:
     // in debug, since nothing in the game shows it.
     void OnMessageReceived(const nlohmann::json& message);
     void OnStatusReceived(const nlohmann::json& presenceEvent);
-    Task OnReceivedNotification(nlohmann::json notification);
+    Task OnReceivedNotification(api::Notification notification);
 
     // Names.
     const std::string& GameId();

@@ -42,14 +42,14 @@ TEST_F(GameBackendTest, WithoutASessionTheUserIdSaysSoAndCallsFailAsNoServersRef
 }
 
 TEST_F(GameBackendTest, NotificationsThatArriveTogetherReachTheWorldTogetherAFrameLater) {
-    owner.Run(service.OnReceivedNotification({{"code", 1001}}));
-    owner.Run(service.OnReceivedNotification({{"code", 1002}}));
+    owner.Run(service.OnReceivedNotification({.code = 1001}));
+    owner.Run(service.OnReceivedNotification({.code = 1002}));
     EXPECT_EQ(contexts.core.Count<BackendNotificationReceived>(), 0);
     Step();
     const auto arrived = contexts.core.With<BackendNotificationReceived>();
     ASSERT_EQ(arrived.size(), 2);
-    EXPECT_EQ(arrived[0].Get<BackendNotificationReceived>().value["code"], 1001);
-    EXPECT_EQ(arrived[1].Get<BackendNotificationReceived>().value["code"], 1002);
+    EXPECT_EQ(arrived[0].Get<BackendNotificationReceived>().value.code, 1001);
+    EXPECT_EQ(arrived[1].Get<BackendNotificationReceived>().value.code, 1002);
 }
 
 TEST_F(GameBackendTest, ANewDeviceIdIsARandomLowerCaseGuid) {

@@ -65,6 +65,13 @@ inline void RequireClanTexts(std::string_view name, std::string_view description
     }
 }
 
+// The code of the live notification that tells a removed member, and its content.
+inline constexpr int kKickedNotification = 1001;
+struct Kicked {
+    std::string groupId;
+};
+inline auto LayoutOf(Kicked& m) { return Layout(Member("group_id", m.groupId)); }
+
 // A member's state in a group; a lower one has more rights. A request counts towards nothing.
 enum class GroupState : std::int64_t { kSuperadmin = 0, kAdmin = 1, kMember = 2, kJoinRequest = 3 };
 

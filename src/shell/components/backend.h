@@ -5,6 +5,7 @@
 #include <string>
 
 #include "protocol/backend/clans.h"
+#include "protocol/backend/notifications.h"
 #include "shell/component.h"
 #include "shell/profile_data.h"
 
@@ -23,7 +24,7 @@ struct BackendTitleData : CoreComponent<Unique, AnyAdded> {
 // One per push that the socket delivered, for the frame after it arrived. The value is the push's
 // JSON as the server wrote it.
 struct BackendNotificationReceived : CoreComponent<DestroyAtCleanup> {
-    nlohmann::json value;  // {"id", "subject", "content" (JSON text), "code", "sender_id", ...}
+    api::Notification value;
 };
 struct BackendReceivedChannelMessage : CoreComponent<DestroyAtCleanup> {
     api::ChannelMessage value;

@@ -1,16 +1,10 @@
 #include "social/clans/my_clan_rules.h"
 
 #include "platform/engine/log.h"
-#include "social/clans/clan_records.h"
+#include "protocol/backend/json.h"
 
 namespace zidu {
-namespace {
-
 using namespace clan;
-
-constexpr int kKickedNotificationCode = 1001;
-
-}  // namespace
 
 CoreEntity MirrorClan(CoreContext& core, const api::Group& group) {
     const std::string& id = group.id;
@@ -57,13 +51,15 @@ void ApplyMyClans(CoreContext& core, const std::vector<api::UserGroup>& groups) 
     }
 }
 
-bool IsKickFrom(const nlohmann::json& notification, const std::string& myGroupId) {
-    if (FieldOf(notification, "code", 0) != kKickedNotificationCode || myGroupId.empty()) {
+bool IsKickFrom(const api::Notification& notification, const std::string& myGroupId) {
+    if (notification.code != api::kKickedNotification || myGroupId.empty()) {
         return false;
     }
-    const auto content = nlohmann::json::parse(FieldOf(notification, "content", std::string()),
-                                               nullptr, /*allow_exceptions=*/false);
-    return FieldOf(content, "group_id", std::string()) == myGroupId;
+    try {
+        return api::DecodeText<api::Kicked>(notification.content).groupId == myGroupId;
+    } catch (const api::Malformed&) {
+        return false;
+    }
 }
 
 }  // namespace zidu

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "protocol/backend/notifications.h"
 #include "shell/components/clans.h"
 #include "shell/contexts.h"
 
@@ -20,6 +20,6 @@ void ApplyMyClans(CoreContext& core, const std::vector<api::UserGroup>& groups);
 
 // A notice that the player was removed from the group `myGroupId`; one naming another group is
 // stale, from a clan that the player has left since.
-bool IsKickFrom(const nlohmann::json& notification, const std::string& myGroupId);
+bool IsKickFrom(const api::Notification& notification, const std::string& myGroupId);
 
 }  // namespace zidu

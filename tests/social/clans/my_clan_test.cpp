@@ -59,12 +59,12 @@ TEST_F(MyClanRulesTest, NoMembershipFlagsNoClan) {
 }
 
 TEST(MyClanRules, OnlyAKickFromThePlayersOwnClanCounts) {
-    const nlohmann::json kick = {{"code", 1001}, {"content", R"({"group_id":"lions"})"}};
+    const api::Notification kick{.code = 1001, .content = R"({"group_id":"lions"})"};
     EXPECT_TRUE(IsKickFrom(kick, "lions"));
     EXPECT_FALSE(IsKickFrom(kick, "tigers")) << "a stale notice of a clan left since";
     EXPECT_FALSE(IsKickFrom(kick, ""));
-    EXPECT_FALSE(IsKickFrom({{"code", 1002}, {"content", R"({"group_id":"lions"})"}}, "lions"));
-    EXPECT_FALSE(IsKickFrom({{"code", 1001}, {"content", "not json"}}, "lions"));
+    EXPECT_FALSE(IsKickFrom({.code = 1002, .content = R"({"group_id":"lions"})"}, "lions"));
+    EXPECT_FALSE(IsKickFrom({.code = 1001, .content = "not json"}, "lions"));
 }
 
 TEST(ClanChatRules, AMessagesTypeOverridesItsChannelCodeUnlessAbsentOrMinusOne) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "protocol/backend/clans.h"
+#include "protocol/backend/json.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/groups/groups.h"
@@ -258,8 +259,8 @@ api::Nothing KickUser(Backend& backend, Call& call, api::KickGroupUser& request)
         if (state == GroupState::kMember) {
             Post(backend, call, transaction, groupId, target, EventCode::kKicked);
             backend.fanout.Evict(transaction, call, target, ChannelOf(groupId));
-            backend.fanout.Notify(transaction, call, target, kKickedNotification, "kicked",
-                                  {{"group_id", groupId}});
+            backend.fanout.Notify(transaction, call, target, api::kKickedNotification, "kicked",
+                                  api::Encode(api::Kicked{groupId}));
         }
     });
     return {};

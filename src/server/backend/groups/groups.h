@@ -24,9 +24,6 @@ enum class EventCode : int {
     kDemoted = 9,
 };
 
-// A kicked member is told live, with the group's id as the content.
-inline constexpr int kKickedNotification = 1001;
-
 // Every group has one persistent channel.
 std::string ChannelOf(const std::string& groupId);
 // The group of a channel id, or "" for one that is not a group's.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "protocol/backend/json.h"
+#include "protocol/backend/notifications.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/net/network_thread.h"
 
@@ -326,13 +328,13 @@ void Realtime::Evict(Transaction&, Call& call, const std::string& userId,
 }
 
 void Fanout::Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
-                    const std::string& subject, const Json& content) {
-    const Json notification = {{"id", NewUuid()},           {"subject", subject},
-                               {"content", content.dump()}, {"code", code},
-                               {"sender_id", ""},           {"create_time_ms", call.nowMs},
-                               {"persistent", false}};
-    ToUsers(transaction, call, {userId},
-            Json{{"notifications", {{"notifications", {notification}}}}}.dump());
+                    const std::string& subject, const std::string& content) {
+    const api::Notifications notifications{{{.code = code,
+                                             .content = content,
+                                             .createTimeMs = call.nowMs,
+                                             .id = NewUuid(),
+                                             .subject = subject}}};
+    ToUsers(transaction, call, {userId}, R"({"notifications":)" + api::Encode(notifications) + '}');
 }
 
 std::unordered_set<std::string> Realtime::Online(Transaction&,

@@ -45,9 +45,9 @@ public:
     virtual std::unordered_set<std::string> Online(Transaction& transaction,
                                                    const std::vector<std::string>& userIds) = 0;
 
-    // A live notification, which is not kept.
+    // A live notification, which is not kept; `content` is JSON text.
     void Notify(Transaction& transaction, Call& call, const std::string& userId, int code,
-                const std::string& subject, const Json& content);
+                const std::string& subject, const std::string& content);
 };
 
 // The signed-in players' sockets: presence, channels, and the pushes of the backend. Messages are
