@@ -14,6 +14,7 @@
 #include "shell/services/accounts.h"
 #include "shell/services/analytics_backend.h"
 #include "shell/services/boards.h"
+#include "shell/services/clans.h"
 #include "shell/services/store_backend.h"
 
 // In-process stand-ins for the backend's subjects, which answer at once.
@@ -164,6 +165,158 @@ public:
     std::optional<BackendError> failure;
     std::vector<std::vector<api::AnalyticsEvent>> batches;
     std::vector<std::function<void()>> waiting;
+};
+
+// Clans as the server keeps them, in memory, for the player FakeBoards::kPlayerId: each clan's
+// members by state, the player's one membership, and what each channel was told. Rights are not
+// checked, the server's to check; a failure that a test sets answers every call until it is
+// cleared. Every call is written down, with its clan or channel, in `asked`.
+class FakeClans final : public IClans {
+public:
+    struct Kept {
+        api::Group group;
+        std::map<std::string, api::GroupState> members;  // by user id
+        std::vector<api::ChannelMessage> history;        // the newest first
+    };
+
+    Task Create(NewClan clan, BackendOutcome<api::Group>& result) override {
+        if (Answer("Create " + clan.name, result)) {
+            const std::string id = fmt::format("clan-{}", clans.size() + 1);
+            clans[id] = {.group = {.id = id,
+                                   .name = clan.name,
+                                   .description = clan.description,
+                                   .avatarUrl = clan.badge,
+                                   .langTag = clan.province,
+                                   .metadata = clan.metadata,
+                                   .open = clan.open,
+                                   .maxCount = api::kMaxClanMembers},
+                         .members = {{FakeBoards::kPlayerId, api::GroupState::kSuperadmin}}};
+            result.value = Listed(id);
+        }
+        co_return;
+    }
+    Task PlayersClans(BackendOutcome<std::vector<api::UserGroup>>& result) override {
+        if (Answer("PlayersClans", result)) {
+            for (const auto& [id, clan] : clans) {
+                if (const auto in = clan.members.find(FakeBoards::kPlayerId);
+                    in != clan.members.end()) {
+                    result.value.push_back({Listed(id), static_cast<std::int64_t>(in->second)});
+                }
+            }
+        }
+        co_return;
+    }
+    Task Members(std::string clanId, BackendOutcome<std::vector<api::GroupUser>>& result) override {
+        if (Answer("Members " + clanId, result) && Known(clanId, result)) {
+            for (const auto& [id, state] : clans[clanId].members) {
+                result.value.push_back(
+                    {{.id = id, .username = id}, static_cast<std::int64_t>(state)});
+            }
+        }
+        co_return;
+    }
+    Task Find(std::string name, BackendOutcome<std::vector<api::Group>>& result) override {
+        if (Answer("Find " + name, result)) {
+            for (const auto& [id, clan] : clans) {
+                if (clan.group.name.starts_with(name)) {
+                    result.value.push_back(Listed(id));
+                }
+            }
+        }
+        co_return;
+    }
+    Task Join(std::string clanId, BackendOutcome<api::Nothing>& result) override {
+        if (Answer("Join " + clanId, result) && Known(clanId, result)) {
+            clans[clanId].members[FakeBoards::kPlayerId] =
+                clans[clanId].group.open ? api::GroupState::kMember : api::GroupState::kJoinRequest;
+        }
+        co_return;
+    }
+    Task Leave(std::string clanId, BackendOutcome<api::Nothing>& result) override {
+        if (Answer("Leave " + clanId, result) && Known(clanId, result)) {
+            clans[clanId].members.erase(FakeBoards::kPlayerId);
+        }
+        co_return;
+    }
+    // One rank a step, as the server moves it.
+    Task Step(std::string clanId, MemberStep step, std::string userId,
+              BackendOutcome<api::Nothing>& result) override {
+        static constexpr const char* kNames[] = {"accept", "remove", "promote", "demote"};
+        if (!Answer(fmt::format("Step {} {} {}", clanId, kNames[static_cast<int>(step)], userId),
+                    result) ||
+            !Known(clanId, result)) {
+            co_return;
+        }
+        auto& members = clans[clanId].members;
+        using enum api::GroupState;
+        switch (step) {
+            case MemberStep::kAccept: members[userId] = kMember; break;
+            case MemberStep::kRemove: members.erase(userId); break;
+            case MemberStep::kPromote:
+                members[userId] = members[userId] == kMember ? kAdmin : kSuperadmin;
+                break;
+            case MemberStep::kDemote:
+                members[userId] = members[userId] == kSuperadmin ? kAdmin : kMember;
+                break;
+        }
+    }
+    Task JoinChat(std::string clanId, BackendOutcome<api::Channel>& result) override {
+        if (Answer("JoinChat " + clanId, result) && Known(clanId, result)) {
+            result.value = {.id = "3." + clanId, .groupId = clanId};
+        }
+        co_return;
+    }
+    Task LeaveChat(std::string channelId, BackendOutcome<api::Nothing>& result) override {
+        Answer("LeaveChat " + channelId, result);
+        co_return;
+    }
+    Task History(std::string channelId,
+                 BackendOutcome<std::vector<api::ChannelMessage>>& result) override {
+        const std::string clanId = channelId.substr(std::min<size_t>(2, channelId.size()));
+        if (Answer("History " + channelId, result) && Known(clanId, result)) {
+            result.value = clans[clanId].history;
+        }
+        co_return;
+    }
+    Task Say(std::string channelId, std::string content,
+             BackendOutcome<api::SentMessage>& result) override {
+        if (Answer("Say " + channelId + " " + content, result)) {
+            result.value = {.channelId = channelId, .messageId = fmt::format("m{}", asked.size())};
+        }
+        co_return;
+    }
+    Task Unsay(std::string channelId, std::string messageId,
+               BackendOutcome<api::Nothing>& result) override {
+        Answer("Unsay " + channelId + " " + messageId, result);
+        co_return;
+    }
+
+    std::optional<BackendError> failure;
+    std::map<std::string, Kept> clans;
+    std::vector<std::string> asked;
+
+private:
+    // The group as a listing gives it, its members counted.
+    api::Group Listed(const std::string& id) {
+        api::Group group = clans[id].group;
+        group.edgeCount = std::ranges::count_if(clans[id].members, [](const auto& member) {
+            return member.second != api::GroupState::kJoinRequest;
+        });
+        return group;
+    }
+    template <class Value>
+    bool Answer(std::string call, BackendOutcome<Value>& result) {
+        asked.push_back(std::move(call));
+        result.error = failure;
+        return !failure;
+    }
+    template <class Value>
+    bool Known(const std::string& clanId, BackendOutcome<Value>& result) {
+        if (!clans.contains(clanId)) {
+            result.error = BackendError{"No such clan", 404, 5};
+        }
+        return !result.error;
+    }
 };
 
 }  // namespace zidu
