@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace zidu::server {
@@ -355,62 +354,6 @@ std::string TextField(const Json& object, std::string_view name, size_t maxBytes
                        fmt::format("\"{}\" is longer than {} bytes", name, maxBytes));
     }
     return text;
-}
-
-std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
-                      std::int64_t most) {
-    const auto found = object.find(name);
-    const auto number = found == object.end() ? std::nullopt : WholeNumber(*found);
-    if (!number) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"{}\" must be a whole number", name));
-    }
-    if (*number < least || *number > most) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"{}\" must be from {} to {}", name, least, most));
-    }
-    return *number;
-}
-
-bool BoolField(const Json& object, std::string_view name, bool fallback) {
-    const auto found = object.find(name);
-    if (found == object.end()) {
-        return fallback;
-    }
-    if (!found->is_boolean()) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"{}\" must be true or false", name));
-    }
-    return found->get<bool>();
-}
-
-const Json& ListField(const Json& object, std::string_view name, std::int64_t most,
-                      std::string_view entries) {
-    const auto found = object.find(name);
-    if (found == object.end() || !found->is_array() || found->empty() ||
-        std::ssize(*found) > most) {
-        throw ApiError(api::Code::kInvalidArgument,
-                       fmt::format("\"{}\" must list 1 to {} {}", name, most, entries));
-    }
-    return *found;
-}
-
-std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
-                         std::int64_t least, std::int64_t most) {
-    const auto found = call.request.query.find(name);
-    if (found == call.request.query.end()) {
-        return fallback;
-    }
-    const std::string& text = found->second;
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || number < least ||
-        number > most) {
-        throw ApiError(
-            api::Code::kInvalidArgument,
-            fmt::format("\"{}\" must be a whole number from {} to {}", name, least, most));
-    }
-    return number;
 }
 
 }  // namespace zidu::server

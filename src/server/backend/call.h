@@ -104,17 +104,9 @@ std::optional<std::int64_t> WholeNumber(const Json& value);
 bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
                       std::span<std::optional<std::int64_t>> values);
 
-// Readers of request fields that refuse what is missing, of the wrong kind or too long.
+// A text member of a server function's payload or a socket message: refused when it is not a
+// string or too long, or when it is missing and `required`; "" when it may be missing.
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes,
                       bool required = true);
-std::int64_t IntField(const Json& object, std::string_view name, std::int64_t least,
-                      std::int64_t most);
-bool BoolField(const Json& object, std::string_view name, bool fallback);
-// A member that lists 1 to `most` entries, named `entries` in the refusal.
-const Json& ListField(const Json& object, std::string_view name, std::int64_t most,
-                      std::string_view entries);
-// A whole number of the query, from `least` to `most`, or `fallback` when it is not given.
-std::int64_t QueryNumber(const Call& call, std::string_view name, std::int64_t fallback,
-                         std::int64_t least, std::int64_t most);
 
 }  // namespace zidu::server

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "shell/components/match.h"
 #include "shell/local_settings.h"
 #include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/backend_fakes.h"
 #include "support/game_test.h"
+#include "support/harness/scripted_person.h"
 
 namespace zidu {
 namespace {
@@ -93,6 +95,23 @@ TEST_F(BoardsLogicTest, TheListingOfANewPeriodPaysTheEndedOneOnceEvenIfItsEndIsR
     EXPECT_EQ(balance(), before + 5000);
     EXPECT_NE(EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, ""),
               nlohmann::json({{"weekly", ended}}).dump());
+}
+
+// The server keeps the statistic in the write's own transaction, so a match costs the backend
+// one write a board, however often its end is reported.
+TEST_F(BoardsLogicTest, AMatchWritesEachOfTheThreeBoardsOnce) {
+    constexpr int kShortMap = 0;
+    ScriptedPerson person{simulation, player};
+    person.StartMatch(kShortMap);
+    person.PlayUntil([&] { return core().Has<EndMatch>(); });
+    core().Replace<EndMatch>(core().Get<EndMatch>().value_winnerTeam);
+    simulation.Wait(1s);
+
+    std::vector<std::string> written;
+    for (const auto& [board, score] : boards->written) {
+        written.push_back(board);
+    }
+    EXPECT_THAT(written, testing::UnorderedElementsAre("weekly", "monthly", "global"));
 }
 
 }  // namespace

@@ -109,7 +109,6 @@ public:
     std::vector<std::string> OnlineUsers() const;
     // Told, on the network thread, when a user's first socket opens or last one goes.
     std::function<void(const std::string& userId)> onPresence;
-    size_t SocketCount() const { return sockets_.size(); }
 
 private:
     // A channel's push, or the eviction of a user from it, as it was delivered.
