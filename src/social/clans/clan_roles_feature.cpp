@@ -11,21 +11,24 @@ namespace {
 
 using namespace clan;
 
-// A leader's step on the player's clan, and the answer. A promotion or a demotion that fails says
-// so in the log, as a fault.
+// A leader's step on the player's clan, and the answer. A refused accept or removal is part of the
+// game's course (another leader answered first); a refused change of rank is logged as a fault.
 Task Stepped(std::string clanId, MemberStep step, std::string userId,
              std::function<void()> answered) {
+    static constexpr std::pair<std::string_view, bool> kSteps[] = {
+        {"accept", false}, {"remove", false}, {"promote", true}, {"demote", true}};
     BackendOutcome<api::Nothing> result;
     co_await Service<IClans>().Step(std::move(clanId), step, std::move(userId), result);
     if (result) {
         answered();
-    } else if (step == MemberStep::kPromote || step == MemberStep::kDemote) {
-        Log::Error("Failed to {} user: {}", step == MemberStep::kPromote ? "promote" : "demote",
-                   result.error->message);
+        co_return;
+    }
+    const auto [name, fault] = kSteps[static_cast<int>(step)];
+    const std::string failure = fmt::format("Failed to {} user: {}", name, result.error->message);
+    if (fault) {
+        Log::Error("{}", failure);
     } else {
-        Log::Info("{} failed: {}",
-                  step == MemberStep::kAccept ? "AddGroupUsersAsync" : "KickGroupUsersAsync",
-                  result.error->message);
+        Log::Info("{}", failure);
     }
 }
 
