@@ -152,7 +152,7 @@ void SessionMemoryGrowth(benchmark::State& state) {
         std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now());
     Client& player = simulation.AddClient();
     player.options.backend.autoAuthenticated = true;
-    player.options.backend.backendConfig.ProductionBackendSetting = {
+    player.options.backend.backendConfig.productionBackendSetting = {
         .scheme = "http",
         .serverAddress = "127.0.0.1",
         .port = backend.server->url().port(),
@@ -161,7 +161,7 @@ void SessionMemoryGrowth(benchmark::State& state) {
     RunOnline(
         simulation,
         [&] {
-            const auto& socket = GameBackend::instance(player.engine()).Socket;
+            const auto& socket = GameBackend::instance(player.engine()).socket;
             return socket && socket->IsOpen();
         },
         "signed in");

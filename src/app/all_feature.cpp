@@ -21,7 +21,7 @@ namespace {
 
 // Runs `make` for each world, in the order in which their events reach the views.
 Feature ForEachWorld(Feature (*make)(ecs::Storage&)) {
-    Contexts& contexts = Contexts::sharedInstance();
+    Contexts& contexts = Contexts::SharedInstance();
     Feature feature;
     feature.Add(make(contexts.game.storage()));
     feature.Add(make(contexts.foundation.storage()));

@@ -52,8 +52,8 @@ void GameController::ReadyGameForResetContext() {
 }
 
 void GameController::UnlinkObjectLinkToPlayer() {
-    for (PlayerLinkedView* view : ZiduViewService::instance().ObjectLinkToPlayer) {
-        view->unLink();
+    for (PlayerLinkedView* view : ZiduViewService::instance().objectLinkToPlayer) {
+        view->UnLink();
     }
 }
 
@@ -67,16 +67,16 @@ void GameController::ResetGameContext() {
 void GameController::ClearRoomProperties() {
     namespace Keys = RoomPropertiesKeys;
     RoomServerService& room = RoomServerService::instance();
-    room.setRoomProperties(Keys::deckCard, "");
+    room.SetRoomProperties(Keys::deckCard, "");
     for (const auto& piles : {Keys::kHands, Keys::kOuts, Keys::kGrounds}) {
         for (const RoomKey pile : piles) {
-            room.setRoomProperties(pile, "");
+            room.SetRoomProperties(pile, "");
         }
     }
-    room.setRoomProperties(Keys::FirstTeamSetScore, "0");
-    room.setRoomProperties(Keys::SecondTeamSetScore, "0");
-    room.setRoomProperties(Keys::Zidu, "");
-    room.setRoomProperties(Keys::turn, "");
+    room.SetRoomProperties(Keys::FirstTeamSetScore, "0");
+    room.SetRoomProperties(Keys::SecondTeamSetScore, "0");
+    room.SetRoomProperties(Keys::Zidu, "");
+    room.SetRoomProperties(Keys::turn, "");
 }
 
 void GameController::DisconnectFromRoomServer() {

@@ -55,7 +55,7 @@ void Play(int argc, char** argv) {
     options.urlOpener = std::make_shared<DesktopUrlOpener>();
     options.roomTransport = std::make_shared<WebSocketTransport>(line.server);
     options.backend.autoAuthenticated = true;
-    options.backend.backendConfig.ProductionBackendSetting = {
+    options.backend.backendConfig.productionBackendSetting = {
         .scheme = line.server.scheme() == "wss" ? "https" : "http",
         .serverAddress = line.server.host().toStdString(),
         .port = line.server.port(wire::kDefaultPort),

@@ -101,7 +101,7 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     CreateSubject<BackendAccounts>(services, options.accounts, backend);
     CreateSubject<BackendClans>(services, options.clans, backend);
     services.Create<ProfileBackendManager>();
-    services.Create<ForceOptionaUpdateService>();
+    services.Create<ForceOptionalUpdateService>();
     services.Create<ZiduBadWordManager>();
     services.Create<DisableViewService>();
 
@@ -125,9 +125,9 @@ void CreateServices(ObjectList& services, const ApplicationOptions& options) {
     services.Create<ZiduRateUsScript>(options.urlOpener);
     // Its client, which the store and the analytics speak through.
     backend.Init();
-    services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.Client),
+    services.Create<PurchaseManager>(services.Create<StoreCalls>(*backend.client),
                                      options.storePublicKey);
-    services.Create<ZiduAnalyticsService>(services.Create<AnalyticsCalls>(*backend.Client));
+    services.Create<ZiduAnalyticsService>(services.Create<AnalyticsCalls>(*backend.client));
 
     services.Create<RoomServerSettings>();
     auto& rooms = services.Create<RoomClient>(options.localRoomObserver);

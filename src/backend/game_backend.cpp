@@ -97,7 +97,7 @@ GameBackend::GameBackend(Options options)
     : isDebug(options.isDebug),
       config_(std::move(options.backendConfig)),
       simulateNewUser_(options.simulateNewUser),
-      specificUser_(options.SpecificUser),
+      specificUser_(options.specificUser),
       specificDeviceId_(std::move(options.deviceIdSpecificUser)),
       credentials_(worlds_.engine.dataFolder),
       newGuid_(std::move(options.newGuid)),
@@ -112,34 +112,34 @@ GameBackend::GameBackend(Options options)
 }
 
 GameBackend::~GameBackend() {
-    if (Socket) {
-        Socket->onPush.Clear();
-        Socket->Close();
+    if (socket) {
+        socket->onPush.Clear();
+        socket->Close();
     }
 }
 
 const GameBackend::BackendSettingSchema& GameBackend::ActiveSetting() const {
-    return config_.isTesting ? config_.TestingBackendSetting : config_.ProductionBackendSetting;
+    return config_.isTesting ? config_.testingBackendSetting : config_.productionBackendSetting;
 }
 
 void GameBackend::Init() {
-    if (!Client) {
+    if (!client) {
         const BackendSettingSchema& setting = ActiveSetting();
-        Client = std::make_unique<BackendClient>(BackendAddress{
+        client = std::make_unique<BackendClient>(BackendAddress{
             .server = ServerUrl(setting), .serverKey = setting.serverKey, .timeout = callTimeout_});
     }
 }
 
 BackendClient& GameBackend::RequireClient() const {
-    if (!Client) {
+    if (!client) {
         throw BackendFailure(BackendError{"The backend is not set up"});
     }
-    return *Client;
+    return *client;
 }
 
 const std::optional<BackendSession>& GameBackend::Session() const {
     static const std::optional<BackendSession> none;
-    return Client ? Client->session() : none;
+    return client ? client->session() : none;
 }
 
 Task GameBackend::AutoAuthenticate() {
@@ -153,7 +153,7 @@ Task GameBackend::AutoAuthenticate() {
                                      .count();
         if (!simulateNewUser_ && !specificUser_ && restored &&
             restored->LastsUntil(now, kSessionReuseMarginSeconds)) {
-            Client->SetSession(std::move(restored));
+            client->SetSession(std::move(restored));
             co_await AfterSignIn(/*prefixedDeviceId=*/{});
         } else {
             co_await AuthenticateToBackend();
@@ -182,7 +182,7 @@ Task GameBackend::AuthenticateToBackend() {
     credentials_.SetString(BackendCredentials::kDeviceId, deviceId);
 
     api::SignedIn signedIn;
-    co_await Asked(*Client, api::AuthenticateDevice{.id = prefixedDeviceId}, signedIn);
+    co_await Asked(*client, api::AuthenticateDevice{.id = prefixedDeviceId}, signedIn);
     credentials_.SetString(BackendCredentials::kSession, Session()->token);
     co_await AfterSignIn(prefixedDeviceId);
 }
@@ -203,7 +203,7 @@ Task GameBackend::AfterSignIn(std::string prefixedDeviceId) {
     }
     if (fresh && !simulateNewUser_ && !specificUser_) {
         api::Account account;
-        co_await Asked(*Client, api::GetAccount{}, account);
+        co_await Asked(*client, api::GetAccount{}, account);
         co_await LinkDeviceIfNotLinked(std::move(account), prefixedDeviceId);
     }
     co_await CreateSocket();
@@ -219,18 +219,18 @@ Task GameBackend::LinkDeviceIfNotLinked(api::Account account, std::string curren
         co_return;
     }
     api::Nothing linked;
-    co_await Asked(*Client, api::LinkDevice{std::move(currentDeviceId)}, linked);
+    co_await Asked(*client, api::LinkDevice{std::move(currentDeviceId)}, linked);
     if (isDebug) {
         Log::Info("Device linked to account.");
     }
 }
 
 Task GameBackend::CreateSocket() {
-    Socket = std::make_unique<BackendSocket>(Client->address().server, kSocketConnectTimeout);
+    socket = std::make_unique<BackendSocket>(client->address().server, kSocketConnectTimeout);
     nlohmann::json opened;
-    co_await Await([this](BackendDone done) { Socket->Connect(*Session(), std::move(done)); },
+    co_await Await([this](BackendDone done) { socket->Connect(*Session(), std::move(done)); },
                    opened);
-    Socket->onPush.Subscribe(*this, [this](const std::string& kind, const nlohmann::json& body) {
+    socket->onPush.Subscribe(*this, [this](const std::string& kind, const nlohmann::json& body) {
         Receive(kind, body);
     });
     if (isDebug) {

@@ -81,8 +81,8 @@ public:
 
     struct BackendConfig {
         bool isTesting = false;
-        BackendSettingSchema ProductionBackendSetting;
-        BackendSettingSchema TestingBackendSetting;
+        BackendSettingSchema productionBackendSetting;
+        BackendSettingSchema testingBackendSetting;
         bool getTitleDataOnAuthenticate = true;
         bool getUserDataOnAuthenticate = true;
         bool getUserStatOnAuthenticate = true;
@@ -95,7 +95,7 @@ public:
         bool autoAuthenticated = false;
         bool isDebug = false;
         bool simulateNewUser = false;  // a new device at every start
-        bool SpecificUser = false;     // sign in as deviceIdSpecificUser
+        bool specificUser = false;     // sign in as deviceIdSpecificUser
         std::string deviceIdSpecificUser;
         // A new device id: the player's only credential, so not from the game's seeded chance.
         std::function<std::string()> newGuid = SystemGuid;
@@ -145,8 +145,8 @@ public:
     // Whether each step is logged.
     const bool isDebug;
 
-    std::unique_ptr<BackendClient> Client;
-    std::unique_ptr<BackendSocket> Socket;
+    std::unique_ptr<BackendClient> client;
+    std::unique_ptr<BackendSocket> socket;
     std::optional<TitleData> titleData;
 
 private:

@@ -15,13 +15,13 @@ Task SaveProfile(ZiduProfileData profile) {
 }
 
 // What the profile form chose goes to the account, where other players read it.
-struct UpdatesAvatarURL_UpdateAvatarURL_System : ReactiveSystem<Added<UpdateAvatarURL>> {
+struct UpdatesAvatarUrlUpdateAvatarUrlSystem : ReactiveSystem<Added<UpdateAvatarURL>> {
     bool Filter(Entity entity) { return entity.Has<UpdateAvatarURL>(); }
 
     // The key of the equipped item with that tag; none when nothing with it is equipped.
     std::optional<std::string> Equipped(std::string_view tag) {
         for (CoreEntity item : core.With<GameEquippedItem, GameCatalogItem>()) {
-            const auto& tags = item.Get<GameCatalogItem>().Tag;
+            const auto& tags = item.Get<GameCatalogItem>().tags;
             if (std::ranges::find(tags, tag) != tags.end()) {
                 return item.Get<GameCatalogItem>().Key;
             }
@@ -33,19 +33,19 @@ struct UpdatesAvatarURL_UpdateAvatarURL_System : ReactiveSystem<Added<UpdateAvat
         const std::string userId = Service<IAccounts>().PlayerId();
         ZiduProfileData profile("GuestPlayer", "avatar0");
         profile.id = userId;
-        profile.UserName = userId;
-        profile.DisplayName = core.Get<NickName>().value;
+        profile.userName = userId;
+        profile.displayName = core.Get<NickName>().value;
         if (auto avatar = Equipped("Avatar")) {
-            profile.AvatarItemKey = std::move(avatar);
+            profile.avatarItemKey = std::move(avatar);
         }
         profile.borderItemKey = Equipped("Frame");
-        profile.MetaData = {{"Level", std::to_string(core.Get<LUM_Level>().Value)}};
+        profile.metaData = {{"Level", std::to_string(core.Get<LumLevel>().value)}};
         engine.detached.Run(SaveProfile(std::move(profile)));
     }
 };
 
 }  // namespace
 
-Feature ZiduBackendFeature() { return Feature::Of<UpdatesAvatarURL_UpdateAvatarURL_System>(); }
+Feature ZiduBackendFeature() { return Feature::Of<UpdatesAvatarUrlUpdateAvatarUrlSystem>(); }
 
 }  // namespace zidu

@@ -33,7 +33,7 @@ struct ThinkClockSystem : ReactiveSystem<Added<DeltaTime>> {
     bool RunClock(GameEntity bot, double limit) {
         const double elapsed = bot.Get<BotActionTimer>().value;
         if (elapsed < limit) {
-            bot.Replace<BotActionTimer>(elapsed + game.Get<DeltaTime>().Value);
+            bot.Replace<BotActionTimer>(elapsed + game.Get<DeltaTime>().value);
             return false;
         }
         bot.Remove<BotActionTimer>();

@@ -26,14 +26,14 @@ struct PublishEquippedItemSystem : ReactiveSystem<Added<GameEquippedItem>> {
 
     void Execute(Entity equipped) {
         if (const auto* item = equipped.Find<GameCatalogItem>(); item && item->HasTag(tag)) {
-            RoomServerService::instance().setPlayerProperties(key, item->Key);
+            RoomServerService::instance().SetPlayerProperties(key, item->Key);
         }
     }
 };
 
 struct SetPlayerNicknameSystem : ReactiveSystem<Added<NickName>> {
     void Execute(Batch) {
-        RoomServerService::instance().setPlayerProperties(PlayerPropertiesKeys::Nickname,
+        RoomServerService::instance().SetPlayerProperties(PlayerPropertiesKeys::Nickname,
                                                           core.Get<NickName>().value);
     }
 };
@@ -41,7 +41,7 @@ struct SetPlayerNicknameSystem : ReactiveSystem<Added<NickName>> {
 struct SetPlayerUserIdSystem : ReactiveSystem<Added<JoinedRoom>> {
     bool Filter(Entity) { return !core.Has<SetGameLoadingData>(); }
     void Execute(Batch) {
-        RoomServerService::instance().setPlayerProperties(
+        RoomServerService::instance().SetPlayerProperties(
             PlayerPropertiesKeys::PLayerUserId, RoomClient::instance().LocalPlayer().userId);
     }
 };

@@ -63,7 +63,7 @@ struct CreateMatchFoundWithJoinedRoomSystem : ReactiveSystem<Added<PlayerEntered
 
         const GameEntity search = game.Holder<MatchMaking>();
         if (const Timer* timer = search.Find<Timer>()) {
-            core.Replace<MatchFoundTime>(timer->Value);
+            core.Replace<MatchFoundTime>(timer->value);
             search.Remove<Timer>();
         }
     }
@@ -77,7 +77,7 @@ struct CreateMatchFoundWithJoinedRoomInOfflineModeSystem : ReactiveSystem<Added<
 // Follows the matchmaking screen's cancel button.
 struct DisconnectRoomServerSystem : ReactiveSystem<Added<OnDisconnected>> {
     bool Filter(Entity report) {
-        return report.Get<OnDisconnected>().Value == DisconnectCause::DisconnectByClientLogic &&
+        return report.Get<OnDisconnected>().value == DisconnectCause::DisconnectByClientLogic &&
                core.Has<CanCancelMatchMaking>();
     }
     void Execute(Batch) {

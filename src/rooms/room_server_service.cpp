@@ -43,7 +43,7 @@ RoomServerService::RoomServerService() {
     });
 }
 
-void RoomServerService::setRoomProperties(RoomKey key, std::string value) {
+void RoomServerService::SetRoomProperties(RoomKey key, std::string value) {
     if (client_.CurrentRoom() == nullptr) {
         return;
     }
@@ -56,7 +56,7 @@ void RoomServerService::setRoomProperties(RoomKey key, std::string value) {
     }
 }
 
-void RoomServerService::setPlayerProperties(Key<RoomPlayer> key, std::string value) {
+void RoomServerService::SetPlayerProperties(Key<RoomPlayer> key, std::string value) {
     client_.SetPlayerProperties({{key.str(), std::move(value)}});
 }
 
@@ -72,7 +72,7 @@ void RoomServerService::Take(const PropertyTable& changes) {
 
 bool RoomServerService::IsUnread(const PropertyTable& changes) const {
     return std::ranges::any_of(game.With<RoomPropertiesThatChanged>(), [&](GameEntity unread) {
-        return changes.Find(unread.Get<RoomPropertiesThatChanged>().Key) != nullptr;
+        return changes.Find(unread.Get<RoomPropertiesThatChanged>().key) != nullptr;
     });
 }
 
@@ -131,7 +131,7 @@ PropertyTable RoomServerService::GetRoomPropertyForJoinRoom() const {
             {"RoomMapReward", ToStoredText(map.Get<MapReward>().value)},
             {"RoomRounds", ToStoredText(map.Get<MapRounds>().value)},
             {"RoomVersion", "0.0.1"},
-            {"DevRoom", ToStoredText(GameConfigService::instance().TestGame)},
+            {"DevRoom", ToStoredText(GameConfigService::instance().testGame)},
             {"Game", "Zidu"}};
 }
 

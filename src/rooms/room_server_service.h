@@ -17,8 +17,8 @@ public:
 
     // Does nothing outside a room. Online the writer hears of the change twice: from the room, and
     // from an echo that keeps its own table moving on a slow link.
-    void setRoomProperties(RoomKey key, std::string value);
-    void setPlayerProperties(Key<RoomPlayer> key, std::string value);
+    void SetRoomProperties(RoomKey key, std::string value);
+    void SetPlayerProperties(Key<RoomPlayer> key, std::string value);
 
     // The current room's table with this client's own writes already in it.
     const PropertyTable& LatestRoomProperties() const { return latest_.table(); }

@@ -18,7 +18,7 @@ using GameEntity = GameContext::Entity;
 using UiEntity = UiContext::Entity;
 
 struct Contexts : Singleton<Contexts> {
-    static Contexts& sharedInstance() { return instance(); }
+    static Contexts& SharedInstance() { return instance(); }
 
     CoreContext core;
     FoundationContext foundation;
@@ -30,10 +30,10 @@ struct Contexts : Singleton<Contexts> {
 // A base that puts the current application's worlds and engine at hand, for systems and services.
 struct WorldAccess {
     Engine& engine = Engine::Current();
-    CoreContext& core = Contexts::sharedInstance().core;
-    FoundationContext& foundation = Contexts::sharedInstance().foundation;
-    GameContext& game = Contexts::sharedInstance().game;
-    UiContext& ui = Contexts::sharedInstance().ui;
+    CoreContext& core = Contexts::SharedInstance().core;
+    FoundationContext& foundation = Contexts::SharedInstance().foundation;
+    GameContext& game = Contexts::SharedInstance().game;
+    UiContext& ui = Contexts::SharedInstance().ui;
 };
 
 }  // namespace zidu

@@ -42,15 +42,15 @@ public:
     // Whether the game's server answers in time. Reports exactly once, in a later frame.
     void CheckInternetConnection(std::function<void(bool)> callback, Seconds timeout = 10s);
 
-    Event<> OnApplicationPuase;
-    Event<> OnApplicationResume;
+    Event<> onApplicationPuase;
+    Event<> onApplicationResume;
 
 private:
     Task CheckInternet(std::function<void(bool)> callback, Seconds timeout);
 
     std::shared_ptr<ReachabilityProbe> probe_;
     Owner checks_;
-    PauseRecorder recorder_{PreferenceKey("pauseKey"), OnApplicationPuase, OnApplicationResume};
+    PauseRecorder recorder_{PreferenceKey("pauseKey"), onApplicationPuase, onApplicationResume};
 };
 
 }  // namespace zidu

@@ -24,10 +24,10 @@ ZiduProfileData::Text ReadText(const Json& record, const char* name) {
 ZiduProfileData Read(const Json& record) {
     ZiduProfileData profile(ReadText(record, "DisplayName"), ReadText(record, "AvatarItemKey"));
     profile.id = ReadText(record, "id");
-    profile.UserName = ReadText(record, "UserName");
+    profile.userName = ReadText(record, "UserName");
     profile.borderItemKey = ReadText(record, "borderItemKey");
     if (const auto found = record.find("MetaData"); found != record.end() && !found->is_null()) {
-        profile.MetaData = found->get<std::map<std::string, std::string>>();
+        profile.metaData = found->get<std::map<std::string, std::string>>();
     }
     return profile;
 }
@@ -36,11 +36,11 @@ ZiduProfileData Read(const Json& record) {
 
 std::string ZiduProfileData::ToString() const {
     return Json{{"id", TextJson(id)},
-                {"DisplayName", TextJson(DisplayName)},
-                {"UserName", TextJson(UserName)},
-                {"AvatarItemKey", TextJson(AvatarItemKey)},
+                {"DisplayName", TextJson(displayName)},
+                {"UserName", TextJson(userName)},
+                {"AvatarItemKey", TextJson(avatarItemKey)},
                 {"borderItemKey", TextJson(borderItemKey)},
-                {"MetaData", MetaData}}
+                {"MetaData", metaData}}
         .dump();
 }
 
@@ -63,7 +63,7 @@ ZiduProfileData ZiduProfileData::ParseZiduProfileData(std::string_view text) {
         }
         Log::Warning("A player's profile is not a profile record; the default one stands in");
     }
-    return ProfileService::instance().configs().defulatProfileData;
+    return ProfileService::instance().configs().defaultProfileData;
 }
 
 void from_json(const nlohmann::json& json, ProfileAsset& config) {
@@ -71,7 +71,7 @@ void from_json(const nlohmann::json& json, ProfileAsset& config) {
     if (!profile) {
         throw std::invalid_argument("\"defulatProfileData\" is not a profile record");
     }
-    config.defulatProfileData = *profile;
+    config.defaultProfileData = *profile;
 }
 
 ProfileService::ProfileService() : configs_(PackageConfigSO::Load<ProfileAsset>("ProfileConfig")) {}

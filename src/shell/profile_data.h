@@ -17,16 +17,16 @@ struct ZiduProfileData {
     ZiduProfileData() = default;
     ZiduProfileData(Text displayName, Text avatarItemKey,
                     std::map<std::string, std::string> metaData = {})
-        : DisplayName(std::move(displayName)),
-          AvatarItemKey(std::move(avatarItemKey)),
-          MetaData(std::move(metaData)) {}
+        : displayName(std::move(displayName)),
+          avatarItemKey(std::move(avatarItemKey)),
+          metaData(std::move(metaData)) {}
 
     Text id;
-    Text DisplayName;
-    Text UserName;  // writers put the user id here
-    Text AvatarItemKey;
+    Text displayName;
+    Text userName;  // writers put the user id here
+    Text avatarItemKey;
     Text borderItemKey;
-    std::map<std::string, std::string> MetaData;
+    std::map<std::string, std::string> metaData;
 
     // One compact JSON object, members in the order above.
     std::string ToString() const;
@@ -41,7 +41,7 @@ struct ZiduProfileData {
 
 // The configuration asset "ProfileConfig".
 struct ProfileAsset {
-    ZiduProfileData defulatProfileData;
+    ZiduProfileData defaultProfileData;
 };
 
 // Holds the profile that a player who never saved one shows.

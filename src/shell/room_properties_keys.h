@@ -40,7 +40,7 @@ inline constexpr RoomKey SecondTeamRoundScore{"33"};
 inline constexpr RoomKey Round{"34"};  // hands finished
 inline constexpr RoomKey Set{"35"};    // tricks played in this hand
 inline constexpr RoomKey QuitedPlayer{"36"};
-inline constexpr RoomKey LastMasterClinetUserId{"37"};
+inline constexpr RoomKey LastMasterClientUserId{"37"};
 inline constexpr RoomKey DicPlayers{"38"};  // by seat, 1 where a bot plays
 inline constexpr RoomKey EndMatch{"124"};   // the winning team
 

@@ -21,10 +21,10 @@ public:
     virtual void ClearSpot() = 0;
 
     // The occupant and the seat shown; "" and 0 while it is empty.
-    std::string UserId;
-    int SpotId = 0;
+    std::string userId;
+    int spotId = 0;
     // As last set.
-    std::string BakCard = "backCard_1";
+    std::string bakCard = "backCard_1";
     std::string Name{kDefaultSeatName};
 };
 

@@ -19,7 +19,7 @@ bool IsIgnored(const ViewId& view) {
 void SendSignal(Signals::Signal signal) { Navigation::instance().Send(Stream(signal)); }
 
 bool IsVisibleView(std::string_view viewName) {
-    const auto* visible = Contexts::sharedInstance().ui.Find<UiVisibleView>();
+    const auto* visible = Contexts::SharedInstance().ui.Find<UiVisibleView>();
     return visible != nullptr && visible->viewName == viewName;
 }
 

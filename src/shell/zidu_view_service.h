@@ -20,7 +20,7 @@ class PlayerLinkedView;
 // The main scene's objects that systems need. Each view enters itself here in its creation step.
 struct ZiduViewService : Singleton<ZiduViewService> {
     // Screen slots 1 to 4: the local player, the next seat, the partner and the previous seat.
-    std::array<Seat*, kSeatCount> Spots{};
+    std::array<Seat*, kSeatCount> spots{};
     CardsPile* deck = nullptr;
     // The slots' table piles, in the order of Spots.
     std::array<CardsPile*, kSeatCount> grounds{};
@@ -28,7 +28,7 @@ struct ZiduViewService : Singleton<ZiduViewService> {
     // The card objects of the current hand, in the order of their ids.
     std::vector<CardViewScript*> cards;
     // The hakem badges and the turn timers.
-    std::vector<PlayerLinkedView*> ObjectLinkToPlayer;
+    std::vector<PlayerLinkedView*> objectLinkToPlayer;
 
     // In the order of the scene.
     std::vector<QPointer<AnyView>> anyViews;

@@ -66,21 +66,21 @@ TEST_F(GameBackendTest, AProfileWrittenAndReadBackKeepsEveryFieldAndNullsWhatHas
               R"("borderItemKey":null,"MetaData":{}})");
 
     ZiduProfileData full = bare;
-    full.id = full.UserName = "0c1d";
+    full.id = full.userName = "0c1d";
     full.borderItemKey = "frame_3";
-    full.MetaData = {{"Level", "12"}, {"Clan", "x"}};
+    full.metaData = {{"Level", "12"}, {"Clan", "x"}};
     EXPECT_EQ(ZiduProfileData::ParseZiduProfileData(full.ToString()), full);
-    EXPECT_EQ(ZiduProfileData::ParseZiduProfileData(R"({"DisplayName":"A"})").MetaData.size(), 0);
+    EXPECT_EQ(ZiduProfileData::ParseZiduProfileData(R"({"DisplayName":"A"})").metaData.size(), 0);
 }
 
 TEST_F(GameBackendTest, EmptyOrForeignTextGivesACopyOfTheDefaultProfile) {
-    const ZiduProfileData& standard = profiles.configs().defulatProfileData;
+    const ZiduProfileData& standard = profiles.configs().defaultProfileData;
     for (const char* text : {"", "http://example.org/me.png", "[1]", R"({"DisplayName":5})"}) {
         ZiduProfileData parsed = ZiduProfileData::ParseZiduProfileData(text);
         EXPECT_EQ(parsed, standard) << text;
-        parsed.MetaData["Level"] = "99";
+        parsed.metaData["Level"] = "99";
     }
-    EXPECT_NE(standard.MetaData.at("Level"), "99");
+    EXPECT_NE(standard.metaData.at("Level"), "99");
     EXPECT_EQ(TakeLogged("not a profile record"), 3);
 }
 

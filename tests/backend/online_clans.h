@@ -35,7 +35,7 @@ protected:
         SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
-            const auto& socket = Backend(client).Socket;
+            const auto& socket = Backend(client).socket;
             return client.IsRunning() && socket && socket->IsOpen();
         })) << server->Log();
     }

@@ -27,13 +27,13 @@ TEST_F(ProfileSaveTest, TheChosenNameTheEquippedAvatarAndTheLevelGoToTheAccountA
     simulation.Step();
     ASSERT_EQ(accounts->saved.size(), 1);
     const ZiduProfileData& saved = accounts->saved.front();
-    EXPECT_EQ(saved.DisplayName, "Sara");
+    EXPECT_EQ(saved.displayName, "Sara");
     EXPECT_EQ(saved.id, FakeBoards::kPlayerId);
-    EXPECT_EQ(saved.UserName, FakeBoards::kPlayerId);
-    EXPECT_EQ(saved.AvatarItemKey, "avatar_1");
+    EXPECT_EQ(saved.userName, FakeBoards::kPlayerId);
+    EXPECT_EQ(saved.avatarItemKey, "avatar_1");
     EXPECT_EQ(saved.borderItemKey, "frame_1");
-    EXPECT_EQ(saved.MetaData, (std::map<std::string, std::string>{
-                                  {"Level", std::to_string(core().Get<LUM_Level>().Value)}}));
+    EXPECT_EQ(saved.metaData, (std::map<std::string, std::string>{
+                                  {"Level", std::to_string(core().Get<LumLevel>().value)}}));
 
     const Engine::Scope scope(player.engine());
     EXPECT_EQ(EconomyServices::Saves().GetString(SaveKey("DovrekProfile"), ""), saved.ToString());

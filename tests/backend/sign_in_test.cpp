@@ -35,7 +35,7 @@ Interface& ServiceOf(Client& client) {
 }
 
 bool SocketIsOpen(Client& client) {
-    const auto& socket = Backend(client).Socket;
+    const auto& socket = Backend(client).socket;
     return client.IsRunning() && socket && socket->IsOpen();
 }
 
@@ -132,14 +132,14 @@ TEST_F(SignInTest, ADevelopersSwitchesSignInAsAChosenDeviceOrAsANewOneAtEverySta
     const std::string chosen = "0f0f0f0f-1111-4222-8333-444444444444";
     Client& other = simulation.AddClient();
     for (const auto& [client, id] : {std::pair{&player, "zidu_" + chosen}, {&other, chosen}}) {
-        client->options.backend.SpecificUser = true;
+        client->options.backend.specificUser = true;
         client->options.backend.deviceIdSpecificUser = id;
         SignIn(*client);
         EXPECT_EQ(Credentials(*client).value("deviceId", ""), chosen);
     }
     EXPECT_EQ(Backend(player).UserId(), Backend(other).UserId());
 
-    player.options.backend.SpecificUser = false;
+    player.options.backend.specificUser = false;
     player.options.backend.simulateNewUser = true;
     std::set<std::string> users;
     std::set<std::string> devices;
@@ -171,28 +171,28 @@ TEST_F(SignInTest, ARefusedCallEndsTheSignInBeforeTheSocketAndTheTokenIsKept) {
     const GameBackend& backend = Backend(player);
     EXPECT_EQ(backend.Session()->token, credentials.value("nakama.session", ""));
     EXPECT_FALSE(backend.titleData);
-    EXPECT_FALSE(backend.Socket);
+    EXPECT_FALSE(backend.socket);
     EXPECT_EQ(Credentials(player), credentials);
 
     // A sign-in that is itself refused leaves no session at all.
     Client& stranger = simulation.AddClient();
     Plug(stranger);
     stranger.options.backend.autoAuthenticated = false;
-    stranger.options.backend.backendConfig.ProductionBackendSetting.serverKey = "not-the-key";
+    stranger.options.backend.backendConfig.productionBackendSetting.serverKey = "not-the-key";
     stranger.Launch();
     ended = false;
     RunToEnd(stranger, ended, [&] { return Backend(stranger).AutoAuthenticate(); });
     ASSERT_TRUE(RunOnline([&] { return ended; }));
     EXPECT_EQ(Backend(stranger).Session(), std::nullopt);
     EXPECT_FALSE(Backend(stranger).titleData);
-    EXPECT_FALSE(Backend(stranger).Socket);
+    EXPECT_FALSE(Backend(stranger).socket);
     EXPECT_FALSE(Credentials(stranger).contains("nakama.session"));
     EXPECT_TRUE(Credentials(stranger).contains("deviceId"));
 }
 
 TEST_F(SignInTest, AGameWithAnotherServerKeyTellsThePlayerThatItCannotSignIn) {
     Plug(player);
-    player.options.backend.backendConfig.ProductionBackendSetting.serverKey = "not-the-key";
+    player.options.backend.backendConfig.productionBackendSetting.serverKey = "not-the-key";
     player.Launch();
     ASSERT_TRUE(RunOnline([&] { return player.Shows("CannotSignIn"); })) << server->Log();
     Screenshot("cannot_sign_in");
@@ -232,21 +232,21 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     saveProfile(player, "Sara");
     saveProfile(other, "Dariush");
     const ZiduProfileData seen = read(player, otherId);
-    EXPECT_EQ(seen.DisplayName, "Dariush");
+    EXPECT_EQ(seen.displayName, "Dariush");
     EXPECT_EQ(seen.id, otherId);
-    EXPECT_EQ(seen.UserName, otherId);
-    EXPECT_EQ(seen.AvatarItemKey, "avatar_1");
+    EXPECT_EQ(seen.userName, otherId);
+    EXPECT_EQ(seen.avatarItemKey, "avatar_1");
     EXPECT_EQ(seen.borderItemKey, "frame_1");
-    const int level = other.contexts().core.Get<LUM_Level>().Value;
-    EXPECT_EQ(seen.MetaData,
+    const int level = other.contexts().core.Get<LumLevel>().value;
+    EXPECT_EQ(seen.metaData,
               (std::map<std::string, std::string>{{"Level", std::to_string(level)}}));
-    EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
+    EXPECT_EQ(read(other, playerId).displayName, "Sara");
 
     // The account itself carries the name, and the id under the game's prefix.
     api::Account account;
     bool found = false;
     RunToEnd(player, found,
-             [&] { return Asked(*Backend(player).Client, api::GetAccount{}, account); });
+             [&] { return Asked(*Backend(player).client, api::GetAccount{}, account); });
     ASSERT_TRUE(RunOnline([&] { return found; }));
     EXPECT_EQ(account.user.displayName, "Sara");
     EXPECT_EQ(account.user.username, "zidu_" + playerId);
@@ -254,9 +254,9 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     // Another's profile is read once a run; the own one always.
     saveProfile(other, "Kourosh");
     saveProfile(player, "Shirin");
-    EXPECT_EQ(read(player, otherId).DisplayName, "Dariush");
-    EXPECT_EQ(read(player, playerId).DisplayName, "Shirin");
-    EXPECT_EQ(read(other, playerId).DisplayName, "Sara");
+    EXPECT_EQ(read(player, otherId).displayName, "Dariush");
+    EXPECT_EQ(read(player, playerId).displayName, "Shirin");
+    EXPECT_EQ(read(other, playerId).displayName, "Sara");
 
     // Several at once: the cached ones, the missing ones from the server, and none for a stranger.
     BackendOutcome<std::map<std::string, std::optional<std::string>>> several;
@@ -269,8 +269,8 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     ASSERT_TRUE(several);
     auto& urls = several.value;
     ASSERT_EQ(urls.size(), 3);
-    EXPECT_EQ(ZiduProfileData::FromJson(urls[otherId].value_or(""))->DisplayName, "Kourosh");
-    EXPECT_EQ(ZiduProfileData::FromJson(urls[playerId].value_or(""))->DisplayName, "Sara");
+    EXPECT_EQ(ZiduProfileData::FromJson(urls[otherId].value_or(""))->displayName, "Kourosh");
+    EXPECT_EQ(ZiduProfileData::FromJson(urls[playerId].value_or(""))->displayName, "Sara");
     EXPECT_EQ(urls[stranger], std::nullopt);
 }
 

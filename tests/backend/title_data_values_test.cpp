@@ -36,10 +36,10 @@ TEST(TitleDataValues, PrizeRowsKeepTheirOrder) {
         R"({"PrizeContent": [{"From": 1, "To": 1, "ItemName": "Coin5000"},
                              {"From": 2, "To": 3, "ItemName": "Coin2500"}]})");
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->PrizeContent.size(), 2u);
-    EXPECT_EQ(table->PrizeContent[1].From, 2);
-    EXPECT_EQ(table->PrizeContent[1].To, 3);
-    EXPECT_EQ(table->PrizeContent[1].ItemName, "Coin2500");
+    ASSERT_EQ(table->prizeContent.size(), 2u);
+    EXPECT_EQ(table->prizeContent[1].from, 2);
+    EXPECT_EQ(table->prizeContent[1].to, 3);
+    EXPECT_EQ(table->prizeContent[1].itemName, "Coin2500");
     EXPECT_EQ(ParseMarketPurchaseFee(R"({"gem": -2, "coin": 3})"),
               (std::map<std::string, std::int32_t>{{"coin", 3}, {"gem", -2}}));
 }

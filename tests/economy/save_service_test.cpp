@@ -48,7 +48,7 @@ TEST_F(SaveServiceTest, WritesGatherIntoOneFlushWhichAPauseBringsForward) {
 
 TEST_F(SaveServiceTest, AnEconomySaveWritesAtOnceAndAgainLaterAndOnlyThatIsAnnounced) {
     int announced = 0;
-    saves.OnCacheSaved.Subscribe(owner, [&] { announced = WritesOnDisk(); });
+    saves.onCacheSaved.Subscribe(owner, [&] { announced = WritesOnDisk(); });
     init.Initialize();
     saves.SaveEconomy();
     EXPECT_EQ(WritesOnDisk(), 1);

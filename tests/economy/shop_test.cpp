@@ -45,7 +45,7 @@ protected:
     static std::int64_t Coins() {
         return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
     }
-    static int Price(const char* item) { return CatalogEntity(item).Get<ShopItem>().Price; }
+    static int Price(const char* item) { return CatalogEntity(item).Get<ShopItem>().price; }
     static bool Worn(const char* item) { return CatalogEntity(item).Has<GameEquippedItem>(); }
 
     QStringList Deck(const QString& kind) {

@@ -57,9 +57,9 @@ TEST_F(DailyGiftTest, OnePickPaysItsCardAndTheLevelBonusAndFliesToTheCounter) {
     AwaitResult();
     Screenshot("gift-4-result");
 
-    ASSERT_GT(core().Get<LUM_Level>().Value, 0);
+    ASSERT_GT(core().Get<LumLevel>().value, 0);
     const int total = player.Item("DailyGift.card8").property("transactionValue").toInt() +
-                      2 * (core().Get<LUM_Level>().Value + 1);
+                      2 * (core().Get<LumLevel>().value + 1);
     EXPECT_EQ(Coins(), before + total);
     EXPECT_EQ(player.Item("DailyGift.total").property("value"), total);
     EXPECT_TRUE(player.Item("DailyGift.day1").property("check").toBool());

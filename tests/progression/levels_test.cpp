@@ -37,12 +37,12 @@ TEST_F(LevelsTest, MatchesRaiseTheLevelUpToTheCap) {
     LevelUpService::instance().IncreaseXpWithIdWhenLoss(0);
     LevelUpService::instance().IncreaseXpWithId(99);
     player.Relaunch();
-    EXPECT_EQ(core().Get<LUM_Level>().Value, 1);
-    EXPECT_EQ(core().Get<LUM_InLevelXp>().Value, 25);
+    EXPECT_EQ(core().Get<LumLevel>().value, 1);
+    EXPECT_EQ(core().Get<LumInLevelXp>().value, 25);
 
     LevelUpService::instance().IncreaseXpWithName("a", 10);
     simulation.Step(2);
-    EXPECT_TRUE(core().Has<LUM_ReachToMaxXp>());
+    EXPECT_TRUE(core().Has<LumReachToMaxXp>());
     LevelUpService::instance().IncreaseXpWithId(0);
     EXPECT_EQ(EconomyServices::CurrencyService().GetCurrencyBalance("xp"), 150);
 }

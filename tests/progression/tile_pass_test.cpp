@@ -981,7 +981,7 @@ class TilePassMatchKillTest : public MatchFlowTest, public testing::WithParamInt
 TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
     // The season starts at the level after a new player's.
     player.Launch();
-    const int start = core().Get<LUM_Level>().Value + 1;
+    const int start = core().Get<LumLevel>().value + 1;
     player.Kill();
     player.OverrideAsset("config/TilePassConfig.json",
                          fmt::format(R"({{"OffBattlePassNumberOfDays": 20, "TilePassCycleDays": 30,
@@ -990,7 +990,7 @@ TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
                                      start));
     simulation.wallClock->now = UtcTime(local_days(2026y / 3 / 1).time_since_epoch() + 16h);
     player.Launch();
-    for (int match = 0; core().Get<LUM_Level>().Value < start; ++match) {
+    for (int match = 0; core().Get<LumLevel>().value < start; ++match) {
         ASSERT_LT(match, 6);
         if (match > 0) {
             person.FinishMatch();

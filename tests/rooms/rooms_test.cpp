@@ -41,7 +41,7 @@ struct ChangeRecorder : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
 
     void Execute(Entity entity) {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
-        heard->push_back(change.Key + "=" + change.Value.value_or("?"));
+        heard->push_back(change.key + "=" + change.value.value_or("?"));
     }
 };
 
@@ -53,7 +53,7 @@ protected:
         core.Create<Map>(0).Add<PlayerAmount>(4).Add<MapReward>(200).Add<MapRounds>(3);
         core.Set<SelectedMap>(0);
         for (int slot = 0; slot < kSeatCount; ++slot) {
-            views.Spots[slot] = &seats[slot];
+            views.spots[slot] = &seats[slot];
         }
         systems.Add(RoomServerFeature()).Add(OfflineRestoreFeature()).Add(SeatReaderFeature());
         systems.AddRow<ChangeRecorder>("ChangeRecorder", &heard);
@@ -89,7 +89,7 @@ protected:
     Texts Slots() const {
         Texts shown;
         for (const PlainSeat& seat : seats) {
-            shown.push_back(fmt::format("{}:{}", seat.SpotId, seat.UserId));
+            shown.push_back(fmt::format("{}:{}", seat.spotId, seat.userId));
         }
         return shown;
     }
@@ -107,7 +107,7 @@ protected:
             written.push_back(change.first);
         }
     }};
-    RoomServerService room_server;
+    RoomServerService roomServer;
     RoomServerCallbackService callbacks;
     FakeOnlineService bots;
     Feature systems;
@@ -169,7 +169,7 @@ TEST_F(RoomsTest, OnlineTheWriterHearsItsWriteTwice) {
     WaitOnline();
     Step(10);
     heard.clear();
-    room_server.setRoomProperties(RoomKey("25"), "3");
+    roomServer.SetRoomProperties(RoomKey("25"), "3");
     client.SetRoomProperties({{"n", 4}});
     Step();
     EXPECT_EQ(heard, (Texts{"25=3", "n=?"}));
@@ -187,10 +187,10 @@ TEST_F(RoomsTest, OnlineAKeyThatChangesTwiceBeforeItIsReadIsReadAtEachValue) {
     client.SetRoomProperties({{"40", "4"}});
     Step();
     EXPECT_EQ(heard, (Texts{"23=7", "19=31,40"}));
-    EXPECT_EQ(*room_server.LatestRoomProperties().FindText("23"), "7");
+    EXPECT_EQ(*roomServer.LatestRoomProperties().FindText("23"), "7");
     Step();
     EXPECT_EQ(heard, (Texts{"23=7", "19=31,40", "23=", "27=7,12,30,44", "40=4"}));
-    EXPECT_EQ(*room_server.LatestRoomProperties().FindText("23"), "");
+    EXPECT_EQ(*roomServer.LatestRoomProperties().FindText("23"), "");
 }
 
 TEST_F(RoomsTest, TheFourthPersonCompletesTheRoomButNotByComingBackToIt) {
@@ -235,13 +235,13 @@ TEST_F(RoomsTest, SlotsTurnWithTheOwnSeatAndPassOverWhatIsBroken) {
                               {"PlayerData_4", "[[["}});
     Step();
     EXPECT_EQ(game.Get<MyNewSpotsOrder>().value, (std::vector{3, 1, 4, 2}));
-    EXPECT_EQ(seats[0].SpotId, 3);
+    EXPECT_EQ(seats[0].spotId, 3);
     EXPECT_EQ(Slots()[2], "1:a");
-    EXPECT_EQ(seats[1].UserId + seats[3].UserId, "");
+    EXPECT_EQ(seats[1].userId + seats[3].userId, "");
 
     // "a" has taken over from a bot.
     const GameEntity player = game.Create<Player>(1, "bot1").Raise<BotPlayer>();
-    RoomPlayerPropertyExtension::setSpotValues("a");
+    RoomPlayerPropertyExtension::SetSpotValues("a");
     EXPECT_EQ(seats[2].name, "Ava");
     EXPECT_EQ(player.Get<Spot>().value, &seats[2]);
     EXPECT_FALSE(player.Has<BotPlayer>());

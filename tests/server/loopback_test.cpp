@@ -83,7 +83,7 @@ protected:
         };
         for (Client* client : clients) {
             client->contexts().core.OnAny<ShowFinalGameScoreAndResult>(owner_, [&, client] {
-                winnerShownTo[client] = client->contexts().core.Get<EndMatch>().value_winnerTeam;
+                winnerShownTo[client] = client->contexts().core.Get<EndMatch>().valueWinnerTeam;
             });
         }
         ASSERT_TRUE(simulation.RunUntil(playOn, 2h));

@@ -29,7 +29,7 @@ class InternetCheckerTest : public EngineTest {
 protected:
     void Start() {
         checker.emplace(InternetChecker::Probes{first, second});
-        checker->OnInternetStatusChanged.Subscribe(owner, [&](bool up) { changes.push_back(up); });
+        checker->onInternetStatusChanged.Subscribe(owner, [&](bool up) { changes.push_back(up); });
     }
     void Wait(Seconds span) { Step(static_cast<int>(span.count() * 60)); }
 

@@ -14,8 +14,8 @@ protected:
         core.onApplicationPause.Subscribe(listener, [this] { heard += 'p'; });
         core.onApplicationResume.Subscribe(listener, [this] { heard += 'r'; });
         auto& match = AppLifeCycleService::instance();
-        match.OnApplicationPuase.Subscribe(listener, [this] { heard += 'P'; });
-        match.OnApplicationResume.Subscribe(listener, [this] { heard += 'R'; });
+        match.onApplicationPuase.Subscribe(listener, [this] { heard += 'P'; });
+        match.onApplicationResume.Subscribe(listener, [this] { heard += 'R'; });
         simulation.Wait(1s);
     }
     std::string Heard() { return std::exchange(heard, {}); }

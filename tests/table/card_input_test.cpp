@@ -7,7 +7,7 @@
 namespace zidu {
 namespace {
 
-using enum clickedCardKind;
+using enum ClickedCardKind;
 
 constexpr QPointF kFelt{540, 930};
 

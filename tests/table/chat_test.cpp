@@ -157,7 +157,7 @@ TEST_F(OnlineChatTest, EquippedItemsShowOnTheOtherScreens) {
     SitDown();
     EXPECT_EQ(SpotAt(2).inGameAvatar(), "items/avatar_3");
     EXPECT_EQ(SpotAt(2).inGameFrame(), "items/frame_2");
-    EXPECT_EQ(SpotAt(2).BakCard, "backCard_9");
+    EXPECT_EQ(SpotAt(2).bakCard, "backCard_9");
 }
 
 TEST_F(OnlineChatTest, HostilePayloadsAndNamesBreakNothing) {

@@ -66,7 +66,7 @@ protected:
 
     static CardViewScript& Card(int id) { return *ZiduViewService::instance().cards.at(id - 1); }
     static bool IsInHand(int id) { return Card(id).entity().Has<HandState>(); }
-    static clickedCardKind StateOf(int id) { return Card(id).entity().Get<CardClickState>().value; }
+    static ClickedCardKind StateOf(int id) { return Card(id).entity().Get<CardClickState>().value; }
     int Shown(const QString& item, const char* property) {
         return player.Item(item).property(property).toInt();
     }

@@ -197,7 +197,7 @@ TEST_F(TableTest, TheHakemMayAskForOneTrumpAndTheAnnouncementHidesItself) {
 
 TEST_F(TableTest, TheScoreIsSeenFromTheOwnTeamsSide) {
     SitDownToFirstTurn();
-    SpotAt(0).SpotId = 2;
+    SpotAt(0).spotId = 2;
     core().Replace<SecondTeamScore>(3);
     core().Replace<FirstTeamRound>(1);
     simulation.Step();

@@ -20,7 +20,7 @@ void RunOnline(Visit& visit, const std::function<bool()>& done, const char* what
 
 void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
     client.options.backend.autoAuthenticated = true;
-    client.options.backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+    client.options.backend.backendConfig.productionBackendSetting = {.scheme = "http",
                                                                      .serverAddress = "127.0.0.1",
                                                                      .port = server.url().port(),
                                                                      .serverKey = "defaultkey"};
@@ -28,7 +28,7 @@ void SignIn(Visit& visit, Client& client, const ServerProcess& server) {
     RunOnline(
         visit,
         [&] {
-            const auto& socket = GameBackend::instance(client.engine()).Socket;
+            const auto& socket = GameBackend::instance(client.engine()).socket;
             return client.IsRunning() && socket && socket->IsOpen();
         },
         "A player could not sign in");

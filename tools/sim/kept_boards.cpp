@@ -41,7 +41,7 @@ QStringList ServerArguments(const std::optional<PostgresDatabase>& database,
 }
 
 BackendClient* BackendOf(Client& client) {
-    return client.IsRunning() ? GameBackend::instance(client.engine()).Client.get() : nullptr;
+    return client.IsRunning() ? GameBackend::instance(client.engine()).client.get() : nullptr;
 }
 
 // The trophies on the result screen, once it is up.
@@ -103,7 +103,7 @@ void KeptBoards::KeepTheDevicesTime() {
 void KeptBoards::SignIn(Participant& participant) {
     GameBackend::Options& backend = participant.client.options.backend;
     backend.autoAuthenticated = true;
-    backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+    backend.backendConfig.productionBackendSetting = {.scheme = "http",
                                                       .serverAddress = "127.0.0.1",
                                                       .port = server_->url().port(),
                                                       .serverKey = "defaultkey"};
@@ -136,7 +136,7 @@ void KeptBoards::Step(Participant& participant) {
     }
     CoreContext& core = client.contexts().core;
     if (!account.paid && core.Has<EndMatch>()) {
-        const bool won = core.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value;
+        const bool won = core.Get<EndMatch>().valueWinnerTeam == core.Get<SelfPlayerTeam>().value;
         // A defeat under the trophy booster costs nothing.
         account.paid = won || !core.Has<TrophyBoosterSelected>()
                            ? LeaderboardService::instance().GetTrophyDelta(

@@ -65,7 +65,7 @@ void Participant::Step() {
     if (!winner_ && client.IsRunning()) {
         CoreContext& core = client.contexts().core;
         if (core.Has<EndMatch>()) {
-            winner_ = core.Get<EndMatch>().value_winnerTeam;
+            winner_ = core.Get<EndMatch>().valueWinnerTeam;
             won_ = winner_ == core.Get<SelfPlayerTeam>().value;
             const LevelUpService& levels = LevelUpService::instance(client.engine());
             experienceDue_ +=
@@ -83,10 +83,10 @@ bool Participant::FellOut() const {
 std::optional<std::string> Participant::Verdict() {
     const Engine::Scope scope(client.engine());
     const MapTransactionKeys& keys = GetEntityWithMap(mapId_).Get<MapTransactionKeys>();
-    std::map<std::string, int> due{{keys.EntryKey, 0}, {keys.RewardKey, 0}, {keys.LoseKey, 0}};
+    std::map<std::string, int> due{{keys.entryKey, 0}, {keys.rewardKey, 0}, {keys.loseKey, 0}};
     // Who left before the start has paid only if they joined somebody else's room.
-    due[keys.EntryKey] = seated_ ? 1 : std::min(purchases_[keys.EntryKey], 1);
-    due[won_ ? keys.RewardKey : keys.LoseKey] += winner_ ? 1 : 0;
+    due[keys.entryKey] = seated_ ? 1 : std::min(purchases_[keys.entryKey], 1);
+    due[won_ ? keys.rewardKey : keys.loseKey] += winner_ ? 1 : 0;
     for (const auto& [key, times] : due) {
         if (purchases_[key] != times) {
             return fmt::format("\"{}\" was made {} times instead of {}", key, purchases_[key],

@@ -68,7 +68,7 @@ void InputService::OnClickCancelMatchFound() {
         // The timer is gone once it has run out.
         const auto* timer = game().Holder<MatchMaking>().Find<Timer>();
         const double waited = timer != nullptr
-                                  ? timer->Value
+                                  ? timer->value
                                   : GameConfigService::instance().config.MaxMatchFoundTime;
         core().Create<CancelMatchMakingClickEvent>(static_cast<int>(waited));
         core().Create<CancelMatchMaking>();
@@ -80,8 +80,8 @@ void InputService::OnClickBackToMainMenuEndGame() {
         engine().preferences.DeleteKey(LocalSetting::LastRoomName);
         engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
         auto* ads = FindAdController();
-        if (ads != nullptr && GameConfigService::instance().AdActivate &&
-            ads->isInterstisialChainReady()) {
+        if (ads != nullptr && GameConfigService::instance().adActivate &&
+            ads->IsInterstisialChainReady()) {
             // Every ad that is shown closes once, and the way back waits for it.
             ads->ShowInterstisialChain([input = QPointer(this)] {
                 if (input) {

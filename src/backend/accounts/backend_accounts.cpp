@@ -50,14 +50,14 @@ Task BackendAccounts::AvatarUrls(
 Task BackendAccounts::SaveProfile(ZiduProfileData profile, BackendOutcome<Done>& result) {
     co_await Outcome(result, [&](Done&) -> Task {
         // The account's name is the game's, as its boards and clans are.
-        std::string userName = profile.UserName.value_or("");
+        std::string userName = profile.userName.value_or("");
         if (!backend_.IsPrefixGameId(userName)) {
             userName = backend_.PrefixGameId(userName);
         }
         api::Nothing accepted;
         co_await Asked(backend_.RequireClient(),
                        api::UpdateAccount{.username = std::move(userName),
-                                          .displayName = profile.DisplayName.value_or(""),
+                                          .displayName = profile.displayName.value_or(""),
                                           .avatarUrl = profile.ToString()},
                        accepted);
     });

@@ -25,17 +25,17 @@ Task BackendClans::Asked(Request request, BackendOutcome<typename Request::Answe
     const auto reply = std::make_shared<std::optional<Reply>>();
     const auto keep = [reply](const Reply& given) { *reply = given; };
     if constexpr (api::SocketCall<Request>) {
-        if (!backend_.Socket || !backend_.Socket->IsOpen()) {
+        if (!backend_.socket || !backend_.socket->IsOpen()) {
             result.error = BackendError{"The backend's socket is not open"};
             co_return;
         }
-        backend_.Socket->Ask(request, keep);
+        backend_.socket->Ask(request, keep);
     } else {
-        if (!backend_.Client) {
+        if (!backend_.client) {
             result.error = BackendError{"The backend's client is not made yet"};
             co_return;
         }
-        backend_.Client->Ask(request, keep);
+        backend_.client->Ask(request, keep);
     }
     co_await Until([reply] { return reply->has_value(); });
     result.error = (*reply)->error;

@@ -45,19 +45,19 @@ struct DeviceAuthenticateLegacySystem : ReactiveSystem<Added<RequestLegacyDevice
                 return;
             }
             Client().LoginWithAndroidDeviceID(
-                {.AndroidDeviceId = deviceId,
-                 .AndroidDevice = QSysInfo::prettyProductName().toStdString(),
-                 .CreateAccount = true,
-                 .TitleId = Client().TitleId(),
-                 .InfoRequestParameters = {.GetPlayerProfile = request.Has<GetPlayerProfile>(),
-                                           .GetPlayerStatistics =
+                {.androidDeviceId = deviceId,
+                 .androidDevice = QSysInfo::prettyProductName().toStdString(),
+                 .createAccount = true,
+                 .titleId = Client().TitleId(),
+                 .infoRequestParameters = {.getPlayerProfile = request.Has<GetPlayerProfile>(),
+                                           .getPlayerStatistics =
                                                request.Has<GetPlayerStatistics>(),
-                                           .GetTitleData = request.Has<GetTitleData>(),
-                                           .GetUserData = request.Has<GetUserData>(),
-                                           .GetUserInventory = request.Has<GetUserInventory>(),
-                                           .GetUserVirtualCurrency =
+                                           .getTitleData = request.Has<GetTitleData>(),
+                                           .getUserData = request.Has<GetUserData>(),
+                                           .getUserInventory = request.Has<GetUserInventory>(),
+                                           .getUserVirtualCurrency =
                                                request.Has<GetUserVirtualCurrency>(),
-                                           .GetUserAccountInfo = true}},
+                                           .getUserAccountInfo = true}},
                 [game = &game](const LoginResult& result) {
                     game->Create<LegacyLoginResult>(result);
                 },
@@ -73,31 +73,31 @@ struct OnAuthenticateLegacySystem : ReactiveSystem<Added<LegacyLoginResult>> {
         const LoginResult& result = answer.Get<LegacyLoginResult>().value;
         const CoreEntity account = Account(core);
         account.Raise<LegacyAuthenticate>()
-            .Replace<LegacyNewPlayer>(result.NewlyCreated)
-            .Replace<LegacyId>(result.LegacyAccountId)
-            .Replace<LegacyEntityToken>(result.EntityToken);
-        if (const auto& payload = result.InfoResultPayload) {
-            if (payload->TitleData) {
-                account.Replace<LegacyTitleData>(*payload->TitleData);
+            .Replace<LegacyNewPlayer>(result.newlyCreated)
+            .Replace<LegacyId>(result.legacyAccountId)
+            .Replace<LegacyEntityToken>(result.entityToken);
+        if (const auto& payload = result.infoResultPayload) {
+            if (payload->titleData) {
+                account.Replace<LegacyTitleData>(*payload->titleData);
                 answer.Raise<GameLegacyDestroyed>();
             }
-            if (payload->UserData) {
-                game.Create<LegacyUserDataComponentResult>(*payload->UserData);
+            if (payload->userData) {
+                game.Create<LegacyUserDataComponentResult>(*payload->userData);
             }
-            if (payload->UserInventory) {
-                account.Replace<LegacyUserInventory>(*payload->UserInventory);
+            if (payload->userInventory) {
+                account.Replace<LegacyUserInventory>(*payload->userInventory);
             }
-            if (payload->AccountInfo) {
-                account.Replace<LegacyUserAccountInfo>(*payload->AccountInfo);
+            if (payload->accountInfo) {
+                account.Replace<LegacyUserAccountInfo>(*payload->accountInfo);
                 account.Replace<LegacyUserDisplayName>(
-                    payload->AccountInfo->TitleInfo ? payload->AccountInfo->TitleInfo->DisplayName
+                    payload->accountInfo->titleInfo ? payload->accountInfo->titleInfo->displayName
                                                     : std::string());
             }
-            if (payload->PlayerStatistics) {
-                account.Replace<PlayerStatistics>(*payload->PlayerStatistics);
+            if (payload->playerStatistics) {
+                account.Replace<PlayerStatistics>(*payload->playerStatistics);
             }
         }
-        game.Create<LegacyGetStoreItemsRequest>(GetStoreItemsRequest{.StoreId = "store"});
+        game.Create<LegacyGetStoreItemsRequest>(GetStoreItemsRequest{.storeId = "store"});
     }
 };
 
@@ -115,14 +115,14 @@ struct RegisterPushNotifTokenSystem
     : ReactiveSystem<Added<PushNotificationToken>, Added<LegacyAuthenticate>> {
     void Execute(Batch) {
         const LegacyService* service = LegacyService::TryInstance();
-        if (!IsSignedIn(core) || service == nullptr || !service->PushNotificationToken ||
-            service->PushNotificationToken->empty()) {
+        if (!IsSignedIn(core) || service == nullptr || !service->pushNotificationToken ||
+            service->pushNotificationToken->empty()) {
             return;
         }
         Client().AndroidDevicePushNotificationRegistration(
-            {.DeviceToken = *service->PushNotificationToken,
-             .ConfirmationMessage = "Push notifications registered successfully",
-             .SendPushNotificationConfirmation = true},
+            {.deviceToken = *service->pushNotificationToken,
+             .confirmationMessage = "Push notifications registered successfully",
+             .sendPushNotificationConfirmation = true},
             [](bool) { Log::Info("The earlier backend took the push token"); },
             [](const LegacyError& error) {
                 Log::Warning("Api error: the push token was refused: {}", error.message);

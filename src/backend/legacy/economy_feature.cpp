@@ -9,7 +9,7 @@ struct RequestCatalogItemSystem : ReactiveSystem<Added<LegacyGetCatalogItemReque
     bool Filter(GameEntity entity) { return entity.Has<LegacyGetCatalogItemRequest>(); }
     void Execute(GameEntity request) {
         Client().GetCatalogItems(
-            {.CatalogVersion = request.Get<LegacyGetCatalogItemRequest>().catalogVersion},
+            {.catalogVersion = request.Get<LegacyGetCatalogItemRequest>().catalogVersion},
             [game = &game](const GetCatalogItemsResult& result) {
                 game->Create<LegacyGetCatalogItemResult>(result);
             },
@@ -23,7 +23,7 @@ struct RequestStoreItemSystem : ReactiveSystem<Added<LegacyGetStoreItemsRequest>
     bool Filter(GameEntity entity) { return entity.Has<LegacyGetStoreItemsRequest>(); }
     void Execute(GameEntity request) {
         const GetStoreItemsRequest& asked = request.Get<LegacyGetStoreItemsRequest>().value;
-        Client().GetStoreItems({.StoreId = asked.StoreId, .CatalogVersion = asked.CatalogVersion},
+        Client().GetStoreItems({.storeId = asked.storeId, .catalogVersion = asked.catalogVersion},
                                [game = &game](const GetStoreItemsResult& result) {
                                    game->Create<GameLegacyGetStoreItemsResult>(result);
                                },
@@ -38,10 +38,10 @@ struct RequestUserInventorySystem : ReactiveSystem<Added<GetUserInventory>> {
     void Execute(Batch asked) {
         Client().GetUserInventory(
             [game = &game](const GetUserInventoryResult& result) {
-                game->Create<LegacyGetVirtualCurrencyResult>(result.VirtualCurrency);
+                game->Create<LegacyGetVirtualCurrencyResult>(result.virtualCurrency);
                 game->Create<LegacyGetVirtualCurrencyRechargeTimeResult>(
-                    result.VirtualCurrencyRechargeTimes);
-                game->Create<LegacyGetUserInventoryResult>(result.Inventory);
+                    result.virtualCurrencyRechargeTimes);
+                game->Create<LegacyGetUserInventoryResult>(result.inventory);
             },
             {});
         for (const GameEntity entity : asked) {
@@ -51,7 +51,7 @@ struct RequestUserInventorySystem : ReactiveSystem<Added<GetUserInventory>> {
 };
 
 const GetPlayerCombinedInfoResultPayload* PayloadOf(GameEntity login) {
-    const auto& payload = login.Get<LegacyLoginResult>().value.InfoResultPayload;
+    const auto& payload = login.Get<LegacyLoginResult>().value.infoResultPayload;
     return payload ? &*payload : nullptr;
 }
 
@@ -63,7 +63,7 @@ struct LoginSystem : ReactiveSystem<Added<LegacyLoginResult>> {
 struct CheckVirtualCurrencyOnLoginSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
-        game.Create<LegacyGetVirtualCurrencyResult>(payload ? payload->UserVirtualCurrency
+        game.Create<LegacyGetVirtualCurrencyResult>(payload ? payload->userVirtualCurrency
                                                             : std::nullopt);
     }
 };
@@ -71,9 +71,9 @@ struct CheckVirtualCurrencyOnLoginSystem : LoginSystem {
 struct CheckVirtualCurrencyRechargeTimeOnLoginResultSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
-        if (payload && payload->UserVirtualCurrencyRechargeTimes) {
+        if (payload && payload->userVirtualCurrencyRechargeTimes) {
             game.Create<LegacyGetVirtualCurrencyRechargeTimeResult>(
-                *payload->UserVirtualCurrencyRechargeTimes);
+                *payload->userVirtualCurrencyRechargeTimes);
         }
     }
 };
@@ -81,8 +81,8 @@ struct CheckVirtualCurrencyRechargeTimeOnLoginResultSystem : LoginSystem {
 struct CheckUserInventoryOnLoginResultSystem : LoginSystem {
     void Execute(GameEntity login) {
         const auto* payload = PayloadOf(login);
-        if (payload && payload->UserInventory) {
-            game.Create<LegacyGetUserInventoryResult>(*payload->UserInventory);
+        if (payload && payload->userInventory) {
+            game.Create<LegacyGetUserInventoryResult>(*payload->userInventory);
         }
     }
 };
@@ -95,7 +95,7 @@ struct UpdateInventoryOnPurchaseResultSystem : ReactiveSystem<Added<LegacyPurcha
         if (const auto* mirrored = Account(core).Find<LegacyUserInventory>()) {
             inventory = mirrored->value;
         }
-        const auto& bought = purchase.Get<LegacyPurchaseItemResult>().value.Items;
+        const auto& bought = purchase.Get<LegacyPurchaseItemResult>().value.items;
         inventory.insert(inventory.end(), bought.begin(), bought.end());
         game.Create<LegacyGetUserInventoryResult>(std::move(inventory));
     }
@@ -117,12 +117,12 @@ struct CreateCatalogItemOnGetCatalogResultSystem
     bool Filter(GameEntity entity) { return entity.Has<LegacyGetCatalogItemResult>(); }
     void Execute(GameEntity answer) {
         const GetCatalogItemsResult& result = answer.Get<LegacyGetCatalogItemResult>().value;
-        const std::string version = result.Request.CatalogVersion.value_or("");
+        const std::string version = result.request.catalogVersion.value_or("");
         CoreEntity catalog = core.EntityWith<&LegacyCatalogVersion::storeId>(version);
         if (!catalog) {
             catalog = core.Create<LegacyCatalogVersion>(version);
         }
-        catalog.Replace<LegacyCatalogItems>(result.Catalog);
+        catalog.Replace<LegacyCatalogItems>(result.catalog);
         answer.Raise<GameLegacyDestroyed>();
     }
 };
@@ -132,7 +132,7 @@ struct CreateStoreItemOnStoreItemResultSystem
     bool Filter(GameEntity entity) { return entity.Has<GameLegacyGetStoreItemsResult>(); }
     void Execute(GameEntity answer) {
         const GetStoreItemsResult& store = answer.Get<GameLegacyGetStoreItemsResult>().value;
-        core.Create<CoreLegacyStoreId>(store.StoreId).Add<LegacyStoreItems>(store.Store);
+        core.Create<CoreLegacyStoreId>(store.storeId).Add<LegacyStoreItems>(store.store);
     }
 };
 

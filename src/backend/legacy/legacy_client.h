@@ -20,204 +20,204 @@ struct LegacyError {
 };
 
 struct ItemInstance {
-    std::string ItemId;
-    std::string ItemInstanceId;
-    std::string ItemClass;
-    std::string CatalogVersion;
-    std::string DisplayName;
-    std::string Annotation;
-    std::optional<std::map<std::string, std::string>> CustomData;
-    std::optional<std::int32_t> RemainingUses;
-    std::int32_t UnitPrice = 0;
-    std::string UnitCurrency;
-    std::optional<std::string> PurchaseDate;  // ISO 8601
-    std::optional<std::string> Expiration;
-    std::optional<std::string> BundleParent;
-    std::vector<std::string> BundleContents;
+    std::string itemId;
+    std::string itemInstanceId;
+    std::string itemClass;
+    std::string catalogVersion;
+    std::string displayName;
+    std::string annotation;
+    std::optional<std::map<std::string, std::string>> customData;
+    std::optional<std::int32_t> remainingUses;
+    std::int32_t unitPrice = 0;
+    std::string unitCurrency;
+    std::optional<std::string> purchaseDate;  // ISO 8601
+    std::optional<std::string> expiration;
+    std::optional<std::string> bundleParent;
+    std::vector<std::string> bundleContents;
 };
 
 struct CatalogItem {
-    std::string ItemId;
-    std::string ItemClass;
-    std::string CatalogVersion;
-    std::string DisplayName;
-    std::string Description;
-    std::vector<std::string> Tags;
-    std::string CustomData;
-    std::map<std::string, std::uint32_t> VirtualCurrencyPrices;
-    std::map<std::string, std::uint32_t> RealCurrencyPrices;
-    bool IsStackable = false;
-    bool IsTradable = false;
-    std::optional<std::int32_t> ConsumableUsageCount;
+    std::string itemId;
+    std::string itemClass;
+    std::string catalogVersion;
+    std::string displayName;
+    std::string description;
+    std::vector<std::string> tags;
+    std::string customData;
+    std::map<std::string, std::uint32_t> virtualCurrencyPrices;
+    std::map<std::string, std::uint32_t> realCurrencyPrices;
+    bool isStackable = false;
+    bool isTradable = false;
+    std::optional<std::int32_t> consumableUsageCount;
 };
 
 struct StoreItem {
-    std::string ItemId;
-    std::map<std::string, std::uint32_t> VirtualCurrencyPrices;
-    std::map<std::string, std::uint32_t> RealCurrencyPrices;
-    nlohmann::json CustomData;
-    std::optional<std::uint32_t> DisplayPosition;
+    std::string itemId;
+    std::map<std::string, std::uint32_t> virtualCurrencyPrices;
+    std::map<std::string, std::uint32_t> realCurrencyPrices;
+    nlohmann::json customData;
+    std::optional<std::uint32_t> displayPosition;
 };
 
 struct VirtualCurrencyRechargeTime {
-    std::int32_t RechargeMax = 0;
-    std::string RechargeTime;  // ISO 8601, when the next unit comes
-    std::int32_t SecondsToRecharge = 0;
+    std::int32_t rechargeMax = 0;
+    std::string rechargeTime;  // ISO 8601, when the next unit comes
+    std::int32_t secondsToRecharge = 0;
 };
 
 using VirtualCurrencyBalances = std::map<std::string, std::int32_t>;
 using RechargeTimes = std::map<std::string, VirtualCurrencyRechargeTime>;
 
 struct StatisticValue {
-    std::string StatisticName;
-    std::int32_t Value = 0;
+    std::string statisticName;
+    std::int32_t value = 0;
     std::uint32_t Version = 0;
 };
 struct StatisticUpdate {
-    std::string StatisticName;
-    std::int32_t Value = 0;
+    std::string statisticName;
+    std::int32_t value = 0;
 };
 
 struct UserDataRecord {
-    std::string Value;
-    std::string LastUpdated;
+    std::string value;
+    std::string lastUpdated;
     bool isPublic = false;
 };
 
 struct UserTitleInfo {
-    std::string DisplayName;
+    std::string displayName;
 };
 struct UserAccountInfo {
-    std::string LegacyAccountId;
-    std::string Username;
-    std::optional<UserTitleInfo> TitleInfo;
+    std::string legacyAccountId;
+    std::string username;
+    std::optional<UserTitleInfo> titleInfo;
 };
 
 struct EntityTokenResponse {
-    std::string EntityToken;
-    std::string TokenExpiration;
-    std::string EntityId;
-    std::string EntityType;
+    std::string entityToken;
+    std::string tokenExpiration;
+    std::string entityId;
+    std::string entityType;
 };
 
 struct PlayerProfile {
-    std::string PlayerId;
-    std::string DisplayName;
+    std::string playerId;
+    std::string displayName;
 };
 
 // What the sign-in brings along when asked to.
 struct GetPlayerCombinedInfoResultPayload {
-    std::optional<UserAccountInfo> AccountInfo;
-    std::optional<std::vector<StatisticValue>> PlayerStatistics;
-    std::optional<std::map<std::string, std::string>> TitleData;
-    std::optional<std::map<std::string, UserDataRecord>> UserData;
-    std::optional<std::vector<ItemInstance>> UserInventory;
-    std::optional<VirtualCurrencyBalances> UserVirtualCurrency;
-    std::optional<RechargeTimes> UserVirtualCurrencyRechargeTimes;
-    std::optional<PlayerProfile> PlayerProfile;
+    std::optional<UserAccountInfo> accountInfo;
+    std::optional<std::vector<StatisticValue>> playerStatistics;
+    std::optional<std::map<std::string, std::string>> titleData;
+    std::optional<std::map<std::string, UserDataRecord>> userData;
+    std::optional<std::vector<ItemInstance>> userInventory;
+    std::optional<VirtualCurrencyBalances> userVirtualCurrency;
+    std::optional<RechargeTimes> userVirtualCurrencyRechargeTimes;
+    std::optional<PlayerProfile> playerProfile;
 };
 
 struct GetPlayerCombinedInfoRequestParams {
-    bool GetPlayerProfile = false;
-    bool GetPlayerStatistics = false;
-    bool GetTitleData = false;
-    bool GetUserData = false;
-    bool GetUserInventory = false;
-    bool GetUserVirtualCurrency = false;
-    bool GetUserAccountInfo = false;
+    bool getPlayerProfile = false;
+    bool getPlayerStatistics = false;
+    bool getTitleData = false;
+    bool getUserData = false;
+    bool getUserInventory = false;
+    bool getUserVirtualCurrency = false;
+    bool getUserAccountInfo = false;
 };
 
 struct LoginWithAndroidDeviceIDRequest {
-    std::string AndroidDeviceId;
-    std::string AndroidDevice;  // the device's model
-    bool CreateAccount = false;
-    std::string TitleId;
-    GetPlayerCombinedInfoRequestParams InfoRequestParameters;
+    std::string androidDeviceId;
+    std::string androidDevice;  // the device's model
+    bool createAccount = false;
+    std::string titleId;
+    GetPlayerCombinedInfoRequestParams infoRequestParameters;
 };
 struct LoginResult {
-    bool NewlyCreated = false;
-    std::string LegacyAccountId;
-    EntityTokenResponse EntityToken;
-    std::optional<GetPlayerCombinedInfoResultPayload> InfoResultPayload;
+    bool newlyCreated = false;
+    std::string legacyAccountId;
+    EntityTokenResponse entityToken;
+    std::optional<GetPlayerCombinedInfoResultPayload> infoResultPayload;
 };
 
 struct AndroidDevicePushNotificationRegistrationRequest {
-    std::string DeviceToken;
-    std::string ConfirmationMessage;
-    bool SendPushNotificationConfirmation = false;
+    std::string deviceToken;
+    std::string confirmationMessage;
+    bool sendPushNotificationConfirmation = false;
 };
 
 struct GetPlayerStatisticsResult {
-    std::vector<StatisticValue> Statistics;
+    std::vector<StatisticValue> statistics;
 };
 struct UpdatePlayerStatisticsRequest {
-    std::vector<StatisticUpdate> Statistics;
+    std::vector<StatisticUpdate> statistics;
 };
 
 struct GetCatalogItemsRequest {
-    std::optional<std::string> CatalogVersion;
+    std::optional<std::string> catalogVersion;
 };
 struct GetCatalogItemsResult {
-    std::vector<CatalogItem> Catalog;
-    GetCatalogItemsRequest Request;  // the one it answers
+    std::vector<CatalogItem> catalog;
+    GetCatalogItemsRequest request;  // the one it answers
 };
 
 struct GetStoreItemsRequest {
-    std::string StoreId;
-    std::optional<std::string> CatalogVersion;
+    std::string storeId;
+    std::optional<std::string> catalogVersion;
 };
 struct GetStoreItemsResult {
-    std::string StoreId;
-    std::string CatalogVersion;
-    std::vector<StoreItem> Store;
-    nlohmann::json MarketingData;
-    std::string Source;
+    std::string storeId;
+    std::string catalogVersion;
+    std::vector<StoreItem> store;
+    nlohmann::json marketingData;
+    std::string source;
 };
 
 struct GetUserInventoryResult {
-    std::vector<ItemInstance> Inventory;
-    VirtualCurrencyBalances VirtualCurrency;
-    RechargeTimes VirtualCurrencyRechargeTimes;
+    std::vector<ItemInstance> inventory;
+    VirtualCurrencyBalances virtualCurrency;
+    RechargeTimes virtualCurrencyRechargeTimes;
 };
 
 struct PurchaseItemRequest {
-    std::string ItemId;
-    std::int32_t Price = 0;
-    std::string VirtualCurrency;
-    std::optional<std::string> StoreId;
-    std::optional<std::string> CatalogVersion;
-    std::optional<std::string> CharacterId;
-    std::map<std::string, std::string> CustomTags;
+    std::string itemId;
+    std::int32_t price = 0;
+    std::string virtualCurrency;
+    std::optional<std::string> storeId;
+    std::optional<std::string> catalogVersion;
+    std::optional<std::string> characterId;
+    std::map<std::string, std::string> customTags;
 };
 struct PurchaseItemResult {
-    std::vector<ItemInstance> Items;
+    std::vector<ItemInstance> items;
 };
 
 struct ConsumeItemRequest {
-    std::string ItemInstanceId;
-    std::int32_t ConsumeCount = 0;
-    std::optional<std::string> CharacterId;
-    std::map<std::string, std::string> CustomTags;
+    std::string itemInstanceId;
+    std::int32_t consumeCount = 0;
+    std::optional<std::string> characterId;
+    std::map<std::string, std::string> customTags;
 };
 struct ConsumeItemResult {
-    std::string ItemInstanceId;
-    std::int32_t RemainingUses = 0;
+    std::string itemInstanceId;
+    std::int32_t remainingUses = 0;
 };
 
 struct ExecuteServerFunctionRequest {
-    std::string FunctionName;
-    nlohmann::ordered_json FunctionParameter;  // members in the order written
-    std::optional<std::string> RevisionSelection;
-    std::optional<bool> GeneratePlayStreamEvent;
-    std::map<std::string, std::string> CustomTags;
+    std::string functionName;
+    nlohmann::ordered_json functionParameter;  // members in the order written
+    std::optional<std::string> revisionSelection;
+    std::optional<bool> generatePlayStreamEvent;
+    std::map<std::string, std::string> customTags;
 };
 struct ExecuteServerFunctionResult {
-    std::string FunctionName;
-    std::int32_t Revision = 0;
-    nlohmann::json FunctionResult;
+    std::string functionName;
+    std::int32_t revision = 0;
+    nlohmann::json functionResult;
     std::vector<std::string> Logs;
-    double ExecutionTimeSeconds = 0;
-    nlohmann::json Error;  // the function's own, null when it ran to the end
+    double executionTimeSeconds = 0;
+    nlohmann::json error;  // the function's own, null when it ran to the end
 };
 
 template <class Result>

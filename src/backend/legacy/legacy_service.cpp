@@ -8,13 +8,13 @@ namespace zidu::legacy {
 
 LegacyService::LegacyService() {
     if (auto* notifications = ZiduApp::Services().Get<IZiduNotificationService>()) {
-        notifications->PushTokenReceived.Subscribe(
+        notifications->pushTokenReceived.Subscribe(
             *this, [this](const std::string& token) { OnPushTokenReceived(token); });
     }
 }
 
 void LegacyService::OnPushTokenReceived(const std::string& token) {
-    PushNotificationToken = token;
+    pushNotificationToken = token;
     if (const CoreEntity account = worlds_.core.Holder<Legacy>()) {
         account.Replace<legacy::PushNotificationToken>(token);
     }

@@ -19,7 +19,7 @@ public:
 
     void OnPushTokenReceived(const std::string& token);
 
-    std::optional<std::string> PushNotificationToken;
+    std::optional<std::string> pushNotificationToken;
 
 private:
     WorldAccess worlds_;

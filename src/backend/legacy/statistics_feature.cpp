@@ -11,7 +11,7 @@ struct RequestPlayerStatisticsSystem : ReactiveSystem<Added<GetPlayerStatistics>
     void Execute(Batch) {
         Client().GetPlayerStatistics(
             [game = &game](const GetPlayerStatisticsResult& result) {
-                game->Create<GetPlayerStatisticsResultComponent>(result.Statistics);
+                game->Create<GetPlayerStatisticsResultComponent>(result.statistics);
             },
             {});
     }
@@ -39,17 +39,17 @@ void RepeatPendingUpdates(CoreContext& core) {
     }
 }
 
-struct TriggersPendingRequests_LegacyId_System : ReactiveSystem<Added<LegacyId>> {
+struct TriggersPendingRequestsLegacyIdSystem : ReactiveSystem<Added<LegacyId>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
-struct TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System
+struct TriggersPendingStatisticsUpdateRequestsUpdatingStatisticsRemovedSystem
     : ReactiveSystem<Removed<UpdatingLegacyStatistics>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
 // Values that the server already holds are not sent; they stay pending.
-struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
+struct ProcessPendingUpdateStatisticsRequestsPendingPlayerStatisticsSystem
     : ReactiveSystem<Added<StatisticsUpdatePass>> {
     bool Filter(CoreEntity entity) {
         const CoreEntity account = Account(core);
@@ -60,7 +60,7 @@ struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
         std::map<std::string, std::int32_t> known;
         if (const auto* statistics = Account(core).Find<PlayerStatistics>()) {
             for (const StatisticValue& statistic : statistics->value) {
-                known.emplace(statistic.StatisticName, statistic.Value);
+                known.emplace(statistic.statisticName, statistic.value);
             }
         }
         UpdatePlayerStatisticsRequest request;
@@ -70,10 +70,10 @@ struct ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System
             if (found != known.end() && found->second == update.value) {
                 continue;
             }
-            request.Statistics.push_back({update.stastisticsName, update.value});
+            request.statistics.push_back({update.stastisticsName, update.value});
             entity.Raise<CoreLegacyDestroyed>();
         }
-        if (!request.Statistics.empty()) {
+        if (!request.statistics.empty()) {
             core.Create<RequestUpdatePlayerStatistics>(std::move(request))
                 .Raise<InstantUpdatePlayerStatistics>();
         }
@@ -89,21 +89,21 @@ struct InstantUpdatePlayerStatisticsSystem
             return;
         }
         const std::vector<StatisticUpdate> sent =
-            next.Get<RequestUpdatePlayerStatistics>().value.Statistics;
+            next.Get<RequestUpdatePlayerStatistics>().value.statistics;
         core.Raise<UpdatingLegacyStatistics>();
         Client().UpdatePlayerStatistics(
             next.Get<RequestUpdatePlayerStatistics>().value,
             [core = &core, sent](bool) {
                 for (const StatisticUpdate& update : sent) {
-                    Log::Info("Statistics Updated: {}", update.StatisticName);
-                    core->Create<InstantUpdatePlayerStatisticsSuccess>(update.StatisticName,
-                                                                       update.Value);
+                    Log::Info("Statistics Updated: {}", update.statisticName);
+                    core->Create<InstantUpdatePlayerStatisticsSuccess>(update.statisticName,
+                                                                       update.value);
                 }
                 core->Clear<UpdatingLegacyStatistics>();
             },
             [core = &core, sent](const LegacyError&) {
                 for (const StatisticUpdate& update : sent) {
-                    Log::Warning("Statistics update Failed: {}", update.StatisticName);
+                    Log::Warning("Statistics update Failed: {}", update.statisticName);
                 }
                 core->Clear<UpdatingLegacyStatistics>();
             });
@@ -128,9 +128,9 @@ struct InstantUpdatePlayerStatisticsSystem
 
 Feature LegacyStatisticsFeature() {
     return Feature::Of<RequestPlayerStatisticsSystem, CreatePlaterStatisticsSystem,
-                       TriggersPendingRequests_LegacyId_System,
-                       TriggersPendingStatisticsUpdateRequests_UpdatingStatisticsRemoved_System,
-                       ProcessPendingUpdateStatisticsRequests_PendingPlayerStatistics_System,
+                       TriggersPendingRequestsLegacyIdSystem,
+                       TriggersPendingStatisticsUpdateRequestsUpdatingStatisticsRemovedSystem,
+                       ProcessPendingUpdateStatisticsRequestsPendingPlayerStatisticsSystem,
                        InstantUpdatePlayerStatisticsSystem>();
 }
 

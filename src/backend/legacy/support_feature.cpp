@@ -11,12 +11,12 @@ constexpr std::string_view kGrantedByAdmin = "Granted via Game Manager";
 constexpr std::string_view kClaimedKey = "ItemSupport";
 
 bool HasKey(const ItemInstance& item, const std::string& key) {
-    return item.CustomData && item.CustomData->contains(key);
+    return item.customData && item.customData->contains(key);
 }
 
 bool IsSupportGrant(const ItemInstance& item) {
-    return item.Annotation == kGrantedByAdmin && item.ItemId != "NotificationContent" &&
-           item.ItemClass != "LeaderboardPrize" && item.ItemClass != "Badge";
+    return item.annotation == kGrantedByAdmin && item.itemId != "NotificationContent" &&
+           item.itemClass != "LeaderboardPrize" && item.itemClass != "Badge";
 }
 
 template <class T>
@@ -40,7 +40,7 @@ struct DetectLegacySupportMessageFromUserInventorySystem
             if (!IsSupportGrant(item)) {
                 continue;
             }
-            const FoundationEntity known = MessageOf(item.ItemInstanceId);
+            const FoundationEntity known = MessageOf(item.itemInstanceId);
             if (HasKey(item, std::string(kClaimedKey))) {
                 if (known) {
                     known.Raise<ClaimedSupportMessage>();
@@ -55,7 +55,7 @@ struct DetectLegacySupportMessageFromUserInventorySystem
 
     FoundationEntity MessageOf(const std::string& itemInstanceId) {
         for (const FoundationEntity message : foundation.With<LegacyItemInstanceGrantByAdmin>()) {
-            if (message.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId ==
+            if (message.Get<LegacyItemInstanceGrantByAdmin>().value.itemInstanceId ==
                 itemInstanceId) {
                 return message;
             }
@@ -69,15 +69,15 @@ struct DetectLegacySupportMessageFromUserInventorySystem
                 const std::vector<const economy::CatalogItem*>& items) {
         const FoundationEntity message = foundation.Create<LegacyItemInstanceGrantByAdmin>(item);
         message.Raise<LegacySupportMessage>();
-        if (const auto* purchase = FirstWithKey(purchases, item.ItemId)) {
+        if (const auto* purchase = FirstWithKey(purchases, item.itemId)) {
             message.Add<SupportIAP>(purchase);
             return;
         }
-        if (const auto* transaction = FirstWithKey(transactions, item.ItemId)) {
+        if (const auto* transaction = FirstWithKey(transactions, item.itemId)) {
             message.Add<SupportVirtualTransaction>(transaction);
             return;
         }
-        const auto* entry = FirstWithKey(items, item.ItemId);
+        const auto* entry = FirstWithKey(items, item.itemId);
         if (entry == nullptr) {
             return;
         }
@@ -85,7 +85,7 @@ struct DetectLegacySupportMessageFromUserInventorySystem
         if (HasKey(item, "own")) {
             message.Raise<SupportItemOwn>();
         } else if (HasKey(item, "q")) {
-            const std::string& text = item.CustomData->at("q");
+            const std::string& text = item.customData->at("q");
             if (const auto quantity = ParseTitleDataInteger(text)) {
                 message.Add<SupportItemQuantity>(*quantity);
             } else {
@@ -120,16 +120,16 @@ struct RequestClaimSupportMessageSystem : ReactiveSystem<Added<RequestClaimSuppo
     void Execute(FoundationEntity message) {
         const CoreEntity account = Account(core);
         Client().ExecuteServerFunction(
-            {.FunctionName = "UpdateItemInstanceCustomData",
-             .FunctionParameter =
+            {.functionName = "UpdateItemInstanceCustomData",
+             .functionParameter =
                  nlohmann::ordered_json{
                      {"PlayFabId", account ? account.Get<LegacyId>().value : std::string()},
                      {"ItemInstance",
-                      message.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId},
+                      message.Get<LegacyItemInstanceGrantByAdmin>().value.itemInstanceId},
                      {"NewValue", "Claimed"},
                      {"ToUpgrade", std::string(kClaimedKey)}}},
             [message](const ExecuteServerFunctionResult& result) {
-                if (message && result.Error.is_null()) {
+                if (message && result.error.is_null()) {
                     message.Raise<ClaimedSupportMessage>();
                 }
             },

@@ -30,13 +30,13 @@ struct SendAppVersionStatisticsSystem : ReactiveSystem<Added<LegacyAuthenticate>
         const auto& statistics = Account(core).Get<PlayerStatistics>().value;
         const auto known =
             std::find_if(statistics.begin(), statistics.end(), [](const auto& value) {
-                return value.StatisticName == LegacyStatisticsKey::AppVersion;
+                return value.statisticName == LegacyStatisticsKey::AppVersion;
             });
-        if (known != statistics.end() && known->Value == build->buildId) {
+        if (known != statistics.end() && known->value == build->buildId) {
             return;
         }
         UpdatePlayerStatisticsRequest request;
-        request.Statistics.push_back(
+        request.statistics.push_back(
             {std::string(LegacyStatisticsKey::AppVersion), build->buildId});
         core.Create<RequestUpdatePlayerStatistics>(std::move(request))
             .Raise<InstantUpdatePlayerStatistics>();

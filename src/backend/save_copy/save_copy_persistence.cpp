@@ -266,7 +266,7 @@ std::unique_ptr<Persistence> MakeSaveCopyPersistence(const EconomyConfig& config
         config,
         [] {
             GameBackend* service = GameBackend::TryInstance();
-            return service != nullptr ? service->Client.get() : nullptr;
+            return service != nullptr ? service->client.get() : nullptr;
         },
         [] {
             const GameBackend* service = GameBackend::TryInstance();

@@ -32,7 +32,7 @@ auto Read(const TitleDataMap& values, std::string_view key, Parse parse)
     return value;
 }
 
-CoreContext& Core() { return Contexts::sharedInstance().core; }
+CoreContext& Core() { return Contexts::SharedInstance().core; }
 
 // The protocol that the setting names, in any letter case: "tcp", "udp" or "websocket"; anything
 // else is a secure WebSocket.
@@ -108,12 +108,12 @@ void CreatePrizeTable(const TitleDataMap& values) {
     if (!table) {
         return;
     }
-    for (const PrizeContentRecord& row : table->PrizeContent) {
+    for (const PrizeContentRecord& row : table->prizeContent) {
         Core()
             .Create<PrizeContent>(std::string(BackendTitleDataKey::WinnerCoinWeekly))
-            .Add<RankFrom>(row.From)
-            .Add<RankTo>(row.To)
-            .Add<RankItemPrize>(row.ItemName);
+            .Add<RankFrom>(row.from)
+            .Add<RankTo>(row.to)
+            .Add<RankItemPrize>(row.itemName);
     }
 }
 

@@ -105,11 +105,11 @@ std::optional<PrizeTableTitleData> ParsePrizeTable(std::string_view text) {
     }
     for (const json& row : *rows) {
         PrizeContentRecord record;
-        if (!row.is_object() || !Read(row, "From", record.From) || !Read(row, "To", record.To) ||
-            !Read(row, "ItemName", record.ItemName)) {
+        if (!row.is_object() || !Read(row, "From", record.from) || !Read(row, "To", record.to) ||
+            !Read(row, "ItemName", record.itemName)) {
             return std::nullopt;
         }
-        table.PrizeContent.push_back(std::move(record));
+        table.prizeContent.push_back(std::move(record));
     }
     return table;
 }

@@ -48,12 +48,12 @@ std::optional<VerifyPurchaseLegacyData> ParseVerifyPurchase(std::string_view tex
 
 // One row of a prize table: the ranks from `From` to `To` win `ItemName`.
 struct PrizeContentRecord {
-    std::int32_t From = 0;
-    std::int32_t To = 0;
-    std::string ItemName;
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    std::string itemName;
 };
 struct PrizeTableTitleData {
-    std::vector<PrizeContentRecord> PrizeContent;
+    std::vector<PrizeContentRecord> prizeContent;
 };
 std::optional<PrizeTableTitleData> ParsePrizeTable(std::string_view text);
 

@@ -14,19 +14,19 @@ constexpr Seconds kPopupDelay = 1s;
 // Two quick changes both run to their end, the later one last.
 Task ShowAfterDelay(UpdateTypeEnum type) {
     co_await Delay(kPopupDelay);
-    ForceOptionaUpdateService& service = ForceOptionaUpdateService::instance();
+    ForceOptionalUpdateService& service = ForceOptionalUpdateService::instance();
     if (type == UpdateTypeEnum::None) {
         service.HideSignal();
         co_return;
     }
     service.ShowSignal();
-    co_await Until([] { return !ForceOptionaUpdateService::instance().Instance.isNull(); });
-    ForceOptionaUpdateService::instance().Instance->Activate(type);
+    co_await Until([] { return !ForceOptionalUpdateService::instance().holder.isNull(); });
+    ForceOptionalUpdateService::instance().holder->Activate(type);
 }
 
 }  // namespace
 
-ForceOptionaUpdateService::ForceOptionaUpdateService() {
+ForceOptionalUpdateService::ForceOptionalUpdateService() {
     worlds_.core.OnAny<UpdateType>(
         *this, [this](const UpdateType& update) { OnAnyUpdateType(update.value); });
     if (const CoreEntity build = worlds_.core.Holder<CurrentGameVersion>()) {
@@ -36,7 +36,7 @@ ForceOptionaUpdateService::ForceOptionaUpdateService() {
     }
 }
 
-void ForceOptionaUpdateService::OnAnyUpdateType(UpdateTypeEnum value) {
+void ForceOptionalUpdateService::OnAnyUpdateType(UpdateTypeEnum value) {
     if (value == type) {
         return;
     }
@@ -44,12 +44,12 @@ void ForceOptionaUpdateService::OnAnyUpdateType(UpdateTypeEnum value) {
     Run(ShowAfterDelay(value));
 }
 
-void ForceOptionaUpdateService::ShowSignal() { SendSignal(showSignal); }
+void ForceOptionalUpdateService::ShowSignal() { SendSignal(showSignal); }
 
-void ForceOptionaUpdateService::HideSignal() { SendSignal(hideSignal); }
+void ForceOptionalUpdateService::HideSignal() { SendSignal(hideSignal); }
 
 void ForceOptionalUpdateHolderReference::OnCreate() {
-    ForceOptionaUpdateService::instance(engine()).Instance = this;
+    ForceOptionalUpdateService::instance(engine()).holder = this;
 }
 
 void ForceOptionalUpdateHolderReference::Activate(UpdateTypeEnum type) {
@@ -67,7 +67,7 @@ void ForceOptionalUpdateHolderReference::UpdateButton() {
 }
 
 void ForceOptionalUpdateHolderReference::LaterButton() {
-    Guard([] { ForceOptionaUpdateService::instance().HideSignal(); });
+    Guard([] { ForceOptionalUpdateService::instance().HideSignal(); });
 }
 
 }  // namespace zidu

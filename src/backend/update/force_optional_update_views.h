@@ -16,12 +16,12 @@ class ForceOptionalUpdateHolderReference;
 
 // Shows the update popup a second after the update type changes, with the panel of that type, and
 // hides it when no update is due any more. It lives as long as the game.
-class ForceOptionaUpdateService : public Singleton<ForceOptionaUpdateService>, private Owner {
+class ForceOptionalUpdateService : public Singleton<ForceOptionalUpdateService>, private Owner {
 public:
     static constexpr Signals::Signal showSignal = Signals::ShowForceOptionalUpdate;
     static constexpr Signals::Signal hideSignal = Signals::HideForceOptionalUpdate;
 
-    ForceOptionaUpdateService();
+    ForceOptionalUpdateService();
 
     void OnAnyUpdateType(UpdateTypeEnum value);
     void ShowSignal();
@@ -30,7 +30,7 @@ public:
     // The last type acted on.
     UpdateTypeEnum type = UpdateTypeEnum::None;
     // The popup's panels, once the scene holds them.
-    QPointer<ForceOptionalUpdateHolderReference> Instance;
+    QPointer<ForceOptionalUpdateHolderReference> holder;
 
 private:
     WorldAccess worlds_;

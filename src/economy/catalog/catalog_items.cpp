@@ -7,13 +7,13 @@
 namespace zidu {
 
 CoreEntity CatalogEntity(std::string_view key) {
-    return Contexts::sharedInstance().core.EntityWith<&GameCatalogItem::Key>(key);
+    return Contexts::SharedInstance().core.EntityWith<&GameCatalogItem::Key>(key);
 }
 
 const std::string& KeyOf(CoreEntity item) { return item.Get<GameCatalogItem>().Key; }
 
 const economy::InventoryItemDefinition& DefinitionOf(CoreEntity item) {
-    FoundationContext& foundation = Contexts::sharedInstance().foundation;
+    FoundationContext& foundation = Contexts::SharedInstance().foundation;
     return *foundation.EntityWith<&CatalogKey::value>(KeyOf(item))
                 .Get<InventoryItemDefinition>()
                 .value;
@@ -24,7 +24,7 @@ const std::string& StaticText(CoreEntity item, std::string_view property) {
 }
 
 void StoreProperty(CoreEntity item, std::string_view property, const economy::Property& value) {
-    FoundationContext& foundation = Contexts::sharedInstance().foundation;
+    FoundationContext& foundation = Contexts::SharedInstance().foundation;
     for (const auto owned : foundation.EntitiesWith<&InventoryKey::value>(KeyOf(item))) {
         owned.Get<InventoryItem>().value->SetMutableProperty(property, value);
     }
@@ -39,7 +39,7 @@ void EquipAlone(CoreEntity item, std::string_view kind) {
     if (!item.Has<GameInventoryItem>() || !item.Get<GameCatalogItem>().HasTag(kind)) {
         return;
     }
-    for (const CoreEntity owned : Contexts::sharedInstance().core.With<GameInventoryItem>()) {
+    for (const CoreEntity owned : Contexts::SharedInstance().core.With<GameInventoryItem>()) {
         if (owned.Get<GameCatalogItem>().HasTag(kind)) {
             SetEquipped(owned, owned == item);
         }

@@ -24,7 +24,7 @@ struct AddTagSystem : ReactiveSystem<Added<ecs::ComponentWith<Field>>> {
 template <class Write>
 void ReportNextFrame(Write write) {
     ZiduTweenExtension::DummyCoroutin(
-        0s, [write = std::move(write)] { write(Contexts::sharedInstance().foundation); });
+        0s, [write = std::move(write)] { write(Contexts::SharedInstance().foundation); });
 }
 
 // The same for a change that must be saved.

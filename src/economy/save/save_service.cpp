@@ -8,7 +8,7 @@ namespace zidu {
 void SetAsideDamagedSave(std::string_view fileName, std::string_view reason) {
     const auto keptAs = SetAside(Engine::Current().dataFolder.Path(fileName));
     Log::Error("The save is damaged and is kept as {}: {}", keptAs.filename().string(), reason);
-    Contexts::sharedInstance().core.Raise<SaveFileDamaged>();
+    Contexts::SharedInstance().core.Raise<SaveFileDamaged>();
 }
 
 EconomySaveService::EconomySaveService() {
@@ -101,7 +101,7 @@ void EconomySaveService::PerformSave() {
     }
     pendingFlush_.CancelAll();
     SaveCache();
-    OnCacheSaved.Raise();
+    onCacheSaved.Raise();
 }
 
 void EconomySaveService::RequestSave() {

@@ -44,7 +44,7 @@ struct BuyItemValidationSystem : ReactiveSystem<Added<BuyItemLOrder>> {
         const auto& offer = CatalogEntity(order.Get<ItemDetailforBuy>().value).Get<ShopItem>();
         ITransactionService& service = EconomyServices::TransactionService();
         const auto* transaction =
-            service.GetTransaction<economy::VirtualTransaction>(offer.TransactionKey);
+            service.GetTransaction<economy::VirtualTransaction>(offer.transactionKey);
         if (transaction == nullptr) {
             core.Raise<BuyItemIsRefused>();
         } else if (!service.IsVirtualTransactionCostAvailable(*transaction)) {

@@ -13,7 +13,7 @@ namespace StaticProperties = CatalogKeys::StaticProperties;
 
 int ActiveHours(const ShopItem& offer) {
     const auto* transaction =
-        EconomyServices::TransactionService().GetTransaction(offer.TransactionKey);
+        EconomyServices::TransactionService().GetTransaction(offer.transactionKey);
     return transaction != nullptr && transaction->HasStaticProperty(StaticProperties::ActiveHour)
                ? transaction->GetStaticProperty(StaticProperties::ActiveHour).AsInt()
                : 0;
@@ -43,9 +43,9 @@ void ShopItemDetails::Init(CoreEntity item, const Owner& link) {
     const ShopItem& offer = item.Get<ShopItem>();
     const auto* pack = item.Find<ShopItemQuantityForBuy>();
     set_kind(KindOf(offer));
-    set_shopIcon(QString::fromStdString(offer.ShopIcon));
-    set_currencyIcon(QString::fromStdString(offer.ShopCurrencyIcon));
-    set_price(offer.Price);
+    set_shopIcon(QString::fromStdString(offer.shopIcon));
+    set_currencyIcon(QString::fromStdString(offer.shopCurrencyIcon));
+    set_price(offer.price);
     set_chatLocalizationKey(
         kind() == Tag::Chat ? StaticText(item, StaticProperties::LocalizationKey).c_str() : "");
     set_quantity(pack != nullptr ? pack->value : 0);

@@ -21,7 +21,7 @@ QString AmountOf(const economy::VirtualTransaction& offer) {
 void BeforeGameView::LookForAd() {
     Guard([this] {
         auto* ads = ZiduApp::Services().Get<IAdController>();
-        set_adReady(adOffer_ != nullptr && ads != nullptr && ads->isRewardedChainReady());
+        set_adReady(adOffer_ != nullptr && ads != nullptr && ads->IsRewardedChainReady());
     });
 }
 

@@ -84,7 +84,7 @@ struct UseBoostersTransactionForClientSystem : UseBoostersSystem<JoinedRoom> {
     }
 };
 
-struct useBoosterTransactionSuccessSystem
+struct UseBoosterTransactionSuccessSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseSuccess>> {
     void Execute(Entity success) {
         Count<XpBooster>(success);
@@ -116,6 +116,6 @@ Feature UseBoostersFeature() {
                        UseBoostersTransactionForClientSystem>();
 }
 
-Feature BoosterUseCountFeature() { return Feature::Of<useBoosterTransactionSuccessSystem>(); }
+Feature BoosterUseCountFeature() { return Feature::Of<UseBoosterTransactionSuccessSystem>(); }
 
 }  // namespace zidu

@@ -14,7 +14,7 @@ using enum DisconnectCause;
 struct DisconnectInMatchMakingSystem : ReactiveSystem<Added<OnDisconnected>> {
     bool Filter(Entity report) {
         return game.Has<MatchMaking>() &&
-               report.Get<OnDisconnected>().Value != DisconnectByClientLogic;
+               report.Get<OnDisconnected>().value != DisconnectByClientLogic;
     }
 
     void Execute(Batch) {
@@ -26,9 +26,9 @@ struct DisconnectInMatchMakingSystem : ReactiveSystem<Added<OnDisconnected>> {
 };
 
 bool IsLostInGame(GameEntity report) {
-    const CoreContext& core = Contexts::sharedInstance().core;
-    const GameContext& game = Contexts::sharedInstance().game;
-    const DisconnectCause cause = report.Get<OnDisconnected>().Value;
+    const CoreContext& core = Contexts::SharedInstance().core;
+    const GameContext& game = Contexts::SharedInstance().game;
+    const DisconnectCause cause = report.Get<OnDisconnected>().value;
     return cause != DisconnectByClientLogic && cause != None && core.Has<OnlineGame>() &&
            !game.Has<MatchMaking>() && !game.Has<DisconnectInMatchMaking>();
 }

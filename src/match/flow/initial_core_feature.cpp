@@ -21,7 +21,7 @@ struct ActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<JoinedRoom>> {
     void Execute(Batch) { core.Replace<CanCancelMatchMaking>(); }
 };
 
-struct deActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<PlayerEnteredRoom>> {
+struct DeActiveCancelMatchMakingBtnSystem : ReactiveSystem<Added<PlayerEnteredRoom>> {
     void Execute(Batch) {
         const Room* room = RoomClient::instance().CurrentRoom();
         if (room != nullptr && std::ssize(room->players) == kSeatCount) {
@@ -30,7 +30,7 @@ struct deActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<PlayerEnteredRo
     }
 };
 
-struct deActiveCancelMatchMakingBTNWithStartSystem : ReactiveSystem<Added<Start>> {
+struct DeActiveCancelMatchMakingBtnWithStartSystem : ReactiveSystem<Added<Start>> {
     void Execute(Batch) { core.Clear<CanCancelMatchMaking>(); }
 };
 
@@ -38,8 +38,8 @@ struct deActiveCancelMatchMakingBTNWithStartSystem : ReactiveSystem<Added<Start>
 
 Feature InitialInCoreContextFeature() {
     return Feature::Of<InitialCoreEntitiesSystem, ActiveCancelMatchMakingBTNSystem,
-                       deActiveCancelMatchMakingBTNSystem,
-                       deActiveCancelMatchMakingBTNWithStartSystem>();
+                       DeActiveCancelMatchMakingBtnSystem,
+                       DeActiveCancelMatchMakingBtnWithStartSystem>();
 }
 
 }  // namespace zidu

@@ -15,43 +15,43 @@
 namespace zidu {
 
 bool IsMatchOnHold() {
-    Contexts& worlds = Contexts::sharedInstance();
+    Contexts& worlds = Contexts::SharedInstance();
     return worlds.game.Has<ReconnectGame>() || worlds.core.Has<PauseInGame>();
 }
 
 bool IsQuitting() {
     const PropertyTable& room = RoomServerService::instance().LatestRoomProperties();
     const std::string* quitter = room.FindText(RoomPropertiesKeys::QuitedPlayer.text());
-    return Contexts::sharedInstance().game.Count<RoomServerMessagePlayerLeaveGame>() > 0 ||
+    return Contexts::SharedInstance().game.Count<RoomServerMessagePlayerLeaveGame>() > 0 ||
            (quitter != nullptr && *quitter == OwnUserId());
 }
 
 bool IsMatchUnderWay() {
-    Contexts& worlds = Contexts::sharedInstance();
+    Contexts& worlds = Contexts::SharedInstance();
     return IsMatchOnHold() || worlds.game.Has<RequestConnectToFhoton>() ||
            worlds.game.Has<Start>() || worlds.core.Has<CanReset>();
 }
 
 void SetOnlineMode(bool online) {
-    CoreContext& core = Contexts::sharedInstance().core;
+    CoreContext& core = Contexts::SharedInstance().core;
     core.SetFlag<OnlineGame>(online);
     core.SetFlag<OfflineGame>(!online);
 }
 
 std::string OwnUserId() {
-    return Contexts::sharedInstance().core.Has<OfflineGame>()
+    return Contexts::SharedInstance().core.Has<OfflineGame>()
                ? std::string(kOfflinePlayerId)
                : RoomClient::instance().LocalPlayer().userId;
 }
 
 void RemoveAllSpots() {
     for (int seat = 1; seat <= kSeatCount; ++seat) {
-        Contexts::sharedInstance().game.Create<RemoveSpot>(seat);
+        Contexts::SharedInstance().game.Create<RemoveSpot>(seat);
     }
 }
 
 void TearDownMatch() {
-    Contexts::sharedInstance().core.Clear<CreateEndRound, ResetTimer, CanReset>();
+    Contexts::SharedInstance().core.Clear<CreateEndRound, ResetTimer, CanReset>();
     auto& controller = Service<IGameController>();
     controller.ReadyGameForResetContext();
     controller.ResetGameContext();

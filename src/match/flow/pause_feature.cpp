@@ -16,8 +16,8 @@ namespace {
 struct PauseAndResumeHandlerSystem : System {
     void Initialize() {
         AppLifeCycleService& lifeCycle = AppLifeCycleService::instance();
-        lifeCycle.OnApplicationPuase.Subscribe(handlers, [this] { Pause(); });
-        lifeCycle.OnApplicationResume.Subscribe(handlers, [this] { Resume(); });
+        lifeCycle.onApplicationPuase.Subscribe(handlers, [this] { Pause(); });
+        lifeCycle.onApplicationResume.Subscribe(handlers, [this] { Resume(); });
     }
 
     // Online the others start without waiting, so the start delay is part of the match.

@@ -19,23 +19,23 @@ struct GiveTheWinnerMapPrizeSystem : ReactiveSystem<Added<EndMatch>> {
 
     void Execute(Entity end) {
         LevelUpService& levels = LevelUpService::instance();
-        end.Add<MatchPaid>(std::max(0, levels.GetGameMaxXp() - core.Get<LUM_TotalXp>().Value));
+        end.Add<MatchPaid>(std::max(0, levels.GetGameMaxXp() - core.Get<LumTotalXp>().value));
         engine.preferences.DeleteKey(LocalSetting::LastRoomName);
         engine.preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
 
         const CoreEntity map = SelectedMapEntity();
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
-        const bool won = end.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value;
+        const bool won = end.Get<EndMatch>().valueWinnerTeam == core.Get<SelfPlayerTeam>().value;
         const MatchGains gains = GainsOfThisMatch(won);
         if (won) {
-            EconomyServices::TransactionService().PurchaseTransaction(keys.RewardKey);
+            EconomyServices::TransactionService().PurchaseTransaction(keys.rewardKey);
             levels.IncreaseXp(gains.xp);
             TilePassService& pass = TilePassService::instance();
             pass.AddTilePass(map.Get<MapTilePassReward>().value);
             pass.TilePassWinGame();
         } else {
             levels.IncreaseXp(gains.xp);
-            EconomyServices::TransactionService().PurchaseTransaction(keys.LoseKey);
+            EconomyServices::TransactionService().PurchaseTransaction(keys.loseKey);
         }
         if (!gains.trophiesSpared) {
             for (const LeaderboardNames board :

@@ -21,7 +21,7 @@ template <class Request>
 struct PersonSeatSystem : ReactiveSystem<Added<Request>> {
     void Execute(GameEntity request) {
         if (const std::string userId = request.Get<Request>().value_UserId; !IsBotId(userId)) {
-            Records::setSpotValues(userId);
+            Records::SetSpotValues(userId);
         }
     }
 };
@@ -44,7 +44,7 @@ struct BotSeatSystem : ReactiveSystem<Added<Request>> {
     GameEntity EntityOfSeat(int seat) {
         GameContext& world = this->game;
         for (const GameEntity bound : world.With<Spot>()) {
-            if (bound.Get<Spot>().value->SpotId == seat) {
+            if (bound.Get<Spot>().value->spotId == seat) {
                 return bound;
             }
         }
@@ -55,7 +55,7 @@ struct BotSeatSystem : ReactiveSystem<Added<Request>> {
 struct AddPlayerPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
     void Execute(Entity player) {
         const Seat& slot = *player.Get<Spot>().value;
-        player.Replace<Player>(slot.SpotId, slot.UserId);
+        player.Replace<Player>(slot.spotId, slot.userId);
     }
 };
 
@@ -88,7 +88,7 @@ struct AddPlayerViewToPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
 // The quitter's own client has dropped PlayerLeaveTheGame by now, so only the others write.
 struct ReplaceBotWithLeftPLayerSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
     void Execute(Batch) {
-        RoomServerService::instance().setRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
+        RoomServerService::instance().SetRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
     }
 };
 
@@ -112,7 +112,7 @@ struct ClearSpotInMatchFoundSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) { return view.Get<UiVisibleView>().viewName == "MatchFound"; }
 
     void Execute(Batch) {
-        for (Seat* slot : std::span(ZiduViewService::instance().Spots).subspan(1)) {
+        for (Seat* slot : std::span(ZiduViewService::instance().spots).subspan(1)) {
             slot->ClearSpot();
         }
     }

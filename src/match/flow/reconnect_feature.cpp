@@ -83,7 +83,7 @@ struct CreateStartAfterRejoinRoomSystem : RejoinSystem<JoinedRoom> {
 
 struct JoinRoomFailedInReconnectSystem : RejoinSystem<OnDisconnected> {
     void Execute(Entity report) {
-        core.Create<ReconnectFailed>(std::string(NameOf(report.Get<OnDisconnected>().Value)));
+        core.Create<ReconnectFailed>(std::string(NameOf(report.Get<OnDisconnected>().value)));
     }
 };
 

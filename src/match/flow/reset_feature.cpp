@@ -28,9 +28,7 @@ void EnableAppOpen() {
 }
 
 struct SelfLeaveSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
-    bool Filter(Entity leave) {
-        return leave.Get<PlayerLeaveTheGame>().value_UserId == OwnUserId();
-    }
+    bool Filter(Entity leave) { return leave.Get<PlayerLeaveTheGame>().valueUserId == OwnUserId(); }
 };
 
 struct BackToMainWhenSelfPLayerLeaveSystem : SelfLeaveSystem {
@@ -85,7 +83,7 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
     }
 
     void StartNextHand() {
-        for (const Seat* slot : ZiduViewService::instance().Spots) {
+        for (const Seat* slot : ZiduViewService::instance().spots) {
             RequestSeat(*slot);
         }
         game.Clear<Start, AllCardInDeck, AllCardInHand>();
@@ -93,11 +91,11 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
     }
 
     void RequestSeat(const Seat& slot) {
-        switch (slot.SpotId) {
-            case 1: game.Replace<RequestOfAddingSpot1>(slot.SpotId, slot.UserId); break;
-            case 2: game.Replace<RequestOfAddingSpot2>(slot.SpotId, slot.UserId); break;
-            case 3: game.Replace<RequestOfAddingSpot3>(slot.SpotId, slot.UserId); break;
-            case 4: game.Replace<RequestOfAddingSpot4>(slot.SpotId, slot.UserId); break;
+        switch (slot.spotId) {
+            case 1: game.Replace<RequestOfAddingSpot1>(slot.spotId, slot.userId); break;
+            case 2: game.Replace<RequestOfAddingSpot2>(slot.spotId, slot.userId); break;
+            case 3: game.Replace<RequestOfAddingSpot3>(slot.spotId, slot.userId); break;
+            case 4: game.Replace<RequestOfAddingSpot4>(slot.spotId, slot.userId); break;
             default: break;
         }
     }

@@ -18,7 +18,7 @@ struct DestroyMatchMakingAfterCreateStartOrderSystem : ReactiveSystem<Added<Crea
     void Execute(Batch) { game.Clear<MatchMaking>(); }
 };
 
-struct readGameForStartNewGameSystem : ReactiveSystem<Added<JoinedRoom>> {
+struct ReadGameForStartNewGameSystem : ReactiveSystem<Added<JoinedRoom>> {
     void Execute(Batch) {
         game.Clear<OnDisconnected, LeftRoom>();
         core.Clear<EndMatch>();
@@ -63,7 +63,7 @@ struct SetSelfPlayerTeamCoreSystem : ReactiveSystem<Added<Team>> {
 }  // namespace
 
 Feature StartGameFeature() {
-    return Feature::Of<DestroyMatchMakingAfterCreateStartOrderSystem, readGameForStartNewGameSystem,
+    return Feature::Of<DestroyMatchMakingAfterCreateStartOrderSystem, ReadGameForStartNewGameSystem,
                        ReadyGameForAfterStartSystem, GoToGameBorderSystem,
                        CreatePhotomMessageSystem, SetselfPlayerIdInCoreSystem,
                        SetSelfPlayerTeamCoreSystem>();

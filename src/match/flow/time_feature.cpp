@@ -28,12 +28,12 @@ struct IncreaseTimerSystem : ReactiveSystem<Added<DeltaTime>> {
     bool Filter(Entity) { return !IsMatchOnHold(); }
 
     void Execute(Entity frame) {
-        const double delta = frame.Get<DeltaTime>().Value;
+        const double delta = frame.Get<DeltaTime>().value;
         for (const GameEntity entity : game.With<Timer>()) {
-            entity.Replace<Timer>(entity.Get<Timer>().Value + delta);
+            entity.Replace<Timer>(entity.Get<Timer>().value + delta);
         }
         for (const CoreEntity entity : core.With<CoreTimer>()) {
-            entity.Replace<CoreTimer>(entity.Get<CoreTimer>().Value + delta);
+            entity.Replace<CoreTimer>(entity.Get<CoreTimer>().value + delta);
         }
     }
 };
@@ -42,7 +42,7 @@ struct SetTimeoutForStartSystem : ReactiveSystem<Added<Timer>> {
     bool Filter(Entity entity) { return entity.Has<CreateStart>(); }
 
     void Execute(Entity entity) {
-        if (core.Has<OfflineGame>() || entity.Get<Timer>().Value > kOnlineStartDelay) {
+        if (core.Has<OfflineGame>() || entity.Get<Timer>().value > kOnlineStartDelay) {
             entity.Remove<Timer>().Raise<TimeOut>();
         }
     }
@@ -52,7 +52,7 @@ struct SetTimeoutForStartSystem : ReactiveSystem<Added<Timer>> {
 template <class Step, double ZiduConfig::*Limit>
 struct SetTimeoutSystem : ReactiveSystem<Added<Timer>> {
     bool Filter(Entity entity) {
-        return entity.Has<Step>() && entity.Get<Timer>().Value > Config().*Limit;
+        return entity.Has<Step>() && entity.Get<Timer>().value > Config().*Limit;
     }
 
     void Execute(Entity entity) { entity.Remove<Timer>().Raise<TimeOut>(); }
@@ -64,7 +64,7 @@ struct RemovePlayerCanSetInputSystem : ReactiveSystem<Added<Timer>> {
     bool Filter(Entity player) { return player.Has<Turn, Self>(); }
 
     void Execute(Entity player) {
-        const double elapsed = player.Get<Timer>().Value;
+        const double elapsed = player.Get<Timer>().value;
         player.SetFlag<CanSetInput>(elapsed >= 0 && elapsed <= Config().MaxPlayersTimeForPlay &&
                                     !IsLeftToBot(player));
     }
@@ -77,7 +77,7 @@ struct RemovePlayerCanSetInputSystem : ReactiveSystem<Added<Timer>> {
 
 struct SetTimeoutForGameScoreViewWaitingSystem : ReactiveSystem<Added<CoreTimer>> {
     bool Filter(Entity wait) {
-        return wait.Has<EndMatch>() && wait.Get<CoreTimer>().Value >= kWaitAfterHand;
+        return wait.Has<EndMatch>() && wait.Get<CoreTimer>().value >= kWaitAfterHand;
     }
 
     void Execute(Entity wait) {
@@ -90,7 +90,7 @@ struct SetTimeoutForGameScoreViewWaitingSystem : ReactiveSystem<Added<CoreTimer>
 
 struct CreateEndRoundSystem : ReactiveSystem<Added<CoreTimer>> {
     void Execute(Entity wait) {
-        const bool isOver = wait.Get<CoreTimer>().Value >= kWaitAfterHand;
+        const bool isOver = wait.Get<CoreTimer>().value >= kWaitAfterHand;
         if (wait.Has<CreateEndRound>() && (isOver || game.Has<ReconnectGame>())) {
             wait.Destroy();
             game.Raise<EndRound>();

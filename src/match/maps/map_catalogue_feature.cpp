@@ -40,13 +40,13 @@ struct CreateCoreOnlineMapsEntitiesSystem : ReactiveSystem<Added<GameParameter>>
     static void SetAmounts(CoreEntity map) {
         const MapTransactionKeys& keys = map.Get<MapTransactionKeys>();
         auto& transactions = EconomyServices::TransactionService();
-        const EconomyVirtualTransaction reward{.transactionKey = keys.RewardKey};
+        const EconomyVirtualTransaction reward{.transactionKey = keys.rewardKey};
         for (const auto& payout : transactions.GetTransactionPayouts(reward)) {
             if (payout.tradableDefinition->key == CatalogKeys::Currencies::coin) {
                 map.Replace<MapReward>(static_cast<int>(payout.amount));
             }
         }
-        const EconomyVirtualTransaction entry{.transactionKey = keys.EntryKey};
+        const EconomyVirtualTransaction entry{.transactionKey = keys.entryKey};
         for (const auto& cost : transactions.GetTransactionCosts(entry)) {
             map.Replace<MapPrice>(static_cast<int>(cost.amount));
         }

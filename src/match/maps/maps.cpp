@@ -8,21 +8,21 @@
 namespace zidu {
 
 CoreEntity GetEntityWithMap(int mapId) {
-    return Contexts::sharedInstance().core.EntityWith<&Map::value>(mapId);
+    return Contexts::SharedInstance().core.EntityWith<&Map::value>(mapId);
 }
 
 CoreEntity SelectedMapEntity() {
-    return GetEntityWithMap(Contexts::sharedInstance().core.Get<SelectedMap>().Value);
+    return GetEntityWithMap(Contexts::SharedInstance().core.Get<SelectedMap>().Value);
 }
 
-bool isPlayerHaveMapEntry(int mapId) {
+bool IsPlayerHaveMapEntry(int mapId) {
     const auto* keys = GetEntityWithMap(mapId).Find<MapTransactionKeys>();
     return keys != nullptr &&
-           EconomyServices::TransactionService().IsVirtualTransactionCostAvailable(keys->EntryKey);
+           EconomyServices::TransactionService().IsVirtualTransactionCostAvailable(keys->entryKey);
 }
 
 void WhenOnline(const std::function<void()>& step) {
-    const CoreEntity check = Contexts::sharedInstance().core.Create<CheckingInternet>();
+    const CoreEntity check = Contexts::SharedInstance().core.Create<CheckingInternet>();
     const auto end = [check] {
         if (check) {
             check.Destroy();
@@ -48,7 +48,7 @@ void WhenOnline(const std::function<void()>& step) {
         if (online) {
             step();
         } else {
-            Contexts::sharedInstance().core.Raise<ShowNoInternet>();
+            Contexts::SharedInstance().core.Raise<ShowNoInternet>();
         }
     });
 }

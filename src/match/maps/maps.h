@@ -14,7 +14,7 @@ Feature MapsFeature();
 CoreEntity GetEntityWithMap(int mapId);
 CoreEntity SelectedMapEntity();
 
-bool isPlayerHaveMapEntry(int mapId);
+bool IsPlayerHaveMapEntry(int mapId);
 
 // Goes on once the server has answered, or shows the no-internet notice. The check ends unanswered
 // when a view shows before the answer, or the player goes back, and when a match is under way.

@@ -16,7 +16,7 @@ struct CheckforUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
     void Execute(Entity request) {
         const int mapId = request.Get<ReqestToUseMap>().value;
         // A booster bought since the map was picked may have taken the coins.
-        if (!isPlayerHaveMapEntry(mapId)) {
+        if (!IsPlayerHaveMapEntry(mapId)) {
             core.Raise<ShowNotEnoughCurrency>();
             return;
         }
@@ -45,7 +45,7 @@ void PayEntryFee(GameContext& game) {
     }
     membership.Raise<EntryFeePaid>();
     EconomyServices::TransactionService().PurchaseTransaction(
-        SelectedMapEntity().Get<MapTransactionKeys>().EntryKey);
+        SelectedMapEntity().Get<MapTransactionKeys>().entryKey);
 }
 
 struct ReduceCostOfMapsForMasterClientSystem : ReactiveSystem<Added<MatchFound>> {

@@ -39,7 +39,7 @@ void SelectMap::ONClick(int mapId) {
         core().Clear<FakeOnline>();
         if (core().Has<OfflineGame>()) {
             core().Replace<SelectedMap>(mapId);
-        } else if (isPlayerHaveMapEntry(mapId)) {
+        } else if (IsPlayerHaveMapEntry(mapId)) {
             PickOnlineMap(mapId);
         } else {
             core().Raise<ShowNotEnoughCurrency>();

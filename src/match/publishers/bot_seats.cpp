@@ -18,13 +18,13 @@ void PublishIfChanged(const std::vector<int>& seats) {
 
 bool IsPlayedByBot(GameEntity player) {
     const auto seats = ParseBotSeats(LatestText(Keys::DicPlayers));
-    return seats && Contexts::sharedInstance().core.Has<OnlineGame>()
+    return seats && Contexts::SharedInstance().core.Has<OnlineGame>()
                ? seats->at(SeatOf(player) - 1) != 0
                : player.Has<BotPlayer>();
 }
 
 void PublishBotSeat(std::string_view userId, bool playedByBot) {
-    const GameEntity player = Contexts::sharedInstance().game.EntityWith<&Player::UserId>(userId);
+    const GameEntity player = Contexts::SharedInstance().game.EntityWith<&Player::UserId>(userId);
     auto seats = ParseBotSeats(LatestText(Keys::DicPlayers));
     if (!player) {
         Log::Warning("A member of the room has no seat");
@@ -39,7 +39,7 @@ void PublishBotSeat(std::string_view userId, bool playedByBot) {
 void PublishBotSeatsOfRoom() {
     const Room& room = *RoomClient::instance().CurrentRoom();
     std::vector<int> seats(kSeatCount);
-    for (const GameEntity player : Contexts::sharedInstance().game.With<Player>()) {
+    for (const GameEntity player : Contexts::SharedInstance().game.With<Player>()) {
         seats.at(SeatOf(player) - 1) = IsPresent(room, player.Get<Player>().UserId) ? 0 : 1;
     }
     PublishIfChanged(seats);

@@ -51,8 +51,8 @@ bool MayNameTrump(GameEntity hakem) {
     }
     // Offline nobody else names it, and no clock runs.
     const double limit = GameConfigService::instance().config.MaxPlayersTimeForPlay;
-    return Contexts::sharedInstance().core.Has<OfflineGame>() ||
-           (hakem.Has<Timer>() && hakem.Get<Timer>().Value <= limit);
+    return Contexts::SharedInstance().core.Has<OfflineGame>() ||
+           (hakem.Has<Timer>() && hakem.Get<Timer>().value <= limit);
 }
 
 // Only while the room awaits the trump: after the hakem's five cards, and before any other trump of

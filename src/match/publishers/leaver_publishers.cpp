@@ -29,13 +29,13 @@ struct BotSeatPublisher : ReactiveSystem<Added<Trigger>> {
 
 struct SetDisconnectedPlayerAfterPlayerLeftRoomRoomPropertiesSystem
     : BotSeatPublisher<PlayerLeftRoom> {
-    void Execute(Entity left) { PublishBotSeat(left.Get<PlayerLeftRoom>().Value.userId, true); }
+    void Execute(Entity left) { PublishBotSeat(left.Get<PlayerLeftRoom>().value.userId, true); }
 };
 
 struct SetDisconnectedPlayerAfterJoinRoomRoomPropertiesSystem
     : BotSeatPublisher<PlayerEnteredRoom> {
     void Execute(Entity entered) {
-        PublishBotSeat(entered.Get<PlayerEnteredRoom>().Value.userId, false);
+        PublishBotSeat(entered.Get<PlayerEnteredRoom>().value.userId, false);
     }
 };
 

@@ -90,7 +90,7 @@ struct SetGroundCardsAfterSendCardFromHandToGroundRoomPropertiesSystem : PlayPub
 
 using TrickPublisher = StepPublisher<MatchStep::EndOfTrick, Added<RoomServerMessagePlayerDeck>>;
 
-struct setGroundForPlayersOutRoomPropertiesSystem : TrickPublisher {
+struct SetGroundForPlayersOutRoomPropertiesSystem : TrickPublisher {
     void Execute(Batch) {
         for (const RoomKey slot : Keys::kGrounds) {
             Publish(slot, "");
@@ -99,7 +99,7 @@ struct setGroundForPlayersOutRoomPropertiesSystem : TrickPublisher {
 };
 
 // From the cards rather than the pile on the screen, which lacks those that are still in flight.
-struct setOutForPlayersOutRoomPropertiesSystem : TrickPublisher {
+struct SetOutForPlayersOutRoomPropertiesSystem : TrickPublisher {
     void Execute(Batch) {
         const int winner = core.Get<MaxScorePlayer>().value;
         GameContext::Group pile = game.With<GroundPileState>();
@@ -138,8 +138,8 @@ Feature LeadPublishers() {
 Feature PlayPublishers() {
     return Feature::Of<SetHandCardsAfterSendCardFromHandToGroundRoomPropertiesSystem,
                        SetGroundCardsAfterSendCardFromHandToGroundRoomPropertiesSystem,
-                       setGroundForPlayersOutRoomPropertiesSystem,
-                       setOutForPlayersOutRoomPropertiesSystem, SetTurnRoomPropertiesSystem,
+                       SetGroundForPlayersOutRoomPropertiesSystem,
+                       SetOutForPlayersOutRoomPropertiesSystem, SetTurnRoomPropertiesSystem,
                        SetTurnCounterRoomPropertiesSystem, SetTimeOfStartTurnRoomPropertiesSystem,
                        SetTurnForNewSetRoomPropertiesSystem>();
 }

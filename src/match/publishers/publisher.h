@@ -15,7 +15,7 @@ namespace zidu {
 namespace Keys = RoomPropertiesKeys;
 
 inline void Publish(RoomKey key, std::string value) {
-    RoomServerService::instance().setRoomProperties(key, std::move(value));
+    RoomServerService::instance().SetRoomProperties(key, std::move(value));
 }
 inline void Publish(RoomKey key, int value) { Publish(key, std::to_string(value)); }
 inline void Publish(RoomKey key, CardSymbolType suit) { Publish(key, static_cast<int>(suit)); }

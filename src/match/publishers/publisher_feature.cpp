@@ -13,7 +13,7 @@ struct FalseReconnect : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
     // Online, only the replay brings the seat keys of a running match.
     bool Filter(Entity change) const {
         return game.Has<ReconnectGame>() && game.Has<Start>() &&
-               (core.Has<OfflineGame>() || SeatOfKey(change.Get<RoomPropertiesThatChanged>().Key));
+               (core.Has<OfflineGame>() || SeatOfKey(change.Get<RoomPropertiesThatChanged>().key));
     }
 
     void Execute(Batch) {

@@ -73,7 +73,7 @@ struct SetNewNextHakemRoomPropertiesSystem : HandPublisher {
 struct SetEndMatchRoomPropertiesSystem : StepPublisher<MatchStep::Winner, Added<EndRound>> {
     void Execute(Batch) {
         if (const EndMatch* end = core.Find<EndMatch>()) {
-            Publish(Keys::EndMatch, end->value_winnerTeam);
+            Publish(Keys::EndMatch, end->valueWinnerTeam);
         }
     }
 };

@@ -51,7 +51,7 @@ struct SetStartRoomPropertySystem : ReactiveSystem<Added<MatchFound>, Added<Mast
               Keys::SecondTeamRoundScore, Keys::Set, Keys::Round}) {
             Publish(counter, 0);
         }
-        Publish(Keys::LastMasterClinetUserId, OwnUserId());
+        Publish(Keys::LastMasterClientUserId, OwnUserId());
         Publish(Keys::DicPlayers, ListText(BotSeatsBeforeStart(core)));
         for (const RoomKey slot : Keys::kGrounds) {
             Publish(slot, "");

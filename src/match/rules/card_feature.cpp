@@ -35,7 +35,7 @@ struct AddAllComponentsToCardEntitySystem : ReactiveSystem<Added<AllCardInstanti
     void Execute(Batch) {
         for (const Entity card : game.With<CardId>()) {
             const int id = card.Get<CardId>().value;
-            card.Replace<CardClickState>(clickedCardKind::normal)
+            card.Replace<CardClickState>(ClickedCardKind::normal)
                 .Replace<Rank>(RankOf(id))
                 .Replace<CardSymbole>(SuitOf(id));
         }
@@ -45,16 +45,16 @@ struct AddAllComponentsToCardEntitySystem : ReactiveSystem<Added<AllCardInstanti
 // At most one card is lifted or confirmed.
 struct CardClickManagerSystem : ReactiveSystem<Added<CardClickState>> {
     void Execute(Entity card) {
-        const clickedCardKind state = card.Get<CardClickState>().value;
-        if (state == clickedCardKind::normal) {
+        const ClickedCardKind state = card.Get<CardClickState>().value;
+        if (state == ClickedCardKind::normal) {
             return;
         }
         for (const Entity other : game.With<CardId>()) {
             if (other != card) {
-                other.Replace<CardClickState>(clickedCardKind::normal);
+                other.Replace<CardClickState>(ClickedCardKind::normal);
             }
         }
-        if (state == clickedCardKind::selcted) {
+        if (state == ClickedCardKind::selcted) {
             card.Raise<MouseDowninCard>();
         }
     }

@@ -15,8 +15,8 @@
 namespace zidu {
 namespace {
 
-CoreContext& Core() { return Contexts::sharedInstance().core; }
-GameContext& Game() { return Contexts::sharedInstance().game; }
+CoreContext& Core() { return Contexts::SharedInstance().core; }
+GameContext& Game() { return Contexts::SharedInstance().game; }
 
 template <class Counter>
 int CountOf() {

@@ -29,7 +29,7 @@ std::vector<int> IdsOf(std::span<const GameEntity> cards);
 
 template <class Zone>
 GameContext::Group CardsOf(int seat) {
-    GameContext::Group cards = Contexts::sharedInstance().game.With<Zone, CardId>();
+    GameContext::Group cards = Contexts::SharedInstance().game.With<Zone, CardId>();
     std::erase_if(cards, [seat](GameEntity card) { return HolderOf(card) != seat; });
     return cards;
 }

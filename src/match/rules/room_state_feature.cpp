@@ -48,7 +48,7 @@ struct CatchUpWithNewHandSystem : ReactiveSystem<Added<CardId>> {
     // Until the room has come to a step, that step's keys still describe the last hand.
     bool IsWorthReadingAgain(RoomKey key) const {
         if (key == Keys::FirstTeam || key == Keys::SecondeTeam || key == Keys::DicPlayers ||
-            key == Keys::LastMasterClinetUserId) {
+            key == Keys::LastMasterClientUserId) {
             return true;
         }
         const MatchStep step = game.Get<OwedStep>().value;
@@ -65,7 +65,7 @@ struct CatchUpWithNewHandSystem : ReactiveSystem<Added<CardId>> {
 struct FollowClearedRoomSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
     bool Filter(Entity entity) const {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
-        return change.Key == Keys::Zidu.text() && change.Value == "" && game.Has<Zidu>() &&
+        return change.key == Keys::Zidu.text() && change.value == "" && game.Has<Zidu>() &&
                !IsMatchOnHold();
     }
 
@@ -77,7 +77,7 @@ struct FollowClearedRoomSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>
 
 struct CreateComponentFromRoomPropertiesSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
     static std::optional<int> KeyOf(Entity entity) {
-        return NumberOf(entity.Get<RoomPropertiesThatChanged>().Key);
+        return NumberOf(entity.Get<RoomPropertiesThatChanged>().key);
     }
 
     bool Filter(Entity entity) const { return KeyOf(entity).has_value(); }
@@ -89,8 +89,8 @@ struct CreateComponentFromRoomPropertiesSystem : ReactiveSystem<Added<RoomProper
                          [](Entity one, Entity other) { return KeyOf(one) < KeyOf(other); });
         for (const Entity entity : changes) {
             const auto& change = entity.Get<RoomPropertiesThatChanged>();
-            const RoomKey key(change.Key);
-            const std::string value = change.Value.value_or("");
+            const RoomKey key(change.key);
+            const std::string value = change.value.value_or("");
             if (!IsSuperseded(key, value) && !ApplyRoomProperty(key, value)) {
                 Log::Warning("Room property {} holds a value that cannot be applied",
                              *KeyOf(entity));

@@ -17,7 +17,7 @@ AdUnitConfig AdUnitConfig::Load() {
     return PackageConfigSO::LoadOrCreate<AdUnitConfig>("AdUnitConfig").value_or(AdUnitConfig{});
 }
 
-std::string UnitOf(const std::vector<KeyValuePlacement>& list, adPlacementEnum placement) {
+std::string UnitOf(const std::vector<KeyValuePlacement>& list, AdPlacementEnum placement) {
     for (const auto& entry : list) {
         if (entry.placement == placement) {
             return entry.unitCode;

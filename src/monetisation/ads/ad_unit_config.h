@@ -8,10 +8,10 @@
 
 namespace zidu {
 
-NLOHMANN_JSON_SERIALIZE_ENUM(adPlacementEnum, {{adPlacementEnum::defaultAd, "defaultAd"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(AdPlacementEnum, {{AdPlacementEnum::defaultAd, "defaultAd"}})
 
 struct KeyValuePlacement {
-    adPlacementEnum placement = adPlacementEnum::defaultAd;
+    AdPlacementEnum placement = AdPlacementEnum::defaultAd;
     std::string unitCode;
 };
 
@@ -36,6 +36,6 @@ struct AdUnitConfig {
 };
 
 // The first entry of the placement; an empty unit, which no network fills, when it has none.
-std::string UnitOf(const std::vector<KeyValuePlacement>& list, adPlacementEnum placement);
+std::string UnitOf(const std::vector<KeyValuePlacement>& list, AdPlacementEnum placement);
 
 }  // namespace zidu

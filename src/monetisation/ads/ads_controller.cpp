@@ -37,13 +37,13 @@ AdsController::AdsController(AdsSettings options)
     : settings(options),
       slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
           Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
-               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::ForceFailInterstisialLoad,
+               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::forceFailInterstisialLoad,
                "Interstitial ad failed to load.", false},
           Slot{AdType::Rewarded, ads::AdFormat::Rewarded, &AdUnitConfig::rewardedAdUnitIdsAndroid,
-               &AdsSettings::ForceFailLoadRewarded, "Rewarded ad failed to load", true},
+               &AdsSettings::forceFailLoadRewarded, "Rewarded ad failed to load", true},
           Slot{AdType::RewardedIntersitisal, ads::AdFormat::RewardedInterstitial,
                &AdUnitConfig::rewardedinterstitialAdUnitIdsAndroid,
-               &AdsSettings::ForceFailInterstisialLoadRewarded,
+               &AdsSettings::forceFailInterstisialLoadRewarded,
                "Rewarded Interstitial ad load failed", true},
       })) {
     LoadAdUnitConfig();
@@ -78,29 +78,29 @@ const AdsController::Slot& AdsController::SlotOf(AdType type) const {
     return const_cast<AdsController&>(*this).SlotOf(type);
 }
 
-int AdsController::retryAttempt(AdType type) const { return SlotOf(type).retryAttempt; }
+int AdsController::RetryAttempt(AdType type) const { return SlotOf(type).retryAttempt; }
 
-std::string AdsController::GetAppOpenAdUnitCode(adPlacementEnum placement) {
+std::string AdsController::GetAppOpenAdUnitCode(AdPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::AppOpen))
                              : UnitOf(config_->appOpenAdUnitIdsAndroid, placement);
 }
 
-std::string AdsController::GetBannerUnitCode(adPlacementEnum placement) {
+std::string AdsController::GetBannerUnitCode(AdPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Banner))
                              : UnitOf(config_->bannerAdUnitIdsAndroid, placement);
 }
 
-std::string AdsController::GetInterstitialAdUnitCode(adPlacementEnum placement) {
+std::string AdsController::GetInterstitialAdUnitCode(AdPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Interstitial))
                              : UnitOf(config_->interstitialAdUnitIdsAndroid, placement);
 }
 
-std::string AdsController::GetRewardedAdUnitCode(adPlacementEnum placement) {
+std::string AdsController::GetRewardedAdUnitCode(AdPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::Rewarded))
                              : UnitOf(config_->rewardedAdUnitIdsAndroid, placement);
 }
 
-std::string AdsController::GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) {
+std::string AdsController::GetRewardedInterstitialAdUnitCode(AdPlacementEnum placement) {
     return settings.testMode ? std::string(ads::TestUnitId(ads::AdFormat::RewardedInterstitial))
                              : UnitOf(config_->rewardedinterstitialAdUnitIdsAndroid, placement);
 }
@@ -170,7 +170,7 @@ void AdsController::Initilize() {
 
 bool AdsController::Ready(const Slot& slot) const { return slot.ad && slot.ad->CanShowAd(); }
 
-void AdsController::Load(Slot& slot, adPlacementEnum placement, AdCallback loaded,
+void AdsController::Load(Slot& slot, AdPlacementEnum placement, AdCallback loaded,
                          AdTextCallback failed) {
     if (settings.*slot.forceFail) {
         if (failed) {
@@ -216,7 +216,7 @@ void AdsController::Load(Slot& slot, adPlacementEnum placement, AdCallback loade
 
 void AdsController::Preload(Slot& slot) {
     Load(
-        slot, adPlacementEnum::defaultAd,
+        slot, AdPlacementEnum::defaultAd,
         [this, &slot] {
             slot.retryAttempt = 0;
             if (settings.isDebug) {
@@ -239,7 +239,7 @@ void AdsController::Show(Slot& slot, AdCallback callback) {
         return;
     }
     const auto ad = slot.ad;
-    const std::string unit = UnitOf((*config_).*slot.units, adPlacementEnum::defaultAd);
+    const std::string unit = UnitOf((*config_).*slot.units, AdPlacementEnum::defaultAd);
     ad->onPaid.Subscribe(*this, [this, unit, type = slot.type](const ads::AdValue& value) {
         TrackRevenue(value, unit, type);
     });
@@ -267,7 +267,7 @@ void AdsController::TrackRevenue(const ads::AdValue& value, const std::string& u
                              .precision = std::string(ads::NameOf(value.precision))});
 }
 
-void AdsController::RequestAndLoadApOpenAdAd(adPlacementEnum, AdCallback loaded,
+void AdsController::RequestAndLoadApOpenAdAd(AdPlacementEnum, AdCallback loaded,
                                              AdTextCallback failed) {
     appOpen_.RequestAndLoad(std::move(loaded), std::move(failed));
 }
@@ -276,7 +276,7 @@ void AdsController::ShowAppOpenAd(AdCallback closed) {
     appOpen_.ShowAdIfAvailable(std::move(closed));
 }
 
-void AdsController::RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+void AdsController::RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                                  AdTextCallback failed) {
     Load(SlotOf(AdType::Interstisial), placement, std::move(loaded), std::move(failed));
 }
@@ -285,7 +285,7 @@ void AdsController::ShowInterstitialAd(AdCallback closed) {
     Show(SlotOf(AdType::Interstisial), std::move(closed));
 }
 
-void AdsController::RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+void AdsController::RequestAndLoadRewardedAd(AdPlacementEnum placement, AdCallback loaded,
                                              AdTextCallback failed) {
     Load(SlotOf(AdType::Rewarded), placement, std::move(loaded), std::move(failed));
 }
@@ -294,7 +294,7 @@ void AdsController::ShowRewardedAd(AdCallback rewarded) {
     Show(SlotOf(AdType::Rewarded), std::move(rewarded));
 }
 
-void AdsController::RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement,
+void AdsController::RequestAndLoadRewardedInterstitialAd(AdPlacementEnum placement,
                                                          AdCallback loaded, AdTextCallback failed) {
     Load(SlotOf(AdType::RewardedIntersitisal), placement, std::move(loaded), std::move(failed));
 }
@@ -306,34 +306,34 @@ void AdsController::ShowRewardedInterstitialAd(AdCallback rewarded) {
 void AdsController::PreloadRewardedInterstisialAd() {
     Preload(SlotOf(AdType::RewardedIntersitisal));
 }
-bool AdsController::isRewardedInterstisialAdReady() {
+bool AdsController::IsRewardedInterstisialAdReady() {
     return Ready(SlotOf(AdType::RewardedIntersitisal));
 }
 void AdsController::PreloadRewardedAd() { Preload(SlotOf(AdType::Rewarded)); }
-bool AdsController::isRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
+bool AdsController::IsRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
 void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstisial)); }
-bool AdsController::isInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
+bool AdsController::IsInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
 
-bool AdsController::isInterstisialChainReady() {
-    return isInterstitialAdReady() || appOpen_.IsAdAvailable();
+bool AdsController::IsInterstisialChainReady() {
+    return IsInterstitialAdReady() || appOpen_.IsAdAvailable();
 }
 
 void AdsController::ShowInterstisialChain(AdCallback onAdClosed) {
-    if (isInterstitialAdReady()) {
+    if (IsInterstitialAdReady()) {
         ShowInterstitialAd(std::move(onAdClosed));
     } else if (appOpen_.IsAdAvailable()) {
         appOpen_.ShowAdIfAvailable(std::move(onAdClosed));
     }
 }
 
-bool AdsController::isRewardedChainReady() {
-    return isRewardedAdReady() || isRewardedInterstisialAdReady() || isInterstisialChainReady();
+bool AdsController::IsRewardedChainReady() {
+    return IsRewardedAdReady() || IsRewardedInterstisialAdReady() || IsInterstisialChainReady();
 }
 
 void AdsController::ShowRewardedChain(AdCallback onReward) {
-    if (isRewardedAdReady()) {
+    if (IsRewardedAdReady()) {
         ShowRewardedAd(std::move(onReward));
-    } else if (isRewardedInterstisialAdReady()) {
+    } else if (IsRewardedInterstisialAdReady()) {
         ShowRewardedInterstitialAd(std::move(onReward));
     } else {
         ShowInterstisialChain(std::move(onReward));
@@ -342,47 +342,47 @@ void AdsController::ShowRewardedChain(AdCallback onReward) {
 
 void AdsController::RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
     AdCallback success, AdTextCallback failure, bool withSplash) {
-    OnUserEarnedReward_ = std::move(success);
-    FailedToLoadAnyAd_ = std::move(failure);
+    onUserEarnedReward_ = std::move(success);
+    failedToLoadAnyAd_ = std::move(failure);
     showWithSplash_ = withSplash;
     RequestAndLoadRewardedAd(
-        adPlacementEnum::defaultAd,
-        [this] { PlayAdResult(showWithSplash_, [this] { ShowRewardedAd(OnUserEarnedReward_); }); },
+        AdPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowRewardedAd(onUserEarnedReward_); }); },
         [this](const std::string& error) { VideoFailedToLoad(error); });
 }
 
 void AdsController::VideoFailedToLoad(const std::string&) {
     RequestAndLoadRewardedInterstitialAd(
-        adPlacementEnum::defaultAd,
+        AdPlacementEnum::defaultAd,
         [this] {
             PlayAdResult(showWithSplash_,
-                         [this] { ShowRewardedInterstitialAd(OnUserEarnedReward_); });
+                         [this] { ShowRewardedInterstitialAd(onUserEarnedReward_); });
         },
         [this](const std::string& error) { RewardedInterstisialFailedToLoad(error); });
 }
 
 void AdsController::RewardedInterstisialFailedToLoad(const std::string&) {
     RequestAndLoadInterstitialAd(
-        adPlacementEnum::defaultAd,
+        AdPlacementEnum::defaultAd,
         [this] {
-            PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(OnUserEarnedReward_); });
+            PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(onUserEarnedReward_); });
         },
         [this](const std::string& error) { InterstisialFailedToLoad(error); });
 }
 
 void AdsController::InterstisialFailedToLoad(const std::string&) {
     RequestAndLoadApOpenAdAd(
-        adPlacementEnum::defaultAd,
-        [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(OnUserEarnedReward_); }); },
+        AdPlacementEnum::defaultAd,
+        [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(onUserEarnedReward_); }); },
         [this](const std::string& error) { AppOpenFailedToLoad(error); });
 }
 
 void AdsController::AppOpenFailedToLoad(const std::string& error) {
-    if (FailedToLoadAnyAd_) {
-        FailedToLoadAnyAd_(error);
+    if (failedToLoadAnyAd_) {
+        failedToLoadAnyAd_(error);
     }
     if (addHouseAdToChainRewarded_ && houseAdService_ != nullptr) {
-        PlayAdResult(showWithSplash_, [this] { houseAdService_->ShowAd(OnUserEarnedReward_); });
+        PlayAdResult(showWithSplash_, [this] { houseAdService_->ShowAd(onUserEarnedReward_); });
     }
 }
 
@@ -392,14 +392,14 @@ void AdsController::RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallb
     onInterstisialChainAdFailed_ = std::move(failure);
     showWithSplash_ = withSplash;
     RequestAndLoadInterstitialAd(
-        adPlacementEnum::defaultAd,
+        AdPlacementEnum::defaultAd,
         [this] {
             PlayAdResult(showWithSplash_,
                          [this] { ShowInterstitialAd(onInterstisialChainAdShowed_); });
         },
         [this](const std::string&) {
             RequestAndLoadApOpenAdAd(
-                adPlacementEnum::defaultAd,
+                AdPlacementEnum::defaultAd,
                 [this] {
                     PlayAdResult(showWithSplash_,
                                  [this] { ShowAppOpenAd(onInterstisialChainAdShowed_); });
@@ -486,17 +486,17 @@ void AdsController::ShowLoading(bool shown) {
 
 void AdsController::RequestAndLoadRewardedAdTest() {
     RequestAndLoadRewardedAd(
-        adPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
+        AdPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
 }
 
 void AdsController::RequestAndLoadInterstisialAdTest() {
     RequestAndLoadInterstitialAd(
-        adPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
+        AdPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
 }
 
 void AdsController::RequestAndLoadRewardedInterstisialAdTest() {
     RequestAndLoadRewardedInterstitialAd(
-        adPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
+        AdPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
 }
 
 void AdsController::RequestAdRewardChain() {
@@ -543,7 +543,7 @@ void AppOpenAdController::LoadAd() {
 }
 
 void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback failed) {
-    if (controller_.settings.ForceFailAppOpenLoad) {
+    if (controller_.settings.forceFailAppOpenLoad) {
         if (failed) {
             failed("test fail");
         }
@@ -603,7 +603,7 @@ void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
 }
 
 void AppOpenAdController::OnForeground() {
-    if (!controller_.isAdRemoved() && _isAppOpenAdEnable) {
+    if (!controller_.IsAdRemoved() && isAppOpenAdEnable) {
         ShowAdIfAvailable(nullptr);
     }
 }

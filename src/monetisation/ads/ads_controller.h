@@ -23,10 +23,10 @@ using AdType = IAnalyticService::AdType;
 struct AdsSettings {
     bool testMode = false;
     bool isSendTrackRevenue = false;
-    bool ForceFailLoadRewarded = false;
-    bool ForceFailInterstisialLoadRewarded = false;
-    bool ForceFailInterstisialLoad = false;
-    bool ForceFailAppOpenLoad = false;
+    bool forceFailLoadRewarded = false;
+    bool forceFailInterstisialLoadRewarded = false;
+    bool forceFailInterstisialLoad = false;
+    bool forceFailAppOpenLoad = false;
     bool isAdEnable = false;
     bool isPreloading = false;
     bool isDebug = false;
@@ -51,7 +51,7 @@ public:
     bool IsAdAvailable() const;
     void ShowAdIfAvailable(AdCallback closed);
 
-    bool _isAppOpenAdEnable = true;
+    bool isAppOpenAdEnable = true;
 
 private:
     void Keep(std::shared_ptr<ads::Ad> ad);
@@ -87,35 +87,35 @@ public:
     explicit AdsController(AdsSettings settings);
     ~AdsController() override;
 
-    bool isAdEnable() const override { return settings.isAdEnable; }
-    bool isAdRemoved() const override { return adRemoved_; }
-    void setAdRemoved(bool removed) override { adRemoved_ = removed; }
-    bool isInitilized() const override { return initialised_; }
-    void setInitilized(bool initialised) override { initialised_ = initialised; }
+    bool IsAdEnable() const override { return settings.isAdEnable; }
+    bool IsAdRemoved() const override { return adRemoved_; }
+    void SetAdRemoved(bool removed) override { adRemoved_ = removed; }
+    bool IsInitilized() const override { return initialised_; }
+    void SetInitilized(bool initialised) override { initialised_ = initialised; }
     const AdCallback& OnInit() const override { return onInit_; }
-    void setOnInit(AdCallback onInit) override { onInit_ = std::move(onInit); }
+    void SetOnInit(AdCallback onInit) override { onInit_ = std::move(onInit); }
 
     void LoadAdUnitConfig() override;
 
-    std::string GetAppOpenAdUnitCode(adPlacementEnum placement) override;
-    std::string GetBannerUnitCode(adPlacementEnum placement) override;
-    std::string GetInterstitialAdUnitCode(adPlacementEnum placement) override;
-    std::string GetRewardedAdUnitCode(adPlacementEnum placement) override;
-    std::string GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) override;
+    std::string GetAppOpenAdUnitCode(AdPlacementEnum placement) override;
+    std::string GetBannerUnitCode(AdPlacementEnum placement) override;
+    std::string GetInterstitialAdUnitCode(AdPlacementEnum placement) override;
+    std::string GetRewardedAdUnitCode(AdPlacementEnum placement) override;
+    std::string GetRewardedInterstitialAdUnitCode(AdPlacementEnum placement) override;
 
     void InitializeAdsConsent() override;
     void Initilize() override;
 
-    void RequestAndLoadApOpenAdAd(adPlacementEnum placement, AdCallback loaded,
+    void RequestAndLoadApOpenAdAd(AdPlacementEnum placement, AdCallback loaded,
                                   AdTextCallback failed) override;
     void ShowAppOpenAd(AdCallback closed) override;
-    void RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+    void RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                       AdTextCallback failed) override;
     void ShowInterstitialAd(AdCallback closed) override;
-    void RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+    void RequestAndLoadRewardedAd(AdPlacementEnum placement, AdCallback loaded,
                                   AdTextCallback failed) override;
     void ShowRewardedAd(AdCallback rewarded) override;
-    void RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+    void RequestAndLoadRewardedInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                               AdTextCallback failed) override;
     void ShowRewardedInterstitialAd(AdCallback rewarded) override;
 
@@ -155,29 +155,29 @@ public:
     void HideBanner() override { banner_.HideBanner(); }
 
     void PreloadRewardedInterstisialAd() override;
-    bool isRewardedInterstisialAdReady() override;
+    bool IsRewardedInterstisialAdReady() override;
     void PreloadRewardedAd() override;
-    bool isRewardedAdReady() override;
+    bool IsRewardedAdReady() override;
     void PreloadInterstitialAd() override;
-    bool isInterstitialAdReady() override;
+    bool IsInterstitialAdReady() override;
 
-    bool isInterstisialChainReady() override;
+    bool IsInterstisialChainReady() override;
     void ShowInterstisialChain(AdCallback onAdClosed) override;
-    bool isRewardedChainReady() override;
+    bool IsRewardedChainReady() override;
     void ShowRewardedChain(AdCallback onReward) override;
 
-    bool isPreloading() const override { return settings.isPreloading; }
-    void setPreloading(bool preloading) override { settings.isPreloading = preloading; }
+    bool IsPreloading() const override { return settings.isPreloading; }
+    void SetPreloading(bool preloading) override { settings.isPreloading = preloading; }
 
-    void DisableAppOpen() override { appOpen_._isAppOpenAdEnable = false; }
-    void EnableAppOpen() override { appOpen_._isAppOpenAdEnable = true; }
+    void DisableAppOpen() override { appOpen_.isAppOpenAdEnable = false; }
+    void EnableAppOpen() override { appOpen_.isAppOpenAdEnable = true; }
     void TurnOffAd() override { adRemoved_ = true; }
     void TurnOnAd() override { adRemoved_ = false; }
 
     // Reports a paid impression of a shown ad, when revenue tracking is on.
     void TrackRevenue(const ads::AdValue& value, const std::string& unit, AdType type);
     // Consecutive failed preloads of a full-screen format other than app-open.
-    int retryAttempt(AdType type) const;
+    int RetryAttempt(AdType type) const;
 
     AdsSettings settings;
 
@@ -188,7 +188,7 @@ private:
     Slot& SlotOf(AdType type);
     const Slot& SlotOf(AdType type) const;
     bool Ready(const Slot& slot) const;
-    void Load(Slot& slot, adPlacementEnum placement, AdCallback loaded, AdTextCallback failed);
+    void Load(Slot& slot, AdPlacementEnum placement, AdCallback loaded, AdTextCallback failed);
     void Preload(Slot& slot);
     void Show(Slot& slot, AdCallback callback);
     ads::AdRequest Request() const;
@@ -207,8 +207,8 @@ private:
     IHouseAdService* houseAdService_ = nullptr;
     bool addHouseAdToChainRewarded_ = false;
     bool addHouseAdToChainInterstisial_ = false;
-    AdCallback OnUserEarnedReward_;
-    AdTextCallback FailedToLoadAnyAd_;
+    AdCallback onUserEarnedReward_;
+    AdTextCallback failedToLoadAnyAd_;
     AdCallback onInterstisialChainAdShowed_;
     AdTextCallback onInterstisialChainAdFailed_;
     bool showWithSplash_ = false;

@@ -14,7 +14,7 @@ double SetTopBorderSizeScript::Resize(double screenHeight, double horizontalScal
     return height;
 }
 
-double SpinningLoadingBar_2::Update(Seconds realTimeNow) {
+double SpinningLoadingBar2::Update(Seconds realTimeNow) {
     while (realTimeNow >= nextFrameTime) {
         nextFrameTime += animationDelay;
         index = clockwise ? (index == 0 ? kPoses - 1 : index - 1) : (index + 1) % kPoses;

@@ -28,11 +28,11 @@ struct SetYPositionScript {
 
 // A loading indicator that turns in twelve steps of 30 degrees, by real time, several in one frame
 // when frames are slower than its step.
-class SpinningLoadingBar_2 {
+class SpinningLoadingBar2 {
 public:
     static constexpr int kPoses = 12;
 
-    explicit SpinningLoadingBar_2(Seconds realTimeNow)
+    explicit SpinningLoadingBar2(Seconds realTimeNow)
         : nextFrameTime(realTimeNow + animationDelay) {}
 
     // The pose's angle about the screen's normal, in degrees.

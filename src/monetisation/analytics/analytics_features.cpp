@@ -35,7 +35,7 @@ bool Showing(UiContext& ui, std::string_view view) {
 }
 bool Won(CoreContext& core, CoreEntity end) {
     const auto* team = core.Find<SelfPlayerTeam>();
-    return team != nullptr && end.Get<EndMatch>().value_winnerTeam == team->value;
+    return team != nullptr && end.Get<EndMatch>().valueWinnerTeam == team->value;
 }
 
 // Systems 1 to 3: a match's result by its mode.
@@ -53,7 +53,7 @@ struct GameResultEventSystem : ReactiveSystem<Added<EndMatch>> {
 struct SendBotGameResultEventSystem : ReactiveSystem<Added<EndMatch>> {
     bool Filter(Entity) { return core.Has<OfflineGame>(); }
     void Execute(Entity end) {
-        const char* outcome = end.Get<EndMatch>().value_winnerTeam == 2 ? "Win" : "Lose";
+        const char* outcome = end.Get<EndMatch>().valueWinnerTeam == 2 ? "Win" : "Lose";
         const bool levels[] = {core.Has<BotLevel1>(), core.Has<BotLevel2>(), core.Has<BotLevel3>()};
         for (int level = 0; level < 3; ++level) {
             if (levels[level]) {

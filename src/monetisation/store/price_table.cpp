@@ -9,7 +9,7 @@
 
 namespace zidu {
 
-void from_json(const nlohmann::json& row, productDesc& product) {
+void from_json(const nlohmann::json& row, ProductDesc& product) {
     product.id = row.at("id").get<std::string>();
     product.price = row.at("price").get<std::int64_t>();
     product.priceString = row.value("priceString", "");
@@ -20,26 +20,26 @@ void from_json(const nlohmann::json& row, productDesc& product) {
 namespace {
 
 struct ProductPricePackages {
-    PriceTable ProductPrices;
+    PriceTable productPrices;
 };
 
 void from_json(const nlohmann::json& asset, ProductPricePackages& packages) {
-    packages.ProductPrices = asset.at("ProductPrices").get<PriceTable>();
+    packages.productPrices = asset.at("ProductPrices").get<PriceTable>();
 }
 
 }  // namespace
 
 PriceTable LoadProductPrices() {
-    return PackageConfigSO::Load<ProductPricePackages>("ProducPricePackages").ProductPrices;
+    return PackageConfigSO::Load<ProductPricePackages>("ProducPricePackages").productPrices;
 }
 
-const productDesc* FindPrice(const PriceTable& table, std::string_view productId) {
-    const auto row = std::ranges::find(table, productId, &productDesc::id);
+const ProductDesc* FindPrice(const PriceTable& table, std::string_view productId) {
+    const auto row = std::ranges::find(table, productId, &ProductDesc::id);
     return row == table.end() ? nullptr : &*row;
 }
 
 std::string GetIRRPriceMetadata(const PriceTable& table, std::string_view productId) {
-    const productDesc* row = FindPrice(table, productId);
+    const ProductDesc* row = FindPrice(table, productId);
     return fmt::format("{} IRR", row != nullptr ? row->price : 1000);
 }
 

@@ -11,6 +11,6 @@ namespace zidu {
 PriceTable LoadProductPrices();
 // "<price> IRR", the price of a product without a row being 1000.
 std::string GetIRRPriceMetadata(const PriceTable& table, std::string_view productId);
-const productDesc* FindPrice(const PriceTable& table, std::string_view productId);
+const ProductDesc* FindPrice(const PriceTable& table, std::string_view productId);
 
 }  // namespace zidu

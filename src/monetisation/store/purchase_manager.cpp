@@ -27,7 +27,7 @@ void PurchaseManager::UpdateUSDToIRRExchangeRate(std::int32_t rate) {
 }
 
 float PurchaseManager::GetUSDPrice(std::string_view productId) const {
-    const productDesc* row = FindPrice(prices_, productId);
+    const ProductDesc* row = FindPrice(prices_, productId);
     return row == nullptr ? 0 : static_cast<float>(row->price) / usdToIRRExchangeRate;
 }
 

@@ -36,7 +36,7 @@ public:
     float GetUSDRoduzarStylePrice(float price) const override {
         return static_cast<float>(usdToIRRExchangeRate) * price;
     }
-    const productDesc* GetProduct(std::string_view productId) const {
+    const ProductDesc* GetProduct(std::string_view productId) const {
         return FindPrice(prices_, productId);
     }
 

@@ -65,7 +65,7 @@ struct SendEconomyInAppPurchaseAnalyticsEventSystem
             return;
         }
         const std::string& productId = outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key;
-        const productDesc* row = FindPrice(manager->LoadChacheProduct(), productId);
+        const ProductDesc* row = FindPrice(manager->LoadChacheProduct(), productId);
         analytics->SendPurchaseEvent(productId, "", row != nullptr ? row->price : 1000, 0,
                                      manager->purchases().TakeOrderId(productId).value_or(""),
                                      "IRR");
@@ -81,7 +81,7 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
         const auto* country = core.Find<Country>();
         for (const Entity purchase : purchases) {
             const std::string& productId = purchase.Get<BuySuccessful>().value;
-            const productDesc* row =
+            const ProductDesc* row =
                 prices == nullptr ? nullptr : FindPrice(prices->LoadChacheProduct(), productId);
             if (row != nullptr) {
                 const float amount = country != nullptr && country->value == "Iran"

@@ -6,7 +6,7 @@
 namespace zidu {
 
 Task StoreServicesInitTask::LoadAction() {
-    if (CountryUtility::GetCurrentCountry() == "Iran" && !settings_.InitForIranToo) {
+    if (CountryUtility::GetCurrentCountry() == "Iran" && !settings_.initForIranToo) {
         co_await NextFrame();
     } else {
         Log::Info("No platform online services to start under \"{}\"", settings_.environment);

@@ -7,7 +7,7 @@
 namespace zidu {
 
 struct StoreServicesSettings {
-    bool InitForIranToo = false;
+    bool initForIranToo = false;
     std::string environment = "production";
 };
 

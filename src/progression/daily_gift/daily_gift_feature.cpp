@@ -66,10 +66,10 @@ void OfferGift(CoreContext& core, std::chrono::seconds untilReset) {
     Gift().SetNotification(untilReset);
 }
 
-struct ActiveCardGameDailyGiftSystem : ReactiveSystem<Added<LUM_Level>> {
+struct ActiveCardGameDailyGiftSystem : ReactiveSystem<Added<LumLevel>> {
     void Execute(Entity level) {
         Gift().RequestToActiveCardGameDailyGift();
-        Gift().SetLevel(level.Get<LUM_Level>().Value + 1);
+        Gift().SetLevel(level.Get<LumLevel>().value + 1);
     }
 };
 

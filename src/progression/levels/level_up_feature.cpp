@@ -14,7 +14,7 @@ using CatalogKeys::Currencies::xp;
 struct LoadXpSystem : ReactiveSystem<Added<EconomyCurrency>> {
     bool Filter(Entity currency) { return currency.Get<EconomyCurrency>().name == xp; }
     void Execute(Batch) {
-        core.Replace<LUM_TotalXp>(
+        core.Replace<LumTotalXp>(
             SaturateToInt(EconomyServices::CurrencyService().GetCurrencyBalance(xp)));
     }
 };
@@ -23,29 +23,29 @@ struct XpChangesSystem : ReactiveSystem<Added<EconomyCurrencyBalanceChanged>> {
     void Execute(Entity entity) {
         if (const auto& change = entity.Get<EconomyCurrencyBalanceChanged>();
             change.currency->key == xp) {
-            core.Replace<LUM_TotalXp>(SaturateToInt(change.currentBalance));
+            core.Replace<LumTotalXp>(SaturateToInt(change.currentBalance));
         }
     }
 };
 
-struct CalculateLevelSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+struct CalculateLevelSystem : ReactiveSystem<Added<LumTotalXp>> {
     void Execute(Batch) {
         const auto [level, inLevelXp] =
-            CalculateLevel(LevelUpService::instance().levelsMaxXp, core.Get<LUM_TotalXp>().Value);
-        core.Replace<LUM_InLevelXp>(inLevelXp);
-        core.Replace<LUM_Level>(level);
+            CalculateLevel(LevelUpService::instance().levelsMaxXp, core.Get<LumTotalXp>().value);
+        core.Replace<LumInLevelXp>(inLevelXp);
+        core.Replace<LumLevel>(level);
     }
 };
 
-struct PlayerReachToMaxXpSystem : ReactiveSystem<Added<LUM_TotalXp>> {
+struct PlayerReachToMaxXpSystem : ReactiveSystem<Added<LumTotalXp>> {
     void Execute(Batch) {
-        const int total = core.Get<LUM_TotalXp>().Value;
+        const int total = core.Get<LumTotalXp>().value;
         const int cap = LevelUpService::instance().GetGameMaxXp();
         if (total > cap) {
             // This change comes back as the total, which then sets the flag.
             EconomyServices::CurrencyService().SetCurrencyBalance(xp, cap);
         } else {
-            core.SetFlag<LUM_ReachToMaxXp>(total == cap);
+            core.SetFlag<LumReachToMaxXp>(total == cap);
         }
     }
 };

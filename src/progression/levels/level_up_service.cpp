@@ -78,7 +78,7 @@ MapNameAndThairXp LevelUpService::Row(int mapId) const {
 }
 
 void LevelUpService::Award(int xp, float ratio) {
-    if (!core.Has<LUM_ReachToMaxXp>()) {
+    if (!core.Has<LumReachToMaxXp>()) {
         EconomyServices::CurrencyService().IncreaseCurrencyBalance(
             CatalogKeys::Currencies::xp, static_cast<int>(static_cast<float>(xp) * ratio));
     }

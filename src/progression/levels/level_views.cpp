@@ -6,23 +6,23 @@
 namespace zidu {
 
 void LevelListener::OnCreate() {
-    core().Follow<LUM_Level>(*this, [this](const LUM_Level& now) { set_level(now.Value + 1); });
-    core().Follow<LUM_InLevelXp>(*this, [this](const LUM_InLevelXp& now) {
+    core().Follow<LumLevel>(*this, [this](const LumLevel& now) { set_level(now.value + 1); });
+    core().Follow<LumInLevelXp>(*this, [this](const LumInLevelXp& now) {
         const auto& steps = LevelUpService::instance().levelsMaxXp;
-        set_currentMaxXp(steps.at(core().Get<LUM_Level>().Value).value);
-        set_currentXp(now.Value);
+        set_currentMaxXp(steps.at(core().Get<LumLevel>().value).value);
+        set_currentXp(now.value);
     });
 }
 
 void LevelUpSliderView::OnCreate() {
     LevelListener::OnCreate();
-    core().Follow<LUM_ReachToMaxXp>(*this, [this] { set_maxXp(true); });
-    core().OnAnyRemoved<LUM_ReachToMaxXp>(*this, [this] { set_maxXp(false); });
+    core().Follow<LumReachToMaxXp>(*this, [this] { set_maxXp(true); });
+    core().OnAnyRemoved<LumReachToMaxXp>(*this, [this] { set_maxXp(false); });
 }
 
 void LevelUpTextsView::OnCreate() {
     LevelListener::OnCreate();
-    core().Follow<LUM_InLevelXp>(
+    core().Follow<LumInLevelXp>(
         *this, [this] { set_xpText(QString("%1/%2").arg(currentXp()).arg(currentMaxXp())); });
 }
 

@@ -28,7 +28,7 @@ void ExtendStreak(CoreContext& core) {
 }
 
 struct MatchEndSystem : ReactiveSystem<Added<EndMatch>> {
-    bool Won() { return core.Get<EndMatch>().value_winnerTeam == core.Get<SelfPlayerTeam>().value; }
+    bool Won() { return core.Get<EndMatch>().valueWinnerTeam == core.Get<SelfPlayerTeam>().value; }
 
     template <class Wins, class BestWins, class Losses, class WorstLosses>
     void UpdateStreaks() {

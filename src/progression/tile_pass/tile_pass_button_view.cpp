@@ -60,7 +60,7 @@ constexpr Seconds kBringIntoView = 0.1s;
 // Each showing of the pass's screen brings the tile that the plane stands on into view, once the
 // rows exist: from the track's end to 1 − (next − 1) / N, so 1 for next 1 and past it for next 0.
 Task ScrollToPlane(QPointer<TilePassButtonView> view, QPointer<QQuickItem> scroll) {
-    CoreContext& core = Contexts::sharedInstance().core;
+    CoreContext& core = Contexts::SharedInstance().core;
     co_await Until([view, &core] { return !view || core.Has<TilePassRewardsInstantiated>(); });
     co_await NextFrame();
     if (!view || !scroll) {

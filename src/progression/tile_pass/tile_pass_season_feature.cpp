@@ -225,8 +225,8 @@ struct TilePassCloseGameOnMenuSystem : ReactiveSystem<Added<UiVisibleView>> {
     void Execute(Batch) { Pass().CloseGame(); }
 };
 
-struct ActiveTilePassSystem : ReactiveSystem<Added<LUM_Level>> {
-    void Execute(Entity level) { Pass().RequestStartTilePass(level.Get<LUM_Level>().Value); }
+struct ActiveTilePassSystem : ReactiveSystem<Added<LumLevel>> {
+    void Execute(Entity level) { Pass().RequestStartTilePass(level.Get<LumLevel>().value); }
 };
 
 }  // namespace

@@ -68,7 +68,7 @@ void ShowFloating(const QQuickItem* from, QQuickItem& fallback,
 // The paid claim shows once the rows exist, a frame after them.
 Task AfterRows(QPointer<TilePassVIPRewardIndexView> view, std::function<void()> then) {
     co_await Until([view] {
-        return !view || Contexts::sharedInstance().core.Has<TilePassRewardsInstantiated>();
+        return !view || Contexts::SharedInstance().core.Has<TilePassRewardsInstantiated>();
     });
     co_await NextFrame();
     if (view) {

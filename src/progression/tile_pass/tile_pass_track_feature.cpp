@@ -221,7 +221,7 @@ struct TilePassPlaneFlightSystem : ReactiveSystem<Added<TilePassPlane>> {
 
 }  // namespace
 
-void LandTilePassPlane(CoreEntity tile) { Land(Contexts::sharedInstance().core, tile); }
+void LandTilePassPlane(CoreEntity tile) { Land(Contexts::SharedInstance().core, tile); }
 
 Feature TilePassFirstShowingFeature() {
     return Feature::Of<TilePassInitialRewardSystem, ShowOnboardingTilePassSystem,

@@ -75,14 +75,14 @@ BotData PickBot() {
 }
 
 void WriteSeat(int seat, const std::string& userId, std::string record) {
-    RoomServerService::instance().setRoomProperties(SeatKey(seat), userId);
-    RoomServerService::instance().setRoomProperties(SeatRecordKey(seat), std::move(record));
+    RoomServerService::instance().SetRoomProperties(SeatKey(seat), userId);
+    RoomServerService::instance().SetRoomProperties(SeatRecordKey(seat), std::move(record));
 }
 
 }  // namespace
 
 Record LocalRecord(std::string_view userId) {
-    CoreContext& core = Contexts::sharedInstance().core;
+    CoreContext& core = Contexts::SharedInstance().core;
     Record record{"avatar_1", "frame_1", "backCard_1", std::string(kDefaultSeatName),
                   std::string(userId)};
     for (const CoreEntity equipped : core.With<GameEquippedItem, GameCatalogItem>()) {
@@ -137,8 +137,8 @@ std::optional<Record> FindSeatRecord(std::string_view userId) {
 }
 
 Seat* FindSeat(std::string_view userId) {
-    for (Seat* seat : ZiduViewService::instance().Spots) {
-        if (seat != nullptr && seat->UserId == userId) {
+    for (Seat* seat : ZiduViewService::instance().spots) {
+        if (seat != nullptr && seat->userId == userId) {
             return seat;
         }
     }
@@ -152,7 +152,7 @@ void ShowProfile(Seat& seat, const Record& record) {
     seat.SetBackCard(record.bakCard);
 }
 
-void setSpotValues(std::string_view requestedUserId) {
+void SetSpotValues(std::string_view requestedUserId) {
     const auto record = FindSeatRecord(requestedUserId);
     if (const GameEntity entity = record ? GetSpotEntity(requestedUserId) : GameEntity{}) {
         Seat* seat = FindSeat(requestedUserId);
@@ -166,8 +166,8 @@ GameEntity GetSpotEntity(std::string_view userid) {
     if (seat == nullptr) {
         return {};
     }
-    GameContext& game = Contexts::sharedInstance().game;
-    if (const GameEntity player = game.EntityWith<&Player::id>(seat->SpotId)) {
+    GameContext& game = Contexts::SharedInstance().game;
+    if (const GameEntity player = game.EntityWith<&Player::id>(seat->spotId)) {
         // A latecomer may have taken the seat from the bot that stood in for a leaver.
         return IsBotId(player.Get<Player>().UserId) && !IsBotId(userid) ? player : GameEntity{};
     }

@@ -37,7 +37,7 @@ Seat* FindSeat(std::string_view userId);
 void ShowProfile(Seat& seat, const RoomPlayerPropertyData& record);
 
 // Binds a person's screen slot to an entity and shows the profile, once the record is there.
-void setSpotValues(std::string_view requestedUserId);
+void SetSpotValues(std::string_view requestedUserId);
 // The entity that is to carry the occupant's Spot. None when it is their player entity already, or
 // no slot shows them.
 GameEntity GetSpotEntity(std::string_view userid);

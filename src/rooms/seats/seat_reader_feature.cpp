@@ -19,8 +19,8 @@ struct CreateComponentFromRoomPropertiesForPlayersSpotSystem
     // Online, the other seats wait until the own one is known.
     bool Filter(Entity entity) {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
-        return SeatOfKey(change.Key) &&
-               (game.Has<Self>() || change.Value == client.LocalPlayer().userId ||
+        return SeatOfKey(change.key) &&
+               (game.Has<Self>() || change.value == client.LocalPlayer().userId ||
                 game.Has<ReconnectGame>() || core.Has<OfflineGame>());
     }
 
@@ -53,13 +53,13 @@ struct CreateComponentFromRoomPropertiesForPlayersSpotSystem
             return;
         }
         // The slots outlive a match: one may still show this occupant from the last.
-        const auto& spots = ZiduViewService::instance().Spots;
+        const auto& spots = ZiduViewService::instance().spots;
         for (Seat* spot : spots) {
             if (spot != nullptr && spot == spots[slot]) {
-                spot->UserId = *occupant;
-                spot->SpotId = seat;
-            } else if (spot != nullptr && spot->UserId == *occupant) {
-                spot->UserId.clear();
+                spot->userId = *occupant;
+                spot->spotId = seat;
+            } else if (spot != nullptr && spot->userId == *occupant) {
+                spot->userId.clear();
             }
         }
         game.Replace<Request>(seat, *occupant);
@@ -69,7 +69,7 @@ struct CreateComponentFromRoomPropertiesForPlayersSpotSystem
 struct SetBotPLayersRorRoomPropertiesSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
     void Execute(Entity entity) {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
-        if (const auto seat = SeatOfKey(change.Key); seat && IsBotId(change.Value.value_or(""))) {
+        if (const auto seat = SeatOfKey(change.key); seat && IsBotId(change.value.value_or(""))) {
             game.Create<SetBotSpotId>(*seat);
         }
     }

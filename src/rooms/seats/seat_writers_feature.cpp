@@ -55,7 +55,7 @@ struct AssigningSpotWhenMasterClientCreateRoomSystem : SeatWriter<JoinedRoom> {
 // A master that has not yet heard of a newcomer may seat a bot on top of them.
 struct TakeSeatBackFromBotSystem : SeatWriter<RoomPropertiesThatChanged> {
     bool Filter(Entity change) {
-        return SeatOfKey(change.Get<RoomPropertiesThatChanged>().Key) && core.Has<OnlineGame>() &&
+        return SeatOfKey(change.Get<RoomPropertiesThatChanged>().key) && core.Has<OnlineGame>() &&
                IsInRoom() && !IsRejoining();
     }
     void Execute(Batch) {

@@ -86,7 +86,7 @@ struct PlayTimeLowMusicSystem : ReactiveSystem<Added<Timer>> {
     bool Filter(Entity player) { return player.Has<Turn>(); }
     void Execute(Entity player) {
         const double left =
-            GameConfigService::instance().config.MaxPlayersTimeForPlay - player.Get<Timer>().Value;
+            GameConfigService::instance().config.MaxPlayersTimeForPlay - player.Get<Timer>().value;
         if (left <= kWarningTime) {
             return;
         }

@@ -60,7 +60,7 @@ bool InternetChecker::Record(bool connected) {
     if (std::exchange(lastInternetStatus_, connected) == connected) {
         return false;
     }
-    OnInternetStatusChanged.RaiseLoggingFailures("The internet's status", connected);
+    onInternetStatusChanged.RaiseLoggingFailures("The internet's status", connected);
     return true;
 }
 

@@ -111,14 +111,14 @@ void NotificationService::SetTestDailyNotification() {
 
 // None is shown while the game is closed, so none can have launched it.
 void NotificationService::OnDelivered(const PendingNotification& notification) {
-    LocalNotificationOpened.Raise(
+    localNotificationOpened.Raise(
         {.id = notification.id,
          .actionId = notification.trigger == Trigger::Calendar ? "Calendar" : "TimeInterval",
          .isAppInForeground = isAppForeground_});
 }
 
 NotificationCallbackService::NotificationCallbackService() {
-    Service<IZiduNotificationService>().LocalNotificationOpened.Subscribe(
+    Service<IZiduNotificationService>().localNotificationOpened.Subscribe(
         *this, [this](const Notification& notification) {
             const CoreEntity entity = core.Create<LocalNotification>(notification);
             entity.SetFlag<NotificationOpened>(notification.isOpened);
@@ -129,7 +129,7 @@ NotificationCallbackService::NotificationCallbackService() {
 Task AsyncInitNotification::LoadAction() {
     // The game is playable without notifications.
     if (const auto* service = ZiduApp::Services().Get<IZiduNotificationService>()) {
-        co_await Until([service] { return service->isInitialized(); });
+        co_await Until([service] { return service->IsInitialized(); });
     }
     IncreaseValue(1);
 }

@@ -27,7 +27,7 @@ public:
     void ClearAllDeliveredNotifications() override { center_.ClearDelivered(); }
 
     bool GetNotificationEnablingState() const override { return isNotificationsEnabled_; }
-    bool isInitialized() const override { return isInitialized_; }
+    bool IsInitialized() const override { return isInitialized_; }
 
 private:
     void OnApplicationResume();

@@ -17,7 +17,7 @@ struct BotActionTimer : GameComponent<Unique> {
 };
 struct BotAction : GameComponent<RemoveAtCleanup> {};
 struct PlayerHandCards : GameComponent<> {
-    std::vector<int> CardEntityIds;
+    std::vector<int> cardEntityIds;
 };
 
 }  // namespace zidu

@@ -9,10 +9,10 @@ class QQuickItem;
 
 namespace zidu {
 
-enum class clickedCardKind { normal = 0, scaled = 1, selcted = 2 };
+enum class ClickedCardKind { normal = 0, scaled = 1, selcted = 2 };
 
 struct CardClickState : GameComponent<SelfAdded> {
-    clickedCardKind value{};
+    ClickedCardKind value{};
 };
 struct CardTransform : GameComponent<> {
     QPointer<QQuickItem> value;

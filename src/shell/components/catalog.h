@@ -11,10 +11,10 @@ namespace zidu {
 // One entity for each item of the catalog.
 struct GameCatalogItem : CoreComponent<> {
     std::string Key;
-    std::vector<std::string> Tag;
+    std::vector<std::string> tags;
     static constexpr std::tuple kPrimaryKeys{&GameCatalogItem::Key};
 
-    bool HasTag(std::string_view tag) const { return std::ranges::count(Tag, tag) > 0; }
+    bool HasTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
 };
 struct GameInventoryItem : CoreComponent<SelfAdded> {};
 struct GameEquippedItem : CoreComponent<SelfAdded, SelfRemoved, AnyAdded> {};

@@ -28,25 +28,25 @@ struct JoinedRoomFailed : GameComponent<> {};
 struct LeftRoom : GameComponent<Unique> {};
 struct MasterClientSwitched : GameComponent<> {};
 struct PlayerEnteredRoom : GameComponent<AnyAdded> {
-    RoomPlayer Value;
+    RoomPlayer value;
 };
 struct PlayerLeftRoom : GameComponent<> {
-    RoomPlayer Value;
+    RoomPlayer value;
 };
 
 // The same change may come more than once. A value that is not text is missing.
 struct RoomPropertiesThatChanged : GameComponent<DestroyAtCleanup> {
-    std::string Key;
-    std::optional<std::string> Value;
+    std::string key;
+    std::optional<std::string> value;
 };
 struct PlayerPropertiesThatChanged : GameComponent<> {
-    RoomPlayer PlayerIdValue;
-    std::string Key;
-    std::optional<std::string> Value;
+    RoomPlayer playerIdValue;
+    std::string key;
+    std::optional<std::string> value;
 };
 
 struct OnDisconnected : GameComponent<Unique> {
-    DisconnectCause Value{};
+    DisconnectCause value{};
 };
 struct DisconnectInMatchMaking : GameComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 struct DisconnectInGame : GameComponent<Unique, AnyAdded, DestroyAtCleanup> {};

@@ -23,8 +23,8 @@ struct CheckInitialLeaderboardExpiry : CoreComponent<DestroyAtCleanup> {};
 
 // Requests to remember or forget a board's period end (Unix seconds as text) in the save file.
 struct SaveLeaderboardExpiryOnPrefs : CoreComponent<> {
-    std::string LeaderboardName;
-    std::string ExpiryTime;
+    std::string leaderboardName;
+    std::string expiryTime;
 };
 struct DeleteLeaderboardExpiryFromPrefs : CoreComponent<> {
     std::string leaderboardName;
@@ -41,13 +41,13 @@ struct LeaderboardRewardPopUpCache : CoreComponent<Unique> {
 // One per board: the end of its current period, Unix seconds as text.
 struct CurrentLeaderboardExpiryTime : CoreComponent<> {
     std::string LeaderboardName;
-    std::string ExpiryTime;
+    std::string expiryTime;
     static constexpr std::tuple kPrimaryKeys{&CurrentLeaderboardExpiryTime::LeaderboardName};
 };
 // Compares `ExpiryTime` with the remembered end of the board's period.
 struct CheckLeaderboardExpiry : CoreComponent<> {
-    std::string LeaderboardName;
-    std::string ExpiryTime;
+    std::string leaderboardName;
+    std::string expiryTime;
 };
 
 // The board entity, one per board once it has been asked for.
@@ -68,25 +68,25 @@ struct LeaderboardRecord : CoreComponent<> {
 struct DeleteLeaderboardEntries : CoreComponent<SelfAdded, RemoveAtCleanup> {};
 // One of the first three records of a listing.
 struct TopLeaderBoardPlayerEntry : CoreComponent<AnyAdded> {
-    ::zidu::LeaderboardEnumValue LeaderboardEnumValue;
-    BoardRecordRef LeaderboardEntry;
+    ::zidu::LeaderboardEnumValue leaderboardEnumValue;
+    BoardRecordRef leaderboardEntry;
 };
 // The records of rank 4 and beyond of a listing.
 struct InstantiateLeaderboardEntries : CoreComponent<AnyAdded> {
-    std::vector<BoardRecordRef> LeaderboardEntries;
-    ::zidu::LeaderboardEnumValue LeaderboardEnumValue;
+    std::vector<BoardRecordRef> leaderboardEntries;
+    ::zidu::LeaderboardEnumValue leaderboardEnumValue;
 };
 // The player's own record on a board.
 struct SelfPlayerLeaderboardEntry : CoreComponent<AnyAdded> {
     ::zidu::LeaderboardEnumValue LeaderboardEnumValue;
-    BoardRecordRef LeaderboardEntry;
+    BoardRecordRef leaderboardEntry;
     static constexpr std::tuple kPrimaryKeys{&SelfPlayerLeaderboardEntry::LeaderboardEnumValue};
 };
 
 // On the board entity: each listed owner's avatar URL, which holds their profile JSON; none for an
 // owner without an account.
 struct LeaderboardMembersAvatarURL : CoreComponent<AnyAdded> {
-    std::map<std::string, std::optional<std::string>> Value;
+    std::map<std::string, std::optional<std::string>> value;
 };
 // On the own-record entity: the player's own profile JSON.
 struct SelfAvatarURL : CoreComponent<AnyAdded> {

@@ -4,17 +4,17 @@
 
 namespace zidu {
 
-struct LUM_TotalXp : CoreComponent<Unique> {
-    int Value = 0;
+struct LumTotalXp : CoreComponent<Unique> {
+    int value = 0;
 };
 // Counted from 0.
-struct LUM_Level : CoreComponent<Unique, AnyAdded> {
-    int Value = 0;
+struct LumLevel : CoreComponent<Unique, AnyAdded> {
+    int value = 0;
 };
-struct LUM_InLevelXp : CoreComponent<Unique, AnyAdded> {
-    int Value = 0;
+struct LumInLevelXp : CoreComponent<Unique, AnyAdded> {
+    int value = 0;
 };
-struct LUM_ReachToMaxXp : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
+struct LumReachToMaxXp : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 
 // On the holder of EndMatch once the match is paid, and so gone with it.
 struct MatchPaid : CoreComponent<> {

@@ -32,9 +32,9 @@ struct MapTilePassReward : CoreComponent<SelfAdded> {
     int value = 0;
 };
 struct MapTransactionKeys : CoreComponent<> {
-    std::string EntryKey;
-    std::string RewardKey;
-    std::string LoseKey;
+    std::string entryKey;
+    std::string rewardKey;
+    std::string loseKey;
 };
 struct PlayerAmount : CoreComponent<> {
     int value = 0;

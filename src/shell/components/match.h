@@ -23,7 +23,7 @@ struct CreateEndRound : CoreComponent<Unique> {};
 // The last hand of the match is over.
 struct EndRound : GameComponent<Unique, AnyAdded> {};
 struct EndMatch : CoreComponent<Unique> {
-    int value_winnerTeam = 0;
+    int valueWinnerTeam = 0;
 };
 struct ShowFinalGameScoreAndResult : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
 

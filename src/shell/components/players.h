@@ -25,8 +25,8 @@ struct TeamTow : GameComponent<> {};
 
 // The local player in the current or last match.
 struct SelfPlayerId : CoreComponent<Unique> {
-    int value_id = 0;
-    std::string value_UserId;
+    int valueId = 0;
+    std::string valueUserId;
 };
 struct SelfPlayerTeam : CoreComponent<Unique> {
     int value = 0;
@@ -45,7 +45,7 @@ struct LastMasterClientUserId : GameComponent<Unique> {
 };
 // A player left the match for good.
 struct PlayerLeaveTheGame : CoreComponent<Unique> {
-    std::string value_UserId;
+    std::string valueUserId;
 };
 
 }  // namespace zidu

@@ -38,10 +38,10 @@ struct RequestOfAddingSpot4 : GameComponent<Unique, DestroyAtCleanup> {
 };
 
 struct RemoveSpot : GameComponent<DestroyAtCleanup> {
-    int value_spotId = 0;
+    int valueSpotId = 0;
 };
 struct ClearSpot : GameComponent<> {
-    int value_spotId = 0;
+    int valueSpotId = 0;
 };
 struct SetBotSpotId : GameComponent<DestroyAtCleanup> {
     int value = 0;

@@ -11,15 +11,15 @@ namespace zidu {
 // The offer of an item, on its catalog entity from the shop's first showing on. A free default
 // item has its own key for a transaction key.
 struct ShopItem : CoreComponent<> {
-    std::string TransactionKey;
-    std::string ItemKey;
-    std::vector<std::string> Tags;
-    int Price = 0;
-    std::string ShopIcon;  // a Clip's key for an emote, and empty for a phrase
-    std::string ShopCurrencyIcon;
-    static constexpr std::tuple kPrimaryKeys{&ShopItem::TransactionKey};
+    std::string transactionKey;
+    std::string itemKey;
+    std::vector<std::string> tags;
+    int price = 0;
+    std::string shopIcon;  // a Clip's key for an emote, and empty for a phrase
+    std::string shopCurrencyIcon;
+    static constexpr std::tuple kPrimaryKeys{&ShopItem::transactionKey};
 
-    bool HasTag(std::string_view tag) const { return std::ranges::count(Tags, tag) > 0; }
+    bool HasTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
 };
 // On a booster that is sold in packs.
 struct ShopItemQuantityForBuy : CoreComponent<> {

@@ -6,14 +6,14 @@ namespace zidu {
 
 // All in seconds.
 struct DeltaTime : GameComponent<Unique> {
-    double Value = 0;
+    double value = 0;
 };
 // The time spent in the step that the entity waits for; negative before the step begins.
 struct Timer : GameComponent<AnyAdded, SelfAdded, SelfRemoved> {
-    double Value = 0;
+    double value = 0;
 };
 struct CoreTimer : CoreComponent<AnyAdded, SelfAdded, SelfRemoved> {
-    double Value = 0;
+    double value = 0;
 };
 
 // On the entity whose timer passed its limit in this frame.

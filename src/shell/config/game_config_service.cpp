@@ -12,7 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ZiduConfig, MaxMatchFoundTime, BotTimeForSetZ
                                    isFullOnlinePossible, FakeOnline)
 
 GameConfigService::GameConfigService() : config(PackageConfigSO::Load<ZiduConfig>("ZiduConfig")) {
-    if (auto* ads = FindAdController(); ads != nullptr && !AdActivate) {
+    if (auto* ads = FindAdController(); ads != nullptr && !adActivate) {
         ads->TurnOffAd();
     }
 }

@@ -29,9 +29,9 @@ public:
     double moveDelay = 0.1;
     double reconnectMoveDelay = 0.02;
     // Without it, coming back to the game shows no app-open ad, and leaving a match no ad.
-    bool AdActivate = true;
+    bool adActivate = true;
     // Test builds meet only each other online.
-    bool TestGame = false;
+    bool testGame = false;
 };
 
 }  // namespace zidu

@@ -9,7 +9,7 @@
 namespace zidu {
 
 // Where an ad is asked for. Every request of the game is for the default placement.
-enum class adPlacementEnum { defaultAd = 0 };
+enum class AdPlacementEnum { defaultAd = 0 };
 
 using AdCallback = std::function<void()>;
 using AdTextCallback = std::function<void(const std::string&)>;
@@ -30,34 +30,34 @@ class IAdController {
 public:
     virtual ~IAdController() = default;
 
-    virtual bool isAdEnable() const = 0;
-    virtual bool isAdRemoved() const = 0;
-    virtual void setAdRemoved(bool removed) = 0;
-    virtual bool isInitilized() const = 0;
-    virtual void setInitilized(bool initialised) = 0;
+    virtual bool IsAdEnable() const = 0;
+    virtual bool IsAdRemoved() const = 0;
+    virtual void SetAdRemoved(bool removed) = 0;
+    virtual bool IsInitilized() const = 0;
+    virtual void SetInitilized(bool initialised) = 0;
     virtual const AdCallback& OnInit() const = 0;
-    virtual void setOnInit(AdCallback onInit) = 0;
+    virtual void SetOnInit(AdCallback onInit) = 0;
 
     virtual void LoadAdUnitConfig() = 0;
-    virtual std::string GetAppOpenAdUnitCode(adPlacementEnum placement) = 0;
-    virtual std::string GetBannerUnitCode(adPlacementEnum placement) = 0;
-    virtual std::string GetInterstitialAdUnitCode(adPlacementEnum placement) = 0;
-    virtual std::string GetRewardedAdUnitCode(adPlacementEnum placement) = 0;
-    virtual std::string GetRewardedInterstitialAdUnitCode(adPlacementEnum placement) = 0;
+    virtual std::string GetAppOpenAdUnitCode(AdPlacementEnum placement) = 0;
+    virtual std::string GetBannerUnitCode(AdPlacementEnum placement) = 0;
+    virtual std::string GetInterstitialAdUnitCode(AdPlacementEnum placement) = 0;
+    virtual std::string GetRewardedAdUnitCode(AdPlacementEnum placement) = 0;
+    virtual std::string GetRewardedInterstitialAdUnitCode(AdPlacementEnum placement) = 0;
 
     virtual void InitializeAdsConsent() = 0;
     virtual void Initilize() = 0;
 
-    virtual void RequestAndLoadApOpenAdAd(adPlacementEnum placement, AdCallback loaded,
+    virtual void RequestAndLoadApOpenAdAd(AdPlacementEnum placement, AdCallback loaded,
                                           AdTextCallback failed) = 0;
     virtual void ShowAppOpenAd(AdCallback closed) = 0;
-    virtual void RequestAndLoadInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+    virtual void RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                               AdTextCallback failed) = 0;
     virtual void ShowInterstitialAd(AdCallback closed) = 0;
-    virtual void RequestAndLoadRewardedAd(adPlacementEnum placement, AdCallback loaded,
+    virtual void RequestAndLoadRewardedAd(AdPlacementEnum placement, AdCallback loaded,
                                           AdTextCallback failed) = 0;
     virtual void ShowRewardedAd(AdCallback rewarded) = 0;
-    virtual void RequestAndLoadRewardedInterstitialAd(adPlacementEnum placement, AdCallback loaded,
+    virtual void RequestAndLoadRewardedInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                                       AdTextCallback failed) = 0;
     virtual void ShowRewardedInterstitialAd(AdCallback rewarded) = 0;
 
@@ -95,22 +95,22 @@ public:
     virtual void HideBanner() = 0;
 
     virtual void PreloadRewardedInterstisialAd() = 0;
-    virtual bool isRewardedInterstisialAdReady() = 0;
+    virtual bool IsRewardedInterstisialAdReady() = 0;
     virtual void PreloadRewardedAd() = 0;
-    virtual bool isRewardedAdReady() = 0;
+    virtual bool IsRewardedAdReady() = 0;
     virtual void PreloadInterstitialAd() = 0;
-    virtual bool isInterstitialAdReady() = 0;
+    virtual bool IsInterstitialAdReady() = 0;
 
-    virtual bool isInterstisialChainReady() = 0;
+    virtual bool IsInterstisialChainReady() = 0;
     // Interstitial, else app-open; calls back on its close. Shows nothing when neither is ready.
     virtual void ShowInterstisialChain(AdCallback onAdClosed) = 0;
-    virtual bool isRewardedChainReady() = 0;
+    virtual bool IsRewardedChainReady() = 0;
     // Rewarded or rewarded interstitial call back on the reward, interstitial or app-open on
     // the close. One that is closed before its reward never calls back.
     virtual void ShowRewardedChain(AdCallback onReward) = 0;
 
-    virtual bool isPreloading() const = 0;
-    virtual void setPreloading(bool preloading) = 0;
+    virtual bool IsPreloading() const = 0;
+    virtual void SetPreloading(bool preloading) = 0;
 
     // While disabled, coming back to the game shows no app-open ad.
     virtual void DisableAppOpen() = 0;

@@ -16,9 +16,9 @@ struct AnalyticsKeyValue {
     std::string key;
     std::variant<std::monostate, std::string, std::int64_t, double> value;
 
-    bool isString() const { return std::holds_alternative<std::string>(value); }
-    bool isLong() const { return std::holds_alternative<std::int64_t>(value); }
-    bool isDouble() const { return std::holds_alternative<double>(value); }
+    bool IsString() const { return std::holds_alternative<std::string>(value); }
+    bool IsLong() const { return std::holds_alternative<std::int64_t>(value); }
+    bool IsDouble() const { return std::holds_alternative<double>(value); }
 
     static AnalyticsKeyValue* Get(std::string key, std::string value);
     static AnalyticsKeyValue* Get(std::string key, std::int64_t value);

@@ -17,7 +17,7 @@ public:
     // Await it at once: `connected` is written when it ends.
     virtual Task ForceCheckNowAsync(bool& connected) = 0;
 
-    Event<bool> OnInternetStatusChanged;
+    Event<bool> onInternetStatusChanged;
 };
 
 struct InternetCheckerCreator {

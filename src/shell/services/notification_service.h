@@ -44,11 +44,11 @@ public:
     virtual void ClearAllDeliveredNotifications() = 0;
 
     virtual bool GetNotificationEnablingState() const = 0;
-    virtual bool isInitialized() const = 0;
+    virtual bool IsInitialized() const = 0;
 
-    Event<const Notification&> LocalNotificationOpened;
+    Event<const Notification&> localNotificationOpened;
     // The device's token for remote pushes, when the platform gives one.
-    Event<const std::string&> PushTokenReceived;
+    Event<const std::string&> pushTokenReceived;
 };
 
 }  // namespace zidu

@@ -8,7 +8,7 @@
 namespace zidu {
 
 // One row of the store's price table.
-struct productDesc {
+struct ProductDesc {
     std::string id;
     std::int64_t price = 0;  // Iranian rial
     std::string priceString;
@@ -16,7 +16,7 @@ struct productDesc {
     std::string desc;
 };
 
-using PriceTable = std::vector<productDesc>;
+using PriceTable = std::vector<ProductDesc>;
 
 // The store's price list; whoever sells through the store registers it.
 class IZiduPurchaseManager {

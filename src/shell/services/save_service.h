@@ -57,7 +57,7 @@ public:
         return LoadOr(key, std::string(defaultValue));
     }
 
-    Event<> OnCacheSaved;
+    Event<> onCacheSaved;
 
 private:
     template <class T>

@@ -86,7 +86,7 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
     if (!board) {
         return;
     }
-    CoreContext& core = Contexts::sharedInstance().core;
+    CoreContext& core = Contexts::SharedInstance().core;
     Engine& engine = Engine::Current();
     board.Replace<LeaderboardEntries>(list.records);
     const auto expiry = ExpiryUnixText(list.expiryTime);
@@ -188,7 +188,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
             Log::Info("No own record yet{}", name);
             return;
         }
-        CoreContext& core = Contexts::sharedInstance().core;
+        CoreContext& core = Contexts::SharedInstance().core;
         CoreEntity own = core.EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
             LeaderboardEnumValue(name));
         (own ? own : own = core.Create())
@@ -235,8 +235,8 @@ struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
 struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
     : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
     void Execute(Entity check) {
-        const std::string name = check.Get<CheckLeaderboardExpiry>().LeaderboardName;
-        const std::string current = check.Get<CheckLeaderboardExpiry>().ExpiryTime;
+        const std::string name = check.Get<CheckLeaderboardExpiry>().leaderboardName;
+        const std::string current = check.Get<CheckLeaderboardExpiry>().expiryTime;
         LeaderboardService& service = LeaderboardService::instance();
         const nlohmann::json remembered = RememberedExpiries();
         const auto member = remembered.find(name);
@@ -271,8 +271,8 @@ struct SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem
     : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
     void Execute(Entity request) {
         nlohmann::json expiries = RememberedExpiries();
-        expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().LeaderboardName] =
-            request.Get<SaveLeaderboardExpiryOnPrefs>().ExpiryTime;
+        expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().leaderboardName] =
+            request.Get<SaveLeaderboardExpiryOnPrefs>().expiryTime;
         Remember(expiries);
     }
 };

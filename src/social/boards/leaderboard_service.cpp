@@ -105,7 +105,7 @@ void LeaderboardService::ListAgainAfterItsPeriod(std::string leaderboardName) {
         const CoreEntity current =
             core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
         const std::string ended =
-            current ? current.Get<CurrentLeaderboardExpiryTime>().ExpiryTime : std::string();
+            current ? current.Get<CurrentLeaderboardExpiryTime>().expiryTime : std::string();
         // Once per period: a device whose clock runs ahead of the server's hears of the same
         // period again, and its countdown waits at zero for the next refresh.
         const auto asked = periodsListedAgain_.find(name);
@@ -171,7 +171,7 @@ void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName)
             core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
         if (expiry) {
             core.Create<CheckLeaderboardExpiry>(
-                name, expiry.Get<CurrentLeaderboardExpiryTime>().ExpiryTime);
+                name, expiry.Get<CurrentLeaderboardExpiryTime>().expiryTime);
         }
     });
 }

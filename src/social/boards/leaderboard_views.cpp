@@ -175,7 +175,7 @@ void LeaderboardEntryView::SetValues(const std::string& avatarURL) {
     const ZiduProfileData profile = ZiduProfileData::ParseZiduProfileData(avatarURL);
     auto& avatars = Service<ILeaderboardAvatarService>();
     QPointer<LeaderboardEntryView> self(this);
-    avatars.GetAvatar(profile.AvatarItemKey.value_or(""), [self](const QString& picture) {
+    avatars.GetAvatar(profile.avatarItemKey.value_or(""), [self](const QString& picture) {
         if (self) {
             self->set_avatar(picture);
         }
@@ -185,15 +185,15 @@ void LeaderboardEntryView::SetValues(const std::string& avatarURL) {
             self->set_frame(picture);
         }
     });
-    set_username(ShownName(profile.DisplayName.value_or("")));
+    set_username(ShownName(profile.displayName.value_or("")));
 }
 
 void LeaderboardEntryView::SetValues(const BoardRecordRef& record, const std::string& boardName) {
     std::string profile;
     if (const CoreEntity board = core().EntityWith<&Leaderboard::value>(boardName)) {
         if (const auto* urls = board.Find<LeaderboardMembersAvatarURL>()) {
-            if (const auto found = urls->Value.find(record->ownerId);
-                found != urls->Value.end() && found->second) {
+            if (const auto found = urls->value.find(record->ownerId);
+                found != urls->value.end() && found->second) {
                 profile = *found->second;
             }
         }
@@ -252,7 +252,7 @@ void SelfLeaderboardEntryView::Refill() {
     if (!own) {
         return;
     }
-    const BoardRecordRef record = own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEntry;
+    const BoardRecordRef record = own.Get<SelfPlayerLeaderboardEntry>().leaderboardEntry;
     SetValues(record, name);
     if (const auto* url = own.Find<SelfAvatarURL>()) {
         SetValues(url->value);
@@ -266,15 +266,15 @@ void SelfLeaderboardEntryView::Refill() {
 void Top3PlayerView::OnCreate() {
     core().OnAny<TopLeaderBoardPlayerEntry>(*this, [this](const TopLeaderBoardPlayerEntry& entry) {
         if (!containerView() ||
-            entry.LeaderboardEnumValue != containerView()->SelectedLeaderboardText() ||
-            entry.LeaderboardEntry->rank != std::to_string(place())) {
+            entry.leaderboardEnumValue != containerView()->SelectedLeaderboardText() ||
+            entry.leaderboardEntry->rank != std::to_string(place())) {
             return;
         }
-        SetValues(entry.LeaderboardEntry, entry.LeaderboardEnumValue);
+        SetValues(entry.leaderboardEntry, entry.leaderboardEnumValue);
         set_rank({});
         if (tooltip()) {
             tooltip()->InitListener(
-                core().EntityWith<&LeaderboardRecord::value>(entry.LeaderboardEntry));
+                core().EntityWith<&LeaderboardRecord::value>(entry.leaderboardEntry));
         }
     });
     if (containerView()) {
@@ -287,7 +287,7 @@ void Top3PlayerView::OnCreate() {
 void LeaderboardContainerView::OnCreate() {
     core().OnAny<InstantiateLeaderboardEntries>(
         *this, [this](const InstantiateLeaderboardEntries& rest) {
-            OnAnyInstantiateLeaderboardEntries(rest.LeaderboardEntries, rest.LeaderboardEnumValue);
+            OnAnyInstantiateLeaderboardEntries(rest.leaderboardEntries, rest.leaderboardEnumValue);
         });
     LeaderboardService& service = Boards();
     if (timerView()) {

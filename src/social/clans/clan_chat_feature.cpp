@@ -109,7 +109,7 @@ struct SendClanMessage : ReactiveSystem<Added<RequestSendMessage>> {
     }
 };
 
-struct RecieveClanMessage : ReactiveSystem<Added<BackendReceivedChannelMessage>> {
+struct ReceiveClanMessage : ReactiveSystem<Added<BackendReceivedChannelMessage>> {
     // The socket carries every channel that it joined; only the clan's is the clan chat.
     bool Filter(Entity entity) {
         return core.Has<MyClan>() && !JoinedChannelId(core).empty() &&
@@ -124,12 +124,12 @@ struct RecieveClanMessage : ReactiveSystem<Added<BackendReceivedChannelMessage>>
 
 Feature ClanChatFeature() {
     return Feature::Of<RequestListChannelMessagesSystem, ListChannelMessagesSystem,
-                       ResultListChannelMessagesSystem, SendClanMessage, RecieveClanMessage>();
+                       ResultListChannelMessagesSystem, SendClanMessage, ReceiveClanMessage>();
 }
 
 namespace {
 
-struct DetectRecieveTextClanMessage : ReactiveSystem<Added<ClanMessageContent>> {
+struct DetectReceiveTextClanMessage : ReactiveSystem<Added<ClanMessageContent>> {
     bool Filter(Entity entity) {
         return entity.Get<ClanMessageContent>().value.type ==
                    static_cast<int>(ClanMessageType::ChatMessage) &&
@@ -250,7 +250,7 @@ struct DestroyClanMessageWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
 }  // namespace
 
 Feature ClanMessagesFeature() {
-    return Feature::Of<DetectRecieveTextClanMessage, DetectMyClanMessageSystem,
+    return Feature::Of<DetectReceiveTextClanMessage, DetectMyClanMessageSystem,
                        DetectStateMessageSystem, ReclassifyJoinRequestsSystem,
                        DetectBadWordClanMessage, RequestRemoveClanMessageSystem,
                        ReportUnsupportedClanMessageSystem, DestroyClanMessageWithLeaveSystem>();

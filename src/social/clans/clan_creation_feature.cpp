@@ -82,7 +82,7 @@ struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
     }
 };
 
-struct SendsNotEnoughCurrencySignal_OnVirtualTransactionPurchaseFailed_System
+struct SendsNotEnoughCurrencySignalOnVirtualTransactionPurchaseFailedSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseFailure>> {
     bool Filter(Entity entity) {
         const auto* transaction = entity.Get<OnVirtualTransactionPurchaseFailure>().value;
@@ -98,7 +98,7 @@ Feature ClanCreationFeature() {
 }
 
 Feature ZiduClanFeature() {
-    return Feature::Of<SendsNotEnoughCurrencySignal_OnVirtualTransactionPurchaseFailed_System>();
+    return Feature::Of<SendsNotEnoughCurrencySignalOnVirtualTransactionPurchaseFailedSystem>();
 }
 
 }  // namespace zidu

@@ -118,7 +118,7 @@ struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMem
                 if (listed) {
                     ApplyScores(*world, listed.value);
                 }
-            }(&core, ClanService::instance().ClanConfig.clanMemberStatisticsName, owners));
+            }(&core, ClanService::instance().clanConfig.clanMemberStatisticsName, owners));
     }
 };
 

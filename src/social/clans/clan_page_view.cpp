@@ -125,7 +125,7 @@ void ClanPageView::Read() {
 
     const CoreEntity self = world.Holder<SelfClanMember>();
     const RolesEnum own = self ? RoleOf(self) : RolesEnum::NoClan;
-    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const ClanConfigSO& config = ClanService::instance().clanConfig;
     const ClanActionSwitches switches{.isPromoteEnableInTooltip = config.isPromoteEnableInTooltip,
                                       .isKickEnableInTooltip = config.isKickEnableInTooltip};
     QVariantList members;

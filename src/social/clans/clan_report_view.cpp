@@ -13,7 +13,7 @@ constexpr Seconds kReportThanksSeconds{2};
 }  // namespace
 
 void ReportPopupView::OnCreate() {
-    set_canViewProfile(ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+    set_canViewProfile(ClanService::instance().clanConfig.isShowProfileEnableInTooltip);
 }
 
 void ReportPopupView::ShowReportPopup() {

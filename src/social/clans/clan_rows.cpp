@@ -21,7 +21,7 @@ QString RoleKey(RolesEnum role) {
 
 // Another player's profile text: the default profile when empty, none when it is no profile.
 std::optional<ZiduProfileData> Profile(const std::string& profile) {
-    return profile.empty() ? std::optional(ProfileService::instance().configs().defulatProfileData)
+    return profile.empty() ? std::optional(ProfileService::instance().configs().defaultProfileData)
                            : ZiduProfileData::FromJson(profile);
 }
 
@@ -37,7 +37,7 @@ QString UserId(const CoreEntity& member) {
 
 QString ProfileName(const std::string& profile) {
     const std::optional<ZiduProfileData> parsed = Profile(profile);
-    return parsed && parsed->DisplayName ? ShownName(*parsed->DisplayName) : QString();
+    return parsed && parsed->displayName ? ShownName(*parsed->displayName) : QString();
 }
 
 QVariantMap ClanRow(const CoreEntity& clan) {
@@ -60,7 +60,7 @@ RolesEnum RoleOf(const CoreEntity& member) {
 
 std::pair<QString, QString> Pictures(const std::string& profileText) {
     const ClanService& clans = ClanService::instance();
-    const ClanConfigSO& config = clans.ClanConfig;
+    const ClanConfigSO& config = clans.clanConfig;
     const std::optional<ZiduProfileData> profile = Profile(profileText);
     const auto picture = [&](bool wanted, const ZiduProfileData::Text& key,
                              const std::string& property) {
@@ -69,7 +69,7 @@ std::pair<QString, QString> Pictures(const std::string& profileText) {
     if (!profile) {
         return {};
     }
-    return {picture(config.isHaveAvatar, profile->AvatarItemKey, config.avatarIconKey),
+    return {picture(config.isHaveAvatar, profile->avatarItemKey, config.avatarIconKey),
             picture(config.isHaveBorder, profile->borderItemKey, config.avatarBorderIconKey)};
 }
 
@@ -80,7 +80,7 @@ QVariantMap MemberRow(const CoreEntity& member) {
     if (name.isEmpty()) {
         name = UserName(member.Has<BackendUser>() ? member.Get<BackendUser>().value : api::User{});
     }
-    const ClanConfigSO& config = ClanService::instance().ClanConfig;
+    const ClanConfigSO& config = ClanService::instance().clanConfig;
     const auto [avatar, frame] = Pictures(Value<BackendAvatar>(member));
     return {{"id", UserId(member)},
             {"name", name},
@@ -115,7 +115,7 @@ QVariantMap Button(const ClanAction& action) { return Button(action.shown, actio
 
 void AddCommonButtons(QVariantMap& row) {
     row["report"] = Button(true, true);
-    row["profile"] = Button(true, ClanService::instance().ClanConfig.isShowProfileEnableInTooltip);
+    row["profile"] = Button(true, ClanService::instance().clanConfig.isShowProfileEnableInTooltip);
 }
 
 CoreEntity MemberById(CoreContext& world, const QString& userId, const std::string& clanId) {

@@ -12,8 +12,8 @@ namespace zidu {
 
 void from_json(const nlohmann::json& json, BackendProvince& province) {
     json.at("Name").get_to(province.Name);
-    json.at("Code").get_to(province.Code);
-    json.at("EnglishName").get_to(province.EnglishName);
+    json.at("Code").get_to(province.code);
+    json.at("EnglishName").get_to(province.englishName);
 }
 
 void from_json(const nlohmann::json& json, IranProvinceSo& table) {
@@ -21,8 +21,8 @@ void from_json(const nlohmann::json& json, IranProvinceSo& table) {
 }
 
 ClanService::ClanService()
-    : ClanConfig(PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO")),
-      Provinces(PackageConfigSO::Load<IranProvinceSo>("IranProvince")) {}
+    : clanConfig(PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO")),
+      provinces(PackageConfigSO::Load<IranProvinceSo>("IranProvince")) {}
 
 int ParseBadge(std::string_view text) {
     int value = 0;
@@ -31,13 +31,13 @@ int ParseBadge(std::string_view text) {
 }
 
 std::optional<QString> ClanService::GetBadgeSprite(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= ClanConfig.badgeSprites.size()) {
+    if (index < 0 || static_cast<size_t>(index) >= clanConfig.badgeSprites.size()) {
         if (reported_.insert(index).second) {
             Log::Error("Index {} out of range for badgeSprites.", index);
         }
         return std::nullopt;
     }
-    return QString::fromStdString(ClanConfig.badgeSprites[static_cast<size_t>(index)]);
+    return QString::fromStdString(clanConfig.badgeSprites[static_cast<size_t>(index)]);
 }
 
 std::optional<QString> ClanService::GetBadgeSprite(std::string_view text) const {
@@ -46,7 +46,7 @@ std::optional<QString> ClanService::GetBadgeSprite(std::string_view text) const 
 
 std::optional<QString> ClanService::ShownBadge(std::string_view text) const {
     int index = ParseBadge(text);
-    if (static_cast<size_t>(std::max(index, 0)) >= ClanConfig.badgeSprites.size()) {
+    if (static_cast<size_t>(std::max(index, 0)) >= clanConfig.badgeSprites.size()) {
         index = 0;
     }
     return GetBadgeSprite(index);
@@ -68,8 +68,8 @@ std::optional<QString> ClanService::ItemPicture(std::string_view itemKey,
 }
 
 std::string ClanService::GetProvinceNameByCode(std::string_view code) const {
-    for (const BackendProvince& province : Provinces.iranProvinces) {
-        if (province.Code == code) {
+    for (const BackendProvince& province : provinces.iranProvinces) {
+        if (province.code == code) {
             return province.Name;
         }
     }
@@ -85,9 +85,9 @@ QString ShownProvinceName(std::string_view code) {
     if (Localization::instance().IsRightToLeft()) {
         return QString::fromStdString(clans.GetProvinceNameByCode(code));
     }
-    for (const BackendProvince& province : clans.Provinces.iranProvinces) {
-        if (province.Code == code) {
-            return QString::fromStdString(province.EnglishName);
+    for (const BackendProvince& province : clans.provinces.iranProvinces) {
+        if (province.code == code) {
+            return QString::fromStdString(province.englishName);
         }
     }
     return {};

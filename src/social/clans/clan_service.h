@@ -16,8 +16,8 @@ namespace zidu {
 // One row of the province table; the code is what a clan stores.
 struct BackendProvince {
     std::string Name;  // as Persian shows it
-    std::string Code;  // two digits, "00" to "30"
-    std::string EnglishName;
+    std::string code;  // two digits, "00" to "30"
+    std::string englishName;
 };
 void from_json(const nlohmann::json& json, BackendProvince& province);
 
@@ -48,8 +48,8 @@ public:
     // "" for a code outside the table, "" included.
     std::string GetProvinceNameByCode(std::string_view code) const;
 
-    ClanConfigSO ClanConfig;
-    IranProvinceSo Provinces;
+    ClanConfigSO clanConfig;
+    IranProvinceSo provinces;
     bool isDebug = false;
 
 private:

@@ -12,18 +12,18 @@ using namespace clan;
 
 void CreateClanView::OnCreate() {
     const ClanService& clans = ClanService::instance();
-    set_canCreateClosed(clans.ClanConfig.canCreateCloseClan);
+    set_canCreateClosed(clans.clanConfig.canCreateCloseClan);
     QVariantList keys;
-    for (const std::string& key : clans.ClanConfig.badgeSprites) {
+    for (const std::string& key : clans.clanConfig.badgeSprites) {
         keys.append(QString::fromStdString(key));
     }
     set_badges(keys);
     QVariantList provinces;
-    for (const BackendProvince& province : clans.Provinces.iranProvinces) {
+    for (const BackendProvince& province : clans.provinces.iranProvinces) {
         provinces.append(
-            QVariantMap{{"code", QString::fromStdString(province.Code)},
+            QVariantMap{{"code", QString::fromStdString(province.code)},
                         {"name", QString::fromStdString(province.Name)},
-                        {"englishName", QString::fromStdString(province.EnglishName)}});
+                        {"englishName", QString::fromStdString(province.englishName)}});
     }
     set_provinces(provinces);
     set_levels({"1", "5", "10", "20", "30", "50"});

@@ -15,7 +15,7 @@
 namespace zidu {
 namespace {
 
-using enum clickedCardKind;
+using enum ClickedCardKind;
 
 // A finger that taps wanders this far.
 constexpr double kDragThreshold = 0.28;
@@ -52,7 +52,7 @@ void CardDragHandlerScript::Tap() {
         return;
     }
     const GameEntity entity = card_.entity();
-    const clickedCardKind state = entity.Get<CardClickState>().value;
+    const ClickedCardKind state = entity.Get<CardClickState>().value;
     if (state == normal) {
         entity.Replace<CardClickState>(scaled);
         game.Replace<EnableSelectableArea>(card_.index());

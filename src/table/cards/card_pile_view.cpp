@@ -68,7 +68,7 @@ void CardPileView::OnGroundPileState() {
     const SeatView& seat = Holder();
     for (CardViewScript* dropped : seat.groundPile()->Cards()) {
         if (dropped->entity().Has<HandState>()) {
-            dropped->entity().Replace<CardClickState>(clickedCardKind::normal);
+            dropped->entity().Replace<CardClickState>(ClickedCardKind::normal);
             seat.handPile()->AddCard(*dropped, true);
             seat.handPile()->SortDeck();
             seat.groundPile()->AddCard(card_, true);

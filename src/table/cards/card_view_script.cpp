@@ -47,7 +47,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
     setObjectName(QString::number(index_));
     setAcceptedMouseButtons(Qt::LeftButton);
     set_cardSprite("cards/face_" + objectName());
-    set_cardBack(ItemPicture(views.Spots.front()->BakCard, kCardBacks));
+    set_cardBack(ItemPicture(views.spots.front()->bakCard, kCardBacks));
 
     const auto reveal = [this](bool revealed) {
         set_revealed(revealed);
@@ -160,21 +160,21 @@ void CardViewScript::Refresh() {
     set_dark(faceUp && entity_.Has<EnableDarkSkin>());
     set_highlight(faceUp && (entity_.Has<ActiveCardHighlight>() || (played && !dark())));
     set_picked(entity_.Has<EnableCardHitArea>() && click != nullptr &&
-               click->value == clickedCardKind::scaled);
+               click->value == ClickedCardKind::scaled);
 }
 
-void CardViewScript::OnCardClickState(clickedCardKind state) {
+void CardViewScript::OnCardClickState(ClickedCardKind state) {
     Refresh();
     if (!slot_ || entity_.Has<BeingDrag>()) {
         return;
     }
-    if (state == clickedCardKind::scaled) {
+    if (state == ClickedCardKind::scaled) {
         const CardConfigService& config = CardConfigService::instance();
         Pose raised = *slot_;
         raised.position.ry() += config.pickUpYOffset;
         lifted_ = true;
         MoveTo(raised, config.pickUpTime);
-    } else if (state == clickedCardKind::normal && std::exchange(lifted_, false)) {
+    } else if (state == ClickedCardKind::normal && std::exchange(lifted_, false)) {
         MoveTo(*slot_, kLoweringTime);
     }
 }
@@ -189,7 +189,7 @@ QPointF CardViewScript::Lift() const {
 }
 
 const CardsPile& CardViewScript::OwnHand() const {
-    return *static_cast<const SeatView*>(ZiduViewService::instance(engine()).Spots.front())
+    return *static_cast<const SeatView*>(ZiduViewService::instance(engine()).spots.front())
                 ->handPile();
 }
 
@@ -230,7 +230,7 @@ QPointF CardViewScript::PointerInWorld(const QMouseEvent& event) const {
 }
 
 bool IsOwnCard(GameEntity card) {
-    const GameEntity self = Contexts::sharedInstance().game.Holder<Self>();
+    const GameEntity self = Contexts::SharedInstance().game.Holder<Self>();
     return self && card.Has<PlayerId>() && card.Get<PlayerId>().value == self.Get<Player>().id;
 }
 

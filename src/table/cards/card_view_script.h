@@ -80,7 +80,7 @@ private:
     template <class... Flags>
     void RefreshWith();
     void Refresh();
-    void OnCardClickState(clickedCardKind state);
+    void OnCardClickState(ClickedCardKind state);
     void ShowHolderBack();
     Tween FadeOut();
     void FadeAway();

@@ -30,7 +30,7 @@ void SelectableAreaView::Confirm() {
         lifted != nullptr ? game().EntityWith<&CardId::value>(lifted->value) : GameEntity{};
     // The card may have been lifted in an earlier turn, and be gone or illegal by now.
     if (card.Has<HandState, EnableCardHitArea>() && IsOwnCard(card)) {
-        using enum clickedCardKind;
+        using enum ClickedCardKind;
         card.Replace<CardClickState>(card.Get<CardClickState>().value == normal ? scaled : selcted);
         HapticsPlayer::instance().PlayLightImpact();
     }

@@ -30,7 +30,7 @@ std::optional<int> ChatView::PlayerActorNumber() const {
     if (IsOwn()) {
         return client.LocalPlayer().actorNumber;
     }
-    const std::string& userId = SpotAt(slot() - 1).UserId;
+    const std::string& userId = SpotAt(slot() - 1).userId;
     for (const RoomPlayer& member : client.CurrentRoom()->players) {
         if (!userId.empty() && member.userId == userId) {
             return member.actorNumber;

@@ -35,10 +35,10 @@ void FinalGameScoreAndResultView::OnCreate() {
 }
 
 void FinalGameScoreAndResultView::OnAnyShowFinalGameScoreAndResult() {
-    const int winner = core().Get<EndMatch>().value_winnerTeam;
+    const int winner = core().Get<EndMatch>().valueWinnerTeam;
     set_winners(DescribeTeam(winner));
     set_losers(DescribeTeam(winner == 1 ? 2 : 1));
-    set_isSelfWin(winner == TeamOf(SpotAt(0).SpotId));
+    set_isSelfWin(winner == TeamOf(SpotAt(0).spotId));
     ShowRewards();
     SendSignal(Signals::ShowGameScoreView);
 }
@@ -46,7 +46,7 @@ void FinalGameScoreAndResultView::OnAnyShowFinalGameScoreAndResult() {
 QVariantMap FinalGameScoreAndResultView::DescribeTeam(int team) const {
     QVariantList players;
     for (int index = 0; index < kSeatCount; ++index) {
-        if (const SeatView& seat = SpotAt(index); TeamOf(seat.SpotId) == team) {
+        if (const SeatView& seat = SpotAt(index); TeamOf(seat.spotId) == team) {
             players.append(QVariantMap{{"avatar", seat.inGameAvatar()},
                                        {"frame", seat.inGameFrame()},
                                        {"name", seat.inGameNickname()}});

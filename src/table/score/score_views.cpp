@@ -19,7 +19,7 @@ template <class OfTeamOne, class OfTeamTwo>
 Sides SidesOf(CoreContext& core) {
     const int first = core.Has<OfTeamOne>() ? core.Get<OfTeamOne>().value : 0;
     const int second = core.Has<OfTeamTwo>() ? core.Get<OfTeamTwo>().value : 0;
-    return TeamOf(SpotAt(0).SpotId) == 1 ? Sides{first, second} : Sides{second, first};
+    return TeamOf(SpotAt(0).spotId) == 1 ? Sides{first, second} : Sides{second, first};
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ class PlayerLinkedView : public AnyView {
     QML_ANONYMOUS
 
 public:
-    void unLink() {
+    void UnLink() {
         player_ = {};
         link_.CancelAll();
     }
 
 protected:
-    void OnCreate() override { ZiduViewService::instance().ObjectLinkToPlayer.push_back(this); }
+    void OnCreate() override { ZiduViewService::instance().objectLinkToPlayer.push_back(this); }
 
     // False when it is linked already.
     bool Link(GameEntity player) { return !player_ && (player_ = player); }

@@ -9,7 +9,7 @@ namespace zidu {
 
 void SeatView::SetName(const std::string& value) {
     Name = value;
-    set_inGameNickname(ShownName(value, IsBotId(UserId)));
+    set_inGameNickname(ShownName(value, IsBotId(userId)));
     if (matchMakingPlayersProfileView) {
         matchMakingPlayersProfileView->SetName(inGameNickname());
     }
@@ -30,15 +30,15 @@ void SeatView::SetFrame(const std::string& key) {
 }
 
 void SeatView::SetBackCard(const std::string& key) {
-    BakCard = key;
+    bakCard = key;
     if (matchMakingPlayersProfileView) {
         matchMakingPlayersProfileView->SetBackCard(key);
     }
 }
 
 void SeatView::ClearSpot() {
-    UserId.clear();
-    SpotId = 0;
+    userId.clear();
+    spotId = 0;
     if (matchMakingPlayersProfileView) {
         matchMakingPlayersProfileView->SetToDefault();
     }
@@ -46,12 +46,12 @@ void SeatView::ClearSpot() {
 
 void SeatView::OnCreate() {
     ZiduViewService& views = ZiduViewService::instance();
-    views.Spots.at(slot() - 1) = this;
+    views.spots.at(slot() - 1) = this;
     views.grounds.at(slot() - 1) = groundPile();
 }
 
 SeatView& SpotAt(int index) {
-    return static_cast<SeatView&>(*ZiduViewService::instance().Spots.at(index));
+    return static_cast<SeatView&>(*ZiduViewService::instance().spots.at(index));
 }
 
 SeatView& SpotOf(GameEntity player) { return static_cast<SeatView&>(*player.Get<Spot>().value); }

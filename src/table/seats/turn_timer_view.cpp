@@ -20,7 +20,7 @@ constexpr double kPulseScale = 1.2;
 }  // namespace
 
 void TurnTimerView::CreateAnyView() {
-    unLink();
+    UnLink();
     pulse_.CancelAll();
     profile()->setScale(1);
     set_acting(false);
@@ -38,7 +38,7 @@ void TurnTimerView::CreateAnyView() {
 
 void TurnTimerView::InitListener(GameEntity entity) {
     if (Link(entity)) {
-        entity.On<Timer>(link(), [this](const Timer& timer) { OnTimer(timer.Value); });
+        entity.On<Timer>(link(), [this](const Timer& timer) { OnTimer(timer.value); });
         entity.OnRemoved<Timer>(link(), [this] { set_timed(false); });
         RefreshActing();
     }

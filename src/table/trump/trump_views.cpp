@@ -44,7 +44,7 @@ void WaitForSelectZiduView::CreateAnyView() {
     game().OnAny<MustSetZidu>(*this, [this] {
         if (!game().Holder<Self>().Has<Hakem>()) {
             const auto* seat = game().Holder<Hakem>().Find<Spot>();
-            set_hakem(seat != nullptr ? ShownName(seat->value->Name, IsBotId(seat->value->UserId))
+            set_hakem(seat != nullptr ? ShownName(seat->value->Name, IsBotId(seat->value->userId))
                                       : QString());
             SendSignal(Signals::ShowWaitForSelectZiduView);
         }

@@ -13,7 +13,7 @@ struct Listener : Lifetime {};
 // What one player's socket hears.
 struct Pushes {
     explicit Pushes(Client& client) {
-        Backend(client).Socket->onPush.Subscribe(
+        Backend(client).socket->onPush.Subscribe(
             listener, [this](const std::string& kind, const nlohmann::json& body) {
                 (kind == "channel_message" ? messages : notifications).push_back(body);
             });

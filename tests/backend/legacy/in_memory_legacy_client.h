@@ -27,48 +27,48 @@ public:
     void LoginWithAndroidDeviceID(const LoginWithAndroidDeviceIDRequest& request,
                                   Answer<LoginResult> answer, ErrorHandler error) override {
         logins.push_back(request);
-        const bool created = !players.contains(request.AndroidDeviceId);
-        if (created && !request.CreateAccount) {
+        const bool created = !players.contains(request.androidDeviceId);
+        if (created && !request.createAccount) {
             return Fail("login", error);
         }
-        Player& player = players[request.AndroidDeviceId];
+        Player& player = players[request.androidDeviceId];
         if (created) {
             player.id = "PLAYER" + std::to_string(players.size());
         }
-        LoginResult result{.NewlyCreated = created, .LegacyAccountId = player.id};
-        result.EntityToken.EntityToken = "entity-" + player.id;
-        const GetPlayerCombinedInfoRequestParams& asked = request.InfoRequestParameters;
+        LoginResult result{.newlyCreated = created, .legacyAccountId = player.id};
+        result.entityToken.entityToken = "entity-" + player.id;
+        const GetPlayerCombinedInfoRequestParams& asked = request.infoRequestParameters;
         GetPlayerCombinedInfoResultPayload payload;
-        if (asked.GetUserAccountInfo) {
-            payload.AccountInfo = UserAccountInfo{.LegacyAccountId = player.id,
-                                                  .TitleInfo = UserTitleInfo{player.displayName}};
+        if (asked.getUserAccountInfo) {
+            payload.accountInfo = UserAccountInfo{.legacyAccountId = player.id,
+                                                  .titleInfo = UserTitleInfo{player.displayName}};
         }
-        if (asked.GetPlayerStatistics) {
-            payload.PlayerStatistics = player.statistics;
+        if (asked.getPlayerStatistics) {
+            payload.playerStatistics = player.statistics;
         }
-        if (asked.GetTitleData) {
-            payload.TitleData = titleData;
+        if (asked.getTitleData) {
+            payload.titleData = titleData;
         }
-        if (asked.GetUserData) {
-            payload.UserData = player.data;
+        if (asked.getUserData) {
+            payload.userData = player.data;
         }
-        if (asked.GetUserInventory) {
-            payload.UserInventory = player.inventory;
+        if (asked.getUserInventory) {
+            payload.userInventory = player.inventory;
         }
-        if (asked.GetUserVirtualCurrency) {
-            payload.UserVirtualCurrency = player.balances;
-            payload.UserVirtualCurrencyRechargeTimes = player.rechargeTimes;
+        if (asked.getUserVirtualCurrency) {
+            payload.userVirtualCurrency = player.balances;
+            payload.userVirtualCurrencyRechargeTimes = player.rechargeTimes;
         }
-        result.InfoResultPayload = payload;
+        result.infoResultPayload = payload;
         Deliver(
-            "login", [this, device = request.AndroidDeviceId] { session = device; },
+            "login", [this, device = request.androidDeviceId] { session = device; },
             std::move(answer), result, error);
     }
 
     void AndroidDevicePushNotificationRegistration(
         const AndroidDevicePushNotificationRegistrationRequest& request, Answer<bool> answer,
         ErrorHandler error) override {
-        pushTokens.push_back(request.DeviceToken);
+        pushTokens.push_back(request.deviceToken);
         Deliver("push", {}, std::move(answer), true, error);
     }
 
@@ -84,8 +84,8 @@ public:
         Deliver(
             "update",
             [this, request] {
-                for (const StatisticUpdate& update : request.Statistics) {
-                    SetStatistic(Me(), update.StatisticName, update.Value);
+                for (const StatisticUpdate& update : request.statistics) {
+                    SetStatistic(Me(), update.statisticName, update.value);
                 }
             },
             std::move(answer), true, error);
@@ -98,8 +98,8 @@ public:
 
     void GetStoreItems(const GetStoreItemsRequest& request, Answer<GetStoreItemsResult> answer,
                        ErrorHandler error) override {
-        GetStoreItemsResult store{.StoreId = request.StoreId, .CatalogVersion = "main"};
-        store.Store = stores[request.StoreId];
+        GetStoreItemsResult store{.storeId = request.storeId, .catalogVersion = "main"};
+        store.store = stores[request.storeId];
         Deliver("store", {}, std::move(answer), store, error);
     }
 
@@ -112,25 +112,25 @@ public:
     void PurchaseItem(const PurchaseItemRequest& request, Answer<PurchaseItemResult> answer,
                       ErrorHandler error) override {
         Player& me = Me();
-        if (me.balances[request.VirtualCurrency] < request.Price) {
+        if (me.balances[request.virtualCurrency] < request.price) {
             return Fail("purchase", error);
         }
-        me.balances[request.VirtualCurrency] -= request.Price;
-        const ItemInstance bought{.ItemId = request.ItemId,
-                                  .ItemInstanceId = "bought" + std::to_string(++instances)};
+        me.balances[request.virtualCurrency] -= request.price;
+        const ItemInstance bought{.itemId = request.itemId,
+                                  .itemInstanceId = "bought" + std::to_string(++instances_)};
         me.inventory.push_back(bought);
         Deliver("purchase", {}, std::move(answer), PurchaseItemResult{{bought}}, error);
     }
 
     void ConsumeItem(const ConsumeItemRequest& request, Answer<ConsumeItemResult> answer,
                      ErrorHandler error) override {
-        ItemInstance* item = Find(request.ItemInstanceId);
-        if (item == nullptr || item->RemainingUses.value_or(0) < request.ConsumeCount) {
+        ItemInstance* item = Find(request.itemInstanceId);
+        if (item == nullptr || item->remainingUses.value_or(0) < request.consumeCount) {
             return Fail("consume", error);
         }
-        *item->RemainingUses -= request.ConsumeCount;
+        *item->remainingUses -= request.consumeCount;
         Deliver("consume", {}, std::move(answer),
-                ConsumeItemResult{request.ItemInstanceId, *item->RemainingUses}, error);
+                ConsumeItemResult{request.itemInstanceId, *item->remainingUses}, error);
     }
 
     // "UpdateItemInstanceCustomData" edits the session's player alone, whatever player id it names.
@@ -138,17 +138,17 @@ public:
                                Answer<ExecuteServerFunctionResult> answer,
                                ErrorHandler error) override {
         scripts.push_back(request);
-        ExecuteServerFunctionResult result{.FunctionName = request.FunctionName};
-        if (request.FunctionName == "UpdateItemInstanceCustomData") {
-            const nlohmann::json& parameter = request.FunctionParameter;
+        ExecuteServerFunctionResult result{.functionName = request.functionName};
+        if (request.functionName == "UpdateItemInstanceCustomData") {
+            const nlohmann::json& parameter = request.functionParameter;
             ItemInstance* item = Find(parameter.value("ItemInstance", ""));
             if (item == nullptr) {
-                result.Error = {{"Error", "NoSuchItem"}};
+                result.error = {{"Error", "NoSuchItem"}};
             } else {
-                if (!item->CustomData) {
-                    item->CustomData.emplace();
+                if (!item->customData) {
+                    item->customData.emplace();
                 }
-                (*item->CustomData)[parameter.value("ToUpgrade", "")] =
+                (*item->customData)[parameter.value("ToUpgrade", "")] =
                     parameter.value("NewValue", "");
             }
         }
@@ -162,15 +162,15 @@ public:
     // Lets the answers kept while `hold` was set arrive, in order.
     void Release() {
         hold = false;
-        for (auto& reply : std::exchange(held, {})) {
+        for (auto& reply : std::exchange(held_, {})) {
             After(Seconds::zero(), std::move(reply));
         }
     }
 
     static void SetStatistic(Player& player, const std::string& name, std::int32_t value) {
         for (StatisticValue& statistic : player.statistics) {
-            if (statistic.StatisticName == name) {
-                statistic.Value = value;
+            if (statistic.statisticName == name) {
+                statistic.value = value;
                 ++statistic.Version;
                 return;
             }
@@ -195,7 +195,7 @@ public:
 private:
     ItemInstance* Find(const std::string& instanceId) {
         for (ItemInstance& item : Me().inventory) {
-            if (item.ItemInstanceId == instanceId) {
+            if (item.itemInstanceId == instanceId) {
                 return &item;
             }
         }
@@ -225,14 +225,14 @@ private:
             }
         };
         if (hold) {
-            held.push_back(std::move(reply));
+            held_.push_back(std::move(reply));
         } else {
             After(Seconds::zero(), std::move(reply));
         }
     }
 
-    int instances = 0;
-    std::vector<std::function<void()>> held;
+    int instances_ = 0;
+    std::vector<std::function<void()>> held_;
 };
 
 }  // namespace zidu::legacy

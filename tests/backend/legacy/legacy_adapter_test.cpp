@@ -91,9 +91,9 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndItsServiceOnlyKeepsThePu
               "UpdateRoomServerSettingWithTitleDataSystem"}) {
             EXPECT_THAT(names, Not(testing::Contains(HasSubstr(legacy))));
         }
-        Service<IZiduNotificationService>().PushTokenReceived.Raise("push-1");
+        Service<IZiduNotificationService>().pushTokenReceived.Raise("push-1");
     }
-    EXPECT_EQ(service->PushNotificationToken, "push-1");
+    EXPECT_EQ(service->pushNotificationToken, "push-1");
     EXPECT_EQ(core().Count<PushNotificationToken>(), 0);
 
     const CoreEntity gone = core().Create().Raise<CoreDestroyed>();
@@ -126,10 +126,10 @@ TEST_F(LegacyAdapterTest, TheHouseAdsWouldTakeTheirConfigurationFromItsTitleData
 TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck) {
     Me().displayName = "Shirin";
     Me().statistics = {{"AppVersion", kBuild - 1, 3}, {"Wins", 4, 0}};
-    Me().data = {{"theme", {.Value = "night"}}};
+    Me().data = {{"theme", {.value = "night"}}};
     {
         const Engine::Scope scope(player.engine());
-        Service<IZiduNotificationService>().PushTokenReceived.Raise("push-1");
+        Service<IZiduNotificationService>().pushTokenReceived.Raise("push-1");
     }
     Run();
     client->titleData = {
@@ -140,24 +140,24 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
         {"MarketPurchaseFee", R"({"gem": 2})"},
         {"WinnerCoinWeekly",
          R"({"PrizeContent": [{"From": 1, "To": 1, "ItemName": "Coin5000"}]})"}};
-    client->stores["store"] = {{.ItemId = "gem_pack_small"}};
+    client->stores["store"] = {{.itemId = "gem_pack_small"}};
     simulation.Step(4);
 
     ASSERT_EQ(client->logins.size(), 1u);
     const LoginWithAndroidDeviceIDRequest& login = client->logins[0];
-    EXPECT_EQ(login.AndroidDeviceId, "device-1");
-    EXPECT_TRUE(login.CreateAccount);
-    EXPECT_EQ(login.TitleId, "ZIDU");
-    EXPECT_TRUE(login.InfoRequestParameters.GetTitleData &&
-                login.InfoRequestParameters.GetUserInventory &&
-                login.InfoRequestParameters.GetUserAccountInfo);
+    EXPECT_EQ(login.androidDeviceId, "device-1");
+    EXPECT_TRUE(login.createAccount);
+    EXPECT_EQ(login.titleId, "ZIDU");
+    EXPECT_TRUE(login.infoRequestParameters.getTitleData &&
+                login.infoRequestParameters.getUserInventory &&
+                login.infoRequestParameters.getUserAccountInfo);
 
     const CoreEntity account = Account();
     EXPECT_TRUE(account.Has<LegacyAuthenticate>());
     EXPECT_EQ(account.Get<LegacyId>().value, Me().id);
     EXPECT_FALSE(account.Get<LegacyNewPlayer>().value);
     EXPECT_EQ(account.Get<LegacyUserDisplayName>().value, "Shirin");
-    EXPECT_EQ(account.Get<LegacyUserData>().value.at("theme").Value, "night");
+    EXPECT_EQ(account.Get<LegacyUserData>().value.at("theme").value, "night");
     EXPECT_EQ(game().Count<LegacyLoginResult>(), 0) << "a result with title data is retired";
 
     EXPECT_EQ(core().Get<DollarExchangeRate>().value, 600000);
@@ -172,16 +172,16 @@ TEST_F(LegacyAdapterTest, TheSignInBringsTheAccountTheTitleDataAndTheUpdateCheck
 
     // The build number goes out once, as the server did not have it.
     ASSERT_EQ(client->updates.size(), 1u);
-    EXPECT_THAT(client->updates[0].Statistics,
-                ElementsAre(AllOf(Field(&StatisticUpdate::StatisticName, "AppVersion"),
-                                  Field(&StatisticUpdate::Value, kBuild))));
+    EXPECT_THAT(client->updates[0].statistics,
+                ElementsAre(AllOf(Field(&StatisticUpdate::statisticName, "AppVersion"),
+                                  Field(&StatisticUpdate::value, kBuild))));
     EXPECT_EQ(client->pushTokens, std::vector<std::string>{"push-1"});
 
     // The store's answer becomes a store entity.
     ASSERT_EQ(core().Count<CoreLegacyStoreId>(), 1);
     const CoreEntity store = core().With<CoreLegacyStoreId>().front();
     EXPECT_EQ(store.Get<CoreLegacyStoreId>().value, "store");
-    EXPECT_EQ(store.Get<LegacyStoreItems>().value.at(0).ItemId, "gem_pack_small");
+    EXPECT_EQ(store.Get<LegacyStoreItems>().value.at(0).itemId, "gem_pack_small");
 }
 
 TEST_F(LegacyAdapterTest, ABuildNumberThatTheServerKnowsIsNotSentAgain) {
@@ -230,9 +230,9 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
         .Raise<InstantUpdatePlayerStatistics>();
     simulation.Step(1);
     ASSERT_EQ(client->updates.size(), 1u);
-    EXPECT_THAT(client->updates[0].Statistics,
-                ElementsAre(Field(&StatisticUpdate::StatisticName, "Wins"),
-                            Field(&StatisticUpdate::StatisticName, "Losses")));
+    EXPECT_THAT(client->updates[0].statistics,
+                ElementsAre(Field(&StatisticUpdate::statisticName, "Wins"),
+                            Field(&StatisticUpdate::statisticName, "Losses")));
     EXPECT_TRUE(same) << "a value that the server holds stays pending";
     EXPECT_FALSE(same.Has<CoreLegacyDestroyed>());
     EXPECT_FALSE(changed);
@@ -242,7 +242,7 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
     client->Release();
     simulation.Step(3);
     ASSERT_EQ(client->updates.size(), 2u);
-    EXPECT_EQ(client->updates[1].Statistics.at(0).StatisticName, "Trophies");
+    EXPECT_EQ(client->updates[1].statistics.at(0).statisticName, "Trophies");
     EXPECT_EQ(core().Count<InstantUpdatePlayerStatisticsSuccess>(), 0) << "each lasts a frame";
 
     client->failing.insert("update");
@@ -255,16 +255,16 @@ TEST_F(LegacyAdapterTest, PendingStatisticsGoOneBatchAtATimeAndOnlyWhatTheServer
 }
 
 TEST_F(LegacyAdapterTest, TheEconomyMirrorsTheAccountAndMergesPurchases) {
-    Me().inventory = {{.ItemId = "avatar_2", .ItemInstanceId = "a1", .RemainingUses = 3}};
+    Me().inventory = {{.itemId = "avatar_2", .itemInstanceId = "a1", .remainingUses = 3}};
     Me().balances = {{"GM", 100}};
-    Me().rechargeTimes = {{"FU", {.RechargeMax = 5, .SecondsToRecharge = 60}}};
+    Me().rechargeTimes = {{"FU", {.rechargeMax = 5, .secondsToRecharge = 60}}};
     Run();
-    client->catalog = {{.ItemId = "avatar_2"}};
+    client->catalog = {{.itemId = "avatar_2"}};
     simulation.Step(4);
     const CoreEntity account = Account();
     EXPECT_EQ(account.Get<LegacyUserInventory>().value.size(), 1u);
     EXPECT_EQ(account.Get<LegacyVirtualCurrency>().value->at("GM"), 100);
-    EXPECT_EQ(account.Get<LegacyVirtualCurrencyRechargeTime>().value.at("FU").RechargeMax, 5);
+    EXPECT_EQ(account.Get<LegacyVirtualCurrencyRechargeTime>().value.at("FU").rechargeMax, 5);
 
     game().Create().Raise<GetUserInventory>();
     game().Create().Raise<GetUserInventory>();
@@ -275,28 +275,28 @@ TEST_F(LegacyAdapterTest, TheEconomyMirrorsTheAccountAndMergesPurchases) {
     const CoreEntity catalog =
         core().EntityWith<&LegacyCatalogVersion::storeId>(std::string("main"));
     ASSERT_TRUE(catalog);
-    EXPECT_EQ(catalog.Get<LegacyCatalogItems>().value.at(0).ItemId, "avatar_2");
+    EXPECT_EQ(catalog.Get<LegacyCatalogItems>().value.at(0).itemId, "avatar_2");
 
     game().Create<LegacyPurchaseRequest>(
-        PurchaseItemRequest{.ItemId = "frame_2", .Price = 30, .VirtualCurrency = "GM"});
+        PurchaseItemRequest{.itemId = "frame_2", .price = 30, .virtualCurrency = "GM"});
     game().Create<LegacyConsumeItemRequest>(
-        ConsumeItemRequest{.ItemInstanceId = "a1", .ConsumeCount = 1});
+        ConsumeItemRequest{.itemInstanceId = "a1", .consumeCount = 1});
     std::vector<int> refusals;
     game()
         .Create<LegacyPurchaseRequest>(
-            PurchaseItemRequest{.ItemId = "frame_3", .Price = 500, .VirtualCurrency = "GM"})
+            PurchaseItemRequest{.itemId = "frame_3", .price = 500, .virtualCurrency = "GM"})
         .Add<LegacyErrorCallback>(
             [&](const LegacyError& error) { refusals.push_back(error.code); });
     simulation.Step(3);
     const auto& inventory = Account().Get<LegacyUserInventory>().value;
     ASSERT_EQ(inventory.size(), 2u);
-    EXPECT_EQ(inventory[0].ItemInstanceId, "a1");
-    EXPECT_EQ(inventory[1].ItemId, "frame_2");
+    EXPECT_EQ(inventory[0].itemInstanceId, "a1");
+    EXPECT_EQ(inventory[1].itemId, "frame_2");
     EXPECT_EQ(game()
                   .With<LegacyConsumeItemResult>()
                   .front()
                   .Get<LegacyConsumeItemResult>()
-                  .value.RemainingUses,
+                  .value.remainingUses,
               2);
     EXPECT_EQ(refusals, std::vector<int>{1000});
 }
@@ -310,10 +310,10 @@ TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans
     const std::string item = catalog.GetItems<economy::InventoryItemDefinition>().front()->key;
     const auto grant = [](std::string id, std::string instance,
                           std::optional<std::map<std::string, std::string>> data = {}) {
-        return ItemInstance{.ItemId = std::move(id),
-                            .ItemInstanceId = std::move(instance),
-                            .Annotation = "Granted via Game Manager",
-                            .CustomData = std::move(data)};
+        return ItemInstance{.itemId = std::move(id),
+                            .itemInstanceId = std::move(instance),
+                            .annotation = "Granted via Game Manager",
+                            .customData = std::move(data)};
     };
     Me().inventory = {
         grant(purchase, "g1", {{{"q", "3"}}}),
@@ -321,7 +321,7 @@ TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans
         grant(item, "g3", {{{"q", "7"}}}),
         grant("nothing_known", "g4"),
         grant(item, "g5", {{{"ItemSupport", "Claimed"}}}),
-        {.ItemId = item, .ItemInstanceId = "bought", .Annotation = "granted via game manager"}};
+        {.itemId = item, .itemInstanceId = "bought", .annotation = "granted via game manager"}};
     QQuickItem& menu = player.Item("MainMenu");
     QQmlComponent layout(qmlEngine(&menu));
     layout.setData(R"(import QtQuick; import Zidu.Backend
@@ -340,7 +340,7 @@ TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans
     ASSERT_EQ(messages().size(), 4u);
     const auto message = [&](const std::string& instance) {
         for (const FoundationEntity entity : messages()) {
-            if (entity.Get<LegacyItemInstanceGrantByAdmin>().value.ItemInstanceId == instance) {
+            if (entity.Get<LegacyItemInstanceGrantByAdmin>().value.itemInstanceId == instance) {
                 return entity;
             }
         }
@@ -373,23 +373,23 @@ TEST_F(LegacyAdapterTest, AnAdminGrantBecomesOneClaimableMessageWhateverTheScans
     }
     simulation.Step(3);
     ASSERT_EQ(client->scripts.size(), 4u) << "one call for each message";
-    EXPECT_EQ(client->scripts[0].FunctionParameter.dump(),
+    EXPECT_EQ(client->scripts[0].functionParameter.dump(),
               R"({"PlayFabId":")" + Me().id +
                   R"(","ItemInstance":"g1","NewValue":"Claimed","ToUpgrade":"ItemSupport"})");
     EXPECT_FALSE(views[0]->claimable());
     EXPECT_FALSE(player.Item("mailbox").property("lit").toBool());
-    EXPECT_EQ(Me().inventory[0].CustomData->at("ItemSupport"), "Claimed");
+    EXPECT_EQ(Me().inventory[0].customData->at("ItemSupport"), "Claimed");
 }
 
 TEST_F(LegacyAdapterTest, AServerFunctionEditsTheSessionsPlayerWhateverThePayloadNames) {
     client->players["device-2"].id = "OTHER";
-    client->players["device-2"].inventory = {{.ItemId = "x", .ItemInstanceId = "theirs"}};
+    client->players["device-2"].inventory = {{.itemId = "x", .itemInstanceId = "theirs"}};
     SignIn();
     std::vector<int> failures;
     const auto call = [&](std::string instance) {
         return game().Create<LegacyExecuteServerFunctionRequest>(ExecuteServerFunctionRequest{
-            .FunctionName = "UpdateItemInstanceCustomData",
-            .FunctionParameter = {{"PlayFabId", "OTHER"},
+            .functionName = "UpdateItemInstanceCustomData",
+            .functionParameter = {{"PlayFabId", "OTHER"},
                                   {"ItemInstance", std::move(instance)},
                                   {"NewValue", "Claimed"},
                                   {"ToUpgrade", "ItemSupport"}}});
@@ -400,7 +400,7 @@ TEST_F(LegacyAdapterTest, AServerFunctionEditsTheSessionsPlayerWhateverThePayloa
     simulation.Step(3);
     EXPECT_EQ(client->scripts.size(), 2u);
     EXPECT_EQ(game().Count<LegacyExecuteServerFunctionRequest>(), 0);
-    EXPECT_FALSE(client->players["device-2"].inventory[0].CustomData) << "not the session's item";
+    EXPECT_FALSE(client->players["device-2"].inventory[0].customData) << "not the session's item";
     EXPECT_EQ(game().Count<LegacyExecuteServerFunctionResult>(), 2);
 
     client->failing.insert("script");

@@ -68,7 +68,7 @@ TEST_F(OfflineFlowTest, TheMasterOfAnOfflineMatchIsThePlayer) {
     person.StartMatch(kShortMap);
     const Engine::Scope scope(player.engine());
     EXPECT_EQ(TextAt(RoomClient::instance().CurrentRoom()->properties,
-                     RoomPropertiesKeys::LastMasterClinetUserId),
+                     RoomPropertiesKeys::LastMasterClientUserId),
               "player");
 }
 
@@ -78,7 +78,7 @@ TEST_F(OfflineFlowTest, EachMatchIsPaidOnceHoweverOftenItsEndIsReported) {
         const auto coins = Balance(player);
         const auto xp = Balance(player, "xp");
         person.PlayUntil([&] { return core().Has<EndMatch>(); });
-        const int winner = core().Get<EndMatch>().value_winnerTeam;
+        const int winner = core().Get<EndMatch>().valueWinnerTeam;
         core().Replace<EndMatch>(winner);
         simulation.Wait(1s);
 

@@ -105,7 +105,7 @@ TEST_F(OnlineFlowTest, TheInputClosesBeforeTheMasterPlaysInThePlayersPlace) {
     const int cardsInHands = game().Count<HandState>();
 
     ASSERT_TRUE(simulation.RunUntil([&] { return !self.Has<CanSetInput>(); }));
-    EXPECT_NEAR(self.Get<Timer>().Value, config.MaxPlayersTimeForPlay, 0.02);
+    EXPECT_NEAR(self.Get<Timer>().value, config.MaxPlayersTimeForPlay, 0.02);
     simulation.Wait(Seconds(config.MaxPlayersTimeForTurn - config.MaxPlayersTimeForPlay) - 0.1s);
     EXPECT_EQ(game().Count<HandState>(), cardsInHands);
     simulation.Wait(0.4s);
@@ -129,9 +129,9 @@ TEST_F(OnlineFlowTest, TurnTimersAndThinkTimeKeepToTheWallClockInSlowFrames) {
         player.SetFrameLength(Simulation::kFrame);
         const GameEntity self = game().Holder<Self>();
         ASSERT_TRUE(simulation.RunUntil(
-            [&] { return self.Has<Turn>() && self.Has<Timer>() && self.Get<Timer>().Value >= 0; },
+            [&] { return self.Has<Turn>() && self.Has<Timer>() && self.Get<Timer>().value >= 0; },
             5min));
-        const Seconds turnBegan = simulation.Elapsed() - Seconds(self.Get<Timer>().Value);
+        const Seconds turnBegan = simulation.Elapsed() - Seconds(self.Get<Timer>().value);
         player.SetFrameLength(frames.length);
         player.Stall(frames.stall);
         const Seconds lag = frames.stall > 0s ? stallCut : 0s;

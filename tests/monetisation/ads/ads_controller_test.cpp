@@ -39,13 +39,13 @@ TEST_F(AdsTest, FailedPreloadsWaitLongerUpToAMinuteAndASuccessStartsOver) {
         gaps.push_back(std::round((starts[i] - starts[i - 1]).count()));
     }
     EXPECT_EQ(gaps, (std::vector<double>{2, 4, 8, 16, 32, 64, 64}));
-    EXPECT_EQ(controller->retryAttempt(AdType::Rewarded), 7);
+    EXPECT_EQ(controller->RetryAttempt(AdType::Rewarded), 7);
 
     Answer(kRewardedUnit, Answer::Fill);
     waitForLoad();
     Step(2);
-    EXPECT_EQ(controller->retryAttempt(AdType::Rewarded), 0);
-    ASSERT_TRUE(controller->isRewardedAdReady());
+    EXPECT_EQ(controller->RetryAttempt(AdType::Rewarded), 0);
+    ASSERT_TRUE(controller->IsRewardedAdReady());
 
     // The close of a preloaded ad preloads again; its first failure waits 2 s.
     Answer(kRewardedUnit, Answer::Error);
@@ -58,7 +58,7 @@ TEST_F(AdsTest, FailedPreloadsWaitLongerUpToAMinuteAndASuccessStartsOver) {
 
 TEST_F(AdsTest, AnAppOpenAdExpiresAfterFourHoursAndTurnOffAdOnlyStopsTheOneOnComingBack) {
     Start();
-    ASSERT_TRUE(controller->isInterstisialChainReady());
+    ASSERT_TRUE(controller->IsInterstisialChainReady());
 
     controller->TurnOffAd();
     engine.SetPaused(true);
@@ -82,8 +82,8 @@ TEST_F(AdsTest, AnAppOpenAdExpiresAfterFourHoursAndTurnOffAdOnlyStopsTheOneOnCom
 
     Step();
     wallClock->Advance(4h);
-    EXPECT_FALSE(controller->isInterstisialChainReady());
-    EXPECT_FALSE(controller->isRewardedChainReady());
+    EXPECT_FALSE(controller->IsInterstisialChainReady());
+    EXPECT_FALSE(controller->IsRewardedChainReady());
     engine.SetPaused(true);
     engine.SetPaused(false);
     Step(2);
@@ -96,10 +96,10 @@ TEST_F(AdsTest, InitialisationStartsOnceAndAHeldAdIsNotLoadedAgain) {
     EXPECT_EQ(network.LoadsOf(kAppOpenUnit), 1);
     int loaded = 0;
     controller->RequestAndLoadRewardedAd(
-        adPlacementEnum::defaultAd, [&] { ++loaded; }, nullptr);
+        AdPlacementEnum::defaultAd, [&] { ++loaded; }, nullptr);
     Step();
     controller->RequestAndLoadRewardedAd(
-        adPlacementEnum::defaultAd, [&] { ++loaded; }, nullptr);
+        AdPlacementEnum::defaultAd, [&] { ++loaded; }, nullptr);
     EXPECT_EQ(loaded, 2);
     EXPECT_EQ(network.LoadsOf(kRewardedUnit), 1);
 }
@@ -154,7 +154,7 @@ TEST_F(AdsTest, TheRewardedShowChainPaysAnInterstitialOnItsClose) {
     Answer(kRewardedInterstitialUnit, Answer::Error);
     Answer(kAppOpenUnit, Answer::Error);
     Start(/*preloading=*/true);
-    ASSERT_TRUE(controller->isRewardedChainReady());
+    ASSERT_TRUE(controller->IsRewardedChainReady());
     int paid = 0;
     controller->ShowRewardedChain([&] { ++paid; });
     Step();
@@ -183,10 +183,10 @@ TEST_F(AdsTest, AShowThatFailsStillClosesOnceAndGivesNoReward) {
         Start(/*preloading=*/true);
         int calls = 0;
         if (each.rewarded) {
-            ASSERT_TRUE(controller->isRewardedChainReady());
+            ASSERT_TRUE(controller->IsRewardedChainReady());
             controller->ShowRewardedChain([&] { ++calls; });
         } else {
-            ASSERT_TRUE(controller->isInterstisialChainReady());
+            ASSERT_TRUE(controller->IsInterstisialChainReady());
             controller->ShowInterstisialChain([&] { ++calls; });
         }
         Wait(20s);
@@ -234,7 +234,7 @@ TEST_F(AdsTest, EachPaidImpressionIsReportedUnscaledWhenTrackingIsOn) {
     RecordingTracker tracker;
     for (const bool tracking : {false, true}) {
         controller->settings.isSendTrackRevenue = tracking;
-        controller->RequestAndLoadInterstitialAd(adPlacementEnum::defaultAd, nullptr, nullptr);
+        controller->RequestAndLoadInterstitialAd(AdPlacementEnum::defaultAd, nullptr, nullptr);
         Step();
         controller->ShowInterstitialAd(nullptr);
         WatchAndClose(5s);

@@ -15,7 +15,7 @@ TEST(BannerSpaceTest, TheTopStripIsTwelvePercentOfTheScreenAndAnnouncesWholePixe
 }
 
 TEST(BannerSpaceTest, TheSpinnerStepsBackwardsFromTheLastPoseAndCatchesUpInOneFrame) {
-    SpinningLoadingBar_2 spinner(0s);
+    SpinningLoadingBar2 spinner(0s);
     EXPECT_EQ(spinner.Update(0.05s), 0);
     EXPECT_EQ(spinner.Update(0.1s), 330);
     EXPECT_EQ(spinner.Update(0.45s), 240);  // three steps in one frame

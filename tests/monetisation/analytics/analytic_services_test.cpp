@@ -58,7 +58,7 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
     EXPECT_EQ(AnalyticsKeyValue::Pooled(), pooled + 3);
     AnalyticsKeyValue* again = AnalyticsKeyValue::Get("c", std::int64_t{3});
     EXPECT_EQ(AnalyticsKeyValue::Pooled(), pooled + 2);
-    EXPECT_TRUE(again->isLong());
+    EXPECT_TRUE(again->IsLong());
     AnalyticsKeyValue::Release(again);
 
     // Without a session the server's sink has not passed its check and drops custom events.

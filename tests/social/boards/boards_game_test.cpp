@@ -33,7 +33,7 @@ protected:
         SignInTo(client, server->url());
         client.IsRunning() ? client.Relaunch() : client.Launch();
         ASSERT_TRUE(RunOnline([&] {
-            const auto& socket = GameBackend::instance(client.engine()).Socket;
+            const auto& socket = GameBackend::instance(client.engine()).socket;
             return socket && socket->IsOpen();
         })) << server->Log();
         // As the server's board is.
@@ -284,7 +284,7 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
     const CoreEntity current =
         core().EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(std::string("weekly"));
     ASSERT_TRUE(current);
-    EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().ExpiryTime,
+    EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().expiryTime,
               std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
 }
 
@@ -337,7 +337,7 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
     ASSERT_TRUE(RunOnline([&] {
         const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
             LeaderboardEnumValue("weekly"));
-        return own && own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEntry->score == "7";
+        return own && own.Get<SelfPlayerLeaderboardEntry>().leaderboardEntry->score == "7";
     }));
     EXPECT_EQ(Listed(player, "weekly").size(), 1u);
     simulation.Wait(1s);

@@ -104,7 +104,7 @@ TEST_F(BoardsLogicTest, AMatchWritesEachOfTheThreeBoardsOnce) {
     ScriptedPerson person{simulation, player};
     person.StartMatch(kShortMap);
     person.PlayUntil([&] { return core().Has<EndMatch>(); });
-    core().Replace<EndMatch>(core().Get<EndMatch>().value_winnerTeam);
+    core().Replace<EndMatch>(core().Get<EndMatch>().valueWinnerTeam);
     simulation.Wait(1s);
 
     std::vector<std::string> written;

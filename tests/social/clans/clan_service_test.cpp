@@ -15,7 +15,7 @@ protected:
 };
 
 TEST_F(ClanServiceTest, AStoredBadgeShowsItsPictureAndABadOneIsReportedOnce) {
-    const auto count = static_cast<int>(clans.ClanConfig.badgeSprites.size());
+    const auto count = static_cast<int>(clans.clanConfig.badgeSprites.size());
     ASSERT_GE(count, 4) << "stored clans hold badge 3";
     const std::string past = std::to_string(count);
     struct Case {
@@ -37,17 +37,17 @@ TEST_F(ClanServiceTest, AStoredBadgeShowsItsPictureAndABadOneIsReportedOnce) {
 }
 
 TEST_F(ClanServiceTest, TheProvincesAreTheThirtyOneCodesInThePickersOrder) {
-    const auto& provinces = clans.Provinces.iranProvinces;
+    const auto& provinces = clans.provinces.iranProvinces;
     ASSERT_EQ(provinces.size(), 31U);
     std::set<std::string> codes;
     for (const BackendProvince& province : provinces) {
-        codes.insert(province.Code);
+        codes.insert(province.code);
     }
     EXPECT_EQ(codes.size(), 31U);
     EXPECT_EQ(*codes.begin(), "00");
     EXPECT_EQ(*codes.rbegin(), "30");
-    EXPECT_EQ(provinces.front().Code, "03");
-    EXPECT_EQ(provinces.back().Code, "21");
+    EXPECT_EQ(provinces.front().code, "03");
+    EXPECT_EQ(provinces.back().code, "21");
     EXPECT_EQ(clans.GetProvinceNameByCode("23"), "تهران");
     EXPECT_EQ(clans.GetProvinceNameByCode(""), "");
     EXPECT_EQ(clans.GetProvinceNameByCode("31"), "");

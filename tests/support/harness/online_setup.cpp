@@ -17,7 +17,7 @@ void UseHalalMode(Client& client) {
 
 void SignInTo(Client& client, const QUrl& server) {
     client.options.backend.autoAuthenticated = true;
-    client.options.backend.backendConfig.ProductionBackendSetting = {.scheme = "http",
+    client.options.backend.backendConfig.productionBackendSetting = {.scheme = "http",
                                                                      .serverAddress = "127.0.0.1",
                                                                      .port = server.port(),
                                                                      .serverKey = "defaultkey"};

@@ -166,7 +166,7 @@ VisitKind NoticesVisit() {
                  visit.player.Quit();
                  const ServerProcess server;
                  SignInTo(visit.player, server.url());
-                 visit.player.options.backend.backendConfig.ProductionBackendSetting.serverKey =
+                 visit.player.options.backend.backendConfig.productionBackendSetting.serverKey =
                      "not-the-key";
                  visit.player.Launch();
                  RunOnline(

@@ -61,7 +61,7 @@ constexpr KeyRule<MemberReader> kRules[]{
     {Keys::FirstTeam, kAlways, &MemberReader::ReadTeam<1, TeamOne>},
     {Keys::SecondeTeam, kAlways, &MemberReader::ReadTeam<2, TeamTow>},
     {Keys::QuitedPlayer, kUnlessEmpty, &MemberReader::ReadQuitter},
-    {Keys::LastMasterClinetUserId, kUnlessEmpty, &MemberReader::ReadFirstMaster},
+    {Keys::LastMasterClientUserId, kUnlessEmpty, &MemberReader::ReadFirstMaster},
     {Keys::DicPlayers, kUnlessEmpty, &MemberReader::ReadBotSeats},
 };
 

@@ -75,7 +75,7 @@ struct PileReader : KeyReader {
 
     static void ShowBackOf(GameEntity player, GameEntity card) {
         if (const Spot* spot = player.Find<Spot>(); spot != nullptr && spot->value != nullptr) {
-            card.Replace<BackCardPlayerId>(spot->value->BakCard);
+            card.Replace<BackCardPlayerId>(spot->value->bakCard);
         }
     }
 };
