@@ -15,8 +15,10 @@ Application::Application(QQuickWindow& window, const ApplicationOptions& options
         auto& controller = objects_->Create<GameController>();
         // Last, so that the views go before anything they use.
         objects_->Create<Stage>(window);
-        objects_->Create<SceneController>(StartUpTasks(),
-                                          [&controller] { controller.LoadMainScene(); });
+        objects_->Create<SceneController>(
+            StartUpTasks(),
+            SceneController::MainScene{.build = [&controller] { controller.BuildMainScene(); },
+                                       .start = [&controller] { controller.StartGame(); }});
         // While the loading screen shows and its tasks run.
         GameController::PrepareMainScene();
     } catch (...) {

@@ -23,8 +23,7 @@ constexpr auto kMainScene = "Zidu/App/MainScene.qml";
 
 void GameController::PrepareMainScene() { Stage::instance().PrepareScene(kMainScene); }
 
-void GameController::LoadMainScene() {
-    engine.targetFrameRate = 60;
+void GameController::BuildMainScene() {
     // Until the settings are loaded.
     Audio().MuteBus(SoundBus::Music);
     Audio().MuteBus(SoundBus::SFX);
@@ -33,7 +32,10 @@ void GameController::LoadMainScene() {
     systems_ = AllFeature();
     Stage::instance().LoadScene(kMainScene);
     ZiduViewService::instance().sceneLoaded = true;
+}
 
+void GameController::StartGame() {
+    engine.targetFrameRate = 60;
     systems_.Initialize();
     game.Create<GameLaunched>();
     CreateAnyViews();

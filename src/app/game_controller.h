@@ -15,8 +15,9 @@ class GameController final : public Registered<IGameController>,
 public:
     // Compiles the scene on another thread, to be ready when the loading is done.
     static void PrepareMainScene();
-    // Builds the tree, loads the scene and launches the game.
-    void LoadMainScene();
+    // Builds the tree and the scene, which wait for StartGame().
+    void BuildMainScene();
+    void StartGame();
 
     void ReadyGameForResetContext() override;
     void UnlinkObjectLinkToPlayer() override;

@@ -1,5 +1,6 @@
 #include "app/loading/scene_controller.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/stage.h"
 #include "shell/local_settings.h"
 #include "shell/zidu_app.h"
 #include "support/game_test.h"
@@ -29,6 +30,19 @@ TEST_F(LoadingTest, TheProgressRisesUntilTheMenuIsUncovered) {
     EXPECT_TRUE(player.Shows("MainMenu"));
 }
 
+TEST_F(LoadingTest, TheMenuIsBuiltWhileTheLoadingWaitsAndTheGameStartsOnlyAfterTheWait) {
+    player.Start();
+    const auto built = [] {
+        return Stage::instance().canvas().findChild<QObject*>("MainMenu") != nullptr;
+    };
+    ASSERT_TRUE(simulation.RunUntil(built, 0.1s)) << "well within the loading's 0.2 s";
+    simulation.Wait(0.05s);
+    EXPECT_TRUE(player.IsLoading());
+    EXPECT_FALSE(player.Shows("MainMenu"));
+    ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("MainMenu"); }));
+    EXPECT_GE(simulation.Elapsed(), 0.2s);
+}
+
 TEST_F(LoadingTest, TheLocaleIsTheStoredOneElseTheStartUpOneElseTheFirst) {
     const struct {
         std::string stored, startup, selected;
@@ -48,7 +62,8 @@ TEST_F(LoadingTest, AFailedTaskIsShownWithAWayOut) {
     player.Launch();
     SceneController::Tasks tasks;
     tasks.push_back(std::make_unique<FailingTask>());
-    const SceneController controller(std::move(tasks), [] { ADD_FAILURE() << "it went on"; });
+    const auto goesOn = [] { ADD_FAILURE() << "it went on"; };
+    const SceneController controller(std::move(tasks), {.build = goesOn, .start = goesOn});
     simulation.Wait(1s);
     EXPECT_TRUE(player.ShowsText("the disk is full"));
     EXPECT_EQ(TakeLogged("the disk is full"), 1);

@@ -14,9 +14,9 @@ constexpr Seconds kDelayAutomaticLoading = 0.15s;
 
 }  // namespace
 
-SceneController::SceneController(Tasks actionsBeforeLoad, std::function<void()> loadMainScene)
+SceneController::SceneController(Tasks actionsBeforeLoad, MainScene mainScene)
     : actionsBeforeLoad_(std::move(actionsBeforeLoad)),
-      loadMainScene_(std::move(loadMainScene)),
+      mainScene_(std::move(mainScene)),
       view_(&dynamic_cast<LoadingView&>(
           Stage::instance().LoadScene("Zidu/App/loading/Loading.qml"))) {
     ZiduApp::Services().Register<ILoadingSceneController>(*this);
@@ -33,15 +33,32 @@ Task SceneController::Load() {
     for (const auto& task : actionsBeforeLoad_) {
         running.push_back(Run(ShowingFailure(task->LoadAction())));
     }
-    while (std::any_of(running.begin(), running.end(), std::mem_fn(&Tween::IsActive))) {
-        view_->set_progress(Progress());
-        co_await NextFrame();
+    co_await Awaiting(running, false);
+    if (!view_->failure().isEmpty()) {
+        co_return;
     }
+    mainScene_.build();
+    co_await Awaiting(running, true);
     if (view_->failure().isEmpty()) {
         view_->set_progress(1);
-        loadMainScene_();
+        mainScene_.start();
         co_await Delay(kDelayAutomaticLoading);
         UnloadLoadingScene();
+    }
+}
+
+Task SceneController::Awaiting(const std::vector<Tween>& running, bool waits) {
+    const auto underWay = [&] {
+        for (std::size_t task = 0; task < running.size(); ++task) {
+            if (running[task].IsActive() && (waits || !actionsBeforeLoad_[task]->IsWait())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    while (underWay()) {
+        view_->set_progress(Progress());
+        co_await NextFrame();
     }
 }
 

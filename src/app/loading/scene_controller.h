@@ -12,13 +12,19 @@ namespace zidu {
 
 class LoadingView;
 
-// Shows the loading scene, runs the start-up tasks side by side, loads the main scene beneath it
-// and takes the loading scene away. It is registered for as long as that scene exists.
+// Shows the loading scene and runs the start-up tasks side by side. Once those that do work are
+// done it builds the main scene beneath it, while the loading's own waits still run; once all are
+// done it starts the game and takes the loading scene away. It is registered for as long as that
+// scene exists.
 class SceneController final : public ILoadingSceneController, private Owner {
 public:
     using Tasks = std::vector<std::unique_ptr<BaseAsyncTask>>;
+    struct MainScene {
+        std::function<void()> build;
+        std::function<void()> start;
+    };
 
-    SceneController(Tasks actionsBeforeLoad, std::function<void()> loadMainScene);
+    SceneController(Tasks actionsBeforeLoad, MainScene mainScene);
 
     void LoginAsGuest() override { UnloadLoadingScene(); }
     void AutomaticLogin() override { UnloadLoadingScene(); }
@@ -26,12 +32,14 @@ public:
 
 private:
     Task Load();
+    // Until no task of `running`, but the loading's own waits unless `waits`, is under way.
+    Task Awaiting(const std::vector<Tween>& running, bool waits);
     Task ShowingFailure(Task step);
     double Progress() const;
     void HideComplete();
 
     Tasks actionsBeforeLoad_;
-    std::function<void()> loadMainScene_;
+    MainScene mainScene_;
     QPointer<LoadingView> view_;
 };
 

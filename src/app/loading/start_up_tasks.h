@@ -20,6 +20,7 @@ class FakeTimeAsync final : public BaseAsyncTask {
 public:
     explicit FakeTimeAsync(Seconds time) : time_(time) {}
     Task LoadAction() override;
+    bool IsWait() const override { return true; }
 
 private:
     Seconds time_;

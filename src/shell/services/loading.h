@@ -19,6 +19,9 @@ public:
     virtual ~BaseAsyncTask() = default;
 
     virtual Task LoadAction() = 0;
+    // A wait that the loading's rules set, which does no work: the main scene is built while it
+    // runs.
+    virtual bool IsWait() const { return false; }
 
     int current = 0;
     int max = 1;
