@@ -33,11 +33,6 @@ bool BackendClient::Keep(const api::SignedIn& signedIn) {
     return true;
 }
 
-void BackendClient::Send(const std::string& method, const std::string& path,
-                         const nlohmann::json& body, BackendDone done, bool signedIn) {
-    Transmit(method, path, body.is_null() ? std::string() : body.dump(), std::move(done), signedIn);
-}
-
 namespace {
 
 // Each call ends at the start of a frame of the engine that was current when it was made.

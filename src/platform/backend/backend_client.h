@@ -44,10 +44,6 @@ public:
     void Ask(const Request& request,
              std::function<void(const BackendReply<typename Request::Answer>&)> done);
 
-    // Any call, for the subsystems' own routes: "GET", "/v1/...", a JSON body or null.
-    void Send(const std::string& method, const std::string& path, const nlohmann::json& body,
-              BackendDone done, bool signedIn = true);
-
 private:
     // Keeps the session that a sign-in gave; false for a token that is not a session's.
     bool Keep(const api::SignedIn& signedIn);

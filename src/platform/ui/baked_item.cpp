@@ -209,10 +209,14 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
     return image;
 }
 
+bool BakedItem::IsKnown(const QByteArray& look) {
+    return Paintings().contains(look) || PaintingsAhead().contains(look);
+}
+
 void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
                            const QByteArray& source) const {
     KeepPaintedAhead();
-    if (Paintings().contains(look) || PaintingsAhead().contains(look)) {
+    if (IsKnown(look)) {
         return;
     }
     std::shared_ptr<const PictureStore> store = Stage::Of(*this).pictures();

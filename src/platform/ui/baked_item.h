@@ -51,6 +51,8 @@ protected:
     // `name` read as `value` when it is given.
     QByteArray Look(QSize pixels, const QRectF& area, const char* name = nullptr,
                     const QVariant& value = {}) const;
+    // Whether a look is painted, or being painted ahead.
+    static bool IsKnown(const QByteArray& look);
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
     // it later costs that frame nothing. With a source, as Source() gives, it is kept too.
     void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,

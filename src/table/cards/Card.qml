@@ -29,8 +29,9 @@ CardViewScript {
 
     Side {
         key: card.showsFace ? card.cardSprite : card.cardBack
-        // Other players' cards show their faces only when played, one at a time.
-        upcoming: card.revealed && !card.showsFace ? card.cardSprite : ""
+        // Other players' cards show their faces only when played, one at a time, and show their
+        // holder's back from the first frame they leave the deck.
+        upcoming: card.revealed ? (card.showsFace ? "" : card.cardSprite) : card.holderBack
     }
     Side {
         visible: card.formerBackOpacity > 0 && !card.showsFace

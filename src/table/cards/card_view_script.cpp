@@ -62,7 +62,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
                               [this](const CardClickState& now) { OnCardClickState(now.value); });
     entity.On<BackCardPlayerId>(*this, [this](const BackCardPlayerId& back) {
         if (IsItemOf(back.value, kCardBacks)) {
-            holderBack_ = ItemPicture(back.value, kCardBacks);
+            set_holderBack(ItemPicture(back.value, kCardBacks));
             ShowHolderBack();
         }
     });
@@ -102,12 +102,12 @@ void CardViewScript::TakeSlot(const CardSlot& slot, Seconds span) {
 
 // The deck has one back: a card that is dealt to a seat takes its holder's as it leaves the deck.
 void CardViewScript::ShowHolderBack() {
-    if (holderBack_.isEmpty() || holderBack_ == cardBack() ||
+    if (holderBack().isEmpty() || holderBack() == cardBack() ||
         ZiduViewService::instance().deck->Holds(*this)) {
         return;
     }
     set_formerBack(cardBack());
-    set_cardBack(holderBack_);
+    set_cardBack(holderBack());
     set_formerBackOpacity(1);
     backChange_.Stop();
     backChange_ =

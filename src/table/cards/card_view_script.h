@@ -29,6 +29,8 @@ class CardViewScript : public CardObject {
 
     ZIDU_PROPERTY(QString, cardSprite)
     ZIDU_PROPERTY(QString, cardBack)
+    // The back of the seat it is dealt to, which it takes as it leaves the deck.
+    ZIDU_PROPERTY(QString, holderBack)
     // The back that it showed before, laid over the new one while that fades in.
     ZIDU_PROPERTY(QString, formerBack)
     ZIDU_PROPERTY(double, formerBackOpacity)
@@ -90,7 +92,6 @@ private:
     GameEntity entity_;
     int index_ = 0;
     std::optional<Pose> slot_;
-    QString holderBack_;
     Tween backChange_;
     double slotZ_ = 0;
     bool faceDown_ = true;  // its pile hides the face all the same

@@ -72,13 +72,18 @@ void Art::PaintUpcoming() const {
     if (upcoming_.isEmpty() || upcoming_ == key()) {
         return;
     }
+    const auto [pixels, area] = Extent();
+    const QByteArray look = Look(pixels, area, "key", upcoming_);
+    // Many items may be soon to show the same picture: its text is read for the first alone.
+    if (IsKnown(look)) {
+        return;
+    }
     const QByteArray svg = SvgOf(upcoming_);
     if (svg.isEmpty()) {
         return;
     }
-    const auto [pixels, area] = Extent();
     PaintAhead(
-        Look(pixels, area, "key", upcoming_), pixels, area,
+        look, pixels, area,
         [svg, bounds = boundingRect(), fit = fit(), tint = tint()](QPainter& painter) {
             DrawLook(painter, svg, bounds, fit, tint);
         },
