@@ -23,7 +23,7 @@ struct UpdatesAvatarUrlUpdateAvatarUrlSystem : ReactiveSystem<Added<UpdateAvatar
         for (CoreEntity item : core.With<GameEquippedItem, GameCatalogItem>()) {
             const auto& tags = item.Get<GameCatalogItem>().tags;
             if (std::ranges::find(tags, tag) != tags.end()) {
-                return item.Get<GameCatalogItem>().Key;
+                return item.Get<GameCatalogItem>().key;
             }
         }
         return std::nullopt;

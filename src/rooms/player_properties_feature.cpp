@@ -26,7 +26,7 @@ struct PublishEquippedItemSystem : ReactiveSystem<Added<GameEquippedItem>> {
 
     void Execute(Entity equipped) {
         if (const auto* item = equipped.Find<GameCatalogItem>(); item && item->HasTag(tag)) {
-            RoomServerService::instance().SetPlayerProperties(key, item->Key);
+            RoomServerService::instance().SetPlayerProperties(key, item->key);
         }
     }
 };

@@ -25,8 +25,8 @@ void GameBorderView::OnCreate() {
     set_background(ItemPicture(kBackgrounds.defaultKey, kBackgrounds));
     core().OnAny<ChangeBackGround>(*this, [this](CoreEntity entity) {
         const auto* item = entity.Find<GameCatalogItem>();
-        if (item != nullptr && IsItemOf(item->Key, kBackgrounds)) {
-            set_background(ItemPicture(item->Key, kBackgrounds));
+        if (item != nullptr && IsItemOf(item->key, kBackgrounds)) {
+            set_background(ItemPicture(item->key, kBackgrounds));
         }
     });
 }

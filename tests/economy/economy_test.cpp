@@ -19,7 +19,7 @@ using testing::ElementsAre;
 class EconomyTest : public GameTest {
 protected:
     static ICurrencyService& wallet() { return EconomyServices::CurrencyService(); }
-    CoreEntity Entry(std::string_view key) { return core().EntityWith<&GameCatalogItem::Key>(key); }
+    CoreEntity Entry(std::string_view key) { return core().EntityWith<&GameCatalogItem::key>(key); }
 
     std::vector<std::int64_t> Stacks(std::string_view key) {
         std::vector<std::int64_t> quantities;
@@ -51,7 +51,7 @@ TEST_F(EconomyTest, ANewPlayerWearsOneStarterOfEachKindAndCanAffordToPlay) {
 
     std::vector<std::string> equipped;
     for (const CoreEntity item : core().With<GameEquippedItem>()) {
-        equipped.push_back(item.Get<GameCatalogItem>().Key);
+        equipped.push_back(item.Get<GameCatalogItem>().key);
     }
     EXPECT_THAT(equipped, ElementsAre("backCard_1", "avatar_1", "frame_1", "background_0", "emote1",
                                       "emote2", "emote3", "chat0", "chat1", "chat2", "chat77"));

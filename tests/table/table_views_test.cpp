@@ -238,7 +238,7 @@ TEST_F(TableTest, PicturesFollowTheirItemsAndUnknownKeysFallBack) {
         EXPECT_EQ(card.cardBack(), "items/backCard_4");
     }
 
-    CoreEntity item = core().EntityWith<&GameCatalogItem::Key>("background_2");
+    CoreEntity item = core().EntityWith<&GameCatalogItem::key>("background_2");
     (item ? item : core().Create<GameCatalogItem>("background_2")).Raise<ChangeBackGround>();
     simulation.Step();
     EXPECT_EQ(player.Item("Gameborder").property("background"), "items/background_2");

@@ -7,10 +7,10 @@
 namespace zidu {
 
 CoreEntity CatalogEntity(std::string_view key) {
-    return Contexts::SharedInstance().core.EntityWith<&GameCatalogItem::Key>(key);
+    return Contexts::SharedInstance().core.EntityWith<&GameCatalogItem::key>(key);
 }
 
-const std::string& KeyOf(CoreEntity item) { return item.Get<GameCatalogItem>().Key; }
+const std::string& KeyOf(CoreEntity item) { return item.Get<GameCatalogItem>().key; }
 
 const economy::InventoryItemDefinition& DefinitionOf(CoreEntity item) {
     FoundationContext& foundation = Contexts::SharedInstance().foundation;

@@ -17,7 +17,7 @@ namespace MutableProperties = CatalogKeys::MutableProperties;
 struct LoadBoostersQuantity : CoreComponent<Unique, DestroyAtCleanup> {};
 
 CoreEntity CatalogEntityOf(CoreContext& core, FoundationEntity item) {
-    return core.EntityWith<&GameCatalogItem::Key>(item.Get<InventoryKey>().value);
+    return core.EntityWith<&GameCatalogItem::key>(item.Get<InventoryKey>().value);
 }
 
 void MirrorBalance(CoreContext& core, std::string_view currency, std::int64_t balance) {

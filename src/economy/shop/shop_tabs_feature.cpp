@@ -42,7 +42,7 @@ struct InitialDefaultShopItemsSystem : FirstShowingSystem {
             const auto& entry = item.Get<GameCatalogItem>();
             for (const auto& [kind, store] : kTabs) {
                 if (entry.HasTag(Tag::Default) && entry.HasTag(kind)) {
-                    item.Replace<ShopItem>(entry.Key, entry.Key, entry.tags, 0,
+                    item.Replace<ShopItem>(entry.key, entry.key, entry.tags, 0,
                                            StaticText(item, StaticProperties::Image), GemPicture());
                     AddTile(store, item);
                 }

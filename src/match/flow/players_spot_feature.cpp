@@ -61,7 +61,7 @@ struct AddPlayerPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
 
 struct AddSelfPlayerSystem : ReactiveSystem<Added<Player>> {
     void Execute(Batch) {
-        if (const GameEntity own = game.EntityWith<&Player::UserId>(OwnUserId())) {
+        if (const GameEntity own = game.EntityWith<&Player::userId>(OwnUserId())) {
             game.Holder<Self>().Clear<Self>();
             own.Raise<Self>();
         }
@@ -69,7 +69,7 @@ struct AddSelfPlayerSystem : ReactiveSystem<Added<Player>> {
 };
 
 struct AddBotPlayerSystem : ReactiveSystem<Added<Player>> {
-    bool Filter(Entity player) { return IsBotId(player.Get<Player>().UserId); }
+    bool Filter(Entity player) { return IsBotId(player.Get<Player>().userId); }
 
     void Execute(Entity player) { player.Raise<BotPlayer>(); }
 };

@@ -48,7 +48,7 @@ struct CreatePhotomMessageSystem : ReactiveSystem<Added<Start>> {
 struct SetselfPlayerIdInCoreSystem : ReactiveSystem<Added<Self>> {
     void Execute(Entity self) {
         const Player& player = self.Get<Player>();
-        core.Replace<SelfPlayerId>(player.id, player.UserId);
+        core.Replace<SelfPlayerId>(player.id, player.userId);
     }
 };
 

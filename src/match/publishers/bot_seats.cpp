@@ -24,7 +24,7 @@ bool IsPlayedByBot(GameEntity player) {
 }
 
 void PublishBotSeat(std::string_view userId, bool playedByBot) {
-    const GameEntity player = Contexts::SharedInstance().game.EntityWith<&Player::UserId>(userId);
+    const GameEntity player = Contexts::SharedInstance().game.EntityWith<&Player::userId>(userId);
     auto seats = ParseBotSeats(LatestText(Keys::DicPlayers));
     if (!player) {
         Log::Warning("A member of the room has no seat");
@@ -40,7 +40,7 @@ void PublishBotSeatsOfRoom() {
     const Room& room = *RoomClient::instance().CurrentRoom();
     std::vector<int> seats(kSeatCount);
     for (const GameEntity player : Contexts::SharedInstance().game.With<Player>()) {
-        seats.at(SeatOf(player) - 1) = IsPresent(room, player.Get<Player>().UserId) ? 0 : 1;
+        seats.at(SeatOf(player) - 1) = IsPresent(room, player.Get<Player>().userId) ? 0 : 1;
     }
     PublishIfChanged(seats);
 }

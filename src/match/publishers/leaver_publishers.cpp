@@ -42,14 +42,14 @@ struct SetDisconnectedPlayerAfterJoinRoomRoomPropertiesSystem
 struct SetDisconnectedPlayerAfterMyTurnRoomRoomPropertiesSystem : BotSeatPublisher<Turn> {
     void Execute(Entity player) {
         if (player.Has<Self>()) {
-            PublishBotSeat(player.Get<Player>().UserId, false);
+            PublishBotSeat(player.Get<Player>().userId, false);
         }
     }
 };
 
 struct SetBotPlayerWhenUserIdIsBotAfterStartRoomPropertiesSystem : BotSeatPublisher<Player> {
     void Execute(Entity player) {
-        if (const std::string& userId = player.Get<Player>().UserId; IsBotId(userId)) {
+        if (const std::string& userId = player.Get<Player>().userId; IsBotId(userId)) {
             PublishBotSeat(userId, true);
         }
     }

@@ -15,7 +15,7 @@ std::vector<int> BotSeatsBeforeStart(CoreContext& core) {
 
 // Also takes the mark off again when a latecomer has taken a bot's seat.
 struct SetBotPlayerWhenUserIdIsBotBeforeStartRoomPropertiesSystem : ReactiveSystem<Added<Player>> {
-    static bool IsBot(Entity player) { return IsBotId(player.Get<Player>().UserId); }
+    static bool IsBot(Entity player) { return IsBotId(player.Get<Player>().userId); }
 
     bool Filter(Entity player) const {
         return !game.Has<Start>() && ActsAsMaster() && core.Has<OnlineGame>() &&
@@ -65,7 +65,7 @@ struct SetTeamsRoomPropertySystem : ReactiveSystem<Added<Player>> {
     }
 
     void Execute(Batch) {
-        const auto userAt = [](int seat) { return PlayerAt(seat).Get<Player>().UserId; };
+        const auto userAt = [](int seat) { return PlayerAt(seat).Get<Player>().userId; };
         Publish(Keys::FirstTeam, TeamText(userAt(1), userAt(3)));
         Publish(Keys::SecondeTeam, TeamText(userAt(2), userAt(4)));
     }

@@ -52,7 +52,7 @@ struct TakeOwedStepSystem : System {
         const PropertyTable& room = RoomServerService::instance().LatestRoomProperties();
         if (TextAt(room, RoomPropertiesKeys::FirstTeam).empty()) {
             const GameEntity self = game.Holder<Self>();
-            self.Replace<Player>(SeatOf(self), self.Get<Player>().UserId);
+            self.Replace<Player>(SeatOf(self), self.Get<Player>().userId);
         }
         if (core.Has<OnlineGame>()) {
             PublishBotSeatsOfRoom();

@@ -88,11 +88,11 @@ Record LocalRecord(std::string_view userId) {
     for (const CoreEntity equipped : core.With<GameEquippedItem, GameCatalogItem>()) {
         const auto& item = equipped.Get<GameCatalogItem>();
         if (item.HasTag("Avatar")) {
-            record.avatar = item.Key;
+            record.avatar = item.key;
         } else if (item.HasTag("Frame")) {
-            record.frame = item.Key;
+            record.frame = item.key;
         } else if (item.HasTag("BackCard")) {
-            record.bakCard = item.Key;
+            record.bakCard = item.key;
         }
     }
     if (const NickName* nickname = core.Find<NickName>()) {
@@ -169,7 +169,7 @@ GameEntity GetSpotEntity(std::string_view userid) {
     GameContext& game = Contexts::SharedInstance().game;
     if (const GameEntity player = game.EntityWith<&Player::id>(seat->spotId)) {
         // A latecomer may have taken the seat from the bot that stood in for a leaver.
-        return IsBotId(player.Get<Player>().UserId) && !IsBotId(userid) ? player : GameEntity{};
+        return IsBotId(player.Get<Player>().userId) && !IsBotId(userid) ? player : GameEntity{};
     }
     for (const GameEntity bound : game.With<Spot>()) {
         if (bound.Get<Spot>().value == seat) {

@@ -10,9 +10,9 @@ namespace zidu {
 
 // One entity for each item of the catalog.
 struct GameCatalogItem : CoreComponent<> {
-    std::string Key;
+    std::string key;
     std::vector<std::string> tags;
-    static constexpr std::tuple kPrimaryKeys{&GameCatalogItem::Key};
+    static constexpr std::tuple kPrimaryKeys{&GameCatalogItem::key};
 
     bool HasTag(std::string_view tag) const { return std::ranges::count(tags, tag) > 0; }
 };

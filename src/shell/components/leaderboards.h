@@ -40,9 +40,9 @@ struct LeaderboardRewardPopUpCache : CoreComponent<Unique> {
 
 // One per board: the end of its current period, Unix seconds as text.
 struct CurrentLeaderboardExpiryTime : CoreComponent<> {
-    std::string LeaderboardName;
+    std::string leaderboardName;
     std::string expiryTime;
-    static constexpr std::tuple kPrimaryKeys{&CurrentLeaderboardExpiryTime::LeaderboardName};
+    static constexpr std::tuple kPrimaryKeys{&CurrentLeaderboardExpiryTime::leaderboardName};
 };
 // Compares `ExpiryTime` with the remembered end of the board's period.
 struct CheckLeaderboardExpiry : CoreComponent<> {
@@ -78,9 +78,9 @@ struct InstantiateLeaderboardEntries : CoreComponent<AnyAdded> {
 };
 // The player's own record on a board.
 struct SelfPlayerLeaderboardEntry : CoreComponent<AnyAdded> {
-    ::zidu::LeaderboardEnumValue LeaderboardEnumValue;
+    ::zidu::LeaderboardEnumValue leaderboardEnumValue;
     BoardRecordRef leaderboardEntry;
-    static constexpr std::tuple kPrimaryKeys{&SelfPlayerLeaderboardEntry::LeaderboardEnumValue};
+    static constexpr std::tuple kPrimaryKeys{&SelfPlayerLeaderboardEntry::leaderboardEnumValue};
 };
 
 // On the board entity: each listed owner's avatar URL, which holds their profile JSON; none for an

@@ -9,8 +9,8 @@ namespace zidu {
 
 struct Player : GameComponent<> {
     int id = 0;  // the seat, 1 to 4
-    std::string UserId;
-    static constexpr std::tuple kPrimaryKeys{&Player::id, &Player::UserId};
+    std::string userId;
+    static constexpr std::tuple kPrimaryKeys{&Player::id, &Player::userId};
 };
 struct Self : GameComponent<Unique> {};
 struct BotPlayer : GameComponent<> {};

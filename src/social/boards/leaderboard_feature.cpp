@@ -92,7 +92,7 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
     const auto expiry = ExpiryUnixText(list.expiryTime);
     if (expiry) {
         const CoreEntity current =
-            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+            core.EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(name);
         (current ? current : core.Create()).Replace<CurrentLeaderboardExpiryTime>(name, *expiry);
         LeaderboardService::instance().CheckLeaderboardExpiryTime(name);
 
@@ -189,7 +189,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
             return;
         }
         CoreContext& core = Contexts::SharedInstance().core;
-        CoreEntity own = core.EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+        CoreEntity own = core.EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
             LeaderboardEnumValue(name));
         (own ? own : own = core.Create())
             .Replace<SelfPlayerLeaderboardEntry>(name, list.records.front());

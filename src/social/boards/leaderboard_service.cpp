@@ -103,7 +103,7 @@ void LeaderboardService::ListAgainAfterItsPeriod(std::string leaderboardName) {
             return;
         }
         const CoreEntity current =
-            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+            core.EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(name);
         const std::string ended =
             current ? current.Get<CurrentLeaderboardExpiryTime>().expiryTime : std::string();
         // Once per period: a device whose clock runs ahead of the server's hears of the same
@@ -168,7 +168,7 @@ Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
 void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName) {
     After(Seconds::zero(), [this, name = std::move(leaderboardName)] {
         const CoreEntity expiry =
-            core.EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(name);
+            core.EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(name);
         if (expiry) {
             core.Create<CheckLeaderboardExpiry>(
                 name, expiry.Get<CurrentLeaderboardExpiryTime>().expiryTime);

@@ -230,7 +230,7 @@ void SelfLeaderboardEntryView::OnCreate() {
         }
     });
     core().OnAny<SelfPlayerLeaderboardEntry>(*this, [this](CoreEntity own) {
-        if (containerView() && own.Get<SelfPlayerLeaderboardEntry>().LeaderboardEnumValue ==
+        if (containerView() && own.Get<SelfPlayerLeaderboardEntry>().leaderboardEnumValue ==
                                    containerView()->SelectedLeaderboardText()) {
             Refill();
         }
@@ -247,7 +247,7 @@ void SelfLeaderboardEntryView::OnCreate() {
 
 void SelfLeaderboardEntryView::Refill() {
     const std::string name = containerView()->SelectedLeaderboardText();
-    const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+    const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
         LeaderboardEnumValue(name));
     if (!own) {
         return;

@@ -83,7 +83,7 @@ protected:
         const bool listed = RunOnline([&] {
             const CoreEntity entity = core.EntityWith<&Leaderboard::value>(board);
             return entity && entity.Has<LeaderboardMembersAvatarURL>() &&
-                   core.EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+                   core.EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
                        LeaderboardEnumValue(board));
         });
         EXPECT_TRUE(listed) << board;
@@ -282,7 +282,7 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
     EXPECT_THAT(seen, testing::Each(testing::Not(testing::StartsWith("-"))));
     const Engine::Scope scope(player.engine());
     const CoreEntity current =
-        core().EntityWith<&CurrentLeaderboardExpiryTime::LeaderboardName>(std::string("weekly"));
+        core().EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(std::string("weekly"));
     ASSERT_TRUE(current);
     EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().expiryTime,
               std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
@@ -335,14 +335,14 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
         Boards(player).RequestLeaderboards();
     }
     ASSERT_TRUE(RunOnline([&] {
-        const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+        const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
             LeaderboardEnumValue("weekly"));
         return own && own.Get<SelfPlayerLeaderboardEntry>().leaderboardEntry->score == "7";
     }));
     EXPECT_EQ(Listed(player, "weekly").size(), 1u);
     simulation.Wait(1s);
     EXPECT_EQ(core()
-                  .EntitiesWith<&SelfPlayerLeaderboardEntry::LeaderboardEnumValue>(
+                  .EntitiesWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
                       LeaderboardEnumValue("weekly"))
                   .size(),
               1);

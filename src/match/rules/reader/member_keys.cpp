@@ -22,7 +22,7 @@ struct MemberReader : KeyReader {
         }
         GameContext::Group members;
         for (const std::string_view userId : *userIds) {
-            const GameEntity player = game.EntityWith<&Player::UserId>(userId);
+            const GameEntity player = game.EntityWith<&Player::userId>(userId);
             if (!player || TeamOf(SeatOf(player)) != team) {
                 return false;
             }
