@@ -427,6 +427,12 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
         Localization::instance().Select("fa");
         simulation.Wait(1s);
         Screenshot("leaderboard_fa");
+        // The rows already filled take the new language too.
+        const std::string guest = Localization::instance().Text("profile.guest").toStdString();
+        EXPECT_NE(guest, "Guest Player");
+        for (const char* row : {"Leaderboard.weekly.own", "Leaderboard.weekly.first"}) {
+            EXPECT_EQ(player.Item(row).property("username").toString().toStdString(), guest) << row;
+        }
         Localization::instance().Select("en");
         simulation.Wait(1s);
     }
