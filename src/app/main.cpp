@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/host/command_line.h"
 #include "app/host/game_window.h"
+#include "app/host/heap.h"
 #include "app/host/quit_signals.h"
 #include "app/qt_setup.h"
 #include "platform/audio/sdl_mixer.h"
@@ -23,6 +24,7 @@ std::uint64_t FreshSeed() {
 }
 
 void Play(int argc, char** argv) {
+    SetUpHeap();
     const int quitSignals = CatchQuitSignals();
     PrepareQt();
     const CommandLine line = ReadCommandLine(argc, argv);

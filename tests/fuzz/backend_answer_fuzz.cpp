@@ -1,6 +1,10 @@
+#include <array>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 
 #include "protocol/backend/calls.h"
+#include "protocol/backend/flat_json.h"
 #include "protocol/backend/json.h"
 
 namespace zidu::api {
@@ -41,10 +45,40 @@ void ReadAsRequest(const nlohmann::json& document) {
     }
 }
 
+// Any text that a fast reader of bodies takes, it reads as the full parser reads it.
+void ReadAsFlatBody(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    if (nlohmann::json flat; ReadFlatObject(text, flat) && flat != document) {
+        std::abort();
+    }
+    constexpr std::array<std::string_view, 2> kNames = {"score", "subscore"};
+    std::array<std::optional<std::int64_t>, 2> values;
+    if (!ReadWholeNumbers(text, kNames, values)) {
+        return;
+    }
+    // Then every member is a whole number, and each named one is the value read.
+    if (!document.is_object()) {
+        std::abort();
+    }
+    for (const auto& [name, value] : document.items()) {
+        if (!value.is_number_integer()) {
+            std::abort();
+        }
+    }
+    for (size_t at = 0; at < kNames.size(); ++at) {
+        const auto found = document.find(kNames[at]);
+        if (values[at] ? found == document.end() || *found != *values[at]
+                       : found != document.end()) {
+            std::abort();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zidu::api
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+    zidu::api::ReadAsFlatBody(std::string_view(reinterpret_cast<const char*>(data), size));
     const auto document = nlohmann::json::parse(data, data + size, nullptr, false);
     if (document.is_discarded()) {
         return 0;

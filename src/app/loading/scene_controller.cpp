@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/host/heap.h"
 #include "app/loading/loading_view.h"
 #include "platform/ui/stage.h"
 #include "shell/zidu_app.h"
@@ -84,6 +85,8 @@ double SceneController::Progress() const {
 void SceneController::HideComplete() {
     Stage::UnloadScene(*view_);
     ZiduApp::Services().Unregister<ILoadingSceneController>();
+    // What the start built and let go of is the most the heap holds.
+    ReturnFreeHeap();
     Log::Info("The game is ready");
 }
 

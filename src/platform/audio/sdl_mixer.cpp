@@ -4,6 +4,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/log.h"
@@ -87,6 +88,12 @@ void SdlMixer::Stop(std::string_view group) {
             Mix_HaltChannel(channel);
         }
     }
+    // A loop is music, long and heard in one place (the menus' is 1.8 MB of samples), so it is
+    // read again on the next visit rather than held through a match.
+    if (const auto found = groups_.find(group);
+        found != groups_.end() && found->second.repeats < 0) {
+        std::ranges::for_each(found->second.clips, [this](const auto& clip) { Forget(clip); });
+    }
 }
 
 void SdlMixer::SetBusMuted(std::string_view bus, bool muted) {
@@ -150,6 +157,20 @@ Mix_Chunk* SdlMixer::Clip(const std::string& name) {
         }
     }
     return entry->second;
+}
+
+void SdlMixer::Forget(const std::string& name) {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) {
+        return;
+    }
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == found->second) {
+            return;  // another group plays it still
+        }
+    }
+    Mix_FreeChunk(found->second);
+    clips_.erase(found);
 }
 
 int SdlMixer::VolumeOf(const Group& group) const {

@@ -53,6 +53,8 @@ private:
 
     bool OpenDevice();
     Mix_Chunk* Clip(const std::string& name);
+    // Lets a clip's samples go, unless a voice still plays it.
+    void Forget(const std::string& name);
     int VolumeOf(const Group& group) const;
     bool IsPlaying(int channel, std::string_view group) const;
 

@@ -101,182 +101,6 @@ std::optional<std::int64_t> WholeNumber(const Json& value) {
 
 namespace {
 
-// Reads a JSON text from its start, a byte at a time, for the readers of flat objects that take the
-// most frequent bodies without building a document through the full parser.
-class Scanner {
-public:
-    explicit Scanner(std::string_view text) : text_(text) {}
-
-    char Next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
-    void SkipSpace() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
-                                      text_[at_] == '\n' || text_[at_] == '\r')) {
-            ++at_;
-        }
-    }
-    bool Take(char c) {
-        SkipSpace();
-        if (Next() != c) {
-            return false;
-        }
-        ++at_;
-        return true;
-    }
-    bool AtEnd() {
-        SkipSpace();
-        return at_ == text_.size();
-    }
-
-    // A string's text after its opening quote, up to the closing one, which it passes: none unless
-    // all of it is printable ASCII without an escape.
-    std::optional<std::string_view> PlainString() {
-        const size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            const auto byte = static_cast<unsigned char>(text_[at_]);
-            if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
-                return std::nullopt;
-            }
-            ++at_;
-        }
-        if (at_ == text_.size()) {
-            return std::nullopt;
-        }
-        return text_.substr(start, at_++ - start);
-    }
-
-    // The same, with the escapes of one character decoded; none at a \u escape, which the full
-    // parser checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
-    std::optional<std::string> String() {
-        std::string decoded;
-        for (;;) {
-            // The plain run up to the next quote or escape goes in at once.
-            const size_t start = at_;
-            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
-                const auto byte = static_cast<unsigned char>(text_[at_]);
-                if (byte < 0x20 || byte >= 0x7f) {
-                    return std::nullopt;
-                }
-                ++at_;
-            }
-            decoded.append(text_, start, at_ - start);
-            if (at_ == text_.size() || text_[at_] == '"') {
-                break;
-            }
-            if (++at_ == text_.size()) {
-                return std::nullopt;
-            }
-            constexpr std::string_view kEscaped = "\"\\/bfnrt";
-            constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
-            const size_t escape = kEscaped.find(text_[at_]);
-            if (escape == std::string_view::npos) {
-                return std::nullopt;
-            }
-            decoded += kMeant[escape];
-            ++at_;
-        }
-        if (at_ == text_.size()) {
-            return std::nullopt;
-        }
-        ++at_;
-        return decoded;
-    }
-
-    // At most 18 digits always fit; JSON allows no leading zero, nor a plus.
-    std::optional<std::int64_t> WholeNumber() {
-        SkipSpace();
-        const bool negative = Next() == '-';
-        at_ += negative ? 1 : 0;
-        const size_t first = at_;
-        std::int64_t value = 0;
-        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && at_ - first < 18) {
-            value = value * 10 + (text_[at_++] - '0');
-        }
-        const size_t digits = at_ - first;
-        const char after = Next();
-        if (digits == 0 || (digits > 1 && text_[first] == '0') || (after >= '0' && after <= '9') ||
-            after == '.' || after == 'e' || after == 'E') {
-            return std::nullopt;
-        }
-        return negative ? -value : value;
-    }
-
-    // A literal word, "true"; what follows it is the caller's to check.
-    bool Word(std::string_view word) {
-        if (text_.substr(at_, word.size()) != word) {
-            return false;
-        }
-        at_ += word.size();
-        return true;
-    }
-
-    // Calls `member(scanner)` after each member's name and colon until the closing brace of an
-    // object, which the scanner must be at the start of; false when any of it is not JSON of that
-    // form or `member` refuses.
-    template <class Name, class Member>
-    bool Members(Name name, Member member) {
-        if (!Take('{')) {
-            return false;
-        }
-        if (Take('}')) {
-            return true;
-        }
-        do {
-            if (!Take('"') || !name(*this) || !Take(':') || !member(*this)) {
-                return false;
-            }
-        } while (Take(','));
-        return Take('}');
-    }
-
-private:
-    std::string_view text_;
-    size_t at_ = 0;
-};
-
-// A flat object whose members are strings of ASCII or true or false, the form of most bodies and
-// payloads, as the full parser would read it; none for any other text, which it then reads.
-std::optional<Json> ReadFlatObject(std::string_view text) {
-    Json object = Json::object();
-    std::string name;
-    Scanner scanner(text);
-    const bool read = scanner.Members(
-        [&](Scanner& scanner) {
-            auto read = scanner.String();
-            // A name given twice is left to the parser, which keeps the last.
-            if (!read || object.contains(*read)) {
-                return false;
-            }
-            name = std::move(*read);
-            return true;
-        },
-        [&](Scanner& scanner) {
-            scanner.SkipSpace();
-            if (scanner.Next() == '"') {
-                scanner.Take('"');
-                auto value = scanner.String();
-                if (value) {
-                    object.emplace(std::move(name), std::move(*value));
-                }
-                return value.has_value();
-            }
-            for (const bool value : {true, false}) {
-                if (scanner.Word(value ? "true" : "false")) {
-                    object.emplace(std::move(name), value);
-                    return true;
-                }
-            }
-            return false;
-        });
-    if (!read || !scanner.AtEnd()) {
-        return std::nullopt;
-    }
-    return object;
-}
-
-}  // namespace
-
-namespace {
-
 bool WholeNumbersFit(const Json& value) {
     if (value.is_structured()) {
         return std::ranges::all_of(value, WholeNumbersFit);
@@ -288,10 +112,11 @@ bool WholeNumbersFit(const Json& value) {
 
 Json ReadJson(std::string_view text) {
     // The parser's set-up alone costs more than reading the usual body this way.
-    if (auto flat = ReadFlatObject(text)) {
-        return std::move(*flat);
+    Json read;
+    if (api::ReadFlatObject(text, read)) {
+        return read;
     }
-    Json read = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    read = Json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (!WholeNumbersFit(read)) {
         throw ApiError(api::Code::kInvalidArgument,
                        fmt::format("A whole number must lie within ±{}", api::kMaxWholeNumber));
@@ -305,36 +130,6 @@ Json Call::Body() const {
         throw ApiError(api::Code::kInvalidArgument, "The body must be a JSON object");
     }
     return body;
-}
-
-bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
-                      std::span<std::optional<std::int64_t>> values) {
-    std::ranges::fill(values, std::nullopt);
-    Scanner scanner(body);
-    std::string_view name;
-    return scanner.Members(
-               [&](Scanner& scanner) {
-                   const auto read = scanner.PlainString();
-                   name = read.value_or("");
-                   return read.has_value();
-               },
-               [&](Scanner& scanner) {
-                   const auto value = scanner.WholeNumber();
-                   if (!value) {
-                       return false;
-                   }
-                   for (size_t index = 0; index < names.size(); ++index) {
-                       if (names[index] == name) {
-                           if (values[index]) {
-                               return false;  // the document would keep the last, and refuse
-                                              // nothing
-                           }
-                           values[index] = value;
-                       }
-                   }
-                   return true;
-               }) &&
-           scanner.AtEnd();
 }
 
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {

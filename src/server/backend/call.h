@@ -6,12 +6,12 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "protocol/backend/contract.h"
+#include "protocol/backend/flat_json.h"
 
 namespace zidu::server {
 
@@ -96,13 +96,8 @@ Json ReadJson(std::string_view text);
 // The value when it is a whole number within ±api::kMaxWholeNumber.
 std::optional<std::int64_t> WholeNumber(const Json& value);
 
-// The members of a body that is a flat JSON object of whole numbers, `{"score":12,"subscore":-3}`,
-// the form that the most frequent calls send, read without building a document: the value of each
-// of `names` into the same place of `values`, or none when it is missing. False for any other body,
-// valid or not, which `Call::Body()` then reads: a name with an escape or beyond ASCII, a member
-// that is not a whole number, a number of more than 18 digits, a name given twice.
-bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
-                      std::span<std::optional<std::int64_t>> values);
+// The reader of the most frequent bodies, the codec's, which the declared routes take first.
+using api::ReadWholeNumbers;
 
 // A text member of a server function's payload or a socket message: refused when it is not a
 // string or too long, or when it is missing and `required`; "" when it may be missing.

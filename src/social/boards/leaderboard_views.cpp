@@ -1,6 +1,7 @@
 #include "social/boards/leaderboard_views.h"
 
 #include "economy/catalog/catalog_items.h"
+#include "platform/ui/localization.h"
 #include "platform/ui/navigation.h"
 #include "shell/catalog_keys.h"
 #include "shell/components/catalog.h"
@@ -185,8 +186,15 @@ void LeaderboardEntryView::SetValues(const std::string& avatarURL) {
             self->set_frame(picture);
         }
     });
-    set_username(ShownName(profile.displayName.value_or("")));
+    name_ = profile.displayName.value_or("");
+    ShowName();
 }
+
+void LeaderboardEntryView::OnCreate() {
+    Localization::instance().onChanged.Subscribe(*this, [this] { ShowName(); });
+}
+
+void LeaderboardEntryView::ShowName() { set_username(ShownName(name_)); }
 
 void LeaderboardEntryView::SetValues(const BoardRecordRef& record, const std::string& boardName) {
     std::string profile;
@@ -214,6 +222,7 @@ void LeaderboardEntryView::SetValues(const BoardRecordRef& record, const std::st
 
 void LeaderboardEntryView::Blank() {
     set_rank({});
+    name_.clear();
     set_username({});
     set_score({});
     set_avatar({});
@@ -222,6 +231,7 @@ void LeaderboardEntryView::Blank() {
 }
 
 void SelfLeaderboardEntryView::OnCreate() {
+    LeaderboardEntryView::OnCreate();
     // Whichever of the own record and the board's profiles comes last fills the row.
     core().OnAny<LeaderboardMembersAvatarURL>(*this, [this](CoreEntity board) {
         if (containerView() && board.Has<Leaderboard>() &&
@@ -264,6 +274,7 @@ void SelfLeaderboardEntryView::Refill() {
 }
 
 void Top3PlayerView::OnCreate() {
+    LeaderboardEntryView::OnCreate();
     core().OnAny<TopLeaderBoardPlayerEntry>(*this, [this](const TopLeaderBoardPlayerEntry& entry) {
         if (!containerView() ||
             entry.leaderboardEnumValue != containerView()->SelectedLeaderboardText() ||

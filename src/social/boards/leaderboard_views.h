@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "economy/timers/timer_view.h"
@@ -111,6 +112,17 @@ public:
     void SetValues(const std::string& avatarURL);
     // Empties the row.
     void Blank();
+
+protected:
+    // Names the player anew when the language changes: one who never chose a name is called so
+    // in the language selected.
+    void OnCreate() override;
+
+private:
+    void ShowName();
+
+    // The name as the owner's profile holds it.
+    std::string name_;
 };
 
 // The fixed row of the player's own record, under the list.

@@ -2,16 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <QCoreApplication>
-#include <thread>
-
-#include "backend/analytics/analytics_calls.h"
-#include "platform/backend/backend_client.h"
 #include "support/backend_fakes.h"
 #include "support/engine_test.h"
-#include "support/harness/backend_calls.h"
-#include "support/harness/patience.h"
-#include "support/harness/server_process.h"
 
 namespace zidu {
 namespace {
@@ -122,37 +114,24 @@ TEST_F(AnalyticServicesTest, TheServerIsSentAFramesEventsAsOneBatchOfTypedParame
 // The server's sink passes its check once the game has a session. Custom events before that are
 // lost to it, while its user properties wait; the file has them all.
 TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsTheProperties) {
-    ServerProcess server;
-    BackendCalls calls(server.url().port());
-    BackendClient online{
-        BackendAddress{.server = QUrl(QString("http://127.0.0.1:%1").arg(server.url().port()))}};
-    AnalyticsCalls analyticsCalls(online);
-    ZiduAnalyticsService analytics(analyticsCalls);
+    backend.signedIn = false;
+    ZiduAnalyticsService analytics(backend);
     analytics.SendAnalyticEvent("Early", {});
     analytics.SendLoginEvent("device");
     analytics.SetPrimaryUserProperty("Early", "1");
     Step(3);
+    EXPECT_TRUE(backend.batches.empty());
 
-    const std::string token = calls.SignIn("analytics-device").body.value("token", "");
-    online.SetSession(BackendSession::Restore(token));
+    backend.SignIn();
     Step();
     EXPECT_TRUE(analytics.primary.primaryInitialized);
     analytics.SendAnalyticEvent("Late", {});
-    json events;
-    // Asked now and then: the server limits how often a player may call.
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    do {
-        for (int frame = 0; frame < 20; ++frame) {
-            QCoreApplication::processEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            Step();
-        }
-        events = calls.Call("GET", "/v1/analytics", nullptr, token).body["events"];
-    } while (events.size() < 2 && std::chrono::steady_clock::now() < deadline);
-
+    Step();
     std::vector<std::string> sent;
-    for (const json& event : events) {
-        sent.push_back(event["kind"].get<std::string>() + " " + event["name"].get<std::string>());
+    for (const auto& batch : backend.batches) {
+        for (const api::AnalyticsEvent& event : batch) {
+            sent.push_back(event.kind + " " + event.name);
+        }
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"property Early", "event Late"}));
     std::vector<std::string> written;

@@ -33,6 +33,17 @@ TEST(SdlMixerTest, AMutedBusKeepsItsVoicesRunningAndStopEndsAWholeGroup) {
     EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 0}));
 }
 
+// A loop's samples go when it stops, and come back when it plays again.
+TEST(SdlMixerTest, AStoppedLoopPlaysAgain) {
+    SdlMixer mixer = MixerOn("dummy");
+    for (int visit = 0; visit < 2; ++visit) {
+        mixer.Play(mus_menu_Long);
+        EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 1}));
+        mixer.Stop(mus_menu_Long);
+        EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), Voices{});
+    }
+}
+
 TEST(SdlMixerTest, EverySoundThatTheGameNamesHasAReadableClip) {
     std::vector names{mus_menu_Long, SwipButton,   checkbox,  FastSwipe, MatchFounding,
                       MatchFounded,  Shuffle,      TimeLow,   TimeOut,   DealCard,

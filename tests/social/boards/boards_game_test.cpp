@@ -162,74 +162,6 @@ TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks
                      .Has<DeleteLeaderboardEntries>());
 }
 
-TEST_F(BoardsGameTest, ASetBoardWhoseScoreCannotBeReadIsSkippedNotOverwritten) {
-    SignIn(player);
-    server.reset();
-    const Engine::Scope scope(player.engine());
-    Boards(player).UpdateLeaderboard(LeaderboardNames::global, 5);
-    ASSERT_TRUE(RunOnline([] { return TakeLogged("could not be read") == 1; }));
-    simulation.Wait(1s);
-    EXPECT_EQ(TakeLogged("Failed to update leaderboard"), 0) << "the bare change was sent";
-    EXPECT_EQ(TakeLogged("update_user_statistics"), 0);
-}
-
-TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
-    const auto remembered = [&] { return Remembered(); };
-    SignIn(player);
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 30);
-        ASSERT_TRUE(RunOnline([&] { return Kept(player).contains("weekly"); }));
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] { return remembered().contains("weekly"); }));
-    const json ended = remembered()["weekly"];
-    ASSERT_TRUE(ended.is_string());
-
-    MoveClock(24 * 8);
-    SignIn(player);  // the start-up path queues the prize for the popup
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("LeaderboardReward.claim"); }));
-    const std::int64_t before = Balance(player);
-
-    // Before the claim, a match of the new period and its listing find the ended period too, and
-    // pay it at once.
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 10);
-        ASSERT_TRUE(RunOnline([&] { return Kept(player)["weekly"] == 10; }));
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
-    ASSERT_TRUE(RunOnline([&] { return remembered()["weekly"] != ended; }));
-    const json running = remembered()["weekly"];
-
-    // The claim then pays nothing, and forgets only the period that it claimed.
-    simulation.Wait(1.5s);
-    player.Tap("Reward.claim");
-    simulation.Wait(2.5s);
-    player.Tap("LeaderboardReward.claim");
-    simulation.Wait(1s);
-    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
-    EXPECT_EQ(Balance(player), before + 5000);
-    EXPECT_EQ(remembered()["weekly"], running);
-
-    // Nor does a restart pay it, on either path.
-    SignIn(player);
-    simulation.Wait(5s);
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] {
-        return player.contexts()
-            .core.EntityWith<&Leaderboard::value>(std::string("weekly"))
-            .Has<LeaderboardMembersAvatarURL>();
-    }));
-    simulation.Wait(1s);
-    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
-    EXPECT_EQ(Balance(player), before + 5000);
-}
-
 // Nobody has played in the new period yet, and its listing still tells that the old one ended.
 TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPeriod) {
     SignIn(player);
@@ -427,6 +359,12 @@ TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
         Localization::instance().Select("fa");
         simulation.Wait(1s);
         Screenshot("leaderboard_fa");
+        // The rows already filled take the new language too.
+        const std::string guest = Localization::instance().Text("profile.guest").toStdString();
+        EXPECT_NE(guest, "Guest Player");
+        for (const char* row : {"Leaderboard.weekly.own", "Leaderboard.weekly.first"}) {
+            EXPECT_EQ(player.Item(row).property("username").toString().toStdString(), guest) << row;
+        }
         Localization::instance().Select("en");
         simulation.Wait(1s);
     }

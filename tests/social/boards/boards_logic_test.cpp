@@ -23,6 +23,29 @@ protected:
 
     static LeaderboardService& Service() { return LeaderboardService::instance(); }
 
+    // A weekly period that ended on 2030-01-07 with the player first, a prize of 5000 coins, and
+    // the one that follows it.
+    static constexpr const char* kEnded = "1893974400";
+    void EndTheWeekWithThePlayerFirst() {
+        boards->listings[{"weekly", 0}].expiryTime = "2030-01-14T00:00:00Z";
+        boards->listings[{"weekly", 1893974400}].ownerRecords = {
+            std::make_shared<const BoardRecord>(BoardRecord{.ownerId = FakeBoards::kPlayerId,
+                                                            .rank = "1",
+                                                            .expiryTime = "2030-01-07T00:00:00Z"})};
+        Remember(kEnded);
+    }
+    // As the save file remembers the end of the weekly period.
+    static void Remember(const std::string& end) {
+        EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData,
+                                           nlohmann::json{{"weekly", end}}.dump());
+    }
+    static std::string Remembered() {
+        return EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, "");
+    }
+    static std::int64_t Balance() {
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
+    }
+
     std::shared_ptr<FakeBoards> boards = std::make_shared<FakeBoards>();
 };
 
@@ -66,35 +89,57 @@ TEST_F(BoardsLogicTest, AMatchWritesEachBoardItsChangeOrItsNewTotalAboveTheFloor
 }
 
 TEST_F(BoardsLogicTest, TheListingOfANewPeriodPaysTheEndedOneOnceEvenIfItsEndIsRememberedAgain) {
-    const std::string ended = "1893974400";  // 2030-01-07, a Monday
-    const auto remember = [](const std::string& end) {
-        EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData,
-                                           nlohmann::json{{"weekly", end}}.dump());
-    };
-    const auto balance = [] {
-        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
-    };
-    boards->listings[{"weekly", 0}].expiryTime = "2030-01-14T00:00:00Z";
-    boards->listings[{"weekly", 1893974400}].ownerRecords = {
-        std::make_shared<const BoardRecord>(BoardRecord{
-            .ownerId = FakeBoards::kPlayerId, .rank = "1", .expiryTime = "2030-01-07T00:00:00Z"})};
-    remember(ended);
-    const std::int64_t before = balance();
+    EndTheWeekWithThePlayerFirst();
+    const std::int64_t before = Balance();
 
     Service().RequestLeaderboards();
     simulation.Wait(1s);
-    EXPECT_EQ(balance(), before + 5000);
+    EXPECT_EQ(Balance(), before + 5000);
     EXPECT_THAT(boards->asked,
                 testing::Contains(std::pair<std::string, std::int64_t>("weekly", 1893974400)));
 
     // As though the save of the new period's end had been lost.
-    remember(ended);
+    Remember(kEnded);
     simulation.Wait(60s);  // the cooldown
     Service().RequestLeaderboards();
     simulation.Wait(1s);
-    EXPECT_EQ(balance(), before + 5000);
-    EXPECT_NE(EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, ""),
-              nlohmann::json({{"weekly", ended}}).dump());
+    EXPECT_EQ(Balance(), before + 5000);
+    EXPECT_NE(Remembered(), nlohmann::json({{"weekly", kEnded}}).dump());
+}
+
+TEST_F(BoardsLogicTest, AnEndedPeriodsPrizeIsPaidOnceWhicheverPathComesFirst) {
+    using namespace std::chrono;
+    EndTheWeekWithThePlayerFirst();
+    simulation.wallClock->now = sys_days(2030y / January / 8);
+    player.Relaunch();  // the start-up path queues the prize for the popup
+    simulation.Wait(4s);
+    ASSERT_TRUE(player.Shows("LeaderboardReward.claim"));
+    const std::int64_t before = Balance();
+
+    // Before the claim, the listing of the new period finds the ended one too, and pays it at once.
+    Service().RequestLeaderboards();
+    simulation.Wait(1s);
+    ASSERT_EQ(Balance(), before + 5000);
+    const std::string running = Remembered();
+    ASSERT_NE(running, nlohmann::json({{"weekly", kEnded}}).dump());
+
+    // The claim then pays nothing, and forgets only the period that it claimed.
+    simulation.Wait(1.5s);
+    player.Tap("Reward.claim");
+    simulation.Wait(2.5s);
+    player.Tap("LeaderboardReward.claim");
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(), before + 5000);
+    EXPECT_EQ(Remembered(), running);
+
+    // Nor does a restart pay it, on either path.
+    player.Relaunch();
+    simulation.Wait(5s);
+    Service().RequestLeaderboards();
+    simulation.Wait(1s);
+    EXPECT_FALSE(player.Shows("LeaderboardReward.claim"));
+    EXPECT_EQ(Balance(), before + 5000);
 }
 
 // The server keeps the statistic in the write's own transaction, so a match costs the backend

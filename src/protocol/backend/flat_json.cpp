@@ -1,0 +1,209 @@
+#include "protocol/backend/flat_json.h"
+
+#include <algorithm>
+#include <string>
+
+namespace zidu::api {
+
+namespace {
+
+// Reads a JSON text from its start, a byte at a time, for the readers of flat objects that take the
+// most frequent bodies without building a document through the full parser.
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    char Next() const { return at_ < text_.size() ? text_[at_] : '\0'; }
+    void SkipSpace() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
+                                      text_[at_] == '\n' || text_[at_] == '\r')) {
+            ++at_;
+        }
+    }
+    bool Take(char c) {
+        SkipSpace();
+        if (Next() != c) {
+            return false;
+        }
+        ++at_;
+        return true;
+    }
+    bool AtEnd() {
+        SkipSpace();
+        return at_ == text_.size();
+    }
+
+    // A string's text after its opening quote, up to the closing one, which it passes: none unless
+    // all of it is printable ASCII without an escape.
+    std::optional<std::string_view> PlainString() {
+        const size_t start = at_;
+        while (at_ < text_.size() && text_[at_] != '"') {
+            const auto byte = static_cast<unsigned char>(text_[at_]);
+            if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
+                return std::nullopt;
+            }
+            ++at_;
+        }
+        if (at_ == text_.size()) {
+            return std::nullopt;
+        }
+        return text_.substr(start, at_++ - start);
+    }
+
+    // The same, with the escapes of one character decoded; none at a \u escape, which the full
+    // parser checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
+    std::optional<std::string> String() {
+        std::string decoded;
+        for (;;) {
+            // The plain run up to the next quote or escape goes in at once.
+            const size_t start = at_;
+            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
+                const auto byte = static_cast<unsigned char>(text_[at_]);
+                if (byte < 0x20 || byte >= 0x7f) {
+                    return std::nullopt;
+                }
+                ++at_;
+            }
+            decoded.append(text_, start, at_ - start);
+            if (at_ == text_.size() || text_[at_] == '"') {
+                break;
+            }
+            if (++at_ == text_.size()) {
+                return std::nullopt;
+            }
+            constexpr std::string_view kEscaped = "\"\\/bfnrt";
+            constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
+            const size_t escape = kEscaped.find(text_[at_]);
+            if (escape == std::string_view::npos) {
+                return std::nullopt;
+            }
+            decoded += kMeant[escape];
+            ++at_;
+        }
+        if (at_ == text_.size()) {
+            return std::nullopt;
+        }
+        ++at_;
+        return decoded;
+    }
+
+    // At most 18 digits always fit; JSON allows no leading zero, nor a plus.
+    std::optional<std::int64_t> WholeNumber() {
+        SkipSpace();
+        const bool negative = Next() == '-';
+        at_ += negative ? 1 : 0;
+        const size_t first = at_;
+        std::int64_t value = 0;
+        while (at_ < text_.size() && text_[at_] >= '0' && text_[at_] <= '9' && at_ - first < 18) {
+            value = value * 10 + (text_[at_++] - '0');
+        }
+        const size_t digits = at_ - first;
+        const char after = Next();
+        if (digits == 0 || (digits > 1 && text_[first] == '0') || (after >= '0' && after <= '9') ||
+            after == '.' || after == 'e' || after == 'E') {
+            return std::nullopt;
+        }
+        return negative ? -value : value;
+    }
+
+    // A literal word, "true"; what follows it is the caller's to check.
+    bool Word(std::string_view word) {
+        if (text_.substr(at_, word.size()) != word) {
+            return false;
+        }
+        at_ += word.size();
+        return true;
+    }
+
+    // Calls `member(scanner)` after each member's name and colon until the closing brace of an
+    // object, which the scanner must be at the start of; false when any of it is not JSON of that
+    // form or `member` refuses.
+    template <class Name, class Member>
+    bool Members(Name name, Member member) {
+        if (!Take('{')) {
+            return false;
+        }
+        if (Take('}')) {
+            return true;
+        }
+        do {
+            if (!Take('"') || !name(*this) || !Take(':') || !member(*this)) {
+                return false;
+            }
+        } while (Take(','));
+        return Take('}');
+    }
+
+private:
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+}  // namespace
+
+bool ReadFlatObject(std::string_view text, nlohmann::json& object) {
+    object = nlohmann::json::object();
+    std::string name;
+    Scanner scanner(text);
+    const bool read = scanner.Members(
+        [&](Scanner& scanner) {
+            auto read = scanner.String();
+            // A name given twice is left to the parser, which keeps the last.
+            if (!read || object.contains(*read)) {
+                return false;
+            }
+            name = std::move(*read);
+            return true;
+        },
+        [&](Scanner& scanner) {
+            scanner.SkipSpace();
+            if (scanner.Next() == '"') {
+                scanner.Take('"');
+                auto value = scanner.String();
+                if (value) {
+                    object.emplace(std::move(name), std::move(*value));
+                }
+                return value.has_value();
+            }
+            for (const bool value : {true, false}) {
+                if (scanner.Word(value ? "true" : "false")) {
+                    object.emplace(std::move(name), value);
+                    return true;
+                }
+            }
+            return false;
+        });
+    return read && scanner.AtEnd();
+}
+
+bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
+                      std::span<std::optional<std::int64_t>> values) {
+    std::ranges::fill(values, std::nullopt);
+    Scanner scanner(body);
+    std::string_view name;
+    return scanner.Members(
+               [&](Scanner& scanner) {
+                   const auto read = scanner.PlainString();
+                   name = read.value_or("");
+                   return read.has_value();
+               },
+               [&](Scanner& scanner) {
+                   const auto value = scanner.WholeNumber();
+                   if (!value) {
+                       return false;
+                   }
+                   for (size_t index = 0; index < names.size(); ++index) {
+                       if (names[index] == name) {
+                           if (values[index]) {
+                               return false;  // the document would keep the last, and refuse
+                                              // nothing
+                           }
+                           values[index] = value;
+                       }
+                   }
+                   return true;
+               }) &&
+           scanner.AtEnd();
+}
+
+}  // namespace zidu::api
