@@ -114,7 +114,7 @@ void RoomServerService::ReportLater(const PropertyTable& changes) {
 }
 
 CoreEntity RoomServerService::SelectedMapEntity() const {
-    return core.EntityWith<&Map::value>(core.Get<SelectedMap>().Value);
+    return core.EntityWith<&Map::value>(core.Get<SelectedMap>().value);
 }
 
 int RoomServerService::ExpectedRoomSize() const {

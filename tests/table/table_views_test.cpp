@@ -246,7 +246,7 @@ TEST_F(TableTest, PicturesFollowTheirItemsAndUnknownKeysFallBack) {
 
 TEST_F(TableTest, TheResultShowsWhatIsPaid) {
     SitDownToFirstTurn();
-    const int map = core().Get<SelectedMap>().Value;
+    const int map = core().Get<SelectedMap>().value;
     const int coins = core().EntityWith<&Map::value>(map).Get<MapReward>().value;
     const LevelUpService& levels = LevelUpService::instance();
     const auto trophies = [&](bool won) {

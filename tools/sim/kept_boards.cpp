@@ -140,7 +140,7 @@ void KeptBoards::Step(Participant& participant) {
         // A defeat under the trophy booster costs nothing.
         account.paid = won || !core.Has<TrophyBoosterSelected>()
                            ? LeaderboardService::instance().GetTrophyDelta(
-                                 std::to_string(core.Get<SelectedMap>().Value), won)
+                                 std::to_string(core.Get<SelectedMap>().value), won)
                            : 0;
     }
     if (!account.shown && account.paid) {

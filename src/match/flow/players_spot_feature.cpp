@@ -20,7 +20,7 @@ namespace Records = RoomPlayerPropertyExtension;
 template <class Request>
 struct PersonSeatSystem : ReactiveSystem<Added<Request>> {
     void Execute(GameEntity request) {
-        if (const std::string userId = request.Get<Request>().value_UserId; !IsBotId(userId)) {
+        if (const std::string userId = request.Get<Request>().userId; !IsBotId(userId)) {
             Records::SetSpotValues(userId);
         }
     }
@@ -31,12 +31,12 @@ template <class Request>
 struct BotSeatSystem : ReactiveSystem<Added<Request>> {
     void Execute(GameEntity entity) {
         const Request& request = entity.Get<Request>();
-        Seat* slot = Records::FindSeat(request.value_UserId);
-        if (!IsBotId(request.value_UserId) || slot == nullptr) {
+        Seat* slot = Records::FindSeat(request.userId);
+        if (!IsBotId(request.userId) || slot == nullptr) {
             return;
         }
-        EntityOfSeat(request.value_Id).template Replace<Spot>(slot);
-        if (const auto record = Records::FindSeatRecord(request.value_UserId)) {
+        EntityOfSeat(request.seatId).template Replace<Spot>(slot);
+        if (const auto record = Records::FindSeatRecord(request.userId)) {
             Records::ShowProfile(*slot, *record);
         }
     }

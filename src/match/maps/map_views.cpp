@@ -40,7 +40,7 @@ void MapView::Refresh() {
     set_tilePassReward(map.Get<MapTilePassReward>().value);
     set_rounds(map.Get<MapRounds>().value);
     const auto* selection = core().Find<SelectedMap>();
-    set_selected(!IsOnline(map) && selection != nullptr && selection->Value == mapId());
+    set_selected(!IsOnline(map) && selection != nullptr && selection->value == mapId());
 }
 
 void BotLevelView::OnCreate() {

@@ -12,7 +12,7 @@ CoreEntity GetEntityWithMap(int mapId) {
 }
 
 CoreEntity SelectedMapEntity() {
-    return GetEntityWithMap(Contexts::SharedInstance().core.Get<SelectedMap>().Value);
+    return GetEntityWithMap(Contexts::SharedInstance().core.Get<SelectedMap>().value);
 }
 
 bool IsPlayerHaveMapEntry(int mapId) {

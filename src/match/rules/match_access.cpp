@@ -69,7 +69,7 @@ int HandWinner() { return TricksOf(1) == kTricksToWin ? 1 : TricksOf(2) == kTric
 int MatchTarget() {
     const SelectedMap* selected = Core().Find<SelectedMap>();
     const CoreEntity map =
-        selected ? Core().EntityWith<&Map::value>(selected->Value) : CoreEntity{};
+        selected ? Core().EntityWith<&Map::value>(selected->value) : CoreEntity{};
     // Hand points stop at their maximum, so a higher target could never be reached.
     return map.Has<MapRounds>() ? std::min(map.Get<MapRounds>().value, kMaxHandPoints)
                                 : kMaxHandPoints;

@@ -42,7 +42,7 @@ struct PlayerAmount : CoreComponent<> {
 
 // All three hold a map's id.
 struct SelectedMap : CoreComponent<Unique, AnyAdded> {
-    int Value = 0;
+    int value = 0;
 };
 struct SelectMapBeforeSelectBooster : CoreComponent<Unique> {
     int value = 0;

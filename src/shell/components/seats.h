@@ -21,20 +21,20 @@ struct MyNewSpotsOrder : GameComponent<Unique> {
 
 // Binds a seat and its occupant to one screen slot.
 struct RequestOfAddingSpot1 : GameComponent<Unique, DestroyAtCleanup> {
-    int value_Id = 0;
-    std::string value_UserId;
+    int seatId = 0;
+    std::string userId;
 };
 struct RequestOfAddingSpot2 : GameComponent<Unique, DestroyAtCleanup> {
-    int value_Id = 0;
-    std::string value_UserId;
+    int seatId = 0;
+    std::string userId;
 };
 struct RequestOfAddingSpot3 : GameComponent<Unique, DestroyAtCleanup> {
-    int value_Id = 0;
-    std::string value_UserId;
+    int seatId = 0;
+    std::string userId;
 };
 struct RequestOfAddingSpot4 : GameComponent<Unique, DestroyAtCleanup> {
-    int value_Id = 0;
-    std::string value_UserId;
+    int seatId = 0;
+    std::string userId;
 };
 
 struct RemoveSpot : GameComponent<DestroyAtCleanup> {

@@ -22,7 +22,7 @@ MatchGains GainsOf(const MapGains& map, bool won, MatchBoosters boosters) {
 
 MatchGains GainsOfThisMatch(bool won) {
     const WorldAccess worlds;
-    const int map = worlds.core.Get<SelectedMap>().Value;
+    const int map = worlds.core.Get<SelectedMap>().value;
     const LevelUpService& levels = LevelUpService::instance();
     const LeaderboardService& boards = LeaderboardService::instance();
     const std::string mapKey = std::to_string(map);

@@ -48,7 +48,7 @@ void RoundAndSetScoreView::Refresh() {
     set_otherPoints(points.other);
     if (const auto* selected = core().Find<SelectedMap>()) {
         if (const auto* rounds =
-                core().EntityWith<&Map::value>(selected->Value).Find<MapRounds>()) {
+                core().EntityWith<&Map::value>(selected->value).Find<MapRounds>()) {
             set_target(rounds->value);
         }
     }

@@ -145,7 +145,7 @@ TEST_F(OfflineFlowTest, APauseAndARelaunchRestoreTheSameTable) {
     player.Tap("Resume.rejoin");
     simulation.Wait(1s);
     EXPECT_EQ(Table(), table);
-    EXPECT_EQ(core().Get<SelectedMap>().Value, kLongMap);
+    EXPECT_EQ(core().Get<SelectedMap>().value, kLongMap);
 }
 
 TEST_F(OfflineFlowTest, WhoIsQuickerThanThePromptStillRejoinsOnTheSameMap) {
@@ -156,7 +156,7 @@ TEST_F(OfflineFlowTest, WhoIsQuickerThanThePromptStillRejoinsOnTheSameMap) {
     simulation.Wait(1.3s);
     player.Tap("Resume.rejoin");
     ASSERT_TRUE(game().Has<Start>());
-    EXPECT_EQ(core().Get<SelectedMap>().Value, kLongMap);
+    EXPECT_EQ(core().Get<SelectedMap>().value, kLongMap);
 }
 
 TEST_F(OfflineFlowTest, ADoubleTapOnPlayCountsOneMatch) {

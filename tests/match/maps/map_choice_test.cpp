@@ -34,7 +34,7 @@ TEST_F(MapChoiceTest, TheListsShowTheCatalogsMapsAndTakeTheChoice) {
         player.Tap("Map.4");
         player.Tap("OfflineMaps.botLevel.2");
         Screenshot("offline_maps_" + locale);
-        EXPECT_EQ(core().Get<SelectedMap>().Value, 4);
+        EXPECT_EQ(core().Get<SelectedMap>().value, 4);
         EXPECT_FALSE(player.Item("Map.0").property("selected").toBool());
         EXPECT_TRUE(core().Has<BotLevel3>() && !core().Has<BotLevel1>());
         for (const char* text : {"priceText", "rewardText"}) {

@@ -72,7 +72,7 @@ void ScriptedPerson::UseMenus() {
     } else if (!client_.Shows("OfflineMaps")) {
         Tap("MainMenu.playOffline");
     } else {
-        Tap(client_.contexts().core.Get<SelectedMap>().Value == *mapId_ ? "OfflineMaps.play"
+        Tap(client_.contexts().core.Get<SelectedMap>().value == *mapId_ ? "OfflineMaps.play"
                                                                         : card);
     }
 }

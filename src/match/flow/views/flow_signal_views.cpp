@@ -23,7 +23,7 @@ void ComingSoonView::OnCreate() {
 void ReconectView::OnCreate() {
     game().OnAny<PlayerCanReconnectLastGame>(*this, [this](GameEntity offer) {
         const auto* stored = core().Find<SelectedMap>();
-        const int mapId = stored != nullptr ? stored->Value : 0;
+        const int mapId = stored != nullptr ? stored->value : 0;
         After(1s, [this, offer, mapId] {
             if (offer && !IsMatchUnderWay()) {
                 // The menu was open meanwhile, and opening the offline maps selects the first.

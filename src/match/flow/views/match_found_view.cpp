@@ -11,7 +11,7 @@ void MatchFoundView::OnCreate() {
     const auto followCancel = [this] { set_canCancel(core().Has<CanCancelMatchMaking>()); };
     core().OnAny<CanCancelMatchMaking>(*this, followCancel);
     core().OnAnyRemoved<CanCancelMatchMaking>(*this, followCancel);
-    core().OnAny<SelectedMap>(*this, [this](const SelectedMap& map) { set_mapId(map.Value); });
+    core().OnAny<SelectedMap>(*this, [this](const SelectedMap& map) { set_mapId(map.value); });
 }
 
 void MatchFoundView::CreateAnyView() {
