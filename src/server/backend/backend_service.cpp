@@ -57,7 +57,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                                                   std::string body, Realtime::Reply reply) {
             auto call = std::make_shared<Call>(
                 Call{.request = {.body = std::move(body)}, .userId = userId, .socket = socket});
-            Dispatch(name, {.text = answer}, call, std::move(reply));
+            Dispatch(name, answer, call, std::move(reply));
         });
     }
 }
@@ -146,26 +146,25 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         Begin(route, call, std::move(reply));
         return;
     }
-    const RouteHandler handle{route->handle, route->answer};
     if (route->usesStore && !route->usesStore(backend_, *call)) {
-        reply(Run(route->pattern, handle, *call));
+        reply(Run(route->pattern, route->answer, *call));
         for (auto& then : call->then) {
             then();
         }
         return;
     }
-    Dispatch(route->pattern, handle, call, std::move(reply));
+    Dispatch(route->pattern, route->answer, call, std::move(reply));
 }
 
-void BackendService::Dispatch(std::string_view name, RouteHandler handle,
-                              std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply) {
-    toWorkers_([this, name, handle, call, reply = std::move(reply)]() mutable {
+void BackendService::Dispatch(std::string_view name, Answering answer, std::shared_ptr<Call> call,
+                              std::function<void(HttpResponse)> reply) {
+    toWorkers_([this, name, answer, call, reply = std::move(reply)]() mutable {
         // The reply holds the caller's connection, which only the network thread may let go of. It
         // goes with the finish alone: a route that answers later may have been answered, and its
         // connection closed, before this worker is done with the call.
         call->finish = Finisher(name, call, std::move(reply));
         call->nowMs = clock_();
-        Settle(handle, *call);
+        Settle(answer, *call);
     });
 }
 
@@ -174,20 +173,20 @@ void BackendService::Begin(const Route* route, std::shared_ptr<Call> call,
                            std::function<void(HttpResponse)> reply) {
     call->nowMs = clock_();
     call->finish = Finisher(route->pattern, call, std::move(reply));
-    Settle({route->handle, route->answer}, *call);
+    Settle(route->answer, *call);
 }
 
-void BackendService::Settle(RouteHandler handle, Call& call) {
+void BackendService::Settle(Answering answer, Call& call) {
     std::exception_ptr error;
-    std::string answer;
+    std::string text;
     try {
-        answer = AnswerOf(handle, call);
+        text = answer(backend_, call);
     } catch (...) {
         error = std::current_exception();
     }
     // Unless the route took it to answer later. The finish held the call.
     if (Finish finish = std::exchange(call.finish, nullptr)) {
-        finish(error, std::move(answer));
+        finish(error, std::move(text));
     }
 }
 
@@ -238,13 +237,9 @@ void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpRes
     });
 }
 
-HttpResponse BackendService::Run(std::string_view name, RouteHandler handle, Call& call) {
+HttpResponse BackendService::Run(std::string_view name, Answering answer, Call& call) {
     call.nowMs = clock_();
-    return Guarded(name, call, [&] { return AnswerOf(handle, call); });
-}
-
-std::string BackendService::AnswerOf(RouteHandler handle, Call& call) {
-    return handle.text ? handle.text(backend_, call) : AnswerText(handle.json(backend_, call));
+    return Guarded(name, call, [&] { return answer(backend_, call); });
 }
 
 template <class Answer>

@@ -61,26 +61,18 @@ public:
     const BackendLimits& limits() const { return settings_.limits; }
 
 private:
-    // A route's answer as a document, or as its text.
-    struct RouteHandler {
-        Json (*json)(Backend& backend, Call& call) = nullptr;
-        std::string (*text)(Backend& backend, Call& call) = nullptr;
-    };
-
     // Runs the call on a worker, and answers and pushes on the network thread. `name` is the
     // route's pattern or kind, for the log: never what the caller sent.
-    void Dispatch(std::string_view name, RouteHandler handle, std::shared_ptr<Call> call,
+    void Dispatch(std::string_view name, Answering answer, std::shared_ptr<Call> call,
                   std::function<void(HttpResponse)> reply);
-    HttpResponse Run(std::string_view name, RouteHandler handle, Call& call);
-    // The route's answer as text; whatever it throws goes on.
-    std::string AnswerOf(RouteHandler handle, Call& call);
+    HttpResponse Run(std::string_view name, Answering answer, Call& call);
     // A route that begins on the network thread: its work queued, its answer posted back by
     // whoever ends it.
     void Begin(const Route* route, std::shared_ptr<Call> call,
                std::function<void(HttpResponse)> reply);
     // Runs the route and gives the call's finish its answer, unless the route took the finish to
     // answer later.
-    void Settle(RouteHandler handle, Call& call);
+    void Settle(Answering answer, Call& call);
     // How a call that was not answered at once is answered, from any thread.
     Finish Finisher(std::string_view name, std::shared_ptr<Call> call,
                     std::function<void(HttpResponse)> reply);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "protocol/backend/flat_json.h"
+
 namespace zidu::server {
 
 namespace {
@@ -65,10 +67,6 @@ std::map<std::string, std::string, std::less<>> ParseQuery(std::string_view quer
 std::string_view BearerToken(std::string_view authorization) {
     return authorization.starts_with(api::kBearer) ? authorization.substr(api::kBearer.size())
                                                    : std::string_view{};
-}
-
-std::string AnswerText(const Json& answer) {
-    return answer.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 HttpResponse ErrorResponse(api::Code code, std::string_view message) {

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "protocol/backend/contract.h"
-#include "protocol/backend/flat_json.h"
 
 namespace zidu::server {
 
@@ -63,9 +62,6 @@ struct SocketRef {
 // answer's text or the error that refuses the call.
 using Finish = std::function<void(std::exception_ptr error, std::string answer)>;
 
-// An answer's text, with whatever invalid UTF-8 a caller gave replaced.
-std::string AnswerText(const Json& answer);
-
 // A route's view of one call: the request, its path's captures, and the session's user once the
 // router has checked it.
 struct Call {
@@ -95,9 +91,6 @@ struct Call {
 Json ReadJson(std::string_view text);
 // The value when it is a whole number within ±api::kMaxWholeNumber.
 std::optional<std::int64_t> WholeNumber(const Json& value);
-
-// The reader of the most frequent bodies, the codec's, which the declared routes take first.
-using api::ReadWholeNumbers;
 
 // A text member of a server function's payload or a socket message: refused when it is not a
 // string or too long, or when it is missing and `required`; "" when it may be missing.

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "protocol/backend/flat_json.h"
 #include "protocol/backend/json.h"
 #include "server/backend/call.h"
 
@@ -46,7 +47,8 @@ bool ReadNumbersAlone(const std::string& body, Request& request) {
     std::apply([&](auto... field) { (one(field), ...); }, LayoutOf(request));
     std::array<std::optional<std::int64_t>, kMost> values;
     if (!numbersAlone || count == 0 ||
-        !ReadWholeNumbers(body, std::span(names.data(), count), std::span(values.data(), count))) {
+        !api::ReadWholeNumbers(body, std::span(names.data(), count),
+                               std::span(values.data(), count))) {
         return false;
     }
     for (size_t at = 0; at < count; ++at) {

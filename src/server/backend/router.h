@@ -34,19 +34,20 @@ struct Backend {
     NewAccounts& newAccounts;  // written a batch at a time
 };
 
-// One call: its method, its path, whose "{}" segments are captured, and whether it needs a
-// session. A declared call's route is made by RouteOf; `answer` reads the request as declared,
-// checks the rights, runs one transaction and writes the answer as declared. The calls not yet
-// declared have `handle` instead, which parses and bounds the request itself.
+// Reads the request as declared, checks the rights, runs one transaction and writes the answer
+// as declared.
+using Answering = std::string (*)(Backend& backend, Call& call);
+
+// One call, made by RouteOf: its method, its path, whose "{}" segments are captured, and whether
+// it needs a session.
 struct Route {
     std::string_view method;
     std::string_view pattern;
     bool needsSession;
-    Json (*handle)(Backend& backend, Call& call);
+    Answering answer;
     // Whether the call reads or writes the store; a call that does not is answered at once on
     // the network thread, with no hop to a worker. None: it always does.
     bool (*usesStore)(const Backend& backend, const Call& call) = nullptr;
-    std::string (*answer)(Backend& backend, Call& call) = nullptr;
     // A call whose work is queued and answered later from a worker: it begins on the network
     // thread, waits for nothing, and takes its answer with `Call::Later()`.
     bool beginsOnNetwork = false;
@@ -58,9 +59,8 @@ constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr
     return {.method = api::NameOf(Request::kCall.method),
             .pattern = Request::kCall.path,
             .needsSession = Request::kCall.signedIn,
-            .handle = nullptr,
-            .usesStore = usesStore,
             .answer = declared::Answer<Request, handle>,
+            .usesStore = usesStore,
             .beginsOnNetwork = beginsOnNetwork};
 }
 
@@ -68,7 +68,7 @@ constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr
 // and the socket's user is the call's.
 struct SocketRoute {
     std::string_view kind;
-    std::string (*answer)(Backend& backend, Call& call);
+    Answering answer;
 };
 
 template <api::SocketCall Request, Handler<Request> handle>
