@@ -20,8 +20,10 @@ api::User UserOf(const Row& row, const std::unordered_set<std::string>& online, 
             .updateTimeMs = row.Int(first + 5)};
 }
 
-void RequireUser(Transaction& transaction, const std::string& userId) {
-    if (!transaction.QueryOne("SELECT 1 FROM users WHERE id = ?", {userId})) {
+void RequireUser(Transaction& transaction, const std::string& userId, bool locked) {
+    constexpr std::string_view kFind = "SELECT 1 FROM users WHERE id = ?";
+    if ((locked ? transaction.QueryLocked(kFind, {userId}) : transaction.Query(kFind, {userId}))
+            .empty()) {
         throw ApiError(api::Code::kNotFound, "No such user");
     }
 }

@@ -19,9 +19,7 @@ api::Nothing Record(Backend& backend, Call& call, api::RecordAnalytics& request)
         // The player's row is held until the commit, so that batches of one player at once take
         // turns, each trimming after the one before it has committed: the bound holds on every
         // process.
-        if (transaction.QueryLocked("SELECT 1 FROM users WHERE id = ?", {call.userId}).empty()) {
-            throw ApiError(api::Code::kNotFound, "No such user");
-        }
+        RequireUser(transaction, call.userId, /*locked=*/true);
         for (const api::AnalyticsEvent& event : request.events) {
             transaction.Execute(
                 "INSERT INTO analytics_events (user_id, kind, name, parameters, client_ms, "

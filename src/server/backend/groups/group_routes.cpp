@@ -26,9 +26,7 @@ void RequireFound(const Rows& group) {
 //
 // 1. The player's row, for "one clan a player": by a call that makes the player a member.
 void LockPlayer(Transaction& transaction, const std::string& userId) {
-    if (transaction.QueryLocked("SELECT 1 FROM users WHERE id = ?", {userId}).empty()) {
-        throw ApiError(api::Code::kNotFound, "No such user");
-    }
+    RequireUser(transaction, userId, /*locked=*/true);
 }
 
 // 2. The clan's row, for what is counted in the clan (its members against its size, its
@@ -105,13 +103,7 @@ void Post(Backend& backend, Call& call, Transaction& transaction, const std::str
 }
 
 api::Group CreateGroup(Backend& backend, Call& call, api::CreateGroup& request) {
-    if (!api::FitsAClan(request.name, request.description)) {
-        throw ApiError(
-            api::Code::kInvalidArgument,
-            fmt::format("A clan needs a name of at most {} characters, and a description "
-                        "of at most {}",
-                        api::kMaxClanNameUnits, api::kMaxClanDescriptionUnits));
-    }
+    api::RequireClanTexts(request.name, request.description);
     const std::string id = NewUuid();
     api::Group group;
     backend.store.Transact([&](Transaction& transaction) {
