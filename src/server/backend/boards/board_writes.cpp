@@ -147,9 +147,8 @@ std::vector<std::unique_ptr<Boards::Pending>> Boards::NextBatch() {
     for (auto& pending : queue_) {
         // A second write of one record waits for the next batch, so that each write combines
         // with what the one before it left.
-        const bool again = std::ranges::any_of(batch, [&](const auto& taken) {
-            return taken->period == pending->period && taken->userId == pending->userId;
-        });
+        const bool again = std::ranges::any_of(
+            batch, [&](const auto& taken) { return taken->Key() == pending->Key(); });
         (again || batch.size() == kMostWritesABatch ? later : batch).push_back(std::move(pending));
     }
     queue_ = std::move(later);
@@ -272,9 +271,7 @@ std::vector<Boards::Pending*> Boards::CommitLockedOnPostgres(Store& store,
     store.Transact([&](Transaction& transaction) {
         std::vector<Pending*> trying = lost;
         // In the order of their keys, as the batches take their locks.
-        std::ranges::sort(trying, [](const Pending* a, const Pending* b) {
-            return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
-        });
+        std::ranges::sort(trying, {}, &Pending::Key);
         for (Pending* pending : trying) {
             pending->error = nullptr;  // of a try that the database rolled back
             pending->stored = ReadRecord(transaction, *pending, /*locked=*/true);
@@ -294,9 +291,7 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
     // In the order of their keys, so that batches of several processes that share records take
     // their locks in one order.
     std::vector<Pending*> sorted = batch;
-    std::ranges::sort(sorted, [](const Pending* a, const Pending* b) {
-        return std::tie(a->period, a->userId) < std::tie(b->period, b->userId);
-    });
+    std::ranges::sort(sorted, {}, &Pending::Key);
     ArrayText boards, expiries, owners, scores, subscores, times, expected, writes, statistics;
     for (const Pending* pending : sorted) {
         boards.AddText(pending->period.first);
@@ -334,7 +329,7 @@ std::vector<Boards::Pending*> Boards::CommitOnPostgres(Store& store,
         const Period period{row.Text(1), row.Int(2)};
         const std::string owner = row.Text(3);
         for (size_t at = 0; at < sorted.size(); ++at) {
-            if (sorted[at]->period == period && sorted[at]->userId == owner) {
+            if (sorted[at]->Key() == std::tie(period, owner)) {
                 sorted[at]->written.version = row.Int(7);
                 answered[at] = true;
             }

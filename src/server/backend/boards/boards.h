@@ -113,6 +113,9 @@ private:
         bool writes = true;                 // false: a best score that is not beaten
         BoardRecord result;
         std::exception_ptr error;
+
+        // The record that it writes.
+        auto Key() const { return std::tie(period, userId); }
     };
     struct EncodedPage {
         std::uint64_t topVersion = 0;
