@@ -223,6 +223,16 @@ void Read(const nlohmann::json& from, T& to, std::string_view name, bool asText)
     }
 }
 
+// The refusal of a whole number outside its bound, or of a parameter that does not read as one.
+template <class Value>
+[[noreturn]] void RefuseNumber(const Field<Value>& field) {
+    Refuse(field.place == Place::kParameter
+               ? fmt::format("\"{}\" must be a whole number from {} to {}", field.name,
+                             field.bound.least, field.bound.most)
+               : fmt::format("\"{}\" must be from {} to {}", field.name, field.bound.least,
+                             field.bound.most));
+}
+
 // The refusal of a member outside its bound, in the words of the server's messages.
 template <class Value>
 void CheckBound(const Field<Value>& field) {
@@ -240,11 +250,7 @@ void CheckBound(const Field<Value>& field) {
     };
     if constexpr (kWholeNumber<Value>) {
         if (outside(bound, field.value)) {
-            Refuse(field.place == Place::kParameter
-                       ? fmt::format("\"{}\" must be a whole number from {} to {}", field.name,
-                                     bound.least, bound.most)
-                       : fmt::format("\"{}\" must be from {} to {}", field.name, bound.least,
-                                     bound.most));
+            RefuseNumber(field);
         }
     } else if constexpr (std::is_same_v<Value, std::string> || std::is_same_v<Value, JsonText>) {
         std::string_view text;
@@ -338,8 +344,7 @@ void ReadParameter(const Query& query, const Field<Value>& field) {
         const auto [end, error] =
             std::from_chars(text.data(), text.data() + text.size(), field.value);
         if (error != std::errc{} || end != text.data() + text.size()) {
-            Refuse(fmt::format("\"{}\" must be a whole number from {} to {}", field.name,
-                               field.bound.least, field.bound.most));
+            RefuseNumber(field);
         }
     } else if constexpr (IsList<Value>::value) {
         // Empty entries, as of "a,,b", are passed over.
