@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "monetisation/store/receipt_signature.h"
 #include "protocol/backend/api.h"
 #include "server/backend/backend_server.h"
@@ -126,6 +128,25 @@ TEST_P(PurchasesTest, LooksUpTheCallersOwnOrdersOwnedOrConsumed) {
         EXPECT_EQ(ana.LookUp(refused).status, 400) << refused;
     }
     EXPECT_EQ(calls->Call("POST", "/v1/purchases/lookup", {{"order_ids", {bobs}}}).status, 401);
+}
+
+// The operator writes the price table by hand: a row that names no product, or no price, sells
+// nothing and stops no other row from selling.
+TEST_P(PurchasesTest, APriceRowThatIsNotAProductIsPassedOver) {
+    const json table = json::array({{{"id", 5}, {"price", 100}},
+                                    {{"id", "coin1"}, {"price", "free"}},
+                                    {{"id", "coin1"}, {"price", 250000}},
+                                    "gem1"});
+    const QString titleData = folder.filePath("title.json");
+    std::ofstream(titleData.toStdString()) << json{{"ProductPrices", table.dump()}};
+    Start({"--title-data", titleData});
+    const Buyer ana{*calls, SignIn("device-ana-0001")};
+    EXPECT_EQ(calls->Call("GET", "/v1/purchases/products", nullptr, ana.token).body["products"],
+              (json{{{"id", "coin1"}, {"price", 250000}, {"price_string", ""}}}));
+    const HttpAnswer bought = ana.Buy("coin1");
+    ASSERT_EQ(bought.status, 200) << bought.body;
+    EXPECT_EQ(json::parse(bought.body["receipt"].get<std::string>())["price"], 250000);
+    EXPECT_EQ(ana.Buy("5").status, 404);
 }
 
 ZIDU_ON_BOTH_ENGINES(PurchasesTest);

@@ -16,13 +16,37 @@ constexpr std::string_view kPricesKey = "ProductPrices";
 
 enum State : std::int64_t { kOwned = 0, kConsumed = 1 };
 
-Json Products(const Backend& backend) {
+// The rows of the price table that sell something: a text id and a whole price. The operator
+// writes the table by hand, so another row is passed over rather than spoiling the rest.
+api::Products Products(const Backend& backend) {
+    api::Products products;
     const auto found = backend.titleData.values().find(kPricesKey);
     if (found == backend.titleData.values().end() || !found->is_string()) {
-        return Json::array();
+        return products;
     }
-    Json products = Json::parse(found->get<std::string>(), nullptr, false);
-    return products.is_array() ? products : Json::array();
+    const Json table = Json::parse(found->get<std::string>(), nullptr, false);
+    if (!table.is_array()) {
+        return products;
+    }
+    for (const Json& row : table) {
+        if (!row.is_object()) {
+            continue;
+        }
+        const auto id = row.find("id");
+        const auto price = row.find("price");
+        if (id == row.end() || !id->is_string() || price == row.end() ||
+            !price->is_number_integer()) {
+            continue;
+        }
+        const auto priceString = row.find("priceString");
+        products.products.push_back(
+            {.id = id->get<std::string>(),
+             .price = price->get<std::int64_t>(),
+             .priceString = priceString != row.end() && priceString->is_string()
+                                ? priceString->get<std::string>()
+                                : ""});
+    }
+    return products;
 }
 
 // The purchase token is the key's signature of the order id, so the server can give it again
@@ -53,20 +77,7 @@ constexpr std::string_view kPurchaseColumns =
     "order_id, product_id, user_id, developer_payload, price, purchase_ms, state";
 
 api::Products ListProducts(Backend& backend, Call&, api::ListProducts&) {
-    api::Products products;
-    for (const Json& product : Products(backend)) {
-        if (product.is_object() && product.contains("id") && product["id"].is_string() &&
-            product.contains("price") && product["price"].is_number_integer()) {
-            const auto priceString = product.find("priceString");
-            products.products.push_back(
-                {.id = product["id"].get<std::string>(),
-                 .price = product["price"].get<std::int64_t>(),
-                 .priceString = priceString != product.end() && priceString->is_string()
-                                    ? priceString->get<std::string>()
-                                    : ""});
-        }
-    }
-    return products;
+    return Products(backend);
 }
 
 api::StoreKey PublicKey(Backend& backend, Call&, api::GetStoreKey&) {
@@ -77,10 +88,10 @@ api::StoreKey PublicKey(Backend& backend, Call&, api::GetStoreKey&) {
 // owned until the game consumes it.
 api::Purchase Purchase(Backend& backend, Call& call, api::BuyProduct& request) {
     std::int64_t price = -1;
-    for (const Json& product : Products(backend)) {
-        if (product.is_object() && product.value("id", "") == request.productId &&
-            product.contains("price") && product["price"].is_number_integer()) {
-            price = product["price"].get<std::int64_t>();
+    // The last row of the product holds.
+    for (const api::Product& product : Products(backend).products) {
+        if (product.id == request.productId) {
+            price = product.price;
         }
     }
     if (price < 0) {
