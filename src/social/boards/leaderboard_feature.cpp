@@ -1,5 +1,4 @@
 #include <QDateTime>
-#include <charconv>
 
 #include "economy/timers/timer_builder.h"
 #include "platform/ui/navigation.h"
@@ -10,6 +9,7 @@
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
+#include "shell/stored_text.h"
 #include "shell/systems.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
@@ -29,14 +29,6 @@ nlohmann::json RememberedExpiries() {
 
 void Remember(const nlohmann::json& expiries) {
     EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData, expiries.dump());
-}
-
-std::optional<std::int64_t> ParseLong(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
-               ? std::optional(value)
-               : std::nullopt;
 }
 
 // Points the board's countdown views at its period timer, which each listing makes anew. Until a
@@ -102,7 +94,7 @@ void OnListing(CoreEntity board, const std::string& name, const BoardRecordList&
             list.serverTimeMs
                 ? static_cast<double>(*list.serverTimeMs) / 1000
                 : std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
-        const double remaining = static_cast<double>(*ParseLong(*expiry)) - now;
+        const double remaining = static_cast<double>(*FromStoredText<std::int64_t>(*expiry)) - now;
         const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
         if (EconomyServices::TimerService().HasTimer(timer)) {
             EconomyServices::TimerService().DestroyTimer(timer);
@@ -171,7 +163,7 @@ struct CreateRestLeaderboardEntriesSystem : OnProfilesOfABoard<CreateRestLeaderb
             return;
         }
         for (const BoardRecordRef& record : records) {
-            if (const auto rank = ParseLong(record->rank); rank && *rank >= 4) {
+            if (const auto rank = FromStoredText<std::int64_t>(record->rank); rank && *rank >= 4) {
                 kept.push_back(record);
             }
         }
@@ -244,7 +236,7 @@ struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
             service.SaveLeaderboardExpiryOnPrefs(name, current);
             return;
         }
-        const auto ended = ParseLong(member->get<std::string>());
+        const auto ended = FromStoredText<std::int64_t>(member->get<std::string>());
         if (member->get<std::string>() == current) {
             return;
         }
@@ -323,7 +315,7 @@ struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
             if (!config.hasPublicView || member == remembered.end() || !member->is_string()) {
                 continue;
             }
-            const auto ended = ParseLong(member->get<std::string>());
+            const auto ended = FromStoredText<std::int64_t>(member->get<std::string>());
             if (!ended || *ended > now) {
                 continue;
             }
