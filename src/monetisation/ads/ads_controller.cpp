@@ -36,14 +36,14 @@ constexpr int kLongestRetryExponent = 6;
 AdsController::AdsController(AdsSettings options)
     : settings(options),
       slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
-          Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
-               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::forceFailInterstisialLoad,
+          Slot{AdType::Interstitial, ads::AdFormat::Interstitial,
+               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::forceFailInterstitialLoad,
                "Interstitial ad failed to load.", false},
           Slot{AdType::Rewarded, ads::AdFormat::Rewarded, &AdUnitConfig::rewardedAdUnitIdsAndroid,
                &AdsSettings::forceFailLoadRewarded, "Rewarded ad failed to load", true},
-          Slot{AdType::RewardedIntersitisal, ads::AdFormat::RewardedInterstitial,
+          Slot{AdType::RewardedInterstitial, ads::AdFormat::RewardedInterstitial,
                &AdUnitConfig::rewardedinterstitialAdUnitIdsAndroid,
-               &AdsSettings::forceFailInterstisialLoadRewarded,
+               &AdsSettings::forceFailInterstitialLoadRewarded,
                "Rewarded Interstitial ad load failed", true},
       })) {
     LoadAdUnitConfig();
@@ -52,7 +52,7 @@ AdsController::AdsController(AdsSettings options)
     }
     // Consent and initialisation answer in later frames, when the rest of the game exists.
     if (ads::ConsentInformation::instance().CanRequestAds()) {
-        Initilize();
+        Initialize();
     }
     InitializeAdsConsent();
 }
@@ -123,7 +123,7 @@ void AdsController::InitializeAdsConsent() {
             Log::Info("Consent status: {}", consent.CanRequestAds() ? "may request ads" : "none");
         }
         if (consent.CanRequestAds()) {
-            Initilize();
+            Initialize();
         }
     };
     consent.Update({.resetAnswer = settings.isTestingConsent},
@@ -137,7 +137,7 @@ void AdsController::InitializeAdsConsent() {
                    });
 }
 
-void AdsController::Initilize() {
+void AdsController::Initialize() {
     // Consent that was given in an earlier run starts it at once, and the gathering again: the
     // second call must not start a second time.
     if (initialised_ || initialising_) {
@@ -163,7 +163,7 @@ void AdsController::Initilize() {
             if (settings.isPreloading) {
                 PreloadInterstitialAd();
                 PreloadRewardedAd();
-                PreloadRewardedInterstisialAd();
+                PreloadRewardedInterstitialAd();
             }
         });
 }
@@ -267,8 +267,8 @@ void AdsController::TrackRevenue(const ads::AdValue& value, const std::string& u
                              .precision = std::string(ads::NameOf(value.precision))});
 }
 
-void AdsController::RequestAndLoadApOpenAdAd(AdPlacementEnum, AdCallback loaded,
-                                             AdTextCallback failed) {
+void AdsController::RequestAndLoadAppOpenAd(AdPlacementEnum, AdCallback loaded,
+                                            AdTextCallback failed) {
     appOpen_.RequestAndLoad(std::move(loaded), std::move(failed));
 }
 
@@ -278,11 +278,11 @@ void AdsController::ShowAppOpenAd(AdCallback closed) {
 
 void AdsController::RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                                  AdTextCallback failed) {
-    Load(SlotOf(AdType::Interstisial), placement, std::move(loaded), std::move(failed));
+    Load(SlotOf(AdType::Interstitial), placement, std::move(loaded), std::move(failed));
 }
 
 void AdsController::ShowInterstitialAd(AdCallback closed) {
-    Show(SlotOf(AdType::Interstisial), std::move(closed));
+    Show(SlotOf(AdType::Interstitial), std::move(closed));
 }
 
 void AdsController::RequestAndLoadRewardedAd(AdPlacementEnum placement, AdCallback loaded,
@@ -296,29 +296,29 @@ void AdsController::ShowRewardedAd(AdCallback rewarded) {
 
 void AdsController::RequestAndLoadRewardedInterstitialAd(AdPlacementEnum placement,
                                                          AdCallback loaded, AdTextCallback failed) {
-    Load(SlotOf(AdType::RewardedIntersitisal), placement, std::move(loaded), std::move(failed));
+    Load(SlotOf(AdType::RewardedInterstitial), placement, std::move(loaded), std::move(failed));
 }
 
 void AdsController::ShowRewardedInterstitialAd(AdCallback rewarded) {
-    Show(SlotOf(AdType::RewardedIntersitisal), std::move(rewarded));
+    Show(SlotOf(AdType::RewardedInterstitial), std::move(rewarded));
 }
 
-void AdsController::PreloadRewardedInterstisialAd() {
-    Preload(SlotOf(AdType::RewardedIntersitisal));
+void AdsController::PreloadRewardedInterstitialAd() {
+    Preload(SlotOf(AdType::RewardedInterstitial));
 }
-bool AdsController::IsRewardedInterstisialAdReady() {
-    return Ready(SlotOf(AdType::RewardedIntersitisal));
+bool AdsController::IsRewardedInterstitialAdReady() {
+    return Ready(SlotOf(AdType::RewardedInterstitial));
 }
 void AdsController::PreloadRewardedAd() { Preload(SlotOf(AdType::Rewarded)); }
 bool AdsController::IsRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
-void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstisial)); }
-bool AdsController::IsInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
+void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstitial)); }
+bool AdsController::IsInterstitialAdReady() { return Ready(SlotOf(AdType::Interstitial)); }
 
-bool AdsController::IsInterstisialChainReady() {
+bool AdsController::IsInterstitialChainReady() {
     return IsInterstitialAdReady() || appOpen_.IsAdAvailable();
 }
 
-void AdsController::ShowInterstisialChain(AdCallback onAdClosed) {
+void AdsController::ShowInterstitialChain(AdCallback onAdClosed) {
     if (IsInterstitialAdReady()) {
         ShowInterstitialAd(std::move(onAdClosed));
     } else if (appOpen_.IsAdAvailable()) {
@@ -327,20 +327,20 @@ void AdsController::ShowInterstisialChain(AdCallback onAdClosed) {
 }
 
 bool AdsController::IsRewardedChainReady() {
-    return IsRewardedAdReady() || IsRewardedInterstisialAdReady() || IsInterstisialChainReady();
+    return IsRewardedAdReady() || IsRewardedInterstitialAdReady() || IsInterstitialChainReady();
 }
 
 void AdsController::ShowRewardedChain(AdCallback onReward) {
     if (IsRewardedAdReady()) {
         ShowRewardedAd(std::move(onReward));
-    } else if (IsRewardedInterstisialAdReady()) {
+    } else if (IsRewardedInterstitialAdReady()) {
         ShowRewardedInterstitialAd(std::move(onReward));
     } else {
-        ShowInterstisialChain(std::move(onReward));
+        ShowInterstitialChain(std::move(onReward));
     }
 }
 
-void AdsController::RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
+void AdsController::RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(
     AdCallback success, AdTextCallback failure, bool withSplash) {
     onUserEarnedReward_ = std::move(success);
     failedToLoadAnyAd_ = std::move(failure);
@@ -358,20 +358,20 @@ void AdsController::VideoFailedToLoad(const std::string&) {
             PlayAdResult(showWithSplash_,
                          [this] { ShowRewardedInterstitialAd(onUserEarnedReward_); });
         },
-        [this](const std::string& error) { RewardedInterstisialFailedToLoad(error); });
+        [this](const std::string& error) { RewardedInterstitialFailedToLoad(error); });
 }
 
-void AdsController::RewardedInterstisialFailedToLoad(const std::string&) {
+void AdsController::RewardedInterstitialFailedToLoad(const std::string&) {
     RequestAndLoadInterstitialAd(
         AdPlacementEnum::defaultAd,
         [this] {
             PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(onUserEarnedReward_); });
         },
-        [this](const std::string& error) { InterstisialFailedToLoad(error); });
+        [this](const std::string& error) { InterstitialFailedToLoad(error); });
 }
 
-void AdsController::InterstisialFailedToLoad(const std::string&) {
-    RequestAndLoadApOpenAdAd(
+void AdsController::InterstitialFailedToLoad(const std::string&) {
+    RequestAndLoadAppOpenAd(
         AdPlacementEnum::defaultAd,
         [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(onUserEarnedReward_); }); },
         [this](const std::string& error) { AppOpenFailedToLoad(error); });
@@ -386,31 +386,31 @@ void AdsController::AppOpenFailedToLoad(const std::string& error) {
     }
 }
 
-void AdsController::RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+void AdsController::RequestInterstitialOrAppOpen(AdCallback success, AdTextCallback failure,
                                                  bool withSplash) {
-    onInterstisialChainAdShowed_ = std::move(success);
-    onInterstisialChainAdFailed_ = std::move(failure);
+    onInterstitialChainAdShowed_ = std::move(success);
+    onInterstitialChainAdFailed_ = std::move(failure);
     showWithSplash_ = withSplash;
     RequestAndLoadInterstitialAd(
         AdPlacementEnum::defaultAd,
         [this] {
             PlayAdResult(showWithSplash_,
-                         [this] { ShowInterstitialAd(onInterstisialChainAdShowed_); });
+                         [this] { ShowInterstitialAd(onInterstitialChainAdShowed_); });
         },
         [this](const std::string&) {
-            RequestAndLoadApOpenAdAd(
+            RequestAndLoadAppOpenAd(
                 AdPlacementEnum::defaultAd,
                 [this] {
                     PlayAdResult(showWithSplash_,
-                                 [this] { ShowAppOpenAd(onInterstisialChainAdShowed_); });
+                                 [this] { ShowAppOpenAd(onInterstitialChainAdShowed_); });
                 },
                 [this](const std::string& error) {
-                    if (onInterstisialChainAdFailed_) {
-                        onInterstisialChainAdFailed_(error);
+                    if (onInterstitialChainAdFailed_) {
+                        onInterstitialChainAdFailed_(error);
                     }
-                    if (addHouseAdToChainInterstisial_ && houseAdService_ != nullptr) {
+                    if (addHouseAdToChainInterstitial_ && houseAdService_ != nullptr) {
                         PlayAdResult(showWithSplash_, [this] {
-                            houseAdService_->ShowAd(onInterstisialChainAdShowed_);
+                            houseAdService_->ShowAd(onInterstitialChainAdShowed_);
                         });
                     }
                 });
@@ -424,10 +424,10 @@ void AdsController::AddHouseAdToFailOfRewarded(IHouseAdService* service) {
     }
 }
 
-void AdsController::AddHouseAdToFailOfInterstisial(IHouseAdService* service) {
+void AdsController::AddHouseAdToFailOfInterstitial(IHouseAdService* service) {
     if (service != nullptr) {
         houseAdService_ = service;
-        addHouseAdToChainInterstisial_ = true;
+        addHouseAdToChainInterstitial_ = true;
     }
 }
 
@@ -468,9 +468,9 @@ Task AdsController::WaitAndShowAd(AdCallback action) {
     action();
 }
 
-void AdsController::ShowInterstitialAdWithSplashPage() { Run(WaitAndShowInterstisial()); }
+void AdsController::ShowInterstitialAdWithSplashPage() { Run(WaitAndShowInterstitial()); }
 
-Task AdsController::WaitAndShowInterstisial() {
+Task AdsController::WaitAndShowInterstitial() {
     ShowLoading(true);
     co_await Delay(1s);
     ShowLoading(false);
@@ -489,27 +489,27 @@ void AdsController::RequestAndLoadRewardedAdTest() {
         AdPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
 }
 
-void AdsController::RequestAndLoadInterstisialAdTest() {
+void AdsController::RequestAndLoadInterstitialAdTest() {
     RequestAndLoadInterstitialAd(
         AdPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
 }
 
-void AdsController::RequestAndLoadRewardedInterstisialAdTest() {
+void AdsController::RequestAndLoadRewardedInterstitialAdTest() {
     RequestAndLoadRewardedInterstitialAd(
         AdPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
 }
 
 void AdsController::RequestAdRewardChain() {
-    RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen([] { Log::Info("Reward getting"); },
-                                                               nullptr, false);
+    RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(
+        [] { Log::Info("Reward getting"); }, nullptr, false);
 }
 
-void AdsController::RequestInterstisialChain() {
-    RequestIntersitisalOrAppOpen(nullptr, nullptr, true);
+void AdsController::RequestInterstitialChain() {
+    RequestInterstitialOrAppOpen(nullptr, nullptr, true);
 }
 
-void AdsController::RequestRewardedInterstisialChain() {
-    RequestAndLoadRewardedInterstisialAdTest();
+void AdsController::RequestRewardedInterstitialChain() {
+    RequestAndLoadRewardedInterstitialAdTest();
 }
 
 int AdsController::BannerHeight() {
