@@ -212,8 +212,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
 };
 
 // Once a board's container is linked, its tab's countdown follows the period timer.
-struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
-    : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
+struct AttachTimerViewsSystem : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
     void Execute(Entity linked) {
         const std::string& name = linked.Get<LeaderboardOnInstantiated>().leaderboardName;
         const LeaderboardConfigInstance* config = LeaderboardService::instance().ConfigOf(name);
@@ -224,8 +223,7 @@ struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
 };
 
 // The listing path: a period end other than the remembered one names an ended period.
-struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
-    : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
+struct CheckEndedPeriodOnListingSystem : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
     void Execute(Entity check) {
         const std::string name = check.Get<CheckLeaderboardExpiry>().leaderboardName;
         const std::string current = check.Get<CheckLeaderboardExpiry>().expiryTime;
@@ -259,8 +257,7 @@ struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
     }
 };
 
-struct SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem
-    : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
+struct RememberExpirySystem : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
     void Execute(Entity request) {
         nlohmann::json expiries = RememberedExpiries();
         expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().leaderboardName] =
@@ -269,8 +266,7 @@ struct SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem
     }
 };
 
-struct DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem
-    : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
+struct ForgetExpirySystem : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
     void Execute(Entity request) {
         const auto& forget = request.Get<DeleteLeaderboardExpiryFromPrefs>();
         nlohmann::json expiries = RememberedExpiries();
@@ -284,8 +280,7 @@ struct DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSyst
 };
 
 // A board entity is shown by the container of its name.
-struct LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem
-    : ReactiveSystem<Added<Leaderboard>> {
+struct LinkBoardToContainerSystem : ReactiveSystem<Added<Leaderboard>> {
     void Execute(Entity board) {
         const std::string& name = board.Get<Leaderboard>().value;
         for (LeaderboardContainerView* container :
@@ -299,8 +294,7 @@ struct LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiated
 };
 
 // The start-up path: periods that ended while the game was closed queue their prizes.
-struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
-    : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
+struct CheckEndedPeriodsAtStartSystem : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
     void Execute(Entity) {
         const nlohmann::json remembered = RememberedExpiries();
         if (remembered.empty()) {
@@ -336,8 +330,7 @@ struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
     }
 };
 
-struct CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem
-    : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
+struct ShowPrizePopUpSystem : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
     bool Filter(Entity cache) {
         return cache.Has<LeaderboardRewardPopUpCache>() &&
                !cache.Get<LeaderboardRewardPopUpCache>().value.empty();
@@ -351,16 +344,11 @@ struct CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem
 }  // namespace
 
 Feature LeaderboardFeature() {
-    return Feature::Of<
-        RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
-        CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
-        AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem,
-        ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem,
-        SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem,
-        DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem,
-        LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem,
-        ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem,
-        CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem>();
+    return Feature::Of<RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
+                       CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
+                       AttachTimerViewsSystem, CheckEndedPeriodOnListingSystem,
+                       RememberExpirySystem, ForgetExpirySystem, LinkBoardToContainerSystem,
+                       CheckEndedPeriodsAtStartSystem, ShowPrizePopUpSystem>();
 }
 
 }  // namespace zidu

@@ -96,7 +96,7 @@ struct RefreshClanMember : ReactiveSystem<Added<RefreshClanMembers>> {
     void Execute(Entity clan) { engine.detached.Run(LoadMembers(&core, clan.Get<Clan>().clanId)); }
 };
 
-struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
+struct LoadClanMemberStatisticsSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
     void Execute(Entity request) {
         const auto& owners = request.Get<RequestLoadClanMembersStatistics>().values;
         if (owners.empty()) {
@@ -125,7 +125,7 @@ struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
 
 Feature ClanMembersFeature() {
     return Feature::Of<RefreshClanMemberOnMembershipMessageSystem, LoadClanMembersSystem,
-                       RefreshClanMember, LoadClanMemberStatisticssSystem>();
+                       RefreshClanMember, LoadClanMemberStatisticsSystem>();
 }
 
 Feature ClanMembersLeaveFeature() { return Feature::Of<DestroyClanMemberWithLeaveSystem>(); }
