@@ -6,6 +6,8 @@
 #include <string>
 
 #include "monetisation/ads/ad_unit_config.h"
+#include "monetisation/ads/app_open_ad_controller.h"
+#include "monetisation/ads/banner_view_controller.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
@@ -33,49 +35,6 @@ struct AdsSettings {
     bool enableBanner = false;
     // The consent form is asked again at each start.
     bool isTestingConsent = false;
-};
-
-class AdsController;
-
-// Holds the app-open ad, which expires, and shows it when the game comes back to the foreground.
-class AppOpenAdController : public Owner {
-public:
-    static constexpr auto TIMEOUT = std::chrono::hours(4);
-    static constexpr std::string_view kUnitId = "zidu/app-open/launch";
-
-    explicit AppOpenAdController(AdsController& controller) : controller_(controller) {}
-
-    void Start();
-    void LoadAd();
-    void RequestAndLoad(AdCallback loaded, AdTextCallback failed);
-    bool IsAdAvailable() const;
-    void ShowAdIfAvailable(AdCallback closed);
-
-    bool isAppOpenAdEnable = true;
-
-private:
-    void Keep(std::shared_ptr<ads::Ad> ad);
-    void OnForeground();
-
-    AdsController& controller_;
-    std::shared_ptr<ads::Ad> appOpenAd_;
-    LocalTime expireTime_{};
-};
-
-// Creates the banner once and destroys it; nothing in the game asks for one.
-class BannerViewController : public Owner {
-public:
-    static constexpr std::string_view kUnitId = "zidu/banner/bottom";
-
-    explicit BannerViewController(AdsController& controller) : controller_(controller) {}
-
-    void ShowBanner();
-    void HideBanner();
-    bool HasBanner() const { return static_cast<bool>(banner_); }
-
-private:
-    AdsController& controller_;
-    std::shared_ptr<ads::Ad> banner_;
 };
 
 // The one way of the game to the ads network: consent, initialisation, preloads with retries,
@@ -138,7 +97,7 @@ public:
     // With splash: the timer overlay when there is one, then the loading view for a second.
     void PlayAdResult(bool withSplash, AdCallback action) override;
     void ShowAdWithSplashPage(AdCallback action) override;
-    Task Foo(AdCallback action) override;
+    Task CountDownAndShowAd(AdCallback action) override;
     Task WaitAndShowAd(AdCallback action) override;
     bool SplashShowing() const { return splashShowing_; }
 

@@ -82,7 +82,7 @@ public:
     virtual Task WaitAndShowInterstitial() = 0;
     virtual void PlayAdResult(bool withSplash, AdCallback action) = 0;
     virtual void ShowAdWithSplashPage(AdCallback action) = 0;
-    virtual Task Foo(AdCallback action) = 0;
+    virtual Task CountDownAndShowAd(AdCallback action) = 0;
     virtual Task WaitAndShowAd(AdCallback action) = 0;
 
     // None keeps what the other chain has.
