@@ -11,6 +11,7 @@
 #include "shell/services/economy_services.h"
 #include "shell/stored_text.h"
 #include "shell/systems.h"
+#include "social/boards/leaderboard_list_views.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
 #include "social/social_features.h"
