@@ -12,102 +12,13 @@
 #include "shell/stored_text.h"
 #include "shell/systems.h"
 #include "social/boards/leaderboard_list_views.h"
+#include "social/boards/leaderboard_listing.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
 #include "social/social_features.h"
 
 namespace zidu {
 namespace {
-
-// The remembered period ends: board name to Unix seconds, as JSON strings.
-nlohmann::json RememberedExpiries() {
-    const std::string text =
-        EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, "");
-    nlohmann::json expiries =
-        text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
-    return expiries.is_object() ? expiries : nlohmann::json::object();
-}
-
-void Remember(const nlohmann::json& expiries) {
-    EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData, expiries.dump());
-}
-
-// Points the board's countdown views at its period timer, which each listing makes anew. Until a
-// listing has named the period's end there is nothing to count down: a timer made here would count
-// up from zero, and so would one that an earlier version left in the save file.
-void AttachTimerViews(std::string_view boardName) {
-    const std::string id = LeaderboardService::GetLeaderboardTimerName(boardName);
-    if (!EconomyServices::TimerService().HasTimer(id)) {
-        return;
-    }
-    const EconomyTimerBuilder timer = EconomyServices::TimerService().GetTimer(id, 0, false);
-    if (timer.entity().Has<EconomyTimerAscending>()) {
-        timer.Destroy();
-        return;
-    }
-    for (LeaderboardTimerView* view : LeaderboardService::instance().leaderboardTimerViews) {
-        if (view->SelectedLeaderboardLowerCase() == boardName) {
-            timer.AddView(view);
-        }
-    }
-}
-
-// The player's record in the board's period that ended at `ended`, in Unix seconds.
-Task OwnRecordOfPeriod(const std::string& name, std::int64_t ended,
-                       BackendOutcome<BoardRecordList>& result) {
-    return Service<IBoards>().List(name, ended, {Service<IAccounts>().PlayerId()}, 1, result);
-}
-
-void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {
-    std::vector<std::string> ids;
-    ids.reserve(records.size());
-    for (const BoardRecordRef& record : records) {
-        ids.push_back(record->ownerId);
-    }
-    Engine::Current().detached.Run([](CoreEntity board, std::vector<std::string> ids) -> Task {
-        BackendOutcome<std::map<std::string, std::optional<std::string>>> urls;
-        co_await Service<IAccounts>().AvatarUrls(std::move(ids), urls);
-        if (!urls) {
-            Log::Warning("The profiles of a board could not be read: {}", urls.error->message);
-        } else if (board) {
-            board.Replace<LeaderboardMembersAvatarURL>(urls.value);
-        }
-    }(board, std::move(ids)));
-}
-
-void OnListing(CoreEntity board, const std::string& name, const BoardRecordList& list) {
-    if (!board) {
-        return;
-    }
-    CoreContext& core = Contexts::SharedInstance().core;
-    Engine& engine = Engine::Current();
-    board.Replace<LeaderboardEntries>(list.records);
-    const auto expiry = ExpiryUnixText(list.expiryTime);
-    if (expiry) {
-        const CoreEntity current =
-            core.EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(name);
-        (current ? current : core.Create()).Replace<CurrentLeaderboardExpiryTime>(name, *expiry);
-        LeaderboardService::instance().CheckLeaderboardExpiryTime(name);
-
-        // On the server's clock, which ends the period: counted on a device's clock that runs
-        // ahead, it would reach zero while the server still lists the same period.
-        const double now =
-            list.serverTimeMs
-                ? static_cast<double>(*list.serverTimeMs) / 1000
-                : std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
-        const double remaining = static_cast<double>(*FromStoredText<std::int64_t>(*expiry)) - now;
-        const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
-        if (EconomyServices::TimerService().HasTimer(timer)) {
-            EconomyServices::TimerService().DestroyTimer(timer);
-        }
-        EconomyServices::TimerService().GetTimer(timer, remaining, true);
-        AttachTimerViews(name);
-    }
-    for (const BoardRecordRef& record : list.records) {
-        core.Create<LeaderboardRecord>(record);
-    }
-    ReadMembersProfiles(board, list.records);
-}
 
 // Lists the top of each requested board; a board asked for again is a refresh.
 struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
@@ -127,7 +38,7 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
                 Log::Warning("The board {} could not be listed: {}", name, listed.error->message);
                 co_return;
             }
-            OnListing(board, name, listed.value);
+            ApplyListing(board, name, listed.value);
         }(board, name, config.maxResultCount));
     }
 };
@@ -263,7 +174,7 @@ struct RememberExpirySystem : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>
         nlohmann::json expiries = RememberedExpiries();
         expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().leaderboardName] =
             request.Get<SaveLeaderboardExpiryOnPrefs>().expiryTime;
-        Remember(expiries);
+        RememberExpiries(expiries);
     }
 };
 
@@ -276,7 +187,7 @@ struct ForgetExpirySystem : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPref
             (forget.onlyExpiry.empty() || *member == forget.onlyExpiry)) {
             expiries.erase(member);
         }
-        Remember(expiries);
+        RememberExpiries(expiries);
     }
 };
 
