@@ -82,17 +82,6 @@ std::string SystemGuid() {
 BackendFailure::BackendFailure(BackendError why)
     : std::runtime_error(why.message), error(std::move(why)) {}
 
-Task Await(std::function<void(BackendDone)> start, nlohmann::json& value) {
-    // Shared, since the client may answer after the task is gone.
-    const auto answer = std::make_shared<std::optional<BackendResult>>();
-    start([answer](const BackendResult& result) { *answer = result; });
-    co_await Until([answer] { return answer->has_value(); });
-    if ((*answer)->error) {
-        throw BackendFailure(*(*answer)->error);
-    }
-    value = std::move((*answer)->value);
-}
-
 GameBackend::GameBackend(Options options)
     : isDebug(options.isDebug),
       config_(std::move(options.backendConfig)),
@@ -227,9 +216,12 @@ Task GameBackend::LinkDeviceIfNotLinked(api::Account account, std::string curren
 
 Task GameBackend::CreateSocket() {
     socket = std::make_unique<BackendSocket>(client->address().server, kSocketConnectTimeout);
-    nlohmann::json opened;
-    co_await Await([this](BackendDone done) { socket->Connect(*Session(), std::move(done)); },
-                   opened);
+    BackendResult opened;
+    co_await Awaited([this](BackendDone done) { socket->Connect(*Session(), std::move(done)); },
+                     opened);
+    if (opened.error) {
+        throw BackendFailure(*opened.error);
+    }
     socket->onPush.Subscribe(*this, [this](const std::string& kind, const nlohmann::json& body) {
         Receive(kind, body);
     });
@@ -241,8 +233,6 @@ Task GameBackend::CreateSocket() {
 void GameBackend::Receive(const std::string& kind, const nlohmann::json& body) {
     if (kind == "channel_message") {
         OnMessageReceived(body);
-    } else if (kind == "status_presence") {
-        OnStatusReceived(body);
     } else if (kind == "notifications") {
         try {
             for (api::Notification& notification :
@@ -266,19 +256,6 @@ void GameBackend::OnMessageReceived(const nlohmann::json& message) {
     } catch (const api::Malformed& malformed) {
         Log::Warning("A chat message that is not the server's is passed over: {}",
                      malformed.what());
-    }
-}
-
-void GameBackend::OnStatusReceived(const nlohmann::json& presenceEvent) {
-    if (!isDebug) {
-        return;
-    }
-    for (const auto& join : presenceEvent.value("joins", nlohmann::json::array())) {
-        Log::Info("{} is online with status: '{}'", join.value("username", ""),
-                  join.value("status", ""));
-    }
-    for (const auto& leave : presenceEvent.value("leaves", nlohmann::json::array())) {
-        Log::Info("{} went offline", leave.value("username", ""));
     }
 }
 
@@ -318,14 +295,14 @@ std::string GameBackend::UserId() const {
     return Session() ? Session()->userId : std::string(kNoUserId);
 }
 
-Task GameBackend::CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply) {
+Task GameBackend::CallRPC(std::string functionName, Payload payload, nlohmann::json& reply) {
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     for (auto& [key, value] : payload) {
         object[key] = std::move(value);
     }
     api::FunctionAnswer answer;
     co_await Asked(RequireClient(),
-                   api::CallFunction{.id = std::move(FunctionName), .payload = object.dump()},
+                   api::CallFunction{.id = std::move(functionName), .payload = object.dump()},
                    answer);
     reply = nlohmann::json::parse(answer.payload.value, nullptr, /*allow_exceptions=*/false);
     if (!reply.is_object()) {

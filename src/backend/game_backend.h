@@ -36,22 +36,27 @@ struct BackendFailure : std::runtime_error {
 // secrets.
 std::string SystemGuid();
 
-// Starts a call of the client and waits for its end. Await it at once: `value` is written with
-// the answer; a failure throws BackendFailure.
-Task Await(std::function<void(BackendDone)> start, nlohmann::json& value);
+// Starts a call that answers once, through the callback that `start` is given, and waits for that
+// answer. Await it at once: `reply` is written with the answer.
+template <class Reply, class Start>
+Task Awaited(Start start, Reply& reply) {
+    // Shared, since the call may answer after the task is gone.
+    const auto given = std::make_shared<std::optional<Reply>>();
+    start([given](const Reply& answer) { *given = answer; });
+    co_await Until([given] { return given->has_value(); });
+    reply = std::move(**given);
+}
 
-// Asks a declared call and waits for its answer, as Await does.
+// Asks a declared call and waits for its answer. Await it at once: `answer` is written with the
+// answer; a failure throws BackendFailure.
 template <api::Call Request>
 Task Asked(BackendClient& client, Request request, typename Request::Answer& answer) {
-    using Reply = BackendReply<typename Request::Answer>;
-    // Shared, since the client may answer after the task is gone.
-    const auto reply = std::make_shared<std::optional<Reply>>();
-    client.Ask(request, [reply](const Reply& result) { *reply = result; });
-    co_await Until([reply] { return reply->has_value(); });
-    if ((*reply)->error) {
-        throw BackendFailure(*(*reply)->error);
+    BackendReply<typename Request::Answer> reply;
+    co_await Awaited([&](auto done) { client.Ask(request, std::move(done)); }, reply);
+    if (reply.error) {
+        throw BackendFailure(*reply.error);
     }
-    answer = std::move((*reply)->value);
+    answer = std::move(reply.value);
 }
 
 // Runs the steps of a call, which throw, and writes how they ended into `result`: the services of
@@ -116,10 +121,8 @@ public:
     void Init();
     Task AutoAuthenticate();
 
-    // What the socket delivers, written into the core world; a change of presence is only logged,
-    // in debug, since nothing in the game shows it.
+    // What the socket delivers, written into the core world.
     void OnMessageReceived(const nlohmann::json& message);
-    void OnStatusReceived(const nlohmann::json& presenceEvent);
     Task OnReceivedNotification(api::Notification notification);
 
     // Names.
@@ -133,7 +136,7 @@ public:
     // Server functions. Each throws BackendFailure when the call fails or the answer is not a JSON
     // object of the expected values; the sign-in reads all three, and keeps only the title data.
     // `reply` is the function's answer, a JSON object.
-    Task CallRPC(std::string FunctionName, Payload payload, nlohmann::json& reply);
+    Task CallRPC(std::string functionName, Payload payload, nlohmann::json& reply);
     Task GetTitleData(std::function<void(const TitleData&)> onTitleData = {});
     Task GetUserData(std::function<void(const UserData&)> onUserData = {});
     Task GetUserStat(std::function<void(const UserStat&)> onUserStat = {});

@@ -15,7 +15,7 @@ Task SaveProfile(ZiduProfileData profile) {
 }
 
 // What the profile form chose goes to the account, where other players read it.
-struct UpdatesAvatarUrlUpdateAvatarUrlSystem : ReactiveSystem<Added<UpdateAvatarURL>> {
+struct SaveProfileOnAccountSystem : ReactiveSystem<Added<UpdateAvatarURL>> {
     bool Filter(Entity entity) { return entity.Has<UpdateAvatarURL>(); }
 
     // The key of the equipped item with that tag; none when nothing with it is equipped.
@@ -46,6 +46,6 @@ struct UpdatesAvatarUrlUpdateAvatarUrlSystem : ReactiveSystem<Added<UpdateAvatar
 
 }  // namespace
 
-Feature ZiduBackendFeature() { return Feature::Of<UpdatesAvatarUrlUpdateAvatarUrlSystem>(); }
+Feature ZiduBackendFeature() { return Feature::Of<SaveProfileOnAccountSystem>(); }
 
 }  // namespace zidu

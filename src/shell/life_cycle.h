@@ -42,7 +42,7 @@ public:
     // Whether the game's server answers in time. Reports exactly once, in a later frame.
     void CheckInternetConnection(std::function<void(bool)> callback, Seconds timeout = 10s);
 
-    Event<> onApplicationPuase;
+    Event<> onApplicationPause;
     Event<> onApplicationResume;
 
 private:
@@ -50,7 +50,7 @@ private:
 
     std::shared_ptr<ReachabilityProbe> probe_;
     Owner checks_;
-    PauseRecorder recorder_{PreferenceKey("pauseKey"), onApplicationPuase, onApplicationResume};
+    PauseRecorder recorder_{PreferenceKey("pauseKey"), onApplicationPause, onApplicationResume};
 };
 
 }  // namespace zidu

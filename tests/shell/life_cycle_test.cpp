@@ -14,7 +14,7 @@ protected:
         core.onApplicationPause.Subscribe(listener, [this] { heard += 'p'; });
         core.onApplicationResume.Subscribe(listener, [this] { heard += 'r'; });
         auto& match = AppLifeCycleService::instance();
-        match.onApplicationPuase.Subscribe(listener, [this] { heard += 'P'; });
+        match.onApplicationPause.Subscribe(listener, [this] { heard += 'P'; });
         match.onApplicationResume.Subscribe(listener, [this] { heard += 'R'; });
         simulation.Wait(1s);
     }

@@ -81,9 +81,9 @@ void InputService::OnClickBackToMainMenuEndGame() {
         engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
         auto* ads = FindAdController();
         if (ads != nullptr && GameConfigService::instance().adActivate &&
-            ads->IsInterstisialChainReady()) {
+            ads->IsInterstitialChainReady()) {
             // Every ad that is shown closes once, and the way back waits for it.
-            ads->ShowInterstisialChain([input = QPointer(this)] {
+            ads->ShowInterstitialChain([input = QPointer(this)] {
                 if (input) {
                     input->Guard([&] { input->ReturnToMenuAfterGame(); });
                 }

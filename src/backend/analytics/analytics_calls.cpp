@@ -12,10 +12,7 @@ void AnalyticsCalls::WhenSignedIn(std::function<void()> then) {
 }
 
 void AnalyticsCalls::Record(std::vector<api::AnalyticsEvent> events, Then then) {
-    client_.Ask(api::RecordAnalytics{.events = std::move(events)},
-                [then = std::move(then)](const BackendReply<api::Nothing>& reply) {
-                    then({.error = reply.error});
-                });
+    client_.Ask(api::RecordAnalytics{.events = std::move(events)}, std::move(then));
 }
 
 }  // namespace zidu

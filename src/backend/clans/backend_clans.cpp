@@ -20,26 +20,30 @@ Step StepOn(std::string clanId, std::string userId) {
 
 template <api::Declaration Request>
 Task BackendClans::Asked(Request request, BackendOutcome<typename Request::Answer>& result) {
-    using Reply = BackendReply<typename Request::Answer>;
-    // Shared, since the client or the socket may answer after the task is gone.
-    const auto reply = std::make_shared<std::optional<Reply>>();
-    const auto keep = [reply](const Reply& given) { *reply = given; };
     if constexpr (api::SocketCall<Request>) {
         if (!backend_.socket || !backend_.socket->IsOpen()) {
             result.error = BackendError{"The backend's socket is not open"};
             co_return;
         }
-        backend_.socket->Ask(request, keep);
+        co_await Awaited([&](auto done) { backend_.socket->Ask(request, std::move(done)); },
+                         result);
     } else {
         if (!backend_.client) {
             result.error = BackendError{"The backend's client is not made yet"};
             co_return;
         }
-        backend_.client->Ask(request, keep);
+        co_await Awaited([&](auto done) { backend_.client->Ask(request, std::move(done)); },
+                         result);
     }
-    co_await Until([reply] { return reply->has_value(); });
-    result.error = (*reply)->error;
-    result.value = std::move((*reply)->value);
+}
+
+template <api::Declaration Request, class Row>
+Task BackendClans::AskedList(Request request, std::vector<Row> Request::Answer::*rows,
+                             BackendOutcome<std::vector<Row>>& result) {
+    BackendOutcome<typename Request::Answer> listed;
+    co_await Asked(std::move(request), listed);
+    result.error = std::move(listed.error);
+    result.value = std::move(listed.value.*rows);
 }
 
 api::Group BackendClans::Unprefixed(api::Group group) {
@@ -78,31 +82,26 @@ Task BackendClans::Create(NewClan clan, BackendOutcome<api::Group>& result) {
 }
 
 Task BackendClans::PlayersClans(BackendOutcome<std::vector<api::UserGroup>>& result) {
-    BackendOutcome<api::UserGroups> listed;
-    co_await Asked(api::ListUserGroups{.userId = backend_.UserId()}, listed);
-    result.error = listed.error;
-    for (api::UserGroup& entry : listed.value.userGroups) {
+    co_await AskedList(api::ListUserGroups{.userId = backend_.UserId()},
+                       &api::UserGroups::userGroups, result);
+    for (api::UserGroup& entry : result.value) {
         entry.group = Unprefixed(std::move(entry.group));
-        result.value.push_back(std::move(entry));
     }
 }
 
 Task BackendClans::Members(std::string clanId,
                            BackendOutcome<std::vector<api::GroupUser>>& result) {
-    BackendOutcome<api::GroupUsers> listed;
-    co_await Asked(api::ListGroupUsers{.groupId = std::move(clanId)}, listed);
-    result.error = listed.error;
-    result.value = std::move(listed.value.groupUsers);
+    return AskedList(api::ListGroupUsers{.groupId = std::move(clanId)},
+                     &api::GroupUsers::groupUsers, result);
 }
 
 Task BackendClans::Find(std::string name, BackendOutcome<std::vector<api::Group>>& result) {
-    BackendOutcome<api::Groups> listed;
     // Only the final "%" is a wildcard: the name's own signs are matched as they stand.
-    co_await Asked(api::ListGroups{.name = backend_.PrefixGameId(name) + "%", .limit = kFoundClans},
-                   listed);
-    result.error = listed.error;
-    for (api::Group& group : listed.value.groups) {
-        result.value.push_back(Unprefixed(std::move(group)));
+    co_await AskedList(
+        api::ListGroups{.name = backend_.PrefixGameId(name) + "%", .limit = kFoundClans},
+        &api::Groups::groups, result);
+    for (api::Group& group : result.value) {
+        group = Unprefixed(std::move(group));
     }
 }
 
@@ -141,10 +140,8 @@ Task BackendClans::LeaveChat(std::string channelId, BackendOutcome<api::Nothing>
 
 Task BackendClans::History(std::string channelId,
                            BackendOutcome<std::vector<api::ChannelMessage>>& result) {
-    BackendOutcome<api::ChannelMessages> listed;
-    co_await Asked(api::ListChannelMessages{.channelId = std::move(channelId)}, listed);
-    result.error = listed.error;
-    result.value = std::move(listed.value.messages);
+    return AskedList(api::ListChannelMessages{.channelId = std::move(channelId)},
+                     &api::ChannelMessages::messages, result);
 }
 
 Task BackendClans::Say(std::string channelId, std::string content,

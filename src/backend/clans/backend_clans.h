@@ -33,6 +33,10 @@ private:
     // The call over HTTP, or over the socket, awaited.
     template <api::Declaration Request>
     Task Asked(Request request, BackendOutcome<typename Request::Answer>& result);
+    // The call's answer is a list, given as `rows`.
+    template <api::Declaration Request, class Row>
+    Task AskedList(Request request, std::vector<Row> Request::Answer::*rows,
+                   BackendOutcome<std::vector<Row>>& result);
     // The group as the game names it.
     api::Group Unprefixed(api::Group group);
 

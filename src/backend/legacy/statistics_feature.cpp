@@ -17,7 +17,7 @@ struct RequestPlayerStatisticsSystem : ReactiveSystem<Added<GetPlayerStatistics>
     }
 };
 
-struct CreatePlaterStatisticsSystem : ReactiveSystem<Added<GetPlayerStatisticsResultComponent>> {
+struct CreatePlayerStatisticsSystem : ReactiveSystem<Added<GetPlayerStatisticsResultComponent>> {
     bool Filter(GameEntity entity) { return entity.Has<GetPlayerStatisticsResultComponent>(); }
     void Execute(GameEntity result) {
         Account(core).Replace<PlayerStatistics>(
@@ -39,18 +39,16 @@ void RepeatPendingUpdates(CoreContext& core) {
     }
 }
 
-struct TriggersPendingRequestsLegacyIdSystem : ReactiveSystem<Added<LegacyId>> {
+struct RepeatPendingUpdatesOnSignInSystem : ReactiveSystem<Added<LegacyId>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
-struct TriggersPendingStatisticsUpdateRequestsUpdatingStatisticsRemovedSystem
-    : ReactiveSystem<Removed<UpdatingLegacyStatistics>> {
+struct RepeatPendingUpdatesAfterBatchSystem : ReactiveSystem<Removed<UpdatingLegacyStatistics>> {
     void Execute(Batch) { RepeatPendingUpdates(core); }
 };
 
 // Values that the server already holds are not sent; they stay pending.
-struct ProcessPendingUpdateStatisticsRequestsPendingPlayerStatisticsSystem
-    : ReactiveSystem<Added<StatisticsUpdatePass>> {
+struct SendPendingStatisticsSystem : ReactiveSystem<Added<StatisticsUpdatePass>> {
     bool Filter(CoreEntity entity) {
         const CoreEntity account = Account(core);
         return entity.Has<StatisticsUpdatePass, PendingPlayerStatisticsUpdate>() && account &&
@@ -127,11 +125,9 @@ struct InstantUpdatePlayerStatisticsSystem
 }  // namespace
 
 Feature LegacyStatisticsFeature() {
-    return Feature::Of<RequestPlayerStatisticsSystem, CreatePlaterStatisticsSystem,
-                       TriggersPendingRequestsLegacyIdSystem,
-                       TriggersPendingStatisticsUpdateRequestsUpdatingStatisticsRemovedSystem,
-                       ProcessPendingUpdateStatisticsRequestsPendingPlayerStatisticsSystem,
-                       InstantUpdatePlayerStatisticsSystem>();
+    return Feature::Of<RequestPlayerStatisticsSystem, CreatePlayerStatisticsSystem,
+                       RepeatPendingUpdatesOnSignInSystem, RepeatPendingUpdatesAfterBatchSystem,
+                       SendPendingStatisticsSystem, InstantUpdatePlayerStatisticsSystem>();
 }
 
 }  // namespace zidu::legacy

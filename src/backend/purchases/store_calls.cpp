@@ -7,25 +7,11 @@
 namespace zidu {
 namespace {
 
-StorePurchase PurchaseOf(const api::Purchase& purchase) {
-    return {.productId = purchase.productId,
-            .orderId = purchase.orderId,
-            .purchaseToken = purchase.purchaseToken,
-            .developerPayload = purchase.developerPayload,
-            .receipt = purchase.receipt,
-            .signature = purchase.signature,
-            .consumed = purchase.consumed};
-}
-
 // For the calls that answer with a list of purchases.
 template <api::Call Request>
 void AskPurchases(BackendClient& client, const Request& request, IStoreBackend::Then then) {
     client.Ask(request, [then = std::move(then)](const BackendReply<api::Purchases>& reply) {
-        IStoreBackend::Purchases outcome{.error = reply.error};
-        for (const api::Purchase& purchase : reply.value.purchases) {
-            outcome.value.push_back(PurchaseOf(purchase));
-        }
-        then(outcome);
+        then({.value = reply.value.purchases, .error = reply.error});
     });
 }
 
@@ -42,9 +28,7 @@ void StoreCalls::Owned(Then then) {
 void StoreCalls::Buy(const std::string& productId, const std::string& developerPayload,
                      ThenBought then) {
     client_.Ask(api::BuyProduct{.productId = productId, .developerPayload = developerPayload},
-                [then = std::move(then)](const BackendReply<api::Purchase>& reply) {
-                    then({.value = PurchaseOf(reply.value), .error = reply.error});
-                });
+                std::move(then));
 }
 
 void StoreCalls::Consume(const std::vector<std::string>& purchaseTokens, Then then) {

@@ -1,8 +1,9 @@
 #include "backend/title_data/title_data_values.h"
 
-#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "shell/stored_text.h"
 
 namespace zidu {
 namespace {
@@ -140,12 +141,7 @@ std::optional<OnlineGameValue> ParseOnlineGame(std::string_view text) {
 }
 
 std::optional<std::int32_t> ParseTitleDataInteger(std::string_view text) {
-    std::int32_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return number;
+    return FromStoredText<std::int32_t>(text);
 }
 
 }  // namespace zidu

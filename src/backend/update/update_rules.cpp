@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
+
+#include "shell/stored_text.h"
 
 namespace zidu {
 namespace {
@@ -22,12 +23,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::int32_t ParseVersion(std::string_view text) {
-    std::int32_t version = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), version);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        throw UpdateRuleError(fmt::format("the version \"{}\" is not an integer", text));
+    if (const auto version = FromStoredText<std::int32_t>(text)) {
+        return *version;
     }
-    return version;
+    throw UpdateRuleError(fmt::format("the version \"{}\" is not an integer", text));
 }
 
 bool SameName(std::string_view text, std::string_view name) {

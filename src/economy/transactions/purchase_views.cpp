@@ -10,7 +10,7 @@ namespace zidu {
 
 QString RialPrice(std::string_view productId) {
     if (const auto* store = ZiduApp::Services().Get<IZiduPurchaseManager>()) {
-        for (const ProductDesc& row : store->LoadChacheProduct()) {
+        for (const ProductDesc& row : store->CachedPrices()) {
             if (row.id == productId) {
                 return QString::fromStdString(NumberFormatter::GroupDigits(row.price));
             }

@@ -16,7 +16,7 @@ namespace {
 struct PauseAndResumeHandlerSystem : System {
     void Initialize() {
         AppLifeCycleService& lifeCycle = AppLifeCycleService::instance();
-        lifeCycle.onApplicationPuase.Subscribe(handlers, [this] { Pause(); });
+        lifeCycle.onApplicationPause.Subscribe(handlers, [this] { Pause(); });
         lifeCycle.onApplicationResume.Subscribe(handlers, [this] { Resume(); });
     }
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "monetisation/ads/ad_timer_script.h"
 #include "platform/ads/consent.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
@@ -36,14 +35,14 @@ constexpr int kLongestRetryExponent = 6;
 AdsController::AdsController(AdsSettings options)
     : settings(options),
       slots_(std::make_unique<std::array<Slot, 3>>(std::array<Slot, 3>{
-          Slot{AdType::Interstisial, ads::AdFormat::Interstitial,
-               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::forceFailInterstisialLoad,
+          Slot{AdType::Interstitial, ads::AdFormat::Interstitial,
+               &AdUnitConfig::interstitialAdUnitIdsAndroid, &AdsSettings::forceFailInterstitialLoad,
                "Interstitial ad failed to load.", false},
           Slot{AdType::Rewarded, ads::AdFormat::Rewarded, &AdUnitConfig::rewardedAdUnitIdsAndroid,
                &AdsSettings::forceFailLoadRewarded, "Rewarded ad failed to load", true},
-          Slot{AdType::RewardedIntersitisal, ads::AdFormat::RewardedInterstitial,
+          Slot{AdType::RewardedInterstitial, ads::AdFormat::RewardedInterstitial,
                &AdUnitConfig::rewardedinterstitialAdUnitIdsAndroid,
-               &AdsSettings::forceFailInterstisialLoadRewarded,
+               &AdsSettings::forceFailInterstitialLoadRewarded,
                "Rewarded Interstitial ad load failed", true},
       })) {
     LoadAdUnitConfig();
@@ -52,7 +51,7 @@ AdsController::AdsController(AdsSettings options)
     }
     // Consent and initialisation answer in later frames, when the rest of the game exists.
     if (ads::ConsentInformation::instance().CanRequestAds()) {
-        Initilize();
+        Initialize();
     }
     InitializeAdsConsent();
 }
@@ -123,7 +122,7 @@ void AdsController::InitializeAdsConsent() {
             Log::Info("Consent status: {}", consent.CanRequestAds() ? "may request ads" : "none");
         }
         if (consent.CanRequestAds()) {
-            Initilize();
+            Initialize();
         }
     };
     consent.Update({.resetAnswer = settings.isTestingConsent},
@@ -137,7 +136,7 @@ void AdsController::InitializeAdsConsent() {
                    });
 }
 
-void AdsController::Initilize() {
+void AdsController::Initialize() {
     // Consent that was given in an earlier run starts it at once, and the gathering again: the
     // second call must not start a second time.
     if (initialised_ || initialising_) {
@@ -163,7 +162,7 @@ void AdsController::Initilize() {
             if (settings.isPreloading) {
                 PreloadInterstitialAd();
                 PreloadRewardedAd();
-                PreloadRewardedInterstisialAd();
+                PreloadRewardedInterstitialAd();
             }
         });
 }
@@ -267,8 +266,8 @@ void AdsController::TrackRevenue(const ads::AdValue& value, const std::string& u
                              .precision = std::string(ads::NameOf(value.precision))});
 }
 
-void AdsController::RequestAndLoadApOpenAdAd(AdPlacementEnum, AdCallback loaded,
-                                             AdTextCallback failed) {
+void AdsController::RequestAndLoadAppOpenAd(AdPlacementEnum, AdCallback loaded,
+                                            AdTextCallback failed) {
     appOpen_.RequestAndLoad(std::move(loaded), std::move(failed));
 }
 
@@ -278,11 +277,11 @@ void AdsController::ShowAppOpenAd(AdCallback closed) {
 
 void AdsController::RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                                  AdTextCallback failed) {
-    Load(SlotOf(AdType::Interstisial), placement, std::move(loaded), std::move(failed));
+    Load(SlotOf(AdType::Interstitial), placement, std::move(loaded), std::move(failed));
 }
 
 void AdsController::ShowInterstitialAd(AdCallback closed) {
-    Show(SlotOf(AdType::Interstisial), std::move(closed));
+    Show(SlotOf(AdType::Interstitial), std::move(closed));
 }
 
 void AdsController::RequestAndLoadRewardedAd(AdPlacementEnum placement, AdCallback loaded,
@@ -296,341 +295,29 @@ void AdsController::ShowRewardedAd(AdCallback rewarded) {
 
 void AdsController::RequestAndLoadRewardedInterstitialAd(AdPlacementEnum placement,
                                                          AdCallback loaded, AdTextCallback failed) {
-    Load(SlotOf(AdType::RewardedIntersitisal), placement, std::move(loaded), std::move(failed));
+    Load(SlotOf(AdType::RewardedInterstitial), placement, std::move(loaded), std::move(failed));
 }
 
 void AdsController::ShowRewardedInterstitialAd(AdCallback rewarded) {
-    Show(SlotOf(AdType::RewardedIntersitisal), std::move(rewarded));
+    Show(SlotOf(AdType::RewardedInterstitial), std::move(rewarded));
 }
 
-void AdsController::PreloadRewardedInterstisialAd() {
-    Preload(SlotOf(AdType::RewardedIntersitisal));
+void AdsController::PreloadRewardedInterstitialAd() {
+    Preload(SlotOf(AdType::RewardedInterstitial));
 }
-bool AdsController::IsRewardedInterstisialAdReady() {
-    return Ready(SlotOf(AdType::RewardedIntersitisal));
+bool AdsController::IsRewardedInterstitialAdReady() {
+    return Ready(SlotOf(AdType::RewardedInterstitial));
 }
 void AdsController::PreloadRewardedAd() { Preload(SlotOf(AdType::Rewarded)); }
 bool AdsController::IsRewardedAdReady() { return Ready(SlotOf(AdType::Rewarded)); }
-void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstisial)); }
-bool AdsController::IsInterstitialAdReady() { return Ready(SlotOf(AdType::Interstisial)); }
-
-bool AdsController::IsInterstisialChainReady() {
-    return IsInterstitialAdReady() || appOpen_.IsAdAvailable();
-}
-
-void AdsController::ShowInterstisialChain(AdCallback onAdClosed) {
-    if (IsInterstitialAdReady()) {
-        ShowInterstitialAd(std::move(onAdClosed));
-    } else if (appOpen_.IsAdAvailable()) {
-        appOpen_.ShowAdIfAvailable(std::move(onAdClosed));
-    }
-}
-
-bool AdsController::IsRewardedChainReady() {
-    return IsRewardedAdReady() || IsRewardedInterstisialAdReady() || IsInterstisialChainReady();
-}
-
-void AdsController::ShowRewardedChain(AdCallback onReward) {
-    if (IsRewardedAdReady()) {
-        ShowRewardedAd(std::move(onReward));
-    } else if (IsRewardedInterstisialAdReady()) {
-        ShowRewardedInterstitialAd(std::move(onReward));
-    } else {
-        ShowInterstisialChain(std::move(onReward));
-    }
-}
-
-void AdsController::RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
-    AdCallback success, AdTextCallback failure, bool withSplash) {
-    onUserEarnedReward_ = std::move(success);
-    failedToLoadAnyAd_ = std::move(failure);
-    showWithSplash_ = withSplash;
-    RequestAndLoadRewardedAd(
-        AdPlacementEnum::defaultAd,
-        [this] { PlayAdResult(showWithSplash_, [this] { ShowRewardedAd(onUserEarnedReward_); }); },
-        [this](const std::string& error) { VideoFailedToLoad(error); });
-}
-
-void AdsController::VideoFailedToLoad(const std::string&) {
-    RequestAndLoadRewardedInterstitialAd(
-        AdPlacementEnum::defaultAd,
-        [this] {
-            PlayAdResult(showWithSplash_,
-                         [this] { ShowRewardedInterstitialAd(onUserEarnedReward_); });
-        },
-        [this](const std::string& error) { RewardedInterstisialFailedToLoad(error); });
-}
-
-void AdsController::RewardedInterstisialFailedToLoad(const std::string&) {
-    RequestAndLoadInterstitialAd(
-        AdPlacementEnum::defaultAd,
-        [this] {
-            PlayAdResult(showWithSplash_, [this] { ShowInterstitialAd(onUserEarnedReward_); });
-        },
-        [this](const std::string& error) { InterstisialFailedToLoad(error); });
-}
-
-void AdsController::InterstisialFailedToLoad(const std::string&) {
-    RequestAndLoadApOpenAdAd(
-        AdPlacementEnum::defaultAd,
-        [this] { PlayAdResult(showWithSplash_, [this] { ShowAppOpenAd(onUserEarnedReward_); }); },
-        [this](const std::string& error) { AppOpenFailedToLoad(error); });
-}
-
-void AdsController::AppOpenFailedToLoad(const std::string& error) {
-    if (failedToLoadAnyAd_) {
-        failedToLoadAnyAd_(error);
-    }
-    if (addHouseAdToChainRewarded_ && houseAdService_ != nullptr) {
-        PlayAdResult(showWithSplash_, [this] { houseAdService_->ShowAd(onUserEarnedReward_); });
-    }
-}
-
-void AdsController::RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
-                                                 bool withSplash) {
-    onInterstisialChainAdShowed_ = std::move(success);
-    onInterstisialChainAdFailed_ = std::move(failure);
-    showWithSplash_ = withSplash;
-    RequestAndLoadInterstitialAd(
-        AdPlacementEnum::defaultAd,
-        [this] {
-            PlayAdResult(showWithSplash_,
-                         [this] { ShowInterstitialAd(onInterstisialChainAdShowed_); });
-        },
-        [this](const std::string&) {
-            RequestAndLoadApOpenAdAd(
-                AdPlacementEnum::defaultAd,
-                [this] {
-                    PlayAdResult(showWithSplash_,
-                                 [this] { ShowAppOpenAd(onInterstisialChainAdShowed_); });
-                },
-                [this](const std::string& error) {
-                    if (onInterstisialChainAdFailed_) {
-                        onInterstisialChainAdFailed_(error);
-                    }
-                    if (addHouseAdToChainInterstisial_ && houseAdService_ != nullptr) {
-                        PlayAdResult(showWithSplash_, [this] {
-                            houseAdService_->ShowAd(onInterstisialChainAdShowed_);
-                        });
-                    }
-                });
-        });
-}
-
-void AdsController::AddHouseAdToFailOfRewarded(IHouseAdService* service) {
-    if (service != nullptr) {
-        houseAdService_ = service;
-        addHouseAdToChainRewarded_ = true;
-    }
-}
-
-void AdsController::AddHouseAdToFailOfInterstisial(IHouseAdService* service) {
-    if (service != nullptr) {
-        houseAdService_ = service;
-        addHouseAdToChainInterstisial_ = true;
-    }
-}
-
-void AdsController::PlayAdResult(bool withSplash, AdCallback action) {
-    if (withSplash) {
-        ShowAdWithSplashPage(std::move(action));
-    } else {
-        action();
-    }
-}
-
-void AdsController::ShowAdWithSplashPage(AdCallback action) {
-    if (auto* timer = AdTimerScript::TryInstance()) {
-        timer->Show();
-        Run(Foo(std::move(action)));
-    } else {
-        Run(WaitAndShowAd(std::move(action)));
-    }
-}
-
-Task AdsController::Foo(AdCallback action) {
-    // The timer counts on the scaled frame clock, as the wait does.
-    for (Seconds waited{}; waited < AdTimerScript::kLength;) {
-        co_await NextFrame();
-        const Seconds delta = Engine::Current().clock.Delta();
-        if (auto* timer = AdTimerScript::TryInstance()) {
-            timer->Tick(delta);
-        }
-        waited += delta;
-    }
-    Run(WaitAndShowAd(std::move(action)));
-}
-
-Task AdsController::WaitAndShowAd(AdCallback action) {
-    ShowLoading(true);
-    co_await Delay(1s);
-    ShowLoading(false);
-    action();
-}
-
-void AdsController::ShowInterstitialAdWithSplashPage() { Run(WaitAndShowInterstisial()); }
-
-Task AdsController::WaitAndShowInterstisial() {
-    ShowLoading(true);
-    co_await Delay(1s);
-    ShowLoading(false);
-    ShowInterstitialAd(nullptr);
-}
-
-void AdsController::ShowLoading(bool shown) {
-    splashShowing_ = shown;
-    if (auto* loading = AdLoadingScript::TryInstance()) {
-        shown ? loading->Show() : loading->Hide();
-    }
-}
-
-void AdsController::RequestAndLoadRewardedAdTest() {
-    RequestAndLoadRewardedAd(
-        AdPlacementEnum::defaultAd, [this] { ShowRewardedAd([] {}); }, nullptr);
-}
-
-void AdsController::RequestAndLoadInterstisialAdTest() {
-    RequestAndLoadInterstitialAd(
-        AdPlacementEnum::defaultAd, [this] { ShowInterstitialAd(nullptr); }, nullptr);
-}
-
-void AdsController::RequestAndLoadRewardedInterstisialAdTest() {
-    RequestAndLoadRewardedInterstitialAd(
-        AdPlacementEnum::defaultAd, [this] { ShowRewardedInterstitialAd([] {}); }, nullptr);
-}
-
-void AdsController::RequestAdRewardChain() {
-    RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen([] { Log::Info("Reward getting"); },
-                                                               nullptr, false);
-}
-
-void AdsController::RequestInterstisialChain() {
-    RequestIntersitisalOrAppOpen(nullptr, nullptr, true);
-}
-
-void AdsController::RequestRewardedInterstisialChain() {
-    RequestAndLoadRewardedInterstisialAdTest();
-}
+void AdsController::PreloadInterstitialAd() { Preload(SlotOf(AdType::Interstitial)); }
+bool AdsController::IsInterstitialAdReady() { return Ready(SlotOf(AdType::Interstitial)); }
 
 int AdsController::BannerHeight() {
     // A full-width anchored banner on a portrait phone: 50 density-free pixels up to 400 wide,
     // then an eighth of the width, capped at 90.
     constexpr int kPortraitWidth = 1080 / 3;
     return std::clamp(kPortraitWidth / 8, 50, 90);
-}
-
-void AppOpenAdController::Start() {
-    LoadAd();
-    Engine::Current().onPauseChanged.Subscribe(*this, [this](bool paused) {
-        if (!paused) {
-            OnForeground();
-        }
-    });
-}
-
-void AppOpenAdController::LoadAd() {
-    if (appOpenAd_) {
-        appOpenAd_->Destroy();
-        appOpenAd_ = nullptr;
-    }
-    ads::MobileAds::instance().Load(
-        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
-        [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
-            if (ad && !error) {
-                Keep(std::move(ad));
-            }
-        });
-}
-
-void AppOpenAdController::RequestAndLoad(AdCallback loaded, AdTextCallback failed) {
-    if (controller_.settings.forceFailAppOpenLoad) {
-        if (failed) {
-            failed("test fail");
-        }
-        return;
-    }
-    if (IsAdAvailable()) {
-        if (loaded) {
-            loaded();
-        }
-        return;
-    }
-    if (appOpenAd_) {
-        appOpenAd_->Destroy();
-        appOpenAd_ = nullptr;
-    }
-    ads::MobileAds::instance().Load(
-        *this, ads::AdFormat::AppOpen, std::string(kUnitId), controller_.Request(),
-        [this, loaded = std::move(loaded), failed = std::move(failed)](
-            std::shared_ptr<ads::Ad> ad, const std::optional<std::string>& error) {
-            if (error) {
-                if (failed) {
-                    failed(*error);
-                }
-            } else if (ad) {
-                Keep(std::move(ad));
-                if (loaded) {
-                    loaded();
-                }
-            } else if (failed) {
-                failed("Unexpected error");
-            }
-        });
-}
-
-void AppOpenAdController::Keep(std::shared_ptr<ads::Ad> ad) {
-    appOpenAd_ = std::move(ad);
-    expireTime_ = Engine::Current().clock.LocalNow() + TIMEOUT;
-    appOpenAd_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
-        controller_.TrackRevenue(value, std::string(kUnitId), AdType::AppOpen);
-    });
-    appOpenAd_->onClosed.Subscribe(*this, [this] { LoadAd(); });
-}
-
-bool AppOpenAdController::IsAdAvailable() const {
-    return appOpenAd_ && appOpenAd_->CanShowAd() &&
-           Engine::Current().clock.LocalNow() < expireTime_;
-}
-
-void AppOpenAdController::ShowAdIfAvailable(AdCallback closed) {
-    if (!IsAdAvailable()) {
-        return;
-    }
-    if (closed) {
-        appOpenAd_->onClosed.Subscribe(*this, std::move(closed));
-    }
-    appOpenAd_->Show();
-}
-
-void AppOpenAdController::OnForeground() {
-    if (!controller_.IsAdRemoved() && isAppOpenAdEnable) {
-        ShowAdIfAvailable(nullptr);
-    }
-}
-
-void BannerViewController::ShowBanner() {
-    if (!controller_.settings.enableBanner) {
-        return;
-    }
-    if (!banner_) {
-        ads::MobileAds::instance().Load(
-            *this, ads::AdFormat::Banner, std::string(kUnitId), {},
-            [this](std::shared_ptr<ads::Ad> ad, const std::optional<std::string>&) {
-                if (ad) {
-                    banner_ = std::move(ad);
-                    banner_->onPaid.Subscribe(*this, [this](const ads::AdValue& value) {
-                        controller_.TrackRevenue(value, std::string(kUnitId), AdType::Banner);
-                    });
-                }
-            });
-    }
-}
-
-void BannerViewController::HideBanner() {
-    if (banner_) {
-        banner_->Destroy();
-        banner_ = nullptr;
-    }
 }
 
 }  // namespace zidu

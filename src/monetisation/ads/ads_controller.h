@@ -6,6 +6,8 @@
 #include <string>
 
 #include "monetisation/ads/ad_unit_config.h"
+#include "monetisation/ads/app_open_ad_controller.h"
+#include "monetisation/ads/banner_view_controller.h"
 #include "platform/ads/mobile_ads.h"
 #include "platform/engine/owner.h"
 #include "platform/engine/singleton.h"
@@ -24,8 +26,8 @@ struct AdsSettings {
     bool testMode = false;
     bool isSendTrackRevenue = false;
     bool forceFailLoadRewarded = false;
-    bool forceFailInterstisialLoadRewarded = false;
-    bool forceFailInterstisialLoad = false;
+    bool forceFailInterstitialLoadRewarded = false;
+    bool forceFailInterstitialLoad = false;
     bool forceFailAppOpenLoad = false;
     bool isAdEnable = false;
     bool isPreloading = false;
@@ -33,49 +35,6 @@ struct AdsSettings {
     bool enableBanner = false;
     // The consent form is asked again at each start.
     bool isTestingConsent = false;
-};
-
-class AdsController;
-
-// Holds the app-open ad, which expires, and shows it when the game comes back to the foreground.
-class AppOpenAdController : public Owner {
-public:
-    static constexpr auto TIMEOUT = std::chrono::hours(4);
-    static constexpr std::string_view kUnitId = "zidu/app-open/launch";
-
-    explicit AppOpenAdController(AdsController& controller) : controller_(controller) {}
-
-    void Start();
-    void LoadAd();
-    void RequestAndLoad(AdCallback loaded, AdTextCallback failed);
-    bool IsAdAvailable() const;
-    void ShowAdIfAvailable(AdCallback closed);
-
-    bool isAppOpenAdEnable = true;
-
-private:
-    void Keep(std::shared_ptr<ads::Ad> ad);
-    void OnForeground();
-
-    AdsController& controller_;
-    std::shared_ptr<ads::Ad> appOpenAd_;
-    LocalTime expireTime_{};
-};
-
-// Creates the banner once and destroys it; nothing in the game asks for one.
-class BannerViewController : public Owner {
-public:
-    static constexpr std::string_view kUnitId = "zidu/banner/bottom";
-
-    explicit BannerViewController(AdsController& controller) : controller_(controller) {}
-
-    void ShowBanner();
-    void HideBanner();
-    bool HasBanner() const { return static_cast<bool>(banner_); }
-
-private:
-    AdsController& controller_;
-    std::shared_ptr<ads::Ad> banner_;
 };
 
 // The one way of the game to the ads network: consent, initialisation, preloads with retries,
@@ -90,8 +49,8 @@ public:
     bool IsAdEnable() const override { return settings.isAdEnable; }
     bool IsAdRemoved() const override { return adRemoved_; }
     void SetAdRemoved(bool removed) override { adRemoved_ = removed; }
-    bool IsInitilized() const override { return initialised_; }
-    void SetInitilized(bool initialised) override { initialised_ = initialised; }
+    bool IsInitialized() const override { return initialised_; }
+    void SetInitialized(bool initialised) override { initialised_ = initialised; }
     const AdCallback& OnInit() const override { return onInit_; }
     void SetOnInit(AdCallback onInit) override { onInit_ = std::move(onInit); }
 
@@ -104,10 +63,10 @@ public:
     std::string GetRewardedInterstitialAdUnitCode(AdPlacementEnum placement) override;
 
     void InitializeAdsConsent() override;
-    void Initilize() override;
+    void Initialize() override;
 
-    void RequestAndLoadApOpenAdAd(AdPlacementEnum placement, AdCallback loaded,
-                                  AdTextCallback failed) override;
+    void RequestAndLoadAppOpenAd(AdPlacementEnum placement, AdCallback loaded,
+                                 AdTextCallback failed) override;
     void ShowAppOpenAd(AdCallback closed) override;
     void RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                       AdTextCallback failed) override;
@@ -119,50 +78,50 @@ public:
                                               AdTextCallback failed) override;
     void ShowRewardedInterstitialAd(AdCallback rewarded) override;
 
-    void RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(AdCallback success,
-                                                                    AdTextCallback failure,
-                                                                    bool withSplash) override;
-    void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+    void RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(AdCallback success,
+                                                                      AdTextCallback failure,
+                                                                      bool withSplash) override;
+    void RequestInterstitialOrAppOpen(AdCallback success, AdTextCallback failure,
                                       bool withSplash) override;
     void VideoFailedToLoad(const std::string& error) override;
-    void RewardedInterstisialFailedToLoad(const std::string& error) override;
-    void InterstisialFailedToLoad(const std::string& error) override;
+    void RewardedInterstitialFailedToLoad(const std::string& error) override;
+    void InterstitialFailedToLoad(const std::string& error) override;
     void AppOpenFailedToLoad(const std::string& error) override;
 
     void RequestAndLoadRewardedAdTest() override;
-    void RequestAndLoadInterstisialAdTest() override;
-    void RequestAndLoadRewardedInterstisialAdTest() override;
+    void RequestAndLoadInterstitialAdTest() override;
+    void RequestAndLoadRewardedInterstitialAdTest() override;
 
     void ShowInterstitialAdWithSplashPage() override;
-    Task WaitAndShowInterstisial() override;
+    Task WaitAndShowInterstitial() override;
     // With splash: the timer overlay when there is one, then the loading view for a second.
     void PlayAdResult(bool withSplash, AdCallback action) override;
     void ShowAdWithSplashPage(AdCallback action) override;
-    Task Foo(AdCallback action) override;
+    Task CountDownAndShowAd(AdCallback action) override;
     Task WaitAndShowAd(AdCallback action) override;
     bool SplashShowing() const { return splashShowing_; }
 
     // For trying the ads out by hand; nothing in the game calls these.
     void RequestAdRewardChain();
-    void RequestInterstisialChain();
-    void RequestRewardedInterstisialChain();
+    void RequestInterstitialChain();
+    void RequestRewardedInterstitialChain();
 
     void AddHouseAdToFailOfRewarded(IHouseAdService* service) override;
-    void AddHouseAdToFailOfInterstisial(IHouseAdService* service) override;
+    void AddHouseAdToFailOfInterstitial(IHouseAdService* service) override;
 
     int BannerHeight() override;
     void ShowBanner() override { banner_.ShowBanner(); }
     void HideBanner() override { banner_.HideBanner(); }
 
-    void PreloadRewardedInterstisialAd() override;
-    bool IsRewardedInterstisialAdReady() override;
+    void PreloadRewardedInterstitialAd() override;
+    bool IsRewardedInterstitialAdReady() override;
     void PreloadRewardedAd() override;
     bool IsRewardedAdReady() override;
     void PreloadInterstitialAd() override;
     bool IsInterstitialAdReady() override;
 
-    bool IsInterstisialChainReady() override;
-    void ShowInterstisialChain(AdCallback onAdClosed) override;
+    bool IsInterstitialChainReady() override;
+    void ShowInterstitialChain(AdCallback onAdClosed) override;
     bool IsRewardedChainReady() override;
     void ShowRewardedChain(AdCallback onReward) override;
 
@@ -206,11 +165,11 @@ private:
 
     IHouseAdService* houseAdService_ = nullptr;
     bool addHouseAdToChainRewarded_ = false;
-    bool addHouseAdToChainInterstisial_ = false;
+    bool addHouseAdToChainInterstitial_ = false;
     AdCallback onUserEarnedReward_;
     AdTextCallback failedToLoadAnyAd_;
-    AdCallback onInterstisialChainAdShowed_;
-    AdTextCallback onInterstisialChainAdFailed_;
+    AdCallback onInterstitialChainAdShowed_;
+    AdTextCallback onInterstitialChainAdFailed_;
     bool showWithSplash_ = false;
 };
 

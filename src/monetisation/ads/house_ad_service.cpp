@@ -116,10 +116,10 @@ void HouseAdService::SetPriority() {
 void HouseAdService::SetHouseAdToAdNetwork() {
     auto& ads = Service<IAdController>();
     if (serverData_.isEnable) {
-        ads.AddHouseAdToFailOfInterstisial(this);
+        ads.AddHouseAdToFailOfInterstitial(this);
         ads.AddHouseAdToFailOfRewarded(serverData_.isPlayForRewardedToo ? this : nullptr);
     } else {
-        ads.AddHouseAdToFailOfInterstisial(nullptr);
+        ads.AddHouseAdToFailOfInterstitial(nullptr);
     }
 }
 

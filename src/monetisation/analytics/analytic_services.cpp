@@ -118,14 +118,14 @@ void PrimaryAnalyticService::SetPrimaryUserProperty(const std::string& key,
 void PrimaryAnalyticService::TrackAdRevenue(double value, const std::string& adNetwork,
                                             const std::string& adUnit, const std::string& adSource,
                                             AdType adType, const std::string& currency,
-                                            const std::string& percision) {
+                                            const std::string& precision) {
     Event("ad_impression", {Text("ad_platform", adNetwork),
                             Text("ad_source", adSource),
                             Text("ad_unit_name", adUnit),
                             Text("ad_format", std::string(AdTypeName(adType))),
                             {.key = "value", .real = value},
                             Text("currency", currency),
-                            Text("ad_preciseType", percision)});
+                            Text("ad_preciseType", precision)});
 }
 
 void PrimaryAnalyticService::Event(const std::string& name,
@@ -254,15 +254,15 @@ void SecondaryAnalyticService::TrackAdRevenue(double value, const std::string& a
                                               const std::string& adUnit,
                                               const std::string& adSource, AdType adType,
                                               const std::string& currency,
-                                              const std::string& percision) {
-    const bool rewarded = adType == AdType::Rewarded || adType == AdType::RewardedIntersitisal;
+                                              const std::string& precision) {
+    const bool rewarded = adType == AdType::Rewarded || adType == AdType::RewardedInterstitial;
     Write({{"adRevenue",
             {{"revenue", value},
              {"currency", currency},
              {"adNetwork", adNetwork},
              {"adUnitId", adUnit},
              {"adPlacementName", adSource},
-             {"precision", percision},
+             {"precision", precision},
              {"adType", adType == AdType::Banner ? "banner"
                         : rewarded               ? "rewarded"
                                                  : "other"}}}});
@@ -344,9 +344,9 @@ void ZiduAnalyticsService::TrackAdRevenue(const AdRevenue& revenue) {
 void ZiduAnalyticsService::TrackAdRevenue(double value, const std::string& adNetwork,
                                           const std::string& adUnit, const std::string& adSource,
                                           AdType adType, const std::string& currency,
-                                          const std::string& percision) {
+                                          const std::string& precision) {
     ForEach([&](IAnalyticService& service) {
-        service.TrackAdRevenue(value, adNetwork, adUnit, adSource, adType, currency, percision);
+        service.TrackAdRevenue(value, adNetwork, adUnit, adSource, adType, currency, precision);
     });
 }
 void ZiduAnalyticsService::TrackPurchaseRevenue(const AnalyticsValues& values) {

@@ -46,7 +46,7 @@ public:
     void SetPrimaryUserProperty(const std::string& key, const std::string& value) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
-                        const std::string& percision) override;
+                        const std::string& precision) override;
     void TrackPurchaseRevenue(const AnalyticsValues&) override {
         throw NotImplemented("TrackPurchaseRevenue");
     }
@@ -115,7 +115,7 @@ public:
     void SetPrimaryUserProperty(const std::string&, const std::string&) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
-                        const std::string& percision) override;
+                        const std::string& precision) override;
     void TrackPurchaseRevenue(const AnalyticsValues&) override {
         throw NotImplemented("TrackPurchaseRevenue");
     }
@@ -162,7 +162,7 @@ public:
     void SetPrimaryUserProperty(const std::string& key, const std::string& value) override;
     void TrackAdRevenue(double value, const std::string& adNetwork, const std::string& adUnit,
                         const std::string& adSource, AdType adType, const std::string& currency,
-                        const std::string& percision) override;
+                        const std::string& precision) override;
     void TrackPurchaseRevenue(const AnalyticsValues& values) override;
 
     PrimaryAnalyticService primary;

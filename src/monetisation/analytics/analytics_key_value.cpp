@@ -49,8 +49,8 @@ std::string_view AdTypeName(IAnalyticService::AdType type) {
     switch (type) {
         case IAnalyticService::AdType::Banner: return "Banner";
         case IAnalyticService::AdType::Rewarded: return "Rewarded";
-        case IAnalyticService::AdType::Interstisial: return "Interstisial";
-        case IAnalyticService::AdType::RewardedIntersitisal: return "RewardedIntersitisal";
+        case IAnalyticService::AdType::Interstitial: return "Interstisial";
+        case IAnalyticService::AdType::RewardedInterstitial: return "RewardedIntersitisal";
         case IAnalyticService::AdType::AppOpen: return "AppOpen";
     }
     return "Banner";

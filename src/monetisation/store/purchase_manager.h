@@ -31,7 +31,7 @@ public:
     std::int32_t GetUSDToIRRExchangeRate() const override { return usdToIRRExchangeRate; }
     // A rate that is not positive is left out: prices are divided by it.
     void UpdateUSDToIRRExchangeRate(std::int32_t rate) override;
-    const PriceTable& LoadChacheProduct() const override { return prices_; }
+    const PriceTable& CachedPrices() const override { return prices_; }
     float GetUSDPrice(std::string_view productId) const override;
     float GetUSDRoduzarStylePrice(float price) const override {
         return static_cast<float>(usdToIRRExchangeRate) * price;

@@ -65,7 +65,7 @@ struct SendEconomyInAppPurchaseAnalyticsEventSystem
             return;
         }
         const std::string& productId = outcome.Get<OnIAPTransactionPurchaseSuccess>().value->key;
-        const ProductDesc* row = FindPrice(manager->LoadChacheProduct(), productId);
+        const ProductDesc* row = FindPrice(manager->CachedPrices(), productId);
         analytics->SendPurchaseEvent(productId, "", row != nullptr ? row->price : 1000, 0,
                                      manager->purchases().TakeOrderId(productId).value_or(""),
                                      "IRR");
@@ -82,7 +82,7 @@ struct InAppPurchaseSuccessSystem : ReactiveSystem<Added<BuySuccessful>> {
         for (const Entity purchase : purchases) {
             const std::string& productId = purchase.Get<BuySuccessful>().value;
             const ProductDesc* row =
-                prices == nullptr ? nullptr : FindPrice(prices->LoadChacheProduct(), productId);
+                prices == nullptr ? nullptr : FindPrice(prices->CachedPrices(), productId);
             if (row != nullptr) {
                 const float amount = country != nullptr && country->value == "Iran"
                                          ? static_cast<float>(row->price) / kRialsPerAmountUnit

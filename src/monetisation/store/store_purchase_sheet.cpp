@@ -32,7 +32,7 @@ void StorePurchaseSheet::Show() {
     }
     const std::string& id = question->productId;
     set_productId(QString::fromStdString(id));
-    const ProductDesc* row = FindPrice(PurchaseManager::instance(engine()).LoadChacheProduct(), id);
+    const ProductDesc* row = FindPrice(PurchaseManager::instance(engine()).CachedPrices(), id);
     set_price(row != nullptr ? GroupedDigits(row->price) : QString());
     // A product with a name of its own, such as a pass, is shown by it; a pack by what it pays.
     const auto* product =

@@ -29,13 +29,16 @@ struct BackendResult {
 
 using BackendDone = std::function<void(const BackendResult&)>;
 
-// What a declared call gives: its answer, or why there is none.
+// What a declared call gives: its answer, or why there is none (refused by the server, or lost on
+// the way).
 template <class Answer>
 struct BackendReply {
     Answer value{};
     std::optional<BackendError> error;
 
     explicit operator bool() const { return !error; }
+    bool Refused() const { return error && error->IsRefusal(); }
+    bool Lost() const { return error && !error->IsRefusal(); }
 };
 
 // Reads a result as a declared call's answer for `done`: one that is not what the call declares

@@ -1,30 +1,23 @@
 #include "progression/tile_pass/tile_pass_tile_views.h"
 
 #include <QQuickWindow>
-#include <algorithm>
 
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_landing.h"
 #include "progression/tile_pass/tile_pass_references.h"
 #include "progression/tile_pass/tile_pass_service.h"
+#include "progression/tile_pass/tile_pass_track_items.h"
 #include "shell/catalog_keys.h"
-#include "shell/components/transactions.h"
 #include "shell/components/ui.h"
 #include "shell/services/reward_view.h"
-#include "shell/ui_signals.h"
 #include "shell/zidu_app.h"
 
 namespace zidu {
 namespace {
 
-constexpr const char* kIcon = "icon";
 // The slider's fill, which is the plane's flight onto a tile.
 constexpr Seconds kFlight = 1s;
 constexpr Seconds kPlacePlane = 0.01s;
-constexpr Seconds kPopUp = 0.3s;
-// Where the track's rows look for the layer above the on-boarding's dimmer, when the screen's
-// references name none.
-constexpr const char* kHighlightLayer = "TilePassOnBoarding.highlight";
 
 void Show(QQuickItem* item, bool shown) {
     if (item != nullptr) {
@@ -43,25 +36,17 @@ int NextRewardIndex(CoreContext& core) {
     return next != nullptr ? next->value : 0;
 }
 
-bool Claimed(CoreEntity tile) { return tile && tile.Has<TilePassClaimed>(); }
-
-TilePassReferences* References(Engine& engine) { return TilePassReferences::Instance(engine); }
-
 QQuickItem* Plane(Engine& engine) {
-    TilePassReferences* references = References(engine);
+    TilePassReferences* references = TilePassReferencesOf(engine);
     return references != nullptr ? references->plane() : nullptr;
-}
-
-QQuickItem* ScrollRect(Engine& engine) {
-    TilePassReferences* references = References(engine);
-    return references != nullptr ? references->tilePassScrollRect() : nullptr;
 }
 
 void ShowFloating(const QQuickItem* from, QQuickItem& fallback,
                   const ShowTilePassFloatingReward& shown) {
     if (shown.value != nullptr) {
         Service<IRewardView>().ShowFloatingReward(
-            *shown.value, kIcon, from != nullptr ? *const_cast<QQuickItem*>(from) : fallback);
+            *shown.value, kRewardIconProperty,
+            from != nullptr ? *const_cast<QQuickItem*>(from) : fallback);
     }
 }
 
@@ -74,32 +59,6 @@ Task AfterRows(QPointer<TilePassVIPRewardIndexView> view, std::function<void()> 
     if (view) {
         then();
     }
-}
-
-// The layer shows with its popup only: a popup gone without its claim leaves the reward home.
-Task Follow(QPointer<QQuickItem> item, QPointer<QQuickItem> home, QPointer<QQuickItem> layer) {
-    while (item && home && layer) {
-        if (layer->isVisible()) {
-            item->setParentItem(layer);
-            item->setPosition(home->mapToItem(layer, QPointF(0, 0)));
-        } else {
-            item->setParentItem(home);
-            item->setPosition({0, 0});
-        }
-        co_await NextFrame();
-    }
-}
-
-QQuickItem* FindNamed(QQuickItem* item, const QString& name) {
-    if (item == nullptr || item->objectName() == name) {
-        return item;
-    }
-    for (QQuickItem* child : item->childItems()) {
-        if (QQuickItem* found = FindNamed(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -159,7 +118,7 @@ void TilePassRewardIndexView::ShowLook() {
 
 void TilePassRewardIndexView::Given() {
     // Tile 0's free reward is taken with all the others only.
-    if (index() >= 1 && !zidu::Claimed(tile_)) {
+    if (index() >= 1 && !IsTileClaimed(tile_)) {
         Show(freeClaimButton(), true);
     }
 }
@@ -171,11 +130,11 @@ void TilePassRewardIndexView::Claimed() {
 
 void TilePassRewardIndexView::PlaneArrives() {
     PlacePlane();
-    if (!zidu::Claimed(tile_)) {
+    if (!IsTileClaimed(tile_)) {
         Play(activateRewardAnimation());
     }
     // The track follows the plane up, from 1 at its start to 0 at its end.
-    if (const QPointer<QQuickItem> scroll = ScrollRect(engine()); scroll && index() > 0) {
+    if (const QPointer<QQuickItem> scroll = TilePassScrollArea(engine()); scroll && index() > 0) {
         const double to =
             1.0 - static_cast<double>(index()) / TilePassService::instance(engine()).TrackLength();
         Animate(VerticalNormalizedPosition(*scroll), to, kFlight, [scroll](double position) {
@@ -232,7 +191,7 @@ void TilePassRewardIndexView::PlacePlane() {
 
 void TilePassRewardIndexView::Claim() {
     Guard([this] {
-        if (zidu::Claimed(tile_)) {
+        if (IsTileClaimed(tile_)) {
             Show(freeClaimButton(), false);
             return;
         }
@@ -278,11 +237,11 @@ void TilePassVIPRewardIndexView::VipOwned() {
 }
 
 void TilePassVIPRewardIndexView::Given() {
-    if (!core().Has<TilePassVIPActive>() || zidu::Claimed(tile_)) {
+    if (!core().Has<TilePassVIPActive>() || IsTileClaimed(tile_)) {
         return;
     }
     Run(AfterRows(this, [this] {
-        if (!zidu::Claimed(tile_)) {
+        if (!IsTileClaimed(tile_)) {
             Play(activateVIPClaim());
         }
     }));
@@ -295,161 +254,12 @@ void TilePassVIPRewardIndexView::Claimed() {
 
 void TilePassVIPRewardIndexView::Claim() {
     Guard([this] {
-        if (zidu::Claimed(tile_)) {
+        if (IsTileClaimed(tile_)) {
             Show(vipClaimButton(), false);
             return;
         }
         core().Create<TilePassClickClaimIndex>(index()).Raise<TilePassRewardVIP>();
     });
-}
-
-void TilePassRewardView::OnCreate() {
-    core().OnAny<TilePassRewardsInstantiated>(*this, [this] { ShowRewards(); });
-    if (index() == 0) {
-        core().OnAny<TilePassOnBoardingMode>(*this, [this] { Highlight(); });
-        core().OnAnyRemoved<TilePassOnBoardingMode>(*this, [this] { EndHighlight(); });
-        if (core().Has<TilePassOnBoardingMode>()) {
-            Highlight();
-        }
-    }
-    if (core().Has<TilePassRewardsInstantiated>()) {
-        ShowRewards();
-    }
-}
-
-// A box stands for two or more payouts; otherwise the reward's picture and its amount, bare for
-// a currency and after an "x" for one item.
-void TilePassRewardView::ShowRewards() {
-    const TilePassService& pass = TilePassService::instance(engine());
-    if (index() < 0 || index() >= pass.TrackLength()) {
-        return;
-    }
-    struct Lane {
-        CoreEntity tile;
-        const std::string& key;
-        void (TilePassRewardView::*icon)(const QString&);
-        void (TilePassRewardView::*amount)(const QString&);
-        void (TilePassRewardView::*box)(const bool&);
-    };
-    const Lane lanes[] = {
-        {core().EntityWith<&TilePassTransactionFreeIndex::value>(index()),
-         pass.tilePassFreeRewardTransactions[index()], &TilePassRewardView::set_freeIcon,
-         &TilePassRewardView::set_freeAmount, &TilePassRewardView::set_freeBox},
-        {core().EntityWith<&TilePassTransactionVIPIndex::value>(index()),
-         pass.tilePassVipRewardTransactions[index()], &TilePassRewardView::set_vipIcon,
-         &TilePassRewardView::set_vipAmount, &TilePassRewardView::set_vipBox},
-    };
-    for (const Lane& lane : lanes) {
-        if (!lane.tile) {
-            continue;
-        }
-        const bool box = lane.tile.Has<TilePassTransactionBox>();
-        (this->*lane.box)(box);
-        if (box) {
-            (this->*lane.amount)({});
-            continue;
-        }
-        if (const FoundationEntity reward = PassTransaction(foundation(), lane.key)) {
-            const auto* values = reward.Get<Transaction>().values;
-            if (values->HasStaticProperty(kIcon)) {
-                (this->*lane.icon)(
-                    QString::fromStdString(values->GetStaticProperty(kIcon).AsString()));
-            }
-        }
-        if (const auto* currency = lane.tile.Find<TilePassTransactionCurrencyPayout>()) {
-            (this->*lane.amount)(QString::number(currency->amount));
-        } else if (const auto* items = lane.tile.Find<TilePassTransactionItemPayout>();
-                   items != nullptr && items->amount.size() == 1) {
-            (this->*lane.amount)(QString("x%1").arg(items->amount.front()));
-        }
-    }
-}
-
-void TilePassRewardView::ClickNormalReward() {
-    Guard([this] {
-        const CoreEntity tile = core().EntityWith<&TilePassTransactionFreeIndex::value>(index());
-        set_freePopUpText(zidu::Claimed(tile) ? "TilePass.FreeClaim" : "TilePass.FreeLock");
-        OpenPopUp(freeRewardUpwardPopUp(), freeRewardDownwardPopUp());
-    });
-}
-
-void TilePassRewardView::ClickVIPReward() {
-    Guard([this] {
-        if (!core().Has<TilePassVIPActive>()) {
-            SendSignal(Signals::TilePassVIPShop);
-            return;
-        }
-        const CoreEntity tile = core().EntityWith<&TilePassTransactionVIPIndex::value>(index());
-        set_vipPopUpText(zidu::Claimed(tile) ? "TilePass.FreeClaim" : "TilePass.VIPLock");
-        OpenPopUp(vipRewardUpwardPopUp(), vipRewardDownwardPopUp());
-    });
-}
-
-void TilePassRewardView::OpenPopUp(QQuickItem* upward, QQuickItem* downward) {
-    QQuickItem* const track = ScrollRect(engine());
-    const bool below = track != nullptr && IsBottomVisible(*track, *this);
-    const QPointer<QQuickItem> popUp = below ? downward : upward;
-    if (popUp == nullptr) {
-        return;
-    }
-    Animate(popUp->scale(), 1.0, kPopUp, [popUp](qreal scale) {
-        if (popUp) {
-            popUp->setScale(scale);
-        }
-    });
-}
-
-void TilePassRewardView::ClosePopUps() {
-    Guard([this] {
-        for (QQuickItem* item : {freeRewardUpwardPopUp(), freeRewardDownwardPopUp(),
-                                 vipRewardUpwardPopUp(), vipRewardDownwardPopUp()}) {
-            const QPointer<QQuickItem> popUp = item;
-            if (popUp == nullptr || popUp->scale() == 0) {
-                continue;
-            }
-            Animate(popUp->scale(), 0.0, kPopUp, [popUp](qreal scale) {
-                if (popUp) {
-                    popUp->setScale(scale);
-                }
-            });
-        }
-    });
-}
-
-bool TilePassRewardView::IsBottomVisible(const QQuickItem& scrollArea, const QQuickItem& target) {
-    const qreal viewportBottom = scrollArea.mapToScene(QPointF(0, scrollArea.height())).y();
-    const qreal targetBottom = target.mapToScene(QPointF(0, target.height())).y();
-    return targetBottom + target.height() / 2 <= viewportBottom;
-}
-
-// The reward is lifted into the layer above the dimmer and follows its place in the row there,
-// since the track may still be moving under it.
-void TilePassRewardView::Highlight() {
-    QQuickItem* const shown = freeRewardDisplay();
-    if (shown == nullptr || home_ != nullptr) {
-        return;
-    }
-    TilePassReferences* references = References(engine());
-    QPointer<QQuickItem> layer = references != nullptr ? references->bgTop() : nullptr;
-    if (layer == nullptr && window() != nullptr) {
-        layer = FindNamed(window()->contentItem(), kHighlightLayer);
-    }
-    if (layer == nullptr) {
-        return;
-    }
-    home_ = shown->parentItem();
-    const QPointer<QQuickItem> item = shown;
-    const QPointer<QQuickItem> home = home_;
-    following_ = Run(Follow(item, home, layer));
-}
-
-void TilePassRewardView::EndHighlight() {
-    following_.Stop();
-    if (home_ != nullptr && freeRewardDisplay() != nullptr) {
-        freeRewardDisplay()->setParentItem(home_);
-        freeRewardDisplay()->setPosition({0, 0});
-    }
-    home_ = nullptr;
 }
 
 }  // namespace zidu

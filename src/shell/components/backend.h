@@ -21,8 +21,8 @@ struct BackendTitleData : CoreComponent<Unique, AnyAdded> {
     std::map<std::string, std::string> values;
 };
 
-// One per push that the socket delivered, for the frame after it arrived. The value is the push's
-// JSON as the server wrote it.
+// One per push that the socket delivered, as the server declares it, for one frame: a
+// notification's in the frame after it arrived.
 struct BackendNotificationReceived : CoreComponent<DestroyAtCleanup> {
     api::Notification value;
 };

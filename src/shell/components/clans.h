@@ -199,7 +199,7 @@ struct JoinRequestResolved : CoreComponent<> {};
 
 // Suggestions and search: the clans listed, in the server's order, for the lists to show.
 struct RequestSuggestedClan : CoreComponent<DestroyAtCleanup> {};
-struct ResutlSuggestedClan : CoreComponent<DestroyAtCleanup> {
+struct ResultSuggestedClan : CoreComponent<DestroyAtCleanup> {
     std::vector<api::Group> value;
 };
 struct RequestGetGroupsByName : CoreComponent<DestroyAtCleanup> {

@@ -33,8 +33,8 @@ public:
     virtual bool IsAdEnable() const = 0;
     virtual bool IsAdRemoved() const = 0;
     virtual void SetAdRemoved(bool removed) = 0;
-    virtual bool IsInitilized() const = 0;
-    virtual void SetInitilized(bool initialised) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void SetInitialized(bool initialised) = 0;
     virtual const AdCallback& OnInit() const = 0;
     virtual void SetOnInit(AdCallback onInit) = 0;
 
@@ -46,10 +46,10 @@ public:
     virtual std::string GetRewardedInterstitialAdUnitCode(AdPlacementEnum placement) = 0;
 
     virtual void InitializeAdsConsent() = 0;
-    virtual void Initilize() = 0;
+    virtual void Initialize() = 0;
 
-    virtual void RequestAndLoadApOpenAdAd(AdPlacementEnum placement, AdCallback loaded,
-                                          AdTextCallback failed) = 0;
+    virtual void RequestAndLoadAppOpenAd(AdPlacementEnum placement, AdCallback loaded,
+                                         AdTextCallback failed) = 0;
     virtual void ShowAppOpenAd(AdCallback closed) = 0;
     virtual void RequestAndLoadInterstitialAd(AdPlacementEnum placement, AdCallback loaded,
                                               AdTextCallback failed) = 0;
@@ -61,49 +61,48 @@ public:
                                                       AdTextCallback failed) = 0;
     virtual void ShowRewardedInterstitialAd(AdCallback rewarded) = 0;
 
-    virtual void RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(AdCallback success,
-                                                                            AdTextCallback failure,
-                                                                            bool withSplash) = 0;
-    virtual void RequestIntersitisalOrAppOpen(AdCallback success, AdTextCallback failure,
+    virtual void RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(
+        AdCallback success, AdTextCallback failure, bool withSplash) = 0;
+    virtual void RequestInterstitialOrAppOpen(AdCallback success, AdTextCallback failure,
                                               bool withSplash) = 0;
     // The rewarded chain's steps after a format failed to load.
     virtual void VideoFailedToLoad(const std::string& error) = 0;
-    virtual void RewardedInterstisialFailedToLoad(const std::string& error) = 0;
-    virtual void InterstisialFailedToLoad(const std::string& error) = 0;
+    virtual void RewardedInterstitialFailedToLoad(const std::string& error) = 0;
+    virtual void InterstitialFailedToLoad(const std::string& error) = 0;
     virtual void AppOpenFailedToLoad(const std::string& error) = 0;
 
     // Each loads one format and shows it at once, for trying the network out.
     virtual void RequestAndLoadRewardedAdTest() = 0;
-    virtual void RequestAndLoadInterstisialAdTest() = 0;
-    virtual void RequestAndLoadRewardedInterstisialAdTest() = 0;
+    virtual void RequestAndLoadInterstitialAdTest() = 0;
+    virtual void RequestAndLoadRewardedInterstitialAdTest() = 0;
 
     // The splash overlays before an ad: the loading view for a second, after the five-second
     // timer when there is one. Nothing in the game asks for them.
     virtual void ShowInterstitialAdWithSplashPage() = 0;
-    virtual Task WaitAndShowInterstisial() = 0;
+    virtual Task WaitAndShowInterstitial() = 0;
     virtual void PlayAdResult(bool withSplash, AdCallback action) = 0;
     virtual void ShowAdWithSplashPage(AdCallback action) = 0;
-    virtual Task Foo(AdCallback action) = 0;
+    virtual Task CountDownAndShowAd(AdCallback action) = 0;
     virtual Task WaitAndShowAd(AdCallback action) = 0;
 
     // None keeps what the other chain has.
     virtual void AddHouseAdToFailOfRewarded(IHouseAdService* service) = 0;
-    virtual void AddHouseAdToFailOfInterstisial(IHouseAdService* service) = 0;
+    virtual void AddHouseAdToFailOfInterstitial(IHouseAdService* service) = 0;
 
     virtual int BannerHeight() = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
 
-    virtual void PreloadRewardedInterstisialAd() = 0;
-    virtual bool IsRewardedInterstisialAdReady() = 0;
+    virtual void PreloadRewardedInterstitialAd() = 0;
+    virtual bool IsRewardedInterstitialAdReady() = 0;
     virtual void PreloadRewardedAd() = 0;
     virtual bool IsRewardedAdReady() = 0;
     virtual void PreloadInterstitialAd() = 0;
     virtual bool IsInterstitialAdReady() = 0;
 
-    virtual bool IsInterstisialChainReady() = 0;
+    virtual bool IsInterstitialChainReady() = 0;
     // Interstitial, else app-open; calls back on its close. Shows nothing when neither is ready.
-    virtual void ShowInterstisialChain(AdCallback onAdClosed) = 0;
+    virtual void ShowInterstitialChain(AdCallback onAdClosed) = 0;
     virtual bool IsRewardedChainReady() = 0;
     // Rewarded or rewarded interstitial call back on the reward, interstitial or app-open on
     // the close. One that is closed before its reward never calls back.

@@ -37,8 +37,8 @@ public:
     enum class AdType {
         Banner = 0,
         Rewarded = 1,
-        Interstisial = 2,
-        RewardedIntersitisal = 3,
+        Interstitial = 2,
+        RewardedInterstitial = 3,
         AppOpen = 4
     };
 
@@ -62,10 +62,11 @@ public:
     virtual void TrackAdRevenue(double value, const std::string& adNetwork,
                                 const std::string& adUnit, const std::string& adSource,
                                 AdType adType, const std::string& currency,
-                                const std::string& percision) = 0;
+                                const std::string& precision) = 0;
     virtual void TrackPurchaseRevenue(const AnalyticsValues& values) = 0;
 };
 
+// The ad format as the analytics events name it, in the spelling that the stored events keep.
 std::string_view AdTypeName(IAnalyticService::AdType type);
 
 }  // namespace zidu

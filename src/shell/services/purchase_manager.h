@@ -23,7 +23,7 @@ class IZiduPurchaseManager {
 public:
     virtual ~IZiduPurchaseManager() = default;
 
-    virtual const PriceTable& LoadChacheProduct() const = 0;
+    virtual const PriceTable& CachedPrices() const = 0;
     // The product's rial price over the exchange rate.
     virtual float GetUSDPrice(std::string_view productId) const = 0;
     virtual float GetUSDRoduzarStylePrice(float price) const = 0;

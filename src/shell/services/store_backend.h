@@ -4,22 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "protocol/backend/purchases.h"
 #include "shell/services/backend_outcome.h"
 
 namespace zidu {
 
-// A purchase as the store's server keeps it. Of its three ids, the order id names it in the log
-// and in analytics, the purchase token is the credential that consumes it, and the receipt is the
-// signed text that proves it.
-struct StorePurchase {
-    std::string productId;
-    std::string orderId;
-    std::string purchaseToken;  // a credential of the purchase: never written to a log
-    std::string developerPayload;
-    std::string receipt;    // the text that the signature covers
-    std::string signature;  // by the store's key, base64url
-    bool consumed = false;
-};
+// A purchase as the store's server keeps it. Its order id names it in the log and in analytics;
+// its purchase token is a credential, never written to a log.
+using StorePurchase = api::Purchase;
 
 // The store's calls on the backend. Each answers once, on the frame loop, and never throws: with
 // its purchases, or with why there are none (refused by the store, or lost on the way).

@@ -1,5 +1,4 @@
 #include <QDateTime>
-#include <charconv>
 
 #include "economy/timers/timer_builder.h"
 #include "platform/ui/navigation.h"
@@ -10,111 +9,16 @@
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
+#include "shell/stored_text.h"
 #include "shell/systems.h"
+#include "social/boards/leaderboard_list_views.h"
+#include "social/boards/leaderboard_listing.h"
 #include "social/boards/leaderboard_service.h"
 #include "social/boards/leaderboard_views.h"
 #include "social/social_features.h"
 
 namespace zidu {
 namespace {
-
-// The remembered period ends: board name to Unix seconds, as JSON strings.
-nlohmann::json RememberedExpiries() {
-    const std::string text =
-        EconomyServices::Saves().GetString(LocalSettings::LeaderboardExpiryData, "");
-    nlohmann::json expiries =
-        text.empty() ? nlohmann::json::object() : nlohmann::json::parse(text, nullptr, false);
-    return expiries.is_object() ? expiries : nlohmann::json::object();
-}
-
-void Remember(const nlohmann::json& expiries) {
-    EconomyServices::Saves().SetString(LocalSettings::LeaderboardExpiryData, expiries.dump());
-}
-
-std::optional<std::int64_t> ParseLong(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
-               ? std::optional(value)
-               : std::nullopt;
-}
-
-// Points the board's countdown views at its period timer, which each listing makes anew. Until a
-// listing has named the period's end there is nothing to count down: a timer made here would count
-// up from zero, and so would one that an earlier version left in the save file.
-void AttachTimerViews(std::string_view boardName) {
-    const std::string id = LeaderboardService::GetLeaderboardTimerName(boardName);
-    if (!EconomyServices::TimerService().HasTimer(id)) {
-        return;
-    }
-    const EconomyTimerBuilder timer = EconomyServices::TimerService().GetTimer(id, 0, false);
-    if (timer.entity().Has<EconomyTimerAscending>()) {
-        timer.Destroy();
-        return;
-    }
-    for (LeaderboardTimerView* view : LeaderboardService::instance().leaderboardTimerViews) {
-        if (view->SelectedLeaderboardLowerCase() == boardName) {
-            timer.AddView(view);
-        }
-    }
-}
-
-// The player's record in the board's period that ended at `ended`, in Unix seconds.
-Task OwnRecordOfPeriod(const std::string& name, std::int64_t ended,
-                       BackendOutcome<BoardRecordList>& result) {
-    return Service<IBoards>().List(name, ended, {Service<IAccounts>().PlayerId()}, 1, result);
-}
-
-void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {
-    std::vector<std::string> ids;
-    ids.reserve(records.size());
-    for (const BoardRecordRef& record : records) {
-        ids.push_back(record->ownerId);
-    }
-    Engine::Current().detached.Run([](CoreEntity board, std::vector<std::string> ids) -> Task {
-        BackendOutcome<std::map<std::string, std::optional<std::string>>> urls;
-        co_await Service<IAccounts>().AvatarUrls(std::move(ids), urls);
-        if (!urls) {
-            Log::Warning("The profiles of a board could not be read: {}", urls.error->message);
-        } else if (board) {
-            board.Replace<LeaderboardMembersAvatarURL>(urls.value);
-        }
-    }(board, std::move(ids)));
-}
-
-void OnListing(CoreEntity board, const std::string& name, const BoardRecordList& list) {
-    if (!board) {
-        return;
-    }
-    CoreContext& core = Contexts::SharedInstance().core;
-    Engine& engine = Engine::Current();
-    board.Replace<LeaderboardEntries>(list.records);
-    const auto expiry = ExpiryUnixText(list.expiryTime);
-    if (expiry) {
-        const CoreEntity current =
-            core.EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(name);
-        (current ? current : core.Create()).Replace<CurrentLeaderboardExpiryTime>(name, *expiry);
-        LeaderboardService::instance().CheckLeaderboardExpiryTime(name);
-
-        // On the server's clock, which ends the period: counted on a device's clock that runs
-        // ahead, it would reach zero while the server still lists the same period.
-        const double now =
-            list.serverTimeMs
-                ? static_cast<double>(*list.serverTimeMs) / 1000
-                : std::chrono::duration<double>(engine.clock.UtcNow().time_since_epoch()).count();
-        const double remaining = static_cast<double>(*ParseLong(*expiry)) - now;
-        const std::string timer = LeaderboardService::GetLeaderboardTimerName(name);
-        if (EconomyServices::TimerService().HasTimer(timer)) {
-            EconomyServices::TimerService().DestroyTimer(timer);
-        }
-        EconomyServices::TimerService().GetTimer(timer, remaining, true);
-        AttachTimerViews(name);
-    }
-    for (const BoardRecordRef& record : list.records) {
-        core.Create<LeaderboardRecord>(record);
-    }
-    ReadMembersProfiles(board, list.records);
-}
 
 // Lists the top of each requested board; a board asked for again is a refresh.
 struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
@@ -134,7 +38,7 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
                 Log::Warning("The board {} could not be listed: {}", name, listed.error->message);
                 co_return;
             }
-            OnListing(board, name, listed.value);
+            ApplyListing(board, name, listed.value);
         }(board, name, config.maxResultCount));
     }
 };
@@ -171,7 +75,7 @@ struct CreateRestLeaderboardEntriesSystem : OnProfilesOfABoard<CreateRestLeaderb
             return;
         }
         for (const BoardRecordRef& record : records) {
-            if (const auto rank = ParseLong(record->rank); rank && *rank >= 4) {
+            if (const auto rank = FromStoredText<std::int64_t>(record->rank); rank && *rank >= 4) {
                 kept.push_back(record);
             }
         }
@@ -220,8 +124,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
 };
 
 // Once a board's container is linked, its tab's countdown follows the period timer.
-struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
-    : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
+struct AttachTimerViewsSystem : ReactiveSystem<Added<LeaderboardOnInstantiated>> {
     void Execute(Entity linked) {
         const std::string& name = linked.Get<LeaderboardOnInstantiated>().leaderboardName;
         const LeaderboardConfigInstance* config = LeaderboardService::instance().ConfigOf(name);
@@ -232,8 +135,7 @@ struct AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem
 };
 
 // The listing path: a period end other than the remembered one names an ended period.
-struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
-    : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
+struct CheckEndedPeriodOnListingSystem : ReactiveSystem<Added<CheckLeaderboardExpiry>> {
     void Execute(Entity check) {
         const std::string name = check.Get<CheckLeaderboardExpiry>().leaderboardName;
         const std::string current = check.Get<CheckLeaderboardExpiry>().expiryTime;
@@ -244,7 +146,7 @@ struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
             service.SaveLeaderboardExpiryOnPrefs(name, current);
             return;
         }
-        const auto ended = ParseLong(member->get<std::string>());
+        const auto ended = FromStoredText<std::int64_t>(member->get<std::string>());
         if (member->get<std::string>() == current) {
             return;
         }
@@ -267,18 +169,16 @@ struct ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem
     }
 };
 
-struct SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem
-    : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
+struct RememberExpirySystem : ReactiveSystem<Added<SaveLeaderboardExpiryOnPrefs>> {
     void Execute(Entity request) {
         nlohmann::json expiries = RememberedExpiries();
         expiries[request.Get<SaveLeaderboardExpiryOnPrefs>().leaderboardName] =
             request.Get<SaveLeaderboardExpiryOnPrefs>().expiryTime;
-        Remember(expiries);
+        RememberExpiries(expiries);
     }
 };
 
-struct DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem
-    : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
+struct ForgetExpirySystem : ReactiveSystem<Added<DeleteLeaderboardExpiryFromPrefs>> {
     void Execute(Entity request) {
         const auto& forget = request.Get<DeleteLeaderboardExpiryFromPrefs>();
         nlohmann::json expiries = RememberedExpiries();
@@ -287,13 +187,12 @@ struct DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSyst
             (forget.onlyExpiry.empty() || *member == forget.onlyExpiry)) {
             expiries.erase(member);
         }
-        Remember(expiries);
+        RememberExpiries(expiries);
     }
 };
 
 // A board entity is shown by the container of its name.
-struct LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem
-    : ReactiveSystem<Added<Leaderboard>> {
+struct LinkBoardToContainerSystem : ReactiveSystem<Added<Leaderboard>> {
     void Execute(Entity board) {
         const std::string& name = board.Get<Leaderboard>().value;
         for (LeaderboardContainerView* container :
@@ -307,8 +206,7 @@ struct LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiated
 };
 
 // The start-up path: periods that ended while the game was closed queue their prizes.
-struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
-    : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
+struct CheckEndedPeriodsAtStartSystem : ReactiveSystem<Added<CheckInitialLeaderboardExpiry>> {
     void Execute(Entity) {
         const nlohmann::json remembered = RememberedExpiries();
         if (remembered.empty()) {
@@ -323,7 +221,7 @@ struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
             if (!config.hasPublicView || member == remembered.end() || !member->is_string()) {
                 continue;
             }
-            const auto ended = ParseLong(member->get<std::string>());
+            const auto ended = FromStoredText<std::int64_t>(member->get<std::string>());
             if (!ended || *ended > now) {
                 continue;
             }
@@ -344,8 +242,7 @@ struct ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem
     }
 };
 
-struct CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem
-    : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
+struct ShowPrizePopUpSystem : ReactiveSystem<Added<LeaderboardRewardPopUpCache>> {
     bool Filter(Entity cache) {
         return cache.Has<LeaderboardRewardPopUpCache>() &&
                !cache.Get<LeaderboardRewardPopUpCache>().value.empty();
@@ -359,16 +256,11 @@ struct CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem
 }  // namespace
 
 Feature LeaderboardFeature() {
-    return Feature::Of<
-        RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
-        CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
-        AddsLeaderboardTimerViewLeaderboardTabInstantiatedSystem,
-        ChecksForPreviousLeaderboardRewardCurrentLeaderboardExpiryTimeSystem,
-        SavesLeaderboardExpiryTimeOnPrefsSaveLeaderboardExpiryOnPrefsSystem,
-        DeletesLeaderboardExpiryTimeFromPrefsDeleteLeaderboardExpiryFromPrefsSystem,
-        LinksLeaderboardEntityToLeaderboardContainerViewLeaderboardOnInstantiatedSystem,
-        ChecksAllLeaderboardExpiriesCheckInitialLeaderboardExpirySystem,
-        CallsLeaderboardRewardPopUpLeaderboardRewardPopUpCacheSystem>();
+    return Feature::Of<RequestLeaderboardSystem, CreateTop3LeaderboardsEntitiesSystem,
+                       CreateRestLeaderboardEntriesSystem, RequestSelfPlayerLeaderboardSystem,
+                       AttachTimerViewsSystem, CheckEndedPeriodOnListingSystem,
+                       RememberExpirySystem, ForgetExpirySystem, LinkBoardToContainerSystem,
+                       CheckEndedPeriodsAtStartSystem, ShowPrizePopUpSystem>();
 }
 
 }  // namespace zidu

@@ -1,7 +1,6 @@
 #include "social/boards/leaderboard_service.h"
 
 #include <QDateTime>
-#include <charconv>
 
 #include "shell/catalog_keys.h"
 #include "shell/components/leaderboards.h"
@@ -10,6 +9,7 @@
 #include "shell/services/boards.h"
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
+#include "shell/stored_text.h"
 
 namespace zidu {
 namespace {
@@ -19,15 +19,6 @@ namespace {
 constexpr Seconds kInitialExpiryCheckDelay{3};
 // The periods of a board whose paid prizes are remembered; older ones can no longer come back.
 constexpr size_t kPaidPeriodsKept = 12;
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size() || text.empty()) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 nlohmann::json ReadObject(SaveKey key) {
     const std::string text = EconomyServices::Saves().GetString(key, "");
@@ -153,7 +144,7 @@ Task LeaderboardService::Submit(LeaderboardConfigInstance board, int value) {
             co_return;
         }
         if (!own.value.records.empty()) {
-            if (const auto score = ParseInt(own.value.records.front()->score)) {
+            if (const auto score = FromStoredText<int>(own.value.records.front()->score)) {
                 finalValue = *score + value;
             }
         }
@@ -178,7 +169,7 @@ void LeaderboardService::CheckLeaderboardExpiryTime(std::string leaderboardName)
 
 std::optional<EconomyVirtualTransaction> LeaderboardService::GetTransactionFromRecord(
     const BoardRecord& record, std::string_view leaderboardName) const {
-    const auto rank = ParseInt(record.rank);
+    const auto rank = FromStoredText<int>(record.rank);
     const auto table = std::ranges::find(leaderboardConfig.leaderboardRewardData, leaderboardName,
                                          &LeaderboardRewardData::selectedLeaderboard);
     if (!rank || table == leaderboardConfig.leaderboardRewardData.end()) {

@@ -14,13 +14,11 @@
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 #include "shell/services/tooltip_service.h"
+#include "social/boards/leaderboard_list_views.h"
 #include "social/boards/leaderboard_service.h"
 
 namespace zidu {
 namespace {
-
-// How long the report's thanks stay up, in seconds of game time.
-constexpr Seconds kReportThanksSeconds{2};
 
 bool IsBlank(std::string_view text) {
     return std::ranges::all_of(text,
@@ -45,6 +43,8 @@ QString PictureOf(std::string_view key, std::string_view fallback) {
 
 LeaderboardService& Boards() { return LeaderboardService::instance(); }
 
+}  // namespace
+
 // The payout that a prize icon shows: the last one's amount and picture.
 std::pair<QString, QString> PrizeLabel(const EconomyVirtualTransaction& prize) {
     std::pair<QString, QString> label;
@@ -59,8 +59,6 @@ std::pair<QString, QString> PrizeLabel(const EconomyVirtualTransaction& prize) {
     }
     return label;
 }
-
-}  // namespace
 
 void ZiduLeaderboardAvatarService::GetAvatar(std::string_view avatarKey, Result result) {
     result(PictureOf(avatarKey, CatalogKeys::Items::avatar_1));
@@ -291,231 +289,6 @@ void Top3PlayerView::OnCreate() {
     if (containerView()) {
         containerView()->AddStaticEntryView(this);
     }
-}
-
-// The container.
-
-void LeaderboardContainerView::OnCreate() {
-    core().OnAny<InstantiateLeaderboardEntries>(
-        *this, [this](const InstantiateLeaderboardEntries& rest) {
-            OnAnyInstantiateLeaderboardEntries(rest.leaderboardEntries, rest.leaderboardEnumValue);
-        });
-    LeaderboardService& service = Boards();
-    if (timerView()) {
-        registeredTimer_ = timerView();
-        service.leaderboardTimerViews.push_back(timerView());
-    }
-    service.leaderboardContainers.push_back(this);
-    registered_ = true;
-}
-
-LeaderboardContainerView::~LeaderboardContainerView() {
-    // The service holds the views by plain pointers, which must not outlive them.
-    if (!registered_) {
-        return;
-    }
-    if (auto* service = LeaderboardService::TryInstance(engine())) {
-        std::erase(service->leaderboardContainers, this);
-        std::erase(service->leaderboardTimerViews, registeredTimer_);
-    }
-}
-
-void LeaderboardContainerView::AddStaticEntryView(LeaderboardEntryView* view) {
-    staticEntryViews_.emplace_back(view);
-}
-
-void LeaderboardContainerView::InitListener(CoreEntity leaderboardEntity) {
-    leaderboardEntity_ = leaderboardEntity;
-    leaderboardEntity.On<DeleteLeaderboardEntries>(*this, [this] { OnDeleteLeaderboardEntries(); });
-    core().Create<LeaderboardOnInstantiated>(SelectedLeaderboardText());
-}
-
-void LeaderboardContainerView::OnAnyInstantiateLeaderboardEntries(
-    const std::vector<BoardRecordRef>& records, const std::string& boardName) {
-    if (boardName != SelectedLeaderboardText() || !entryTemplate() ||
-        !leaderboardEntryInstantiationTarget()) {
-        return;
-    }
-    leaderboardEntries_.clear();
-    const std::string userId = Service<IAccounts>().PlayerId();
-    try {
-        for (const BoardRecordRef& record : records) {
-            const bool own = record->ownerId == userId;
-            QQmlComponent* itemTemplate =
-                own && selfEntryTemplate() ? selfEntryTemplate() : entryTemplate();
-            auto& row = Instantiate<LeaderboardEntryView>(*itemTemplate,
-                                                          *leaderboardEntryInstantiationTarget());
-            const CoreEntity entity = core().EntityWith<&LeaderboardRecord::value>(record);
-            row.SetValues(record, boardName);
-            if (row.tooltip()) {
-                row.tooltip()->InitListener(entity);
-                leaderboardEntries_.emplace_back(row.tooltip());
-            }
-            if (own) {
-                set_ownRow(&row);
-                connect(&row, &QObject::destroyed, this, [this, gone = &row] {
-                    if (ownRow() == gone) {
-                        set_ownRow(nullptr);
-                    }
-                });
-            }
-            if (own && staticSelfEntryView()) {
-                staticSelfEntryView()->SetValues(record, boardName);
-                staticSelfEntryView()->set_hasRecord(true);
-                // The same record entity as the row's; whichever binding came first stays.
-                if (auto* ownTip = staticSelfEntryView()->tooltip()) {
-                    ownTip->InitListener(entity);
-                }
-            }
-        }
-    } catch (const std::exception& error) {
-        Log::Error("The rows of board {} stopped: {}", boardName, error.what());
-    }
-    set_rows(static_cast<int>(leaderboardEntries_.size()));
-}
-
-void LeaderboardContainerView::OnDeleteLeaderboardEntries() {
-    for (const auto& row : leaderboardEntries_) {
-        // The row's object is the tooltip's parent.
-        if (row) {
-            row->DestroyEntryAndEntity();
-            if (auto* entry = qobject_cast<View*>(row->parentItem())) {
-                entry->Destroy();
-            }
-        }
-    }
-    leaderboardEntries_.clear();
-    set_rows(0);
-    set_ownRow(nullptr);
-    // Fixed views keep nothing of the period that was shown.
-    for (const auto& view : staticEntryViews_) {
-        if (view) {
-            if (view->tooltip()) {
-                view->tooltip()->ClearEntryAndEntity();
-            }
-            view->Blank();
-            if (auto* self = qobject_cast<SelfLeaderboardEntryView*>(view.data())) {
-                self->set_hasRecord(false);
-            }
-        }
-    }
-}
-
-// The own row's visibility.
-
-bool IsFullyOutsideViewport(const QRectF& viewport, const QRectF& object, double margin) {
-    // Screen y grows downwards: "above" is a smaller y.
-    return object.bottom() < viewport.top() - margin || object.top() > viewport.bottom() + margin ||
-           object.right() < viewport.left() - margin || object.left() > viewport.right() + margin;
-}
-
-bool ScrollVisibilityController::IsFullyOutsideViewport(const QQuickItem* object) const {
-    if (scrollRect() == nullptr || object == nullptr) {
-        return true;
-    }
-    const auto inScene = [](const QQuickItem& item) {
-        return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
-    };
-    return zidu::IsFullyOutsideViewport(inScene(*scrollRect()), inScene(*object),
-                                        visibilityOffset());
-}
-
-void ScrollVisibilityController::OnCreate() {
-    if (scrollRect() == nullptr) {
-        Log::Error("ScrollRect is not assigned!");
-        return;
-    }
-    for (const char* moved : {SIGNAL(contentXChanged()), SIGNAL(contentYChanged())}) {
-        connect(scrollRect(), moved, this, SLOT(OnScrolled()));
-    }
-}
-
-void ScrollVisibilityController::OnScrolled() {
-    Guard([this] { set_alpha(IsFullyOutsideViewport(objRect()) ? 1.0 : 0.0); });
-}
-
-// The page.
-
-void LeaderboardHandler::requestLeaderboards() {
-    Guard([] { Boards().RequestLeaderboards(); });
-}
-
-void LeaderboardHandler::HideAllLeaderboardToolTip() {
-    Guard([] { Boards().HideAllLeaderboardTooltips(); });
-}
-
-void LeaderboardRewardView::ShowNextLeaderboardView() {
-    Guard([this] {
-        if (!core().Has<LeaderboardRewardPopUpCache>()) {
-            return;
-        }
-        // Taken off the queue without a new signal.
-        auto& queue =
-            const_cast<LeaderboardRewardPopUpCache&>(core().Get<LeaderboardRewardPopUpCache>())
-                .value;
-        if (queue.empty()) {
-            return;
-        }
-        auto [record, name] = queue.front();
-        queue.erase(queue.begin());
-        record_ = record;
-        boardName_ = name;
-        set_showing(true);
-        rewardTransaction_ = Boards().GetTransactionFromRecord(*record, name);
-        std::string title = "Leaderboard" + name;
-        title[11] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[11])));
-        set_leaderboardEvent(QString::fromStdString(title));
-        if (rewardTransaction_) {
-            const auto [amount, icon] = PrizeLabel(*rewardTransaction_);
-            set_rewardText(amount);
-            set_rewardIcon(icon);
-        }
-    });
-}
-
-void LeaderboardRewardView::GrantAndShowReward() {
-    Guard([this] {
-        if (!record_ || !rewardTransaction_) {
-            return;
-        }
-        const auto expiry = ExpiryUnixText(*record_);
-        LeaderboardService& service = Boards();
-        // Once per period, whichever of the listing and this popup comes first.
-        if (expiry && !service.IsPrizePaid(boardName_, *expiry)) {
-            service.MarkPrizePaid(boardName_, *expiry);
-            if (const auto* transaction = rewardTransaction_->Transaction()) {
-                EconomyServices::TransactionService().PurchaseTransaction(*transaction);
-                Service<IRewardView>().ShowReward(*transaction,
-                                                  CatalogKeys::StaticProperties::LeaderboardIcon);
-            }
-        }
-        service.DeleteLeaderboardExpiryFromPrefs(boardName_, expiry.value_or(""));
-        set_showing(false);
-        record_.reset();
-        rewardTransaction_.reset();
-    });
-}
-
-void LeaderboardReportView::ShowThanks() {
-    Guard([this] {
-        set_thanksShown(true);
-        // Not cut short when the thanks are left: the popup still closes.
-        After(kReportThanksSeconds, [this] {
-            set_thanksShown(false);
-            Navigation::instance().Send(Stream(Signals::HideLeaderboardReport));
-        });
-    });
-}
-
-void LeaderboardRewardToolTipView::ShowLeaderboardView() {
-    Guard([this] {
-        const EconomyVirtualTransaction prize{transactionKey().toStdString(), {}, {}};
-        if (const auto* transaction = prize.Transaction()) {
-            Service<ITooltipService>().ShowRewardTooltip(
-                *transaction, CatalogKeys::StaticProperties::LeaderboardIcon, this,
-                TooltipType::RewardTopCenter);
-        }
-    });
 }
 
 }  // namespace zidu

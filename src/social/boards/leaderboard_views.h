@@ -12,6 +12,9 @@
 #include "shell/services/boards.h"
 #include "shell/zidu_app.h"
 
+// The list view that the rows belong to, which their properties name.
+Q_MOC_INCLUDE("social/boards/leaderboard_list_views.h")
+
 namespace zidu {
 
 class LeaderboardContainerView;
@@ -150,116 +153,7 @@ protected:
     void OnCreate() override;
 };
 
-// The list of one board.
-class LeaderboardContainerView : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-    ZIDU_PROPERTY(QString, selectedLeaderboard)
-    ZIDU_PROPERTY(QQmlComponent*, entryTemplate, nullptr)
-    ZIDU_PROPERTY(QQmlComponent*, selfEntryTemplate, nullptr)
-    ZIDU_PROPERTY(QQuickItem*, leaderboardEntryInstantiationTarget, nullptr)
-    ZIDU_PROPERTY(LeaderboardTimerView*, timerView, nullptr)
-    ZIDU_PROPERTY(SelfLeaderboardEntryView*, staticSelfEntryView, nullptr)
-    ZIDU_PROPERTY(int, rows)
-    // The player's own row among the rows, while there is one.
-    ZIDU_PROPERTY(QQuickItem*, ownRow, nullptr)
-
-public:
-    const std::string SelectedLeaderboardText() const {
-        return selectedLeaderboard().toStdString();
-    }
-    // The fixed views bound to record entities, which a refresh unbinds and blanks.
-    void AddStaticEntryView(LeaderboardEntryView* view);
-    void InitListener(CoreEntity leaderboardEntity);
-    ~LeaderboardContainerView() override;
-
-protected:
-    void OnCreate() override;
-
-private:
-    void OnAnyInstantiateLeaderboardEntries(const std::vector<BoardRecordRef>& records,
-                                            const std::string& boardName);
-    void OnDeleteLeaderboardEntries();
-
-    CoreEntity leaderboardEntity_;
-    LeaderboardTimerView* registeredTimer_ = nullptr;
-    bool registered_ = false;
-    std::vector<QPointer<LeaderboardEntryToolTipView>> leaderboardEntries_;
-    std::vector<QPointer<LeaderboardEntryView>> staticEntryViews_;
-};
-
-// Whether `object` lies wholly outside `viewport` widened by `margin` on every side, both in scene
-// coordinates; an edge on the widened border is not outside.
-bool IsFullyOutsideViewport(const QRectF& viewport, const QRectF& object, double margin);
-
-// Shows the fixed own row only while the player's row in the list is scrolled out of sight: at
-// each move of the list, `alpha` is 1 when `objRect` lies wholly outside the list's viewport, or
-// when there is no such row, and 0 otherwise. Nothing is set before the first move.
-class ScrollVisibilityController : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-    ZIDU_PROPERTY(QQuickItem*, scrollRect, nullptr)  // a Flickable, which is its own viewport
-    ZIDU_PROPERTY(QQuickItem*, objRect, nullptr)
-    ZIDU_PROPERTY(double, visibilityOffset, 0.0)
-    ZIDU_PROPERTY(double, alpha, 1.0)
-
-public:
-    bool IsFullyOutsideViewport(const QQuickItem* object) const;
-
-protected:
-    void OnCreate() override;
-
-private:
-    Q_SLOT void OnScrolled();
-};
-
-// The page's two actions.
-class LeaderboardHandler : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    Q_INVOKABLE void requestLeaderboards();
-    Q_INVOKABLE void HideAllLeaderboardToolTip();
-};
-
-// The popup that pays the prize of a period that ended while the game was closed.
-class LeaderboardRewardView : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-    ZIDU_PROPERTY(QString, leaderboardEvent)  // the title's table entry, "LeaderboardWeekly"
-    ZIDU_PROPERTY(QString, rewardText)
-    ZIDU_PROPERTY(QString, rewardIcon)
-    ZIDU_PROPERTY(bool, showing)  // a prize is on show, to be claimed
-
-public:
-    Q_INVOKABLE void ShowNextLeaderboardView();
-    Q_INVOKABLE void GrantAndShowReward();
-
-private:
-    BoardRecordRef record_;
-    std::string boardName_;
-    std::optional<EconomyVirtualTransaction> rewardTransaction_;
-};
-
-// The report popup's thanks, which close the popup 2 seconds after they show; sends nothing.
-class LeaderboardReportView : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-    ZIDU_PROPERTY(bool, thanksShown)
-
-public:
-    Q_INVOKABLE void ShowThanks();
-};
-
-// A prize icon, which opens the prize's tooltip.
-class LeaderboardRewardToolTipView : public SceneView {
-    Q_OBJECT
-    QML_ELEMENT
-    ZIDU_PROPERTY(QString, transactionKey)
-
-public:
-    Q_INVOKABLE void ShowLeaderboardView();
-};
+// The payout that a prize icon shows: the last one's amount and picture.
+std::pair<QString, QString> PrizeLabel(const EconomyVirtualTransaction& prize);
 
 }  // namespace zidu

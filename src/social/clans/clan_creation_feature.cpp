@@ -82,7 +82,7 @@ struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
     }
 };
 
-struct SendsNotEnoughCurrencySignalOnVirtualTransactionPurchaseFailedSystem
+struct SignalNotEnoughCurrencyForClanSystem
     : ReactiveSystem<Added<OnVirtualTransactionPurchaseFailure>> {
     bool Filter(Entity entity) {
         const auto* transaction = entity.Get<OnVirtualTransactionPurchaseFailure>().value;
@@ -97,8 +97,6 @@ Feature ClanCreationFeature() {
     return Feature::Of<RequestCreateClanWithSuccessPaySystem, CreateClanSystem>();
 }
 
-Feature ZiduClanFeature() {
-    return Feature::Of<SendsNotEnoughCurrencySignalOnVirtualTransactionPurchaseFailedSystem>();
-}
+Feature ZiduClanFeature() { return Feature::Of<SignalNotEnoughCurrencyForClanSystem>(); }
 
 }  // namespace zidu

@@ -1,10 +1,9 @@
 // The members of the player's clan, loaded once and kept in step by the chat's notices.
 
-#include <charconv>
-
 #include "shell/services/accounts.h"
 #include "shell/services/boards.h"
 #include "shell/services/clans.h"
+#include "shell/stored_text.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
 #include "social/clans/clan_members.h"
@@ -52,20 +51,12 @@ Task LoadMembers(CoreContext* core, std::string clanId) {
     core->Create<RequestLoadClanMembersStatistics>(listed);
 }
 
-// A score as the board writes it: decimal text within 32 bits, or none.
-std::optional<std::int32_t> Score(const std::string& text) {
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc{} && end == text.data() + text.size() && !text.empty()
-               ? std::optional(value)
-               : std::nullopt;
-}
-
 // Each listed owner's score goes to all of that user's member entities: the own clan's and a
 // viewed clan's alike.
 void ApplyScores(CoreContext& core, const BoardRecordList& listed) {
     for (const BoardRecordRef& record : listed.ownerRecords) {
-        const auto score = Score(record->score);
+        // A score that is not decimal text within 32 bits is passed over.
+        const auto score = FromStoredText<std::int32_t>(record->score);
         if (!score) {
             continue;
         }
@@ -105,7 +96,7 @@ struct RefreshClanMember : ReactiveSystem<Added<RefreshClanMembers>> {
     void Execute(Entity clan) { engine.detached.Run(LoadMembers(&core, clan.Get<Clan>().clanId)); }
 };
 
-struct LoadClanMemberStatisticssSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
+struct LoadClanMemberStatisticsSystem : ReactiveSystem<Added<RequestLoadClanMembersStatistics>> {
     void Execute(Entity request) {
         const auto& owners = request.Get<RequestLoadClanMembersStatistics>().values;
         if (owners.empty()) {
@@ -134,7 +125,7 @@ struct DestroyClanMemberWithLeaveSystem : ReactiveSystem<Removed<MyClan>> {
 
 Feature ClanMembersFeature() {
     return Feature::Of<RefreshClanMemberOnMembershipMessageSystem, LoadClanMembersSystem,
-                       RefreshClanMember, LoadClanMemberStatisticssSystem>();
+                       RefreshClanMember, LoadClanMemberStatisticsSystem>();
 }
 
 Feature ClanMembersLeaveFeature() { return Feature::Of<DestroyClanMemberWithLeaveSystem>(); }

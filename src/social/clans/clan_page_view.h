@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/components/clans.h"
 #include "shell/scene_view.h"
 
 namespace zidu {
@@ -81,6 +82,13 @@ private:
     // them each frame while it shows; the writers skip values that did not change.
     Task Follow();
     void Read();
+    // The listed clans, for a player with none; the clan's own panels are emptied.
+    void ShowClanList(CoreContext& world);
+    // The members with the actions that the player's role `own` has on each.
+    void ShowMembers(CoreContext& world, clan::RolesEnum own);
+    // The messages that the player may see, oldest first.
+    QVariantList MessageRows(CoreContext& world, clan::RolesEnum own);
+    void ShowMessageTooltip(CoreContext& world, const QVariantList& messages);
     template <class Request>
     void Ask(const QString& userId);
     template <class Request>

@@ -45,19 +45,19 @@ struct RequestSuggestedClanSystem : ReactiveSystem<Added<RequestSuggestedClan>> 
             BackendOutcome<std::vector<api::Group>> found;
             co_await Clans().Find("", found);
             if (Answered(found, "LoadSuggestedClan")) {
-                world->Create<ResutlSuggestedClan>(std::move(found.value));
+                world->Create<ResultSuggestedClan>(std::move(found.value));
             }
         }(&core));
     }
 };
 
-struct ResultSuggestedClanSystem : ReactiveSystem<Added<ResutlSuggestedClan>> {
+struct ResultSuggestedClanSystem : ReactiveSystem<Added<ResultSuggestedClan>> {
     void Execute(Entity result) {
         // Rows already shown stay, so the list may repeat a clan.
         std::vector<std::string> shown = core.Has<SuggestedClans>()
                                              ? core.Get<SuggestedClans>().values
                                              : std::vector<std::string>();
-        for (std::string& id : MirrorListed(core, result.Get<ResutlSuggestedClan>().value, false)) {
+        for (std::string& id : MirrorListed(core, result.Get<ResultSuggestedClan>().value, false)) {
             shown.push_back(std::move(id));
         }
         core.Replace<SuggestedClans>(std::move(shown));

@@ -1,12 +1,11 @@
 #include "social/clans/clan_service.h"
 
-#include <charconv>
-
 #include "economy/catalog/catalog_items.h"
 #include "platform/engine/log.h"
 #include "platform/ui/localization.h"
 #include "shell/components/clans.h"
 #include "shell/config/package_config.h"
+#include "shell/stored_text.h"
 
 namespace zidu {
 
@@ -24,11 +23,7 @@ ClanService::ClanService()
     : clanConfig(PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO")),
       provinces(PackageConfigSO::Load<IranProvinceSo>("IranProvince")) {}
 
-int ParseBadge(std::string_view text) {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+int ParseBadge(std::string_view text) { return FromStoredText<int>(text).value_or(0); }
 
 std::optional<QString> ClanService::GetBadgeSprite(int index) const {
     if (index < 0 || static_cast<size_t>(index) >= clanConfig.badgeSprites.size()) {

@@ -58,7 +58,7 @@ TEST_F(AdsTest, FailedPreloadsWaitLongerUpToAMinuteAndASuccessStartsOver) {
 
 TEST_F(AdsTest, AnAppOpenAdExpiresAfterFourHoursAndTurnOffAdOnlyStopsTheOneOnComingBack) {
     Start();
-    ASSERT_TRUE(controller->IsInterstisialChainReady());
+    ASSERT_TRUE(controller->IsInterstitialChainReady());
 
     controller->TurnOffAd();
     engine.SetPaused(true);
@@ -66,7 +66,7 @@ TEST_F(AdsTest, AnAppOpenAdExpiresAfterFourHoursAndTurnOffAdOnlyStopsTheOneOnCom
     Step();
     EXPECT_EQ(OnScreen(), std::nullopt);
     int closes = 0;
-    controller->ShowInterstisialChain([&] { ++closes; });
+    controller->ShowInterstitialChain([&] { ++closes; });
     Step();
     EXPECT_EQ(OnScreen(), AdFormat::AppOpen);
     WatchAndClose(6s);
@@ -82,7 +82,7 @@ TEST_F(AdsTest, AnAppOpenAdExpiresAfterFourHoursAndTurnOffAdOnlyStopsTheOneOnCom
 
     Step();
     wallClock->Advance(4h);
-    EXPECT_FALSE(controller->IsInterstisialChainReady());
+    EXPECT_FALSE(controller->IsInterstitialChainReady());
     EXPECT_FALSE(controller->IsRewardedChainReady());
     engine.SetPaused(true);
     engine.SetPaused(false);
@@ -131,7 +131,7 @@ TEST_F(AdsTest, TheRewardedChainFallsBackFormatByFormatAndEndsWithAHouseAd) {
         for (const Seconds watched : {6s, 16s}) {
             int paid = 0;
             std::vector<std::string> failures;
-            controller->RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(
+            controller->RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(
                 [&] { ++paid; }, [&](const std::string& error) { failures.push_back(error); },
                 false);
             Step(6);
@@ -186,8 +186,8 @@ TEST_F(AdsTest, AShowThatFailsStillClosesOnceAndGivesNoReward) {
             ASSERT_TRUE(controller->IsRewardedChainReady());
             controller->ShowRewardedChain([&] { ++calls; });
         } else {
-            ASSERT_TRUE(controller->IsInterstisialChainReady());
-            controller->ShowInterstisialChain([&] { ++calls; });
+            ASSERT_TRUE(controller->IsInterstitialChainReady());
+            controller->ShowInterstitialChain([&] { ++calls; });
         }
         Wait(20s);
         EXPECT_EQ(OnScreen(), std::nullopt);
@@ -205,15 +205,16 @@ TEST_F(AdsTest, AHouseAdStaysOnTheInterstitialChainWhenTheRewardedOneGetsNone) {
     }
     Start();
     FakeHouseAd house;
-    controller->AddHouseAdToFailOfInterstisial(&house);
+    controller->AddHouseAdToFailOfInterstitial(&house);
     controller->AddHouseAdToFailOfRewarded(nullptr);
 
-    controller->RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(nullptr, nullptr, false);
+    controller->RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(nullptr, nullptr,
+                                                                             false);
     Step(6);
     EXPECT_EQ(house.shown, 0);
 
     int shown = 0;
-    controller->RequestIntersitisalOrAppOpen([&] { ++shown; }, nullptr, /*withSplash=*/true);
+    controller->RequestInterstitialOrAppOpen([&] { ++shown; }, nullptr, /*withSplash=*/true);
     Step(4);
     EXPECT_EQ(house.shown, 0);
     EXPECT_TRUE(controller->SplashShowing());
@@ -254,7 +255,7 @@ TEST_F(AdsTest, WithSplashTheTimerRunsFiveSecondsAndTheLoadingViewOneBeforeTheAd
     Start();
     AdTimerScript timer;
     AdLoadingScript loading;
-    controller->RequestIntersitisalOrAppOpen(nullptr, nullptr, /*withSplash=*/true);
+    controller->RequestInterstitialOrAppOpen(nullptr, nullptr, /*withSplash=*/true);
     Wait(4.8s);
     EXPECT_TRUE(timer.active());
     EXPECT_FALSE(loading.shown());

@@ -122,7 +122,7 @@ TEST_F(AdsStoryTest, AHouseAdEndsAChainThatTheNetworkLeavesEmpty) {
     int closed = 0;
     {
         const Engine::Scope scope(player.engine());
-        Service<IAdController>().RequestIntersitisalOrAppOpen([&] { ++closed; }, nullptr, false);
+        Service<IAdController>().RequestInterstitialOrAppOpen([&] { ++closed; }, nullptr, false);
     }
     ASSERT_TRUE(simulation.RunUntil([&] { return player.Shows("HouseAd"); }, 5s));
     EXPECT_TRUE(player.ShowsText("Anar Pop"));

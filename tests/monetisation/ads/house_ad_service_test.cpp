@@ -37,12 +37,12 @@ protected:
 
     // Which load-and-show chains end with a house ad when the network has nothing.
     std::pair<bool, bool> ChainsEndingWithHouseAds() {
-        controller->RequestIntersitisalOrAppOpen(nullptr, nullptr, false);
+        controller->RequestInterstitialOrAppOpen(nullptr, nullptr, false);
         Step(4);
         const bool interstitial = service->Shown() != nullptr;
         Close();
-        controller->RequestRewardedOrIntersitialRwardedOrIntersitisalOrAppOpen(nullptr, nullptr,
-                                                                               false);
+        controller->RequestRewardedOrRewardedInterstitialOrInterstitialOrAppOpen(nullptr, nullptr,
+                                                                                 false);
         Step(6);
         const bool rewarded = service->Shown() != nullptr;
         Close();

@@ -39,7 +39,7 @@ TEST_F(AnalyticServicesTest, TheFileKeepsAKeysFirstPlaceAndLastValueAndTheServer
     analytics.SendAnalyticEvent("Twice", twice);
     analytics.SetPrimaryUserProperty("Coin", "5");
     analytics.TrackAdRevenue(0.25, "house", "unit", "source",
-                             IAnalyticService::AdType::Interstisial, "USD", "estimated");
+                             IAnalyticService::AdType::Interstitial, "USD", "estimated");
     const std::vector<json> lines = Lines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0], (json{{"event", "Empty"}, {"parameters", json::object()}}));

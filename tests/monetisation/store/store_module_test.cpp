@@ -67,8 +67,10 @@ protected:
 
     // A purchase as the server would sign it, or with a receipt that it did not sign.
     StorePurchase Bought(const std::string& productId, int order, bool signedByStore = true) const {
-        StorePurchase purchase{productId, fmt::format("order-{}", order),
-                               fmt::format("secret-token-{}", order), "a"};
+        StorePurchase purchase{.orderId = fmt::format("order-{}", order),
+                               .productId = productId,
+                               .developerPayload = "a",
+                               .purchaseToken = fmt::format("secret-token-{}", order)};
         purchase.receipt = api::Encode(api::Receipt{.orderId = purchase.orderId,
                                                     .productId = productId,
                                                     .userId = "player",

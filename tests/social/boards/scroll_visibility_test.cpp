@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "social/boards/leaderboard_views.h"
+#include "social/boards/leaderboard_list_views.h"
 
 namespace zidu {
 namespace {

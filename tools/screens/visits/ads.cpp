@@ -68,7 +68,7 @@ VisitKind AdsVisit() {
                  visit.Tap("AdOverlay.close");
                  visit.Wait(2s);
                  const Engine::Scope scope(visit.player.engine());
-                 Service<IAdController>().RequestIntersitisalOrAppOpen([] {}, nullptr, false);
+                 Service<IAdController>().RequestInterstitialOrAppOpen([] {}, nullptr, false);
                  visit.Await("HouseAd", 10s, 1s);
              }},
             // The rewarded ad loaded at the start.
