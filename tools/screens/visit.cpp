@@ -22,6 +22,14 @@ Shot TapTo(std::string screen, QString name, Seconds settle) {
             }};
 }
 
+Shot BackTo(std::string screen, QString name, Seconds settle) {
+    return {std::move(screen), [name = std::move(name), settle](Visit& visit) {
+                visit.player.PressBack();
+                visit.Tap(name);
+                visit.Wait(settle);
+            }};
+}
+
 Shot AwaitTo(std::string screen, QString view, Seconds settle) {
     return {std::move(screen),
             [view = std::move(view), settle](Visit& visit) { visit.Await(view, 30s, settle); }};

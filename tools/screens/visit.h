@@ -34,6 +34,8 @@ struct VisitKind {
 
 // The shot that taps `name` and lets what it opened settle for `settle`.
 Shot TapTo(std::string screen, QString name, Seconds settle = {});
+// The same, after going back from what the shot before it opened.
+Shot BackTo(std::string screen, QString name, Seconds settle = {});
 // The shot that runs until `view` shows and lets its entrance play out.
 Shot AwaitTo(std::string screen, QString view, Seconds settle = 0.6s);
 

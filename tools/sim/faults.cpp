@@ -102,6 +102,7 @@ void Faults::StrikeForGood() {
                 break;
             }
             Note("killed");
+            victim_.killed = true;
             backAt_ = simulation_.Elapsed() + ShortAbsence();
             victim_.client.Kill();
             break;

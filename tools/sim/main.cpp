@@ -10,7 +10,6 @@ int Run(const Options& options) {
     Trace trace(options.traceFile);
     int played = 0;
     int failed = 0;
-    int unpublished = 0;
     Seconds simulated{};
     for (std::uint64_t seed = options.seed; played < options.matches; seed = Random(seed).Bits()) {
         Sitting sitting(options, seed, trace);
@@ -24,13 +23,10 @@ int Run(const Options& options) {
             }
         }
         simulated += sitting.Elapsed();
-        unpublished += sitting.unpublished();
     }
     const Seconds wall = std::chrono::steady_clock::now() - began;
-    // "unpublished": decided matches whose winner nobody was left in the room to write.
-    fmt::print(
-        R"({{"matches":{},"failed":{},"unpublished":{},"simulated_seconds":{:.2f},"wall_seconds":{:.3f}}}{})",
-        played, failed, unpublished, simulated.count(), wall.count(), '\n');
+    fmt::print(R"({{"matches":{},"failed":{},"simulated_seconds":{:.2f},"wall_seconds":{:.3f}}}{})",
+               played, failed, simulated.count(), wall.count(), '\n');
     return failed;
 }
 

@@ -28,7 +28,7 @@ void Participant::StartGame() {
 void Participant::BeginMatch(int mapId) {
     mapId_ = mapId;
     winner_.reset();
-    hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = false;
+    hasSetOut_ = entered_ = seated_ = sawResult_ = missedResult = excused = killed = false;
     purchases_.clear();
     experienceDue_ = Experience();
 }
@@ -93,8 +93,7 @@ std::optional<std::string> Participant::Verdict() {
                                times);
         }
     }
-    // Who may have been killed may also have lost what was not yet saved.
-    if (!excused && Experience() != experienceDue_) {
+    if (!killed && Experience() != experienceDue_) {
         return fmt::format("has {} experience instead of {}", Experience(), experienceDue_);
     }
     return std::nullopt;

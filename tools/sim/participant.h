@@ -47,6 +47,8 @@ public:
     bool excused = false;
     // The game was closed after the match was paid, so its result screen never came.
     bool missedResult = false;
+    // The game was killed, and may have lost what it had not yet saved.
+    bool killed = false;
 
 private:
     std::int64_t Experience();

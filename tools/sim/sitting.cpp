@@ -197,7 +197,6 @@ void Sitting::Judge() {
     if (referee_.fault()) {
         throw std::runtime_error(*referee_.fault());
     }
-    unpublished_ += referee_.unpublished();
     std::optional<int> agreed;
     for (Participant& participant : participants_) {
         if (const auto problem = participant.Verdict()) {

@@ -26,8 +26,6 @@ public:
     std::optional<std::string> PlayMatch(int number);
 
     int played() const { return played_; }
-    // The decided matches whose winner went unwritten because nobody was left in the room.
-    int unpublished() const { return unpublished_; }
     Seconds Elapsed() const { return simulation_.Elapsed(); }
 
 private:
@@ -46,7 +44,6 @@ private:
     Referee referee_;
     ErrorLog log_;
     int played_ = 0;
-    int unpublished_ = 0;
     bool roomStarted_ = false;
     Seconds matchBegan_{};
     Seconds lastWrite_{};

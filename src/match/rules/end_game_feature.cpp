@@ -1,8 +1,6 @@
 #include "match/match_features.h"
 #include "match/rules/match_access.h"
 #include "match/rules/reader/key_rules.h"
-#include "match/rules/room_values.h"
-#include "platform/rooms/room_client.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
 #include "shell/components/timers.h"
@@ -31,11 +29,10 @@ struct CheckWinnerInRoundMapsSystem : ReactiveSystem<Added<EndRound>> {
             Log::Info("team one win");
         } else if (HandPointsOf(2) >= MatchTarget()) {
             core.Set<EndMatch>(2);
-            Log::Info("team tow win");
+            Log::Info("team two win");
         }
         // The winner that came with the points was left until now.
-        const Room* room = RoomClient::instance().CurrentRoom();
-        const std::string_view winner = room ? TextAt(room->properties, Keys::EndMatch) : "";
+        const std::string_view winner = TakenText(Keys::EndMatch);
         if (core.Has<EndMatch>() && !winner.empty()) {
             ApplyScoreKey(Keys::EndMatch, winner);
         }

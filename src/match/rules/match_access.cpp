@@ -36,6 +36,11 @@ bool RoomAwaits(MatchStep step) {
     return owed != nullptr && owed->value == step;
 }
 
+std::string_view TakenText(RoomKey key) {
+    const Room* room = RoomClient::instance().CurrentRoom();
+    return room != nullptr ? TextAt(room->properties, key) : "";
+}
+
 GameEntity PlayerAt(int seat) { return Game().EntityWith<&Player::id>(seat); }
 
 int SeatOf(GameEntity player) { return player.Get<Player>().id; }

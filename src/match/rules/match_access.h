@@ -19,6 +19,10 @@ bool ActsAsMaster();
 bool RoomAwaits(MatchStep step);
 inline bool MasterOwes(MatchStep step) { return RoomAwaits(step) && ActsAsMaster(); }
 
+// The text at `key` as the room has taken it, which this client's own echo may be ahead of; ""
+// outside a room.
+std::string_view TakenText(RoomKey key);
+
 // None while the seat is not bound.
 GameEntity PlayerAt(int seat);
 int SeatOf(GameEntity player);

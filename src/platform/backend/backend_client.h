@@ -62,25 +62,22 @@ template <api::Call Request>
 void BackendClient::Ask(const Request& request,
                         std::function<void(const BackendReply<typename Request::Answer>&)> done) {
     using Answer = typename Request::Answer;
-    using Reply = BackendReply<Answer>;
-    try {
-        api::Check(request);
-    } catch (const api::Refusal& refusal) {
-        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)},
-               [done](const BackendResult& result) { done(Reply{.error = result.error}); });
-        return;
-    }
     if constexpr (std::is_same_v<Answer, api::SignedIn>) {
         // An answer comes only while the client lives, so `this` is still there to keep it.
-        done = [this, given = std::move(done)](Reply reply) {
+        done = [this, given = std::move(done)](BackendReply<Answer> reply) {
             if (reply && !Keep(reply.value)) {
                 reply.error = BackendError{"The server gave no session", 200, 0};
             }
             given(reply);
         };
     }
+    BackendDone read = Reading(std::move(done));
+    if (auto refused = RefusalOf(request)) {
+        Refuse(std::move(*refused), std::move(read));
+        return;
+    }
     Transmit(api::NameOf(Request::kCall.method), api::TargetOf(request), api::BodyOf(request),
-             Reading(std::move(done)), Request::kCall.signedIn);
+             std::move(read), Request::kCall.signedIn);
 }
 
 }  // namespace zidu

@@ -41,6 +41,18 @@ struct BackendReply {
     bool Lost() const { return error && !error->IsRefusal(); }
 };
 
+// A declared request outside its bounds, refused as the server would refuse it; none for one that
+// may go.
+template <class Request>
+std::optional<BackendError> RefusalOf(const Request& request) {
+    try {
+        api::Check(request);
+    } catch (const api::Refusal& refusal) {
+        return BackendError{refusal.what(), 0, static_cast<int>(refusal.code)};
+    }
+    return std::nullopt;
+}
+
 // Reads a result as a declared call's answer for `done`: one that is not what the call declares
 // fails with code 0.
 template <class Answer>

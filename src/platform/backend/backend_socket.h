@@ -73,10 +73,8 @@ template <api::SocketCall Request>
 void BackendSocket::Ask(const Request& request,
                         std::function<void(const BackendReply<typename Request::Answer>&)> done) {
     BackendDone read = Reading(std::move(done));
-    try {
-        api::Check(request);
-    } catch (const api::Refusal& refusal) {
-        Refuse({refusal.what(), 0, static_cast<int>(refusal.code)}, std::move(read));
+    if (auto refused = RefusalOf(request)) {
+        Refuse(std::move(*refused), std::move(read));
         return;
     }
     Transmit(Request::kCall.kind, api::BodyOf(request), std::move(read));

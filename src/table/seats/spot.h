@@ -42,7 +42,7 @@ protected:
     void OnCreate() override;
 };
 
-// Entry 0 to 3 of ZiduViewService::Spots.
+// Entry 0 to 3 of ZiduViewService::spots.
 SeatView& SpotAt(int index);
 // The slot of a player entity. Throws when it has none.
 SeatView& SpotOf(GameEntity player);

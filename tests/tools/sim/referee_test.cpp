@@ -123,8 +123,9 @@ TEST_F(RefereeTest, TheTrickAndItsCountGoToTheRulesWinner) {
     EXPECT_THAT(Write({{"30", "1"}}), Optional(HasSubstr("team 1's tricks")));
 }
 
-// Who was in the room after the last points decides whether an unwritten winner is a fault.
-TEST(RefereeWinner, IsOwedWhileSomebodyIsInTheRoomAfterTheLastPoints) {
+// An unwritten winner is a fault whoever is left in the room; the report names the first client
+// that was there after the last points, or says that none was.
+TEST(RefereeWinner, IsOwedWhoeverIsLeftInTheRoomAfterTheLastPoints) {
     const Presence out;
     const Presence heard{"room", true};
     const Presence cutOff{"room", false};
@@ -134,15 +135,16 @@ TEST(RefereeWinner, IsOwedWhileSomebodyIsInTheRoomAfterTheLastPoints) {
         Moves before;  // the last points
         Moves after;
         bool winnerWritten;
-        bool fails;
+        std::string_view report;  // of the fault, none when empty
     };
+    constexpr std::string_view kNobody = "nobody was heard in the room after the last points";
     const Case cases[]{
-        {"all left", {{1, heard}, {2, heard}, {1, out}, {2, out}}, {}, false, false},
-        {"cut off", {{1, heard}, {1, cutOff}}, {}, false, false},
-        {"in another room", {{1, {"other", true}}}, {}, false, false},
-        {"one stayed", {{1, heard}, {2, heard}, {1, out}}, {{2, out}}, false, true},
-        {"one came back", {{1, heard}, {1, cutOff}}, {{1, heard}}, false, true},
-        {"written", {{1, heard}}, {}, true, false},
+        {"all left", {{1, heard}, {2, heard}, {1, out}, {2, out}}, {}, false, kNobody},
+        {"cut off", {{1, heard}, {1, cutOff}}, {}, false, kNobody},
+        {"in another room", {{1, {"other", true}}}, {}, false, kNobody},
+        {"one stayed", {{1, heard}, {2, heard}, {1, out}}, {{2, out}}, false, "client 2 was in"},
+        {"one came back", {{1, heard}, {1, cutOff}}, {{1, heard}}, false, "client 1 was in"},
+        {"written", {{1, heard}}, {}, true, ""},
     };
     for (const Case& each : cases) {
         Referee referee;
@@ -160,8 +162,12 @@ TEST(RefereeWinner, IsOwedWhileSomebodyIsInTheRoomAfterTheLastPoints) {
             referee.Record("room", 5s, PropertyTable{{"124", "1"}});
         }
         referee.Finish();
-        EXPECT_EQ(referee.fault().has_value(), each.fails) << each.name;
-        EXPECT_EQ(referee.unpublished(), each.fails || each.winnerWritten ? 0 : 1) << each.name;
+        if (each.report.empty()) {
+            EXPECT_EQ(referee.fault(), std::nullopt) << each.name;
+        } else {
+            EXPECT_THAT(referee.fault(), Optional(HasSubstr(std::string(each.report))))
+                << each.name;
+        }
     }
 }
 

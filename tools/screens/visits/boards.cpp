@@ -3,9 +3,12 @@
 #include <QTemporaryDir>
 
 #include "backend/game_backend.h"
+#include "protocol/backend/calls.h"
+#include "protocol/backend/json.h"
 #include "screens/online.h"
 #include "screens/visits.h"
 #include "shell/components/leaderboards.h"
+#include "shell/config/leaderboard_config.h"
 #include "social/boards/leaderboard_service.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/server_clock.h"
@@ -25,26 +28,32 @@ struct BoardsWorld {
         }
     }
 
-    // Submits as the end of a match does, and waits until the weekly board holds it.
+    // Submits as the end of a match does, and waits until every board holds it: a shot of a board
+    // that the write has not reached yet would leave the player out of its listing.
     void Submit(Visit& visit, Client& client, int trophies) {
+        GameBackend& backend = GameBackend::instance(client.engine());
+        std::vector<api::ListBoardRecordsAroundOwner> reads;
         {
             const Engine::Scope scope(client.engine());
             for (const auto board :
                  {LeaderboardNames::weekly, LeaderboardNames::monthly, LeaderboardNames::global}) {
                 LeaderboardService::instance(client.engine()).UpdateLeaderboard(board, trophies);
+                reads.push_back({.boardId = backend.PrefixGameId(NameOf(board)),
+                                 .ownerId = backend.UserId(),
+                                 .limit = 1});
             }
         }
-        const auto& backend = GameBackend::instance(client.engine());
         const BackendCalls calls(server->url().port());
+        const auto holds = [&](const api::ListBoardRecordsAroundOwner& read) {
+            const HttpAnswer answer =
+                calls.Call(std::string(api::NameOf(read.kCall.method)), api::TargetOf(read),
+                           nullptr, backend.Session()->token);
+            return answer.status == 200 &&
+                   !api::Decode<api::BoardListing>(answer.body).records.value.empty();
+        };
         RunOnline(
-            visit,
-            [&] {
-                const HttpAnswer answer = calls.Call(
-                    "GET", "/v1/leaderboard/zidu_weekly/owner/" + backend.UserId() + "?limit=1",
-                    nullptr, backend.Session()->token);
-                return answer.status == 200 && !answer.body["records"].empty();
-            },
-            "A score did not reach the board");
+            visit, [&] { return std::ranges::all_of(reads, holds); },
+            "A score did not reach the boards");
     }
 
     QTemporaryDir folder;
@@ -52,6 +61,13 @@ struct BoardsWorld {
     ServerClock clock;
     std::optional<ServerProcess> server;
 };
+
+// Runs until the board's own row, `row`, holds the player's record, and lets it settle.
+void AwaitOwnRecord(Visit& visit, const QString& row, const char* failure) {
+    RunOnline(
+        visit, [&] { return visit.player.Item(row).property("hasRecord").toBool(); }, failure);
+    visit.Wait(1s);
+}
 
 }  // namespace
 
@@ -65,15 +81,7 @@ VisitKind BoardsVisit() {
                      visit.ChooseLanguage();
                      world.Submit(visit, visit.player, 15);
                      visit.Tap("TabBar.leaderboard");
-                     RunOnline(
-                         visit,
-                         [&] {
-                             return visit.player.Item("Leaderboard.weekly.own")
-                                 .property("hasRecord")
-                                 .toBool();
-                         },
-                         "The own record did not come");
-                     visit.Wait(1s);
+                     AwaitOwnRecord(visit, "Leaderboard.weekly.own", "The own record did not come");
                  }},
                 TapTo("leaderboard_tooltip", "Leaderboard.weekly.first", 0.3s),
                 TapTo("leaderboard_report", "LeaderboardEntry.report", 0.5s),
@@ -81,15 +89,8 @@ VisitKind BoardsVisit() {
                  [](Visit& visit) {
                      visit.player.PressBack();
                      visit.Tap("Leaderboard.tabs.2");
-                     RunOnline(
-                         visit,
-                         [&] {
-                             return visit.player.Item("Leaderboard.global.own")
-                                 .property("hasRecord")
-                                 .toBool();
-                         },
-                         "The all-time board did not come");
-                     visit.Wait(1s);
+                     AwaitOwnRecord(visit, "Leaderboard.global.own",
+                                    "The all-time board did not come");
                  }},
                 // The start after a week that ended pays its prize.
                 {"leaderboard_prize",

@@ -150,11 +150,7 @@ VisitKind ClansVisit() {
                  visit.Tap("ClanCreate.badge3");
                  visit.Wait(0.3s);
              }},
-            {"clan_provinces",
-             [](Visit& visit) {
-                 visit.Tap("ClanCreate.province");
-                 visit.Wait(0.3s);
-             }},
+            TapTo("clan_provinces", "ClanCreate.province", 0.3s),
             // Another player asks to join the founded clan, and the founder sees the request
             // with its answers, and writes.
             {"clan_own",

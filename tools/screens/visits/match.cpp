@@ -47,12 +47,7 @@ VisitKind MapsVisit() {
                      visit.Launch();
                      visit.Tap("MainMenu.playOffline");
                  }},
-                {"online_maps",
-                 [](Visit& visit) {
-                     visit.player.PressBack();
-                     visit.Tap("MainMenu.playOnline");
-                     visit.Wait(0.3s);
-                 }},
+                BackTo("online_maps", "MainMenu.playOnline", 0.3s),
                 TapTo("coming_soon", "Map.comingSoon"),
                 {"select_booster",
                  [](Visit& visit) {
@@ -61,17 +56,8 @@ VisitKind MapsVisit() {
                      visit.Wait(0.3s);
                  }},
                 TapTo("booster_xp", "Booster.xp.buy"),
-                {"booster_trophy",
-                 [](Visit& visit) {
-                     visit.player.PressBack();
-                     visit.Tap("Booster.trophy.buy");
-                 }},
-                {"match_searching",
-                 [](Visit& visit) {
-                     visit.player.PressBack();
-                     visit.Tap("SelectBooster.play");
-                     visit.Wait(3s);
-                 }},
+                BackTo("booster_trophy", "Booster.trophy.buy"),
+                BackTo("match_searching", "SelectBooster.play", 3s),
                 {"match_found",
                  [](Visit& visit) {
                      GameContext& game = visit.player.contexts().game;

@@ -42,12 +42,7 @@ VisitKind MenusVisit() {
              visit.Wait(6s);
              visit.Tap("TopBar.settings");
          }},
-        {"profile",
-         [](Visit& visit) {
-             visit.player.PressBack();
-             visit.Tap("TopBar.profile");
-             visit.Wait(0.3s);
-         }},
+        BackTo("profile", "TopBar.profile", 0.3s),
         TapTo("statistics", "UserDetails.statistics"),
     };
     for (size_t tab = 0; tab < kShopTabs.size(); ++tab) {

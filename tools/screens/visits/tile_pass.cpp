@@ -68,11 +68,7 @@ VisitKind TilePassVisit() {
                      visit.Wait(1.5s);
                  }},
                 // Steps are bought while the screen shows.
-                {"tile_pass",
-                 [](Visit& visit) {
-                     visit.Tap("MainMenu.tilePass");
-                     visit.Wait(5s);
-                 }},
+                TapTo("tile_pass", "MainMenu.tilePass", 5s),
                 // A tile ahead of the plane, which the track shows above it.
                 TapTo("tile_pass_reward_popup", "TilePass.free.4.reward", 0.5s),
                 TapTo("tile_pass_vip_shop", "TilePass.vipShop", 0.6s),

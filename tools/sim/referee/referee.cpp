@@ -8,7 +8,6 @@ void Referee::BeginMatch(int target) {
     target_ = target;
     rooms_.clear();
     fault_.reset();
-    unpublished_ = 0;
 }
 
 Referee::Watched& Referee::Watch(const std::string& room) {
@@ -49,12 +48,11 @@ void Referee::Finish() {
         if (!fault || fault_) {
             continue;
         }
-        if (watched.witness) {
-            fault_ = fmt::format("{}, though client {} was in the room at {:.2f} s", *fault,
-                                 watched.witness->first, watched.witness->second.count());
-        } else {
-            ++unpublished_;
-        }
+        fault_ =
+            watched.witness
+                ? fmt::format("{}, though client {} was in the room at {:.2f} s", *fault,
+                              watched.witness->first, watched.witness->second.count())
+                : fmt::format("{}, and nobody was heard in the room after the last points", *fault);
     }
 }
 

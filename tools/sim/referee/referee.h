@@ -31,20 +31,18 @@ public:
     void Record(const std::string& room, Seconds time, const PropertyTable& writes);
     // A client's presence from `time` on.
     void Attend(int client, const Presence& presence, Seconds time);
-    // Once the match is over. A decided match must have had its winner written if some client was
-    // heard in its room after the last points; if none was, nobody was left to write it.
+    // Once the match is over. A decided match must have had its winner written, whoever was left in
+    // its room: the winner goes out in the very write of the points that decide the match.
     void Finish();
 
     // The first rule broken since the match began.
     const std::optional<std::string>& fault() const { return fault_; }
-    // The decided matches of this one's rooms whose winner nobody was left to write.
-    int unpublished() const { return unpublished_; }
 
 private:
     struct Watched {
         referee::Table table;
         std::set<int> heard;  // the clients, by number
-        // The first client heard there after the last points, and when.
+        // The first client heard there after the last points, and when: for the report.
         std::optional<std::pair<int, Seconds>> witness;
     };
 
@@ -54,7 +52,6 @@ private:
     int target_ = 0;
     std::map<std::string, Watched> rooms_;
     std::optional<std::string> fault_;
-    int unpublished_ = 0;
 };
 
 }  // namespace zidu::sim

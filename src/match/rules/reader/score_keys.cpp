@@ -2,7 +2,6 @@
 
 #include "match/rules/card_rules.h"
 #include "match/rules/reader/key_rules.h"
-#include "platform/rooms/room_client.h"
 #include "shell/components/deal.h"
 #include "shell/components/match.h"
 #include "shell/components/players.h"
@@ -31,9 +30,7 @@ struct ScoreReader : KeyReader {
         if (!ReadNumber<Points, 0, kMaxHandPoints>()) {
             return false;
         }
-        const Room* room = RoomClient::instance().CurrentRoom();
-        const bool confirmed = room != nullptr && TextAt(room->properties, key) == value;
-        if (confirmed && core.Get<Points>().value >= MatchTarget()) {
+        if (TakenText(key) == value && core.Get<Points>().value >= MatchTarget()) {
             core.Raise<CreateEndRound>().Replace<CoreTimer>(0.0);
         }
         return true;
@@ -47,9 +44,7 @@ struct ScoreReader : KeyReader {
         if (!team) {
             return false;
         }
-        const Room* room = RoomClient::instance().CurrentRoom();
-        if (room == nullptr || TextAt(room->properties, key) != value || IsQuitting() ||
-            core.Has<CreateEndRound>()) {
+        if (TakenText(key) != value || IsQuitting() || core.Has<CreateEndRound>()) {
             return true;
         }
         if (!core.Has<EndMatch>()) {
