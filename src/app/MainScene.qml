@@ -14,6 +14,7 @@ import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
 // view in a ViewHost is built only once it is shown: those that read what they show as they are made.
+// A host that names its view's file loads the view's types then too, not with this scene.
 Item {
     InputService { id: input }
 
@@ -137,8 +138,8 @@ Item {
         onEnglishChosen: input.ChangeLanguageToEnglish()
         onPersianChosen: input.ChangeLanguageToPersian()
     }
-    ViewHost { category: "Popup"; name: "DamagedSave"; DamagedSavePopup {} }
-    ViewHost { category: "Popup"; name: "RateUs"; RateUsPopup {} }
+    ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
+    ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
     ForceOptionalUpdatePopup {}
     TooltipLayer {}
 
@@ -180,12 +181,12 @@ Item {
     ComingSoonNotice {}
     ServerCheck {}
     NoInternetNotice {}
-    ViewHost { category: "Popup"; name: "CannotSignIn"; CannotSignInNotice {} }
+    ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }
     ResumePopup {
         onRejoinRequested: input.OnClickReconnect()
         onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
     }
-    ViewHost { category: "Popup"; name: "Rejoining"; RejoiningPopup {} }
+    ViewHost { category: "Popup"; name: "Rejoining"; source: "Zidu/Match/flow/views/RejoiningPopup.qml" }
     ConnectionProblemNotice {
         onConfirmed: input.OnClickBackToMainMenu()
     }
@@ -219,7 +220,7 @@ Item {
     NotEnoughCurrencyPopup {
         onConfirmed: input.NotEnoughMoney_GoToShop()
     }
-    ViewHost { category: "Popup"; name: "PackNotBought"; PackNotBoughtNotice {} }
+    ViewHost { category: "Popup"; name: "PackNotBought"; source: "Zidu/Economy/shop/PackNotBoughtNotice.qml" }
     BackendUserIdView { id: userId }
     ViewHost {
         category: "Landing"
@@ -263,8 +264,8 @@ Item {
 
     // The boards.
     Leaderboard { id: boards }
-    ViewHost { category: "Popup"; name: "LeaderboardReport"; LeaderboardReportPopup {} }
-    ViewHost { category: "Leaderboard"; name: "Reward"; LeaderboardRewardPopup {} }
+    ViewHost { category: "Popup"; name: "LeaderboardReport"; source: "Zidu/Social/boards/LeaderboardReportPopup.qml" }
+    ViewHost { category: "Leaderboard"; name: "Reward"; source: "Zidu/Social/boards/LeaderboardRewardPopup.qml" }
     // The clans.
     ViewHost {
         id: clan
@@ -278,15 +279,15 @@ Item {
         name: "ClanInfo"
         ClanInfoPopup { onReportRequested: name => clanReport.view().open(name) }
     }
-    ViewHost { id: clanReport; category: "Popup"; name: "ClanReport"; ClanReportPopup {} }
+    ViewHost { id: clanReport; category: "Popup"; name: "ClanReport"; source: "Zidu/Social/clans/ClanReportPopup.qml" }
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
     TilePassScreen {}
-    ViewHost { category: "Popup"; name: "TilePassOnBoarding"; TilePassOnBoardingPopup {} }
-    ViewHost { category: "Popup"; name: "TilePassVIPShop"; TilePassVIPShopPopup {} }
-    ViewHost { category: "Popup"; name: "TilePassLastChance"; TilePassLastChancePopup {} }
-    ViewHost { category: "Popup"; name: "Statistics"; StatisticsPopup {} }
+    ViewHost { category: "Popup"; name: "TilePassOnBoarding"; source: "Zidu/Progression/tile_pass/TilePassOnBoardingPopup.qml" }
+    ViewHost { category: "Popup"; name: "TilePassVIPShop"; source: "Zidu/Progression/tile_pass/TilePassVIPShopPopup.qml" }
+    ViewHost { category: "Popup"; name: "TilePassLastChance"; source: "Zidu/Progression/tile_pass/TilePassLastChancePopup.qml" }
+    ViewHost { category: "Popup"; name: "Statistics"; source: "Zidu/Progression/statistics/StatisticsPopup.qml" }
     RewardView { id: rewards }
     Item {
         anchors.fill: parent

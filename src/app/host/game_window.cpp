@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 
+#include "platform/ui/picture_store.h"
 #include "platform/ui/stage.h"
 
 namespace zidu {
@@ -17,14 +18,23 @@ namespace {
 constexpr double kShareOfScreen = 0.9;
 constexpr int kIconSize = 256;
 
-QIcon Icon(const Assets& assets) {
-    QPixmap picture(kIconSize, kIconSize);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    const std::string svg = assets.Read(Assets::PictureName("ui/app_icon")).value_or("");
-    QSvgRenderer(QByteArray::fromStdString(svg)).render(&painter);
-    painter.end();
-    return picture;
+// Painted once and kept with the art's paintings: from its SVG it cost a thirtieth of the start.
+QIcon Icon(const Assets& assets, const PictureStore* store) {
+    const QByteArray svg =
+        QByteArray::fromStdString(assets.Read(Assets::PictureName("ui/app_icon")).value_or(""));
+    const QByteArray look = "window icon " + QByteArray::number(kIconSize) + " " + svg;
+    QImage picture = store != nullptr ? store->Find(look) : QImage();
+    if (picture.isNull()) {
+        picture = QImage(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        QSvgRenderer(svg).render(&painter);
+        painter.end();
+        if (store != nullptr) {
+            store->Keep(look, picture);
+        }
+    }
+    return QPixmap::fromImage(picture);
 }
 
 void LeaveEventLoop() { QCoreApplication::exit(); }
@@ -106,7 +116,7 @@ void GameWindow::Run(Engine& engine, int quitSignals) {
     const QSocketNotifier signalled(quitSignals, QSocketNotifier::Read);
     connect(&signalled, &QSocketNotifier::activated, LeaveEventLoop);
 
-    setIcon(Icon(engine.assets));
+    setIcon(Icon(engine.assets, Stage::instance().pictures().get()));
     LogDrawnFrames(*this);
     stopwatch.start();
     showNormal();

@@ -34,20 +34,29 @@ json FillText(std::string text, const json& row) {
     return text;
 }
 
+// Most texts of a pattern have no field to fill, and are copied as they are.
+bool HasField(const std::string& text) { return text.find('{') != std::string::npos; }
+
 json Fill(const json& pattern, const json& row) {
     if (pattern.is_string()) {
-        return FillText(pattern, row);
+        const auto& text = pattern.get_ref<const std::string&>();
+        return HasField(text) ? FillText(text, row) : pattern;
     }
     if (pattern.is_primitive()) {
         return pattern;
     }
     json filled(pattern.type());
-    for (const auto& [name, value] : pattern.items()) {
-        if (pattern.is_array()) {
+    if (pattern.is_array()) {
+        filled.get_ref<json::array_t&>().reserve(pattern.size());
+        for (const json& value : pattern) {
             filled.push_back(Fill(value, row));
-        } else {
-            filled[FillText(name, row).get<std::string>()] = Fill(value, row);
         }
+        return filled;
+    }
+    for (auto field = pattern.begin(); field != pattern.end(); ++field) {
+        const std::string& name = field.key();
+        filled[HasField(name) ? FillText(name, row).get<std::string>() : name] =
+            Fill(field.value(), row);
     }
     return filled;
 }

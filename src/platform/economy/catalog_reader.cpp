@@ -64,8 +64,12 @@ private:
 
     template <class T>
     T Take(const char* name, T fallback = {}) {
-        T value = fields_.value(name, fallback);
-        fields_.erase(name);
+        const auto found = fields_.find(name);
+        if (found == fields_.end()) {
+            return fallback;
+        }
+        T value = found->template get<T>();
+        fields_.erase(found);
         return value;
     }
 
@@ -111,9 +115,10 @@ private:
     Catalog& catalog_;
 };
 
+// The key is copied, as the step may take the entry apart.
 template <class Step>
 void Naming(const json& entry, Step step) {
-    const json& key = entry.at("key");
+    const json key = entry.at("key");
     try {
         step();
     } catch (const std::exception& error) {
@@ -136,9 +141,9 @@ void ReadCatalogFile(std::string_view text, Catalog& catalog) {
         for (const json& family : file.value(section.first, json::array())) {
             std::vector<json> entries;
             Naming(family, [&] { entries = ExpandFamily(family); });
-            for (const json& entry : entries) {
+            for (json& entry : entries) {
                 Naming(entry, [&] {
-                    EntryReader reader(entry, catalog);
+                    EntryReader reader(std::move(entry), catalog);
                     (reader.*section.second)();
                     reader.RequireNothingLeft();
                 });

@@ -12,15 +12,18 @@ bool Declares(const Kind& kind, Trait trait) {
 }
 
 std::vector<KindId> InEventOrder(std::span<const Kind> kinds) {
-    const auto place = [&](KindId id) {
-        std::string name(kinds[id].name);
+    // Each kind's place is worked out once, not at every comparison of the sort.
+    std::vector<std::pair<bool, std::string>> places;
+    places.reserve(kinds.size());
+    for (const Kind& kind : kinds) {
+        std::string name(kind.name);
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char letter) { return std::tolower(letter); });
-        return std::pair(Declares(kinds[id], Trait::LateEvents), name);
-    };
+        places.emplace_back(Declares(kind, Trait::LateEvents), std::move(name));
+    }
     std::vector<KindId> ids(kinds.size());
     std::iota(ids.begin(), ids.end(), KindId{0});
-    std::sort(ids.begin(), ids.end(), [&](KindId a, KindId b) { return place(a) < place(b); });
+    std::sort(ids.begin(), ids.end(), [&](KindId a, KindId b) { return places[a] < places[b]; });
     return ids;
 }
 

@@ -65,10 +65,19 @@ QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties)
     return scene;
 }
 
-QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent) {
-    auto& item = Instantiate<QQuickItem>(part, parent);
+QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context) {
+    auto& item = Instantiate<QQuickItem>(part, parent, {}, context);
     RunStartSteps();
     return item;
+}
+
+QQmlComponent& Stage::LoadPart(const QString& file, QObject& owner) {
+    auto part = std::make_unique<QQmlComponent>(&qml_, SceneUrl(file));
+    if (part->isError()) {
+        throw std::runtime_error(part->errorString().toStdString());
+    }
+    part->setParent(&owner);
+    return *part.release();
 }
 
 void Stage::PrepareScene(const QString& file) {

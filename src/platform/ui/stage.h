@@ -42,8 +42,12 @@ public:
     QQuickItem& LoadScene(const QString& file, const QVariantMap& properties = {});
     static void UnloadScene(QQuickItem& scene);
     // A part of a scene made after it, as a scene is made: every creation step, then every start
-    // step. Throws when it cannot be made.
-    QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent);
+    // step. One that was not made in QML looks its names up in `context`, or else in the engine's
+    // root. Throws when it cannot be made.
+    QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context = nullptr);
+    // Such a part from a file in a QML module, loaded now; `owner` keeps it. Throws when it cannot
+    // be loaded.
+    QQmlComponent& LoadPart(const QString& file, QObject& owner);
     // Starts compiling a scene on the QML engine's loading thread, so that the main thread,
     // meanwhile free for other work, later finds it ready to load. It creates nothing.
     void PrepareScene(const QString& file);

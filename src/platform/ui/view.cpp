@@ -26,8 +26,10 @@ void View::componentComplete() {
 }
 
 QQuickItem* InstantiateItem(QQmlComponent& itemTemplate, QQuickItem& parent,
-                            const QVariantMap& properties) {
-    QQmlContext* context = itemTemplate.creationContext();
+                            const QVariantMap& properties, QQmlContext* context) {
+    if (itemTemplate.creationContext() != nullptr) {
+        context = itemTemplate.creationContext();
+    }
     auto* item = qobject_cast<QQuickItem*>(itemTemplate.beginCreate(
         context != nullptr ? context : itemTemplate.engine()->rootContext()));
     if (item == nullptr) {

@@ -41,14 +41,15 @@ private:
     Engine* engine_ = nullptr;
 };
 
-// Makes a child of `parent` from a Component of the scene. Throws when that fails.
+// Makes a child of `parent` from a Component of the scene. One that was not made in QML looks its
+// names up in `context`, or else in the engine's root. Throws when that fails.
 QQuickItem* InstantiateItem(QQmlComponent& itemTemplate, QQuickItem& parent,
-                            const QVariantMap& properties);
+                            const QVariantMap& properties, QQmlContext* context = nullptr);
 
 template <class T>
-T& Instantiate(QQmlComponent& itemTemplate, QQuickItem& parent,
-               const QVariantMap& properties = {}) {
-    return dynamic_cast<T&>(*InstantiateItem(itemTemplate, parent, properties));
+T& Instantiate(QQmlComponent& itemTemplate, QQuickItem& parent, const QVariantMap& properties = {},
+               QQmlContext* context = nullptr) {
+    return dynamic_cast<T&>(*InstantiateItem(itemTemplate, parent, properties, context));
 }
 
 }  // namespace zidu

@@ -15,11 +15,16 @@ UiView& ViewHost::Build() {
     if (view_) {
         return *view_;
     }
+    if (scene() == nullptr && !source().isEmpty()) {
+        set_scene(&Stage::instance().LoadPart(source(), *this));
+    }
     if (scene() == nullptr || parentItem() == nullptr) {
         throw std::logic_error(
             fmt::format("{}/{} has no scene to be built from or no place", id_.category, id_.name));
     }
-    auto* built = qobject_cast<UiView*>(&Stage::instance().AddToScene(*scene(), *parentItem()));
+    // In the host's own context, as a scene in place would be: its objects end with the scene's.
+    auto* built = qobject_cast<UiView*>(
+        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this)));
     if (built == nullptr || built->Id() != id_) {
         throw std::logic_error(
             fmt::format("{}/{} is built as another view", id_.category, id_.name));

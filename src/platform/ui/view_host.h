@@ -21,6 +21,10 @@ class ViewHost : public View {
     ZIDU_PROPERTY(QString, category)
     ZIDU_PROPERTY(QString, name)
     ZIDU_PROPERTY(QQmlComponent*, scene, nullptr)
+    // Or, in place of a scene, the file of one in a QML module, as in
+    // "Zidu/Social/clans/ClanReportPopup.qml": the view's types are then loaded when it is first
+    // built, not with the scene that holds the host, which would load them all at start.
+    ZIDU_PROPERTY(QString, source)
     // The view's own, and false while it is not built.
     ZIDU_PROPERTY(bool, shown)
 
