@@ -1,5 +1,6 @@
 #include <QSslConfiguration>
 #include <QTimer>
+#include <algorithm>
 #include <random>
 
 #include "app/application.h"
@@ -12,6 +13,7 @@
 #include "platform/devices/desktop_notifier.h"
 #include "platform/devices/health_probe.h"
 #include "platform/devices/notification_center.h"
+#include "platform/devices/web_sockets.h"
 #include "platform/rooms/online/web_socket_transport.h"
 #include "protocol/messages.h"
 
@@ -39,6 +41,13 @@ void Play(int argc, char** argv) {
     }
     ChooseRenderer();
     GameWindow window;
+    const bool asksForTls = line.server.scheme() == "wss" || !line.authorities.isEmpty() ||
+                            std::ranges::any_of(line.internetChecks, [](const QUrl& address) {
+                                return address.scheme() == "https";
+                            });
+    if (!asksForTls) {
+        LoadTlsWhenFirstAsked();
+    }
 
     ApplicationOptions options;
     options.engine = {.dataFolder = line.dataFolder,

@@ -26,7 +26,10 @@ void BackendSocket::Connect(const BackendSession& session, BackendDone done) {
     Close();
     connected_ = std::move(done);
     connectBy_ = std::chrono::steady_clock::now() + timeout_;
-    socket_ = NewWebSocket(sockets_, kMaxMessageBytes);
+    QUrl url = server_;
+    url.setScheme(server_.scheme() == "https" ? "wss" : "ws");
+    url.setPath(QString::fromStdString(std::string(api::kSocketPath)));
+    socket_ = NewWebSocket(sockets_, kMaxMessageBytes, url);
     Engine& engine = Engine::Current();
     // What a socket reports after it was closed or replaced is not heard.
     const auto later = [this, &engine, socket = socket_](auto step) {
@@ -55,9 +58,6 @@ void BackendSocket::Connect(const BackendSession& session, BackendDone done) {
                      &sockets_, lost);
     QObject::connect(socket_, &QWebSocket::disconnected, &sockets_, lost);
 
-    QUrl url = server_;
-    url.setScheme(server_.scheme() == "https" ? "wss" : "ws");
-    url.setPath(QString::fromStdString(std::string(api::kSocketPath)));
     QNetworkRequest request(url);
     request.setRawHeader("Authorization",
                          QByteArray::fromStdString(std::string(api::kBearer) + session.token));

@@ -1,6 +1,5 @@
 #include "platform/ui/baked_item.h"
 
-#include <QCache>
 #include <QDataStream>
 #include <QMetaProperty>
 #include <QQuickWindow>
@@ -10,7 +9,9 @@
 #include <chrono>
 #include <exception>
 #include <future>
+#include <iterator>
 #include <latch>
+#include <list>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -31,13 +32,84 @@ constexpr qsizetype kPixelsPerBand = 128 * 128;
 constexpr qsizetype kMostBands = 8;
 constexpr int kPainterIdleMs = 1000;
 
-QCache<QByteArray, QImage>& Paintings() {
-    static QCache<QByteArray, QImage> cache(kCacheBytes);
-    return cache;
+// The paintings known by their looks. One that an item shows is shared with its texture (the
+// software renderer's keeps the image), so keeping it here costs nothing and lets other items of
+// the same look share it. One that no item shows is let go once the hidden ones, the least
+// recently used first, pass a window's worth of pixels: a screen that was left gives its pictures
+// back to the store, from which they are read again as it is next shown. One painted ahead waits
+// for its item, as if shown, and everything goes beyond kCacheBytes.
+class Paintings {
+public:
+    const QImage* Find(const QByteArray& look) {
+        const auto found = index_.find(look);
+        if (found == index_.end()) {
+            return nullptr;
+        }
+        found->second->awaitsItem = false;
+        entries_.splice(entries_.end(), entries_, found->second);
+        return &found->second->image;
+    }
+    bool Contains(const QByteArray& look) const { return index_.contains(look); }
+
+    void Keep(const QByteArray& look, const QImage& image, bool awaitsItem) {
+        if (const auto found = index_.find(look); found != index_.end()) {
+            Forget(found->second);
+        }
+        entries_.push_back({look, image, awaitsItem});
+        index_.emplace(look, std::prev(entries_.end()));
+        bytes_ += image.sizeInBytes();
+    }
+
+    // Lets go of the least recently used: beyond `mostBytes` any, and beyond `mostHiddenBytes`
+    // those that no item shows.
+    void Trim(qsizetype mostBytes, qsizetype mostHiddenBytes) {
+        qsizetype hidden = 0;
+        for (const Entry& entry : entries_) {
+            hidden += IsHidden(entry) ? entry.image.sizeInBytes() : 0;
+        }
+        for (auto entry = entries_.begin();
+             entry != entries_.end() && (bytes_ > mostBytes || hidden > mostHiddenBytes);) {
+            const bool isHidden = IsHidden(*entry);
+            if (bytes_ > mostBytes || isHidden) {
+                hidden -= isHidden ? entry->image.sizeInBytes() : 0;
+                entry = Forget(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+private:
+    struct Entry {
+        QByteArray look;
+        QImage image;
+        bool awaitsItem;  // painted ahead, and not yet shown
+    };
+    using Entries = std::list<Entry>;  // the least recently used first
+
+    // Held here alone: no texture shares it.
+    static bool IsHidden(const Entry& entry) {
+        return !entry.awaitsItem && entry.image.isDetached();
+    }
+
+    Entries::iterator Forget(Entries::iterator entry) {
+        bytes_ -= entry->image.sizeInBytes();
+        index_.erase(entry->look);
+        return entries_.erase(entry);
+    }
+
+    Entries entries_;
+    std::unordered_map<QByteArray, Entries::iterator> index_;
+    qsizetype bytes_ = 0;
+};
+
+Paintings& KnownPaintings() {
+    static Paintings paintings;
+    return paintings;
 }
 
 // Paintings under way on Painters(). They are touched on the GUI thread only, which moves
-// each into Paintings() once it is done.
+// each into KnownPaintings() once it is done.
 std::unordered_map<QByteArray, std::shared_future<QImage>>& PaintingsAhead() {
     static std::unordered_map<QByteArray, std::shared_future<QImage>> ahead;
     return ahead;
@@ -53,8 +125,8 @@ QThreadPool& Painters() {
     return painters;
 }
 
-void Keep(const QByteArray& look, const QImage& image) {
-    Paintings().insert(look, new QImage(image), image.sizeInBytes());
+void Keep(const QByteArray& look, const QImage& image, bool awaitsItem = false) {
+    KnownPaintings().Keep(look, image, awaitsItem);
 }
 
 void KeepPaintedAhead() {
@@ -65,7 +137,7 @@ void KeepPaintedAhead() {
         }
         // One that failed is painted again when shown, where its failure is told.
         if (!painting.get().isNull()) {
-            Keep(look, painting.get());
+            Keep(look, painting.get(), /*awaitsItem=*/true);
         }
         return true;
     });
@@ -148,6 +220,9 @@ QSGNode* BakedItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData* /*data*/)
     // Qt asks hidden items too, which would paint every screen before the first frame.
     awaitsShowing_ = !isVisible();
     if (awaitsShowing_ || size().isEmpty()) {
+        if (old != nullptr) {
+            TrimPaintings();
+        }
         return nullptr;
     }
     QSize pixels;
@@ -183,7 +258,7 @@ QByteArray BakedItem::Look(QSize pixels, const QRectF& area, const char* name,
 QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
     KeepPaintedAhead();
     const QByteArray look = Look(pixels, area);
-    if (const QImage* known = Paintings().object(look)) {
+    if (const QImage* known = KnownPaintings().Find(look)) {
         return *known;
     }
     if (const auto ahead = PaintingsAhead().find(look); ahead != PaintingsAhead().end()) {
@@ -206,11 +281,18 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
         }
     }
     Keep(look, image);
+    TrimPaintings();
     return image;
 }
 
+void BakedItem::TrimPaintings() const {
+    const QSizeF window = Stage::kSize * Stage::Of(*this).PixelScale();
+    const auto windowBytes = static_cast<qsizetype>(window.width() * window.height()) * 4;
+    KnownPaintings().Trim(kCacheBytes, windowBytes);
+}
+
 bool BakedItem::IsKnown(const QByteArray& look) {
-    return Paintings().contains(look) || PaintingsAhead().contains(look);
+    return KnownPaintings().Contains(look) || PaintingsAhead().contains(look);
 }
 
 void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,

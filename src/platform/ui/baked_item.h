@@ -63,6 +63,8 @@ private:
     template <class Visit>
     void ForEachLookProperty(Visit visit) const;
     QImage Bake(QSize pixels, const QRectF& area) const;
+    // Lets go of the paintings that no item shows beyond a window's worth, the oldest first.
+    void TrimPaintings() const;
     // In bands of rows; with `parallel`, the bands but one on other threads, while the caller
     // waits, so `paint` may read the item.
     static void PaintInBands(QImage& image, const QRectF& area, const Painting& paint,

@@ -25,7 +25,8 @@ std::string WebSocketTransport::Address() const {
 }
 
 void WebSocketTransport::Connect() {
-    socket_ = NewWebSocket(sockets_, kMaxMessageBytes);
+    const QUrl address = movedTo() ? QUrl(QString::fromStdString(*movedTo())) : Server();
+    socket_ = NewWebSocket(sockets_, kMaxMessageBytes, address);
     const auto lost = [this] { Arrive(Arrival::Kind::Lost, socket_->errorString().toStdString()); };
     QObject::connect(socket_, &QWebSocket::connected, &sockets_,
                      [this] { Arrive(Arrival::Kind::Opened); });
@@ -35,7 +36,7 @@ void WebSocketTransport::Connect() {
     QObject::connect(socket_, qOverload<QAbstractSocket::SocketError>(&QWebSocket::error),
                      &sockets_, lost);
     QObject::connect(socket_, &QWebSocket::disconnected, &sockets_, lost);
-    socket_->open(movedTo() ? QUrl(QString::fromStdString(*movedTo())) : Server());
+    socket_->open(address);
 }
 
 void WebSocketTransport::Send(const std::string& message) {
