@@ -141,5 +141,21 @@ TEST_F(AnalyticServicesTest, TheServerLosesTheEventsBeforeItsCheckAndKeepsThePro
     EXPECT_EQ(written, (std::vector<std::string>{"Early", "login", "Late"}));
 }
 
+// The events that the server already stores name the ad formats so, misspellings and all: a new
+// spelling would split every report in two.
+TEST(AdTypeNameTest, TheAdFormatsKeepTheNamesThatStoredEventsCarry) {
+    using AdType = IAnalyticService::AdType;
+    const std::pair<AdType, std::string_view> names[] = {
+        {AdType::Banner, "Banner"},
+        {AdType::Rewarded, "Rewarded"},
+        {AdType::Interstitial, "Interstisial"},
+        {AdType::RewardedInterstitial, "RewardedIntersitisal"},
+        {AdType::AppOpen, "AppOpen"},
+    };
+    for (const auto& [type, name] : names) {
+        EXPECT_EQ(AdTypeName(type), name);
+    }
+}
+
 }  // namespace
 }  // namespace zidu
