@@ -27,12 +27,21 @@ std::vector<int> CardsFrom(int first, int count) {
     return cards;
 }
 
-// A room's writes, frame by frame, up to the first trick of a hand in which seat 1 is hakem and
-// holds the hearts, seat 2 the spades, seat 3 the diamonds and seat 4 the clubs.
+// A room's writes, frame by frame, of a hand in which seat 1 is hakem and holds the hearts, seat 2
+// the spades, seat 3 the diamonds and seat 4 the clubs.
 class RefereeTest : public testing::Test {
 protected:
     std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes) {
-        return table->Take(PropertyTable(writes));
+        const PropertyTable& frame = frames.emplace_back(writes);
+        room.Merge(frame);
+        return table->Take(frame);
+    }
+
+    // The whole room written again, as a restored match writes it, with `changes` in it.
+    std::optional<std::string> Restore(std::initializer_list<PropertyTable::Entry> changes) {
+        PropertyTable restored = room;
+        restored.Merge(PropertyTable(changes));
+        return table->Take(restored);
     }
 
     void Start() {
@@ -64,8 +73,28 @@ protected:
                   std::nullopt);
     }
 
+    // With trump 0, the spades: seat 2 ruffs the first trick and leads the other six, and the
+    // last card's write brings the three points of a sweep against the hakem.
+    void SweepTheHand() {
+        for (const auto& [slot, card] :
+             {std::pair{"16", "13"}, {"17", "14"}, {"18", "27"}, {"19", "40"}}) {
+            ASSERT_EQ(Write({{slot, card}}), std::nullopt);
+        }
+        for (int trick = 1; trick < kTricksToWin; ++trick) {
+            ASSERT_EQ(Write({{"17", std::to_string(14 + trick)}}), std::nullopt);
+            ASSERT_EQ(Write({{"18", std::to_string(27 + trick)}}), std::nullopt);
+            ASSERT_EQ(Write({{"19", std::to_string(40 + trick)}}), std::nullopt);
+            if (trick < kTricksToWin - 1) {
+                ASSERT_EQ(Write({{"16", std::to_string(trick)}}), std::nullopt);
+            }
+        }
+        ASSERT_EQ(Write({{"16", "6"}, {"33", "3"}}), std::nullopt);
+    }
+
     // To one hand point.
     std::optional<Table> table{std::in_place, 1};
+    std::vector<PropertyTable> frames;  // as written
+    PropertyTable room;                 // as the writes have left it
 };
 
 TEST_F(RefereeTest, TheTrumpWaitsForTheHakemsFiveAndComesOnce) {
@@ -102,6 +131,20 @@ TEST_F(RefereeTest, EachCardIsTheDueSeatsAndFollowsSuit) {
     EXPECT_THAT(Write({{"17", "15"}}), Optional(HasSubstr("led suit")));
 }
 
+// A restored table must be the room's as it was, and the hand in it is judged on from where it
+// stood.
+TEST_F(RefereeTest, ARestoredTableIsTheRoomsAsItWasAndIsJudgedOn) {
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    ASSERT_EQ(Write({{"16", "1"}}), std::nullopt);
+    EXPECT_EQ(Restore({}), std::nullopt);
+    EXPECT_THAT(Write({{"18", "27"}}), Optional(HasSubstr("seat 2 was to play")));
+    EXPECT_THAT(Restore({{"16", "2"}}),
+                Optional(HasSubstr(R"(has "2" at key 16, where the room held "1")")));
+    EXPECT_THAT(Restore({{"13", ""}}), Optional(HasSubstr("at key 13")));
+}
+
 // Trump 0 is spades, which seat 2 alone holds: it ruffs the lead of the ace of hearts.
 TEST_F(RefereeTest, TheTrickAndItsCountGoToTheRulesWinner) {
     const auto playFirstTrick = [&] {
@@ -125,7 +168,11 @@ TEST_F(RefereeTest, TheTrickAndItsCountGoToTheRulesWinner) {
 
 // An unwritten winner is a fault whoever is left in the room; the report names the first client
 // that was there after the last points, or says that none was.
-TEST(RefereeWinner, IsOwedWhoeverIsLeftInTheRoomAfterTheLastPoints) {
+TEST_F(RefereeTest, AWinnerIsOwedWhoeverIsLeftInTheRoomAfterTheLastPoints) {
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    SweepTheHand();
     const Presence out;
     const Presence heard{"room", true};
     const Presence cutOff{"room", false};
@@ -149,17 +196,18 @@ TEST(RefereeWinner, IsOwedWhoeverIsLeftInTheRoomAfterTheLastPoints) {
     for (const Case& each : cases) {
         Referee referee;
         referee.BeginMatch(1);
-        referee.Record("room", 1s, PropertyTable{{"1", "true"}});
+        for (size_t frame = 0; frame + 1 < frames.size(); ++frame) {
+            referee.Record("room", 1s, frames[frame]);
+        }
         for (const auto& [client, presence] : each.before) {
             referee.Attend(client, presence, 2s);
         }
-        // A restored table takes its points as they stand.
-        referee.Record("room", 3s, PropertyTable{{"1", "true"}, {"32", "1"}});
+        referee.Record("room", 3s, frames.back());
         for (const auto& [client, presence] : each.after) {
             referee.Attend(client, presence, 4s);
         }
         if (each.winnerWritten) {
-            referee.Record("room", 5s, PropertyTable{{"124", "1"}});
+            referee.Record("room", 5s, PropertyTable{{"124", "2"}});
         }
         referee.Finish();
         if (each.report.empty()) {

@@ -59,6 +59,10 @@ int Opponents(int team) { return 3 - team; }
 
 std::optional<std::string> Table::Take(const PropertyTable& writes) {
     before_ = room_;
+    if (const PropertyValue* start = writes.Find(std::to_string(kStart));
+        started_ && start != nullptr && TextOf(*start) == "true") {
+        return Restore(writes);
+    }
     const PropertyValue* deck = writes.Find(std::to_string(kDeckKey));
     if (deck != nullptr && IsFullDeck(TextOf(*deck)) && started_) {
         if (!At(kTrump).empty() && dealt_ && handWinner_ == 0) {
@@ -73,10 +77,6 @@ std::optional<std::string> Table::Take(const PropertyTable& writes) {
         }
         const std::string text = TextOf(value);
         room_[*number] = text;
-        if (restored_) {
-            Adopt(*number, text);
-            continue;
-        }
         const auto* rule = std::ranges::find_if(kRules, [&](const Rule& each) {
             return each.firstKey <= *number && *number <= each.lastKey;
         });
@@ -87,7 +87,30 @@ std::optional<std::string> Table::Take(const PropertyTable& writes) {
             return fault;
         }
     }
-    return started_ && !restored_ ? SeeDraws() : std::nullopt;
+    return started_ ? SeeDraws() : std::nullopt;
+}
+
+std::optional<std::string> Table::Restore(const PropertyTable& writes) {
+    std::map<int, std::string> restored;
+    for (const auto& [key, value] : writes) {
+        if (const auto number = KeyNumber(key)) {
+            restored[*number] = TextOf(value);
+        }
+    }
+    const auto textIn = [](const std::map<int, std::string>& table, int key) {
+        const auto found = table.find(key);
+        return found != table.end() ? found->second : "";
+    };
+    for (const auto* table : {&restored, &room_}) {
+        for (const auto& entry : *table) {
+            if (const int key = entry.first; textIn(restored, key) != textIn(room_, key)) {
+                return fmt::format(
+                    "the restored table has \"{}\" at key {}, where the room held \"{}\"",
+                    textIn(restored, key), key, textIn(room_, key));
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> Table::Close() const {
@@ -104,17 +127,7 @@ bool Table::IsDecided() const {
     return started_ && (points_[1] >= target_ || points_[2] >= target_);
 }
 
-void Table::Adopt(int key, const std::string& value) {
-    const int team = key - kFirstPoints + 1;
-    if (team == 1 || team == 2) {
-        points_[team] = NumberIn(value).value_or(0);
-    } else if (key == kWinner) {
-        winner_ = NumberIn(value).value_or(0);
-    }
-}
-
 void Table::BeginHand() {
-    restored_ = false;
     if (handWinner_ != 0) {
         expectedHakem_ = TeamOf(hakem_) == handWinner_ ? hakem_ : SeatAfter(hakem_);
     }
@@ -130,10 +143,7 @@ void Table::BeginHand() {
 }
 
 std::optional<std::string> Table::Start(int, const std::string& value) {
-    if (value == "true" && started_) {
-        restored_ = true;
-        expectedHakem_ = 0;
-    } else if (value == "true") {
+    if (value == "true") {
         started_ = true;
         BeginHand();
     }

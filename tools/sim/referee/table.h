@@ -39,8 +39,9 @@ private:
     };
 
     void BeginHand();
-    // Takes what a restored table says of the match as it stands.
-    void Adopt(int key, const std::string& value);
+    // The whole table written again, as an offline match is restored after a pause: it must be
+    // the table as the room held it, and the match is judged on from there.
+    std::optional<std::string> Restore(const PropertyTable& writes);
     std::optional<std::string> Start(int, const std::string& value);
     std::optional<std::string> NameHakem(int, const std::string& value);
     std::optional<std::string> AskForTrump(int, const std::string& value);
@@ -61,9 +62,6 @@ private:
     std::map<int, std::string> room_;
     std::map<int, std::string> before_;  // the room as the current frame found it
     bool started_ = false;
-    // The whole table was written again, as an offline match is restored after a relaunch. The
-    // hand it was in is not judged, for its past is not known.
-    bool restored_ = false;
     std::array<int, 3> points_{};  // by team
     int winner_ = 0;
 
