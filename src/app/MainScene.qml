@@ -225,41 +225,8 @@ Item {
     ViewHost {
         category: "Landing"
         name: "UserDetails"
-
-        UserDetails {
-            onSubmitted: field => showOutcome(input.OnClickProfileSubmit(field))
-            onShopRequested: store => {
-                shop.open(store);
-                Signals.Send(Signals.ShowShop);
-            }
-
-            Label {
-                objectName: "UserDetails.userId"
-                anchors.verticalCenter: parent.verticalCenter
-                width: 290
-                text: userId.text
-                size: 25
-                lines: 2
-                color: Theme.mist
-                verbatim: true
-            }
-            Button {
-                objectName: "UserDetails.statistics"
-                width: 140
-                height: 140
-                tone: Theme.blue
-                icon: "icons/stats"
-                tintIcon: false
-                onClicked: Signals.Send(Signals.ShowStatistics)
-            }
-            Button {
-                objectName: "UserDetails.copyId"
-                width: 140
-                height: 140
-                icon: "icons/copy"
-                onClicked: userId.Copy()
-            }
-        }
+        source: "Zidu/App/hosted/HostedUserDetails.qml"
+        properties: ({ input: input, shop: shop, userId: userId })
     }
 
     // The boards.
@@ -271,13 +238,15 @@ Item {
         id: clan
         category: "Landing"
         name: "Clan"
-        ClanPage { onReportRequested: name => clanReport.view().open(name) }
+        source: "Zidu/App/hosted/HostedClanPage.qml"
+        properties: ({ report: clanReport })
     }
     CreateClanPage {}
     ViewHost {
         category: "Popup"
         name: "ClanInfo"
-        ClanInfoPopup { onReportRequested: name => clanReport.view().open(name) }
+        source: "Zidu/App/hosted/HostedClanInfo.qml"
+        properties: ({ report: clanReport })
     }
     ViewHost { id: clanReport; category: "Popup"; name: "ClanReport"; source: "Zidu/Social/clans/ClanReportPopup.qml" }
 

@@ -115,14 +115,14 @@ private:
     Catalog& catalog_;
 };
 
-// The key is copied, as the step may take the entry apart.
+// The key is written out first, as the step may take the entry apart.
 template <class Step>
 void Naming(const json& entry, Step step) {
-    const json key = entry.at("key");
+    const std::string key = entry.at("key").dump();
     try {
         step();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", key.dump(), error.what()));
+        throw std::runtime_error(fmt::format("{}: {}", key, error.what()));
     }
 }
 

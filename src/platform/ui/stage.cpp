@@ -65,8 +65,9 @@ QQuickItem& Stage::LoadScene(const QString& file, const QVariantMap& properties)
     return scene;
 }
 
-QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context) {
-    auto& item = Instantiate<QQuickItem>(part, parent, {}, context);
+QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context,
+                              const QVariantMap& properties) {
+    auto& item = Instantiate<QQuickItem>(part, parent, properties, context);
     RunStartSteps();
     return item;
 }

@@ -44,7 +44,8 @@ public:
     // A part of a scene made after it, as a scene is made: every creation step, then every start
     // step. One that was not made in QML looks its names up in `context`, or else in the engine's
     // root. Throws when it cannot be made.
-    QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context = nullptr);
+    QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context = nullptr,
+                           const QVariantMap& properties = {});
     // Such a part from a file in a QML module, loaded now; `owner` keeps it. Throws when it cannot
     // be loaded.
     QQmlComponent& LoadPart(const QString& file, QObject& owner);

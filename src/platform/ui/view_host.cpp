@@ -24,7 +24,7 @@ UiView& ViewHost::Build() {
     }
     // In the host's own context, as a scene in place would be: its objects end with the scene's.
     auto* built = qobject_cast<UiView*>(
-        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this)));
+        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), properties()));
     if (built == nullptr || built->Id() != id_) {
         throw std::logic_error(
             fmt::format("{}/{} is built as another view", id_.category, id_.name));

@@ -25,6 +25,9 @@ class ViewHost : public View {
     // "Zidu/Social/clans/ClanReportPopup.qml": the view's types are then loaded when it is first
     // built, not with the scene that holds the host, which would load them all at start.
     ZIDU_PROPERTY(QString, source)
+    // What a view built from `source` is given as it is made: the objects of the scene that it
+    // needs, which a file of its own cannot name.
+    ZIDU_PROPERTY(QVariantMap, properties)
     // The view's own, and false while it is not built.
     ZIDU_PROPERTY(bool, shown)
 
