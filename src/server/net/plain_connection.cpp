@@ -1,4 +1,5 @@
-#include "server/net/web_connection.h"
+#include "server/net/web_connection_http.h"
+#include "server/net/web_connection_messages.h"
 
 namespace zidu::server {
 

@@ -1,7 +1,8 @@
 #include <boost/asio/ssl/stream.hpp>
 #include <boost/beast/websocket/ssl.hpp>
 
-#include "server/net/web_connection.h"
+#include "server/net/web_connection_http.h"
+#include "server/net/web_connection_messages.h"
 
 namespace zidu::server {
 

@@ -1,0 +1,42 @@
+#include "server/net/http_answers.h"
+
+#include <fmt/format.h>
+
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/field.hpp>
+#include <iterator>
+
+namespace zidu::server {
+
+namespace http = boost::beast::http;
+
+std::optional<http::status> RefusalOf(boost::beast::error_code error) {
+    if (error.category() != http::make_error_code(http::error::bad_method).category()) {
+        return std::nullopt;
+    }
+    switch (static_cast<http::error>(error.value())) {
+        case http::error::end_of_stream:
+        case http::error::partial_message: return std::nullopt;
+        // The buffer holds the head, and no more than its limit.
+        case http::error::header_limit:
+        case http::error::buffer_overflow: return http::status::request_header_fields_too_large;
+        case http::error::body_limit: return http::status::payload_too_large;
+        default: return http::status::bad_request;
+    }
+}
+
+bool IsPlainRequest(const http::request<http::string_body>& request) {
+    return (request.version() == 10 || request.version() == 11) &&
+           request.count(http::field::content_length) <= 1;
+}
+
+void WriteAnswerHead(std::string& out, int status, size_t bodyBytes, bool keepAlive) {
+    fmt::format_to(std::back_inserter(out),
+                   "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nCache-Control: "
+                   "no-store\r\nContent-Length: {}\r\n{}\r\n",
+                   status,
+                   std::string_view(http::obsolete_reason(static_cast<http::status>(status))),
+                   bodyBytes, keepAlive ? "" : "Connection: close\r\n");
+}
+
+}  // namespace zidu::server

@@ -1,0 +1,218 @@
+#pragma once
+
+#include <array>
+#include <boost/asio/write.hpp>
+
+#include "server/net/http_answers.h"
+#include "server/net/web_connection.h"
+
+// The connection's HTTP half: a request read, routed, and answered, or turned into a WebSocket.
+namespace zidu::server {
+
+template <class Stream>
+void WebConnection<Stream>::Start() {
+    CutOffAfter(std::chrono::milliseconds(hub_.limits.handshakeMs));
+    if constexpr (std::is_same_v<Stream, Socket>) {
+        ReadRequest();
+    } else {
+        stream_.next_layer().async_handshake(Stream::handshake_type::server,
+                                             Then(&WebConnection::ReadRequest));
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::ReadRequest() {
+    auto& request = handshake_->request.emplace();
+    request.header_limit(kMaxRequestBytes);
+    request.body_limit(hub_.backend->limits().requestBytes);
+    http::async_read_header(stream_.next_layer(), handshake_->buffer, request,
+                            Then(&WebConnection::Route, &WebConnection::Unreadable));
+}
+
+template <class Stream>
+void WebConnection<Stream>::Unreadable(beast::error_code error) {
+    if (const auto status = RefusalOf(error)) {
+        Respond(*status, /*headOnly=*/false);
+    } else {
+        Fail(error);
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Route() {
+    const auto& request = handshake_->request->get();
+    const bool isHead = request.method() == http::verb::head;
+    const auto target = SplitTarget(request.target());
+    if (!IsPlainRequest(request)) {
+        Respond(http::status::bad_request, isHead);
+    } else if (overflows() && target.path != "/health") {
+        Respond(http::status::service_unavailable, isHead, "the server is full\n");
+    } else if (target.path == "/" && websocket::is_upgrade(request)) {
+        socketService_ = &hub_.roomSockets;
+        SetMessageLimit(hub_.limits.messageBytes);
+        stream_.async_accept(request, Then(&WebConnection::Open));
+    } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
+        OpenBackendSocket();
+    } else if (BackendService::Serves(target.path)) {
+        ReadBody();
+    } else if (target.path != "/health") {
+        Respond(http::status::not_found, isHead);
+    } else if (isHead || request.method() == http::verb::get) {
+        // The database's state and the peers come from the last check of a worker: this
+        // thread never waits for them.
+        Respond(http::status::ok, isHead,
+                std::string(hub_.backend->DatabaseAnswers() ? "database answers\n"
+                                                            : "database does not answer\n") +
+                    (hub_.cluster ? hub_.cluster->Health() : ""));
+    } else {
+        handshake_->response.set(http::field::allow, "GET, HEAD");
+        Respond(http::status::method_not_allowed, isHead);
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Respond(http::status status, bool headOnly, std::string_view more) {
+    auto& response = handshake_->response;
+    response.result(status);
+    response.keep_alive(false);
+    response.set(http::field::content_type, "text/plain");
+    response.set(http::field::cache_control, "no-store");
+    response.body() = std::string(response.reason()) + "\n" + std::string(more);
+    response.prepare_payload();
+    if (headOnly) {
+        response.body().clear();
+    }
+    http::async_write(stream_.next_layer(), response, Then(&WebConnection::Linger));
+}
+
+template <class Stream>
+void WebConnection<Stream>::Linger() {
+    beast::error_code ignored;
+    socket().shutdown(Socket::shutdown_send, ignored);
+    CutOffAfter(kGoodbyeTime);
+    DropIncoming();
+}
+
+template <class Stream>
+void WebConnection<Stream>::DropIncoming() {
+    auto& buffer = handshake_->buffer;
+    buffer.clear();
+    socket().async_read_some(buffer.prepare(buffer.max_size()), Then(&WebConnection::DropIncoming));
+}
+
+template <class Stream>
+void WebConnection<Stream>::OpenBackendSocket() {
+    const auto& request = handshake_->request->get();
+    const auto user = hub_.backend->UserOf(BearerToken(request[http::field::authorization]));
+    if (!user) {
+        Answer(
+            ErrorResponse(api::Code::kUnauthenticated, "Sign in first: the session is not valid"),
+            /*keepAlive=*/false);
+        return;
+    }
+    socketService_ = &hub_.backendSockets;
+    socketUser_ = *user;
+    SetMessageLimit(hub_.backend->limits().socketMessageBytes);
+    stream_.async_accept(request, Then(&WebConnection::Open));
+}
+
+template <class Stream>
+void WebConnection<Stream>::ReadBody() {
+    auto& parser = *handshake_->request;
+    auto& buffer = handshake_->buffer;
+    while (!parser.is_done() && buffer.size() > 0) {
+        beast::error_code error;
+        const size_t used = parser.put(buffer.data(), error);
+        buffer.consume(used);
+        if (error == http::error::need_more || (!error && used == 0)) {
+            break;
+        }
+        if (error) {
+            Unreadable(error);
+            return;
+        }
+    }
+    if (parser.is_done()) {
+        CallBackend();
+    } else {
+        http::async_read(stream_.next_layer(), buffer, parser,
+                         Then(&WebConnection::CallBackend, &WebConnection::Unreadable));
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::CallBackend() {
+    auto& request = handshake_->request->get();
+    const auto target = SplitTarget(request.target());
+    HttpRequest call{.method = std::string(request.method_string()),
+                     .path = std::string(target.path),
+                     .query = ParseQuery(target.query),
+                     .authorization = std::string(request[http::field::authorization]),
+                     .serverKey = std::string(request[api::kServerKeyHeader]),
+                     .body = std::move(request.body()),
+                     .address = AddressText()};
+    const bool keepAlive = request.keep_alive();
+    // The database may take longer than a handshake; the answer sets the deadline again.
+    cutOffAt_ = Clock::time_point::max();
+    hub_.backend->Handle(
+        std::move(call),
+        [self = this->shared_from_this(), keepAlive](HttpResponse response) {
+            self->Answer(std::move(response), keepAlive);
+        },
+        hub_.Now());
+}
+
+template <class Stream>
+void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
+    Handshake& state = *handshake_;
+    state.keepAlive = keepAlive && !closing_;
+    state.answerBody = std::move(answer.body);
+    state.answerHead.clear();
+    WriteAnswerHead(state.answerHead, answer.status, state.answerBody.size(), state.keepAlive);
+    size_t sent = 0;
+    if constexpr (kOwnFrames) {
+        // What the socket takes at once needs no completion.
+        std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
+                                     {state.answerBody.data(), state.answerBody.size()}}};
+        sent = stream_.next_layer().SendNow(pieces);
+        if (sent == state.answerHead.size() + state.answerBody.size()) {
+            // The next request is read after the answers that wait behind this one: by then
+            // the caller has most often sent it, and the read finds it rather than nothing.
+            asio::post(stream_.get_executor(),
+                       [self = this->shared_from_this()] { self->Answered(); });
+            return;
+        }
+        if (!socket().is_open()) {
+            CutOff();  // it failed, and the deadline's wait must not hold the connection
+            return;
+        }
+    }
+    const size_t headSent = std::min(sent, state.answerHead.size());
+    asio::async_write(stream_.next_layer(),
+                      std::array{asio::buffer(state.answerHead) + headSent,
+                                 asio::buffer(state.answerBody) + (sent - headSent)},
+                      Then(&WebConnection::Answered));
+}
+
+template <class Stream>
+void WebConnection<Stream>::Answered() {
+    // The body is not kept: the next answer brings its own.
+    std::string().swap(handshake_->answerBody);
+    if (!handshake_->keepAlive) {
+        CutOff();
+        return;
+    }
+    CutOffAfter(std::chrono::milliseconds(hub_.limits.silenceMs));
+    ReadRequest();
+}
+
+template <class Stream>
+const std::string& WebConnection<Stream>::AddressText() {
+    std::string& text = handshake_->address;
+    if (text.empty()) {
+        text = address().to_string();
+    }
+    return text;
+}
+
+}  // namespace zidu::server

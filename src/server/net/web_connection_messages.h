@@ -1,0 +1,248 @@
+#pragma once
+
+#include <utility>
+
+#include "server/net/web_connection.h"
+
+// The connection's WebSocket half: its messages read and delivered, queued and written, and its
+// close.
+namespace zidu::server {
+
+template <class Stream>
+void WebConnection<Stream>::Close(std::string_view reason) {
+    LogClosing(reason);
+    if constexpr (kOwnFrames) {
+        // The close goes after what waits.
+        if (!closing_) {
+            SayGoodbye(websocket::close_code::normal, /*answered=*/false);
+        }
+        return;
+    }
+    closing_ = true;
+    CutOffAfter(kGoodbyeTime);
+    if (Unwritten() == 0) {
+        WriteNext();
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Ping() {
+    if constexpr (kOwnFrames) {
+        if (!closing_) {
+            stream_.next_layer().SendPing();
+        }
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::SetMessageLimit(size_t bytes) {
+    if constexpr (kOwnFrames) {
+        frames_.emplace(bytes);
+    } else {
+        stream_.read_message_max(bytes);
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Open() {
+    handshake_.reset();
+    NoDeadline();
+    if constexpr (kOwnFrames) {
+        stream_.next_layer().BeginMessages(this->weak_from_this());
+    } else {
+        stream_.auto_fragment(false);
+        if (socketService_ == &hub_.backendSockets) {
+            // The stream pings a silent one itself, as a ping of ours would have to wait for
+            // its writes; the pongs reach the backend as any ping does.
+            stream_.set_option(websocket::stream_base::timeout{
+                .handshake_timeout = kGoodbyeTime,
+                .idle_timeout = std::chrono::milliseconds(hub_.backend->limits().socketSilenceMs),
+                .keep_alive_pings = true});
+        }
+        stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
+            if (type != websocket::frame_type::close) {
+                socketService_->Ping(*this, hub_.Now());
+            }
+        });
+    }
+    if (socketService_ == &hub_.roomSockets) {
+        hub_.service.Open(*this, hub_.Now(), address().to_string());
+    } else {
+        hub_.backend->realtime().Open(*this, socketUser_, hub_.Now());
+        socketUser_.clear();
+    }
+    if constexpr (kOwnFrames) {
+        ReadFrames();
+    } else {
+        ReadNext();
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::ReadFrames() {
+    const std::span<char> space = frames_->Space();
+    socket().async_read_some(
+        asio::buffer(space.data(), space.size()),
+        [self = this->shared_from_this()](beast::error_code error, size_t bytes) {
+            if (error) {
+                self->Fail(error);
+                return;
+            }
+            self->frames_->Filled(bytes);
+            self->TakeFrames();
+        });
+}
+
+template <class Stream>
+void WebConnection<Stream>::TakeFrames() {
+    for (;;) {
+        const FrameReader::Frame frame = frames_->Next();
+        switch (frame.kind) {
+            case FrameReader::Kind::kNeedMore: ReadFrames(); return;
+            case FrameReader::Kind::kMessage:
+                if (!closing_) {
+                    socketService_->Receive(*this, frame.payload, hub_.Now());
+                }
+                break;
+            // A ping counts towards a flood as a pong does, and is answered unless that ended
+            // it.
+            case FrameReader::Kind::kPing:
+            case FrameReader::Kind::kPong:
+                if (!closing_) {
+                    socketService_->Ping(*this, hub_.Now());
+                }
+                if (frame.kind == FrameReader::Kind::kPing && !closing_) {
+                    stream_.next_layer().SendPong(frame.payload);
+                }
+                break;
+            // The peer's answer to a close ends the handshake. Its own close is answered with
+            // its code.
+            case FrameReader::Kind::kClose:
+                if (closing_) {
+                    ShutAfterSending();
+                } else {
+                    Lose();
+                    SayGoodbye(
+                        frame.closeCode == 0 ? websocket::close_code::normal : frame.closeCode,
+                        /*answered=*/true);
+                }
+                break;
+            // What comes after a fault is read and dropped.
+            case FrameReader::Kind::kFault:
+                if (!closing_) {
+                    LogClosing(websocket::make_error_code(frame.fault).message());
+                    Lose();
+                    SayGoodbye(frame.fault == websocket::error::message_too_big
+                                   ? websocket::close_code::too_big
+                               : frame.fault == websocket::error::bad_frame_payload
+                                   ? websocket::close_code::bad_payload
+                                   : websocket::close_code::protocol_error,
+                               /*answered=*/true);
+                }
+                ReadFrames();
+                return;
+        }
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::SayGoodbye(std::uint16_t code, bool answered) {
+    closing_ = true;
+    CutOffAfter(kGoodbyeTime);
+    stream_.next_layer().SendClose(code);
+    if (answered) {
+        ShutAfterSending();
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::ShutAfterSending() {
+    stream_.next_layer().WhenSent([this] {
+        beast::error_code ignored;
+        socket().shutdown(Socket::shutdown_send, ignored);
+    });
+}
+
+template <class Stream>
+void WebConnection<Stream>::Lose() {
+    if (!std::exchange(lost_, true)) {
+        socketService_->Lose(*this, hub_.Now());
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Deliver() {
+    const auto bytes = incoming_.cdata();
+    socketService_->Receive(*this, {static_cast<const char*>(bytes.data()), bytes.size()},
+                            hub_.Now());
+    incoming_.clear();
+    if (incoming_.capacity() > kKeptBufferBytes) {
+        incoming_.shrink_to_fit();
+    }
+    if (!closing_) {
+        ReadNext();
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Queue(Outgoing message) {
+    if constexpr (kOwnFrames) {
+        Transport& transport = stream_.next_layer();
+        if (std::cmp_greater(transport.Unsent() + message.text().size(), hub_.limits.queuedBytes)) {
+            if (socket().is_open()) {
+                LogClosing("not reading");
+                CutOff();
+            }
+        } else {
+            transport.Send(std::move(message));
+        }
+        return;
+    }
+    queuedBytes_ += std::ssize(message.text());
+    if (queuedBytes_ > hub_.limits.queuedBytes) {
+        if (socket().is_open()) {
+            LogClosing("not reading");
+            CutOff();
+        }
+        return;
+    }
+    if (writing_) {
+        waiting_.push_back(std::move(message));
+    } else {
+        Write(std::move(message));
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Write(Outgoing message) {
+    current_ = std::move(message);
+    writing_ = true;
+    const std::string_view text = current_.text();
+    stream_.async_write(asio::buffer(text.data(), text.size()), Then(&WebConnection::Written));
+}
+
+template <class Stream>
+void WebConnection<Stream>::WriteNext() {
+    if (next_ < waiting_.size()) {
+        Outgoing message = std::move(waiting_[next_++]);
+        if (next_ == waiting_.size()) {
+            waiting_ = {};
+            next_ = 0;
+        }
+        Write(std::move(message));
+    } else if (closing_ && !std::exchange(closeStarted_, true)) {
+        stream_.async_close(websocket::close_code::normal, Then(&WebConnection::CutOff));
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Written() {
+    queuedBytes_ -= std::ssize(current_.text());
+    current_.shared.reset();
+    // Assigning an empty text would keep the memory of the last.
+    std::string().swap(current_.own);
+    writing_ = false;
+    WriteNext();
+}
+
+}  // namespace zidu::server
