@@ -43,7 +43,8 @@ constexpr std::string_view NameOf(Method method) {
 
 struct Declared {
     Method method;
-    // Under kPrefix; each "{}" is one segment of the request, in the order of its layout.
+    // The whole path, from kPrefix on; each "{}" is one segment of the request, in the order of
+    // its layout.
     std::string_view path;
     // Without a session, a call carries the server key.
     bool signedIn = true;
