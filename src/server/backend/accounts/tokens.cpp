@@ -196,19 +196,34 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
 }
 
 std::string Sha256Hex(std::string_view text) {
-    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call.
+    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call. Each
+    // thread keeps a context too, which a digest starts again rather than allocating its own.
     static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> kSha256(
         EVP_MD_fetch(nullptr, "SHA256", nullptr), EVP_MD_free);
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(
+        EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    if (!kSha256 ||
-        EVP_Digest(text.data(), text.size(), digest.data(), nullptr, kSha256.get(), nullptr) != 1) {
+    if (!kSha256 || !context || EVP_DigestInit_ex2(context.get(), kSha256.get(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) != 1) {
         throw std::runtime_error("SHA-256 is not available");
     }
     return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
 std::string NewUuid() {
-    std::string bytes = RandomBytes(16);
+    // Drawn from a block of random bytes that each thread takes from the generator at once: a
+    // draw of the generator costs about as much for 16 bytes as for a thousand.
+    constexpr size_t kBytes = 16;
+    constexpr size_t kBlock = 64 * kBytes;
+    thread_local std::string block;
+    thread_local size_t used = kBlock;
+    if (used == kBlock) {
+        block = RandomBytes(kBlock);
+        used = 0;
+    }
+    std::string bytes = block.substr(used, kBytes);
+    used += kBytes;
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
     std::string uuid = Hex(bytes);
