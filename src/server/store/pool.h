@@ -57,12 +57,15 @@ private:
         }
     }
 
+    // The waiter is woken once the lock is free, or it would wake only to wait for the lock.
     void GiveBack(std::unique_ptr<Connection> connection) {
-        std::lock_guard lock(mutex_);
-        if (connection) {
-            idle_.push_back(std::move(connection));
-        } else {
-            --openCount_;
+        {
+            std::lock_guard lock(mutex_);
+            if (connection) {
+                idle_.push_back(std::move(connection));
+            } else {
+                --openCount_;
+            }
         }
         returned_.notify_one();
     }

@@ -2,18 +2,27 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace zidu::server {
 namespace {
 
 // Devices are found by the hash that the database already holds: a change of its form would leave
 // every player without an account.
+// A thread's digests share one context, and its ids one block of random bytes, refilled as it
+// runs out.
 TEST(TokensTest, DeviceHashesAndUserIdsKeepTheirForm) {
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Hex(std::string("\x00\x0f\xf0\xff", 4)), "000ff0ff");
-    const std::string id = NewUuid();
-    EXPECT_THAT(id, testing::MatchesRegex(
-                        "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_NE(NewUuid(), id);
+    std::set<std::string> ids;
+    for (int drawn = 0; drawn < 200; ++drawn) {
+        const std::string id = NewUuid();
+        EXPECT_THAT(id, testing::MatchesRegex(
+                            "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 200);
 }
 
 // A thread keeps its keyed context between signatures, and the tokens that it found genuine: each
