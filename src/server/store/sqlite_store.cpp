@@ -300,6 +300,14 @@ public:
         return rows;
     }
 
+    // Each reader reads the schema at its first statement, which in a burst of calls after a start
+    // would fall on the first calls.
+    void Warm() override {
+        readers_.OpenAll([](Connection& connection) {
+            connection.database.exec("SELECT count(*) FROM sqlite_schema");
+        });
+    }
+
     bool Answers() override try {
         readers_.With([](Connection& connection) { connection.database.exec("SELECT 1"); });
         return true;

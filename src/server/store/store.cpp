@@ -109,6 +109,7 @@ std::unique_ptr<Store> OpenStore(const std::string& database, const std::string&
         throw std::invalid_argument("--database takes a postgresql:// address");
     }
     Migrate(*store);
+    store->Warm();
     return store;
 }
 

@@ -106,6 +106,8 @@ public:
     virtual Rows Select(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
+    // Once the schema is up to date: opens what the first calls would, where that is cheap.
+    virtual void Warm() {}
 
     // A condition that the text `column` starts with `prefix`, byte for byte, with its
     // parameters, and how to order by `column` so that the rows come in its index's byte order.
