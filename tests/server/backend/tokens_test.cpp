@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <thread>
 
 namespace zidu::server {
 namespace {
@@ -43,6 +44,19 @@ TEST(TokensTest, SignaturesOfTwoKeysOnOneThreadStayTheirOwn) {
     }
     EXPECT_EQ(a->Check(ofA, 2'000'000'000), std::nullopt);  // expired
     EXPECT_EQ(a->Check("user-1.2000000000.", 1'000), std::nullopt);
+}
+
+// A token is issued on a worker and checked on the network thread, which takes it as issued: as
+// its own, with its expiry, and never as another key's.
+TEST(TokensTest, ATokenIssuedOnOneThreadIsCheckedOnAnother) {
+    const Tokens a("key-a");
+    const Tokens b("key-b");
+    const std::string token = a.Issue("user-2", 2'000'000'000);
+    std::thread([&] {
+        EXPECT_EQ(b.Check(token, 1'000), std::nullopt);
+        EXPECT_EQ(a.Check(token, 2'000'000'000), std::nullopt);
+        EXPECT_EQ(a.Check(token, 1'000), "user-2");
+    }).join();
 }
 
 }  // namespace

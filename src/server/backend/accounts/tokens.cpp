@@ -14,13 +14,23 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace zidu::server {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+// The most tokens that a thread keeps as genuine, or that wait for the checking threads: both are
+// forgotten when full, and a token forgotten is only signed again.
+constexpr size_t kMaxKnownTokens = 1024;
+
+struct Genuine {
+    std::string userId;
+    std::int64_t expiry = 0;
+};
 
 std::atomic<std::uint64_t> lastSerial = 0;
 
@@ -80,7 +90,12 @@ std::string OwnerOnlyKey(const std::string& keyFile) {
     return key;
 }
 
-Tokens::Tokens(std::string key) : serial_(++lastSerial) {
+struct Tokens::Issued {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, Genuine>> tokens;
+};
+
+Tokens::Tokens(std::string key) : serial_(++lastSerial), issued_(std::make_shared<Issued>()) {
     EVP_MAC* mac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
     EVP_MAC_CTX* keyed = mac ? EVP_MAC_CTX_new(mac) : nullptr;
     EVP_MAC_free(mac);
@@ -131,17 +146,19 @@ std::string Tokens::Sign(std::string_view text) const {
 
 std::string Tokens::Issue(const std::string& userId, std::int64_t expirySeconds) const {
     const std::string signedPart = fmt::format("{}.{}", userId, expirySeconds);
-    return signedPart + "." + Sign(signedPart);
+    std::string token = signedPart + "." + Sign(signedPart);
+    const std::lock_guard lock(issued_->mutex);
+    if (issued_->tokens.size() >= kMaxKnownTokens) {
+        issued_->tokens.clear();
+    }
+    issued_->tokens.emplace_back(token, Genuine{userId, expirySeconds});
+    return token;
 }
 
 std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t nowSeconds) const {
     // A player's calls bring the same token again and again, so each thread keeps those that it
-    // found genuine, with their users and expiries, and signs only a token that it has not met:
-    // a forged one never goes in. Held for one Tokens, told by its serial, and forgotten when full.
-    struct Genuine {
-        std::string userId;
-        std::int64_t expiry = 0;
-    };
+    // found genuine or that were issued, with their users and expiries, and signs only a token
+    // that it has not met: a forged one never goes in. Held for one Tokens, told by its serial.
     // Looked up by the caller's text, with no copy of it.
     struct TextHash {
         using is_transparent = void;
@@ -153,13 +170,30 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         std::uint64_t serial = 0;
         std::unordered_map<std::string, Genuine, TextHash, std::equal_to<>> tokens;
     };
-    constexpr size_t kMaxKnownTokens = 1024;
     thread_local Known known;
     if (known.serial != serial_) {
         known.tokens.clear();
         known.serial = serial_;
     }
-    if (const auto found = known.tokens.find(token); found != known.tokens.end()) {
+    const auto keep = [&](std::string keptToken, Genuine genuine) {
+        if (known.tokens.size() >= kMaxKnownTokens) {
+            known.tokens.clear();
+        }
+        known.tokens.emplace(std::move(keptToken), std::move(genuine));
+    };
+    auto found = known.tokens.find(token);
+    if (found == known.tokens.end()) {
+        std::vector<std::pair<std::string, Genuine>> issued;
+        {
+            const std::lock_guard lock(issued_->mutex);
+            issued.swap(issued_->tokens);
+        }
+        for (auto& [issuedToken, genuine] : issued) {
+            keep(std::move(issuedToken), std::move(genuine));
+        }
+        found = known.tokens.find(token);
+    }
+    if (found != known.tokens.end()) {
         return found->second.expiry > nowSeconds ? std::optional(found->second.userId)
                                                  : std::nullopt;
     }
@@ -187,11 +221,8 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         expiry <= nowSeconds) {
         return std::nullopt;
     }
-    if (known.tokens.size() >= kMaxKnownTokens) {
-        known.tokens.clear();
-    }
     std::string userId(signedPart.substr(0, dot));
-    known.tokens.emplace(std::string(token), Genuine{userId, expiry});
+    keep(std::string(token), Genuine{userId, expiry});
     return userId;
 }
 
