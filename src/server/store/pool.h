@@ -36,6 +36,18 @@ public:
         GiveBack(std::move(connection));
     }
 
+    // Opens the connections that are not open yet and runs `ready` on each, so that the first
+    // calls of a burst find them as later ones do.
+    template <class Ready>
+    void OpenAll(Ready&& ready) {
+        std::lock_guard lock(mutex_);
+        for (; openCount_ < size_; ++openCount_) {
+            std::unique_ptr<Connection> connection = open_();
+            ready(*connection);
+            idle_.push_back(std::move(connection));
+        }
+    }
+
 private:
     std::unique_ptr<Connection> Borrow() {
         std::unique_lock lock(mutex_);
@@ -57,12 +69,15 @@ private:
         }
     }
 
+    // The waiter is woken once the lock is free, or it would wake only to wait for the lock.
     void GiveBack(std::unique_ptr<Connection> connection) {
-        std::lock_guard lock(mutex_);
-        if (connection) {
-            idle_.push_back(std::move(connection));
-        } else {
-            --openCount_;
+        {
+            std::lock_guard lock(mutex_);
+            if (connection) {
+                idle_.push_back(std::move(connection));
+            } else {
+                --openCount_;
+            }
         }
         returned_.notify_one();
     }

@@ -281,6 +281,33 @@ public:
         });
     }
 
+    // A statement stepped to its end, as Query steps it, ends its implicit transaction there; one
+    // left part way is reset, or the connection's next statements would read its snapshot.
+    Rows Select(std::string_view sql, const std::vector<Value>& parameters) override {
+        Rows rows;
+        readers_.With([&](Connection& connection) {
+            try {
+                rows = SqliteTransaction(connection).Query(sql, parameters);
+            } catch (...) {
+                connection.Prepare(sql);
+                try {
+                    throw;
+                } catch (const SQLite::Exception& error) {
+                    Rethrow(error);
+                }
+            }
+        });
+        return rows;
+    }
+
+    // Each reader reads the schema at its first statement, which in a burst of calls after a start
+    // would fall on the first calls.
+    void Warm() override {
+        readers_.OpenAll([](Connection& connection) {
+            connection.database.exec("SELECT count(*) FROM sqlite_schema");
+        });
+    }
+
     bool Answers() override try {
         readers_.With([](Connection& connection) { connection.database.exec("SELECT 1"); });
         return true;

@@ -66,6 +66,12 @@ Rows Store::Run(std::string_view sql, const std::vector<Value>& parameters) {
     return rows;
 }
 
+Rows Store::Select(std::string_view sql, const std::vector<Value>& parameters) {
+    Rows rows;
+    Read([&](Transaction& transaction) { rows = transaction.Query(sql, parameters); });
+    return rows;
+}
+
 std::optional<Row> Transaction::QueryOne(std::string_view sql,
                                          const std::vector<Value>& parameters) {
     Rows rows = Query(sql, parameters);
@@ -103,6 +109,7 @@ std::unique_ptr<Store> OpenStore(const std::string& database, const std::string&
         throw std::invalid_argument("--database takes a postgresql:// address");
     }
     Migrate(*store);
+    store->Warm();
     return store;
 }
 

@@ -101,8 +101,13 @@ public:
     // One statement, committed on its own: on PostgreSQL one exchange with the database, where a
     // transaction takes three. Tried again as a transaction is.
     virtual Rows Run(std::string_view sql, const std::vector<Value>& parameters = {});
+    // One statement that only reads committed data, as Read would run it alone: SQLite gives it
+    // the snapshot of its own statement, without BEGIN and COMMIT.
+    virtual Rows Select(std::string_view sql, const std::vector<Value>& parameters = {});
     // Whether the database answers now.
     virtual bool Answers() = 0;
+    // Once the schema is up to date: opens what the first calls would, where that is cheap.
+    virtual void Warm() {}
 
     // A condition that the text `column` starts with `prefix`, byte for byte, with its
     // parameters, and how to order by `column` so that the rows come in its index's byte order.

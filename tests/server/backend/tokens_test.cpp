@@ -2,18 +2,28 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+#include <thread>
+
 namespace zidu::server {
 namespace {
 
 // Devices are found by the hash that the database already holds: a change of its form would leave
 // every player without an account.
+// A thread's digests share one context, and its ids one block of random bytes, refilled as it
+// runs out.
 TEST(TokensTest, DeviceHashesAndUserIdsKeepTheirForm) {
     EXPECT_EQ(Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Sha256Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
     EXPECT_EQ(Hex(std::string("\x00\x0f\xf0\xff", 4)), "000ff0ff");
-    const std::string id = NewUuid();
-    EXPECT_THAT(id, testing::MatchesRegex(
-                        "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
-    EXPECT_NE(NewUuid(), id);
+    std::set<std::string> ids;
+    for (int drawn = 0; drawn < 200; ++drawn) {
+        const std::string id = NewUuid();
+        EXPECT_THAT(id, testing::MatchesRegex(
+                            "[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+        ids.insert(id);
+    }
+    EXPECT_EQ(ids.size(), 200);
 }
 
 // A thread keeps its keyed context between signatures, and the tokens that it found genuine: each
@@ -34,6 +44,19 @@ TEST(TokensTest, SignaturesOfTwoKeysOnOneThreadStayTheirOwn) {
     }
     EXPECT_EQ(a->Check(ofA, 2'000'000'000), std::nullopt);  // expired
     EXPECT_EQ(a->Check("user-1.2000000000.", 1'000), std::nullopt);
+}
+
+// A token is issued on a worker and checked on the network thread, which takes it as issued: as
+// its own, with its expiry, and never as another key's.
+TEST(TokensTest, ATokenIssuedOnOneThreadIsCheckedOnAnother) {
+    const Tokens a("key-a");
+    const Tokens b("key-b");
+    const std::string token = a.Issue("user-2", 2'000'000'000);
+    std::thread([&] {
+        EXPECT_EQ(b.Check(token, 1'000), std::nullopt);
+        EXPECT_EQ(a.Check(token, 2'000'000'000), std::nullopt);
+        EXPECT_EQ(a.Check(token, 1'000), "user-2");
+    }).join();
 }
 
 }  // namespace

@@ -204,6 +204,14 @@ TEST_P(StoreTest, ReadTransactionsSeeCommittedDataAndRefuseToWrite) {
     }),
                  std::runtime_error);
     EXPECT_EQ(Count(*store, "SELECT COUNT(*) FROM users WHERE username = 'ana'"), 1);
+    // A statement read alone keeps no snapshot after it: the next sees a later commit.
+    EXPECT_EQ(store->Select("SELECT username FROM users WHERE id = ?", {"u1"}).front().Text(0),
+              "ana");
+    store->Transact(
+        [](Transaction& transaction) { transaction.Execute("UPDATE users SET username = 'bea'"); });
+    EXPECT_EQ(store->Select("SELECT username FROM users").front().Text(0), "bea");
+    EXPECT_THROW(store->Select("UPDATE users SET username = 'eve' RETURNING id"),
+                 std::runtime_error);
 }
 
 // How often SQLite's log has started afresh: the checkpoint count in its header.

@@ -94,15 +94,10 @@ api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::Authenticate
                                                         .nowMs = call.nowMs});
     // A returning player, the usual case, waits for no writer; a new one is looked for again in
     // the writing transaction, since another call may have made the account meanwhile.
-    std::string userId;
-    backend.store.Read([&](Transaction& transaction) {
-        if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
-                                                    {device->deviceHash})) {
-            userId = known->Text(0);
-        }
-    });
-    if (!userId.empty()) {
-        return Signed(backend, call.nowMs, userId, /*created=*/false);
+    if (const Rows known = backend.store.Select("SELECT user_id FROM devices WHERE id_hash = ?",
+                                                {device->deviceHash});
+        !known.empty()) {
+        return Signed(backend, call.nowMs, known.front().Text(0), /*created=*/false);
     }
     // The answer waits for the batch, and the worker goes on to other calls.
     backend.newAccounts.Run(

@@ -14,13 +14,23 @@
 #include <atomic>
 #include <charconv>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 namespace zidu::server {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+// The most tokens that a thread keeps as genuine, or that wait for the checking threads: both are
+// forgotten when full, and a token forgotten is only signed again.
+constexpr size_t kMaxKnownTokens = 1024;
+
+struct Genuine {
+    std::string userId;
+    std::int64_t expiry = 0;
+};
 
 std::atomic<std::uint64_t> lastSerial = 0;
 
@@ -80,7 +90,12 @@ std::string OwnerOnlyKey(const std::string& keyFile) {
     return key;
 }
 
-Tokens::Tokens(std::string key) : serial_(++lastSerial) {
+struct Tokens::Issued {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, Genuine>> tokens;
+};
+
+Tokens::Tokens(std::string key) : serial_(++lastSerial), issued_(std::make_shared<Issued>()) {
     EVP_MAC* mac = EVP_MAC_fetch(nullptr, OSSL_MAC_NAME_HMAC, nullptr);
     EVP_MAC_CTX* keyed = mac ? EVP_MAC_CTX_new(mac) : nullptr;
     EVP_MAC_free(mac);
@@ -131,17 +146,19 @@ std::string Tokens::Sign(std::string_view text) const {
 
 std::string Tokens::Issue(const std::string& userId, std::int64_t expirySeconds) const {
     const std::string signedPart = fmt::format("{}.{}", userId, expirySeconds);
-    return signedPart + "." + Sign(signedPart);
+    std::string token = signedPart + "." + Sign(signedPart);
+    const std::lock_guard lock(issued_->mutex);
+    if (issued_->tokens.size() >= kMaxKnownTokens) {
+        issued_->tokens.clear();
+    }
+    issued_->tokens.emplace_back(token, Genuine{userId, expirySeconds});
+    return token;
 }
 
 std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t nowSeconds) const {
     // A player's calls bring the same token again and again, so each thread keeps those that it
-    // found genuine, with their users and expiries, and signs only a token that it has not met:
-    // a forged one never goes in. Held for one Tokens, told by its serial, and forgotten when full.
-    struct Genuine {
-        std::string userId;
-        std::int64_t expiry = 0;
-    };
+    // found genuine or that were issued, with their users and expiries, and signs only a token
+    // that it has not met: a forged one never goes in. Held for one Tokens, told by its serial.
     // Looked up by the caller's text, with no copy of it.
     struct TextHash {
         using is_transparent = void;
@@ -153,13 +170,30 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         std::uint64_t serial = 0;
         std::unordered_map<std::string, Genuine, TextHash, std::equal_to<>> tokens;
     };
-    constexpr size_t kMaxKnownTokens = 1024;
     thread_local Known known;
     if (known.serial != serial_) {
         known.tokens.clear();
         known.serial = serial_;
     }
-    if (const auto found = known.tokens.find(token); found != known.tokens.end()) {
+    const auto keep = [&](std::string keptToken, Genuine genuine) {
+        if (known.tokens.size() >= kMaxKnownTokens) {
+            known.tokens.clear();
+        }
+        known.tokens.emplace(std::move(keptToken), std::move(genuine));
+    };
+    auto found = known.tokens.find(token);
+    if (found == known.tokens.end()) {
+        std::vector<std::pair<std::string, Genuine>> issued;
+        {
+            const std::lock_guard lock(issued_->mutex);
+            issued.swap(issued_->tokens);
+        }
+        for (auto& [issuedToken, genuine] : issued) {
+            keep(std::move(issuedToken), std::move(genuine));
+        }
+        found = known.tokens.find(token);
+    }
+    if (found != known.tokens.end()) {
         return found->second.expiry > nowSeconds ? std::optional(found->second.userId)
                                                  : std::nullopt;
     }
@@ -187,28 +221,40 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
         expiry <= nowSeconds) {
         return std::nullopt;
     }
-    if (known.tokens.size() >= kMaxKnownTokens) {
-        known.tokens.clear();
-    }
     std::string userId(signedPart.substr(0, dot));
-    known.tokens.emplace(std::string(token), Genuine{userId, expiry});
+    keep(std::string(token), Genuine{userId, expiry});
     return userId;
 }
 
 std::string Sha256Hex(std::string_view text) {
-    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call.
+    // Fetched once: the one-shot SHA256() looks the algorithm up, under a lock, at every call. Each
+    // thread keeps a context too, which a digest starts again rather than allocating its own.
     static const std::unique_ptr<EVP_MD, decltype(&EVP_MD_free)> kSha256(
         EVP_MD_fetch(nullptr, "SHA256", nullptr), EVP_MD_free);
+    thread_local const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(
+        EVP_MD_CTX_new(), EVP_MD_CTX_free);
     std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
-    if (!kSha256 ||
-        EVP_Digest(text.data(), text.size(), digest.data(), nullptr, kSha256.get(), nullptr) != 1) {
+    if (!kSha256 || !context || EVP_DigestInit_ex2(context.get(), kSha256.get(), nullptr) != 1 ||
+        EVP_DigestUpdate(context.get(), text.data(), text.size()) != 1 ||
+        EVP_DigestFinal_ex(context.get(), digest.data(), nullptr) != 1) {
         throw std::runtime_error("SHA-256 is not available");
     }
     return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
 std::string NewUuid() {
-    std::string bytes = RandomBytes(16);
+    // Drawn from a block of random bytes that each thread takes from the generator at once: a
+    // draw of the generator costs about as much for 16 bytes as for a thousand.
+    constexpr size_t kBytes = 16;
+    constexpr size_t kBlock = 64 * kBytes;
+    thread_local std::string block;
+    thread_local size_t used = kBlock;
+    if (used == kBlock) {
+        block = RandomBytes(kBlock);
+        used = 0;
+    }
+    std::string bytes = block.substr(used, kBytes);
+    used += kBytes;
     bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // version 4
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
     std::string uuid = Hex(bytes);

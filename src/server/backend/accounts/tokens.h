@@ -23,12 +23,18 @@ public:
     std::optional<std::string> Check(std::string_view token, std::int64_t nowSeconds) const;
 
 private:
+    // The tokens issued since a checking thread last looked, which it takes as genuine without
+    // signing them again: a sign-in's token is issued on a worker and checked on the network
+    // thread.
+    struct Issued;
+
     std::string Sign(std::string_view text) const;
 
     // Keyed once: each signature starts from a copy, with no look-up of the algorithm or of the
     // key's pads. Never changed after, so threads share it.
     std::shared_ptr<const evp_mac_ctx_st> keyed_;
     std::uint64_t serial_;  // unique among the process's Tokens, for the threads' copies of keyed_
+    std::shared_ptr<Issued> issued_;
 };
 
 // 32 random bytes in hexadecimal, kept in `keyFile`, which only its owner may read: made by the

@@ -16,10 +16,12 @@ void RequireOwnUser(const Json& payload, const Call& call) {
     }
 }
 
-Json Statistics(Transaction& transaction, const std::string& userId) {
+constexpr std::string_view kStatisticsOf =
+    "SELECT name, value FROM statistics WHERE user_id = ? ORDER BY name";
+
+Json Statistics(const Rows& rows) {
     Json statistics = Json::object();
-    for (const Row& row : transaction.Query(
-             "SELECT name, value FROM statistics WHERE user_id = ? ORDER BY name", {userId})) {
+    for (const Row& row : rows) {
         statistics[row.Text(0)] = row.Int(1);
     }
     return statistics;
@@ -45,10 +47,7 @@ std::string GetUserData(Backend&, Call& call, const Json& payload) {
 
 std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
-    Json statistics;
-    backend.store.Read(
-        [&](Transaction& transaction) { statistics = Statistics(transaction, call.userId); });
-    return Quoted(statistics.dump());
+    return Quoted(Statistics(backend.store.Select(kStatisticsOf, {call.userId})).dump());
 }
 
 // The updates are totals, which replace the stored ones.
@@ -73,7 +72,7 @@ std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& paylo
                 "ON CONFLICT (user_id, name) DO UPDATE SET value = excluded.value",
                 {call.userId, name, *number});
         }
-        statistics = Statistics(transaction, call.userId);
+        statistics = Statistics(transaction.Query(kStatisticsOf, {call.userId}));
     });
     return Quoted(statistics.dump());
 }
