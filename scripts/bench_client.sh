@@ -78,6 +78,20 @@ peak_resident_mb() {
     echo "$peak"
 }
 
+# Where the running program's resident memory lies now, in MB: its anonymous memory (the heap, the
+# script engine's and other private maps), the pages of its own file, and those of the libraries
+# and other files that it maps. The first argument is the program's file.
+resident_parts() {
+    awk -v program="$(realpath "$1")" '
+        /^[0-9a-f]+-[0-9a-f]+ / { file = $6; next }
+        /^Rss:/ {
+            part = file == program ? "program" : file ~ /^\// && file !~ /^\/memfd:/ ? "files" : "anonymous"
+            kb[part] += $2
+        }
+        END { printf "%.1f %.1f %.1f\n", kb["anonymous"] / 1024, kb["program"] / 1024, kb["files"] / 1024 }
+    ' "/proc/$game/smaps"
+}
+
 # shellcheck disable=SC2016 # awk's fields
 measure_client() {
     [[ -n $display_server ]] || start_display
@@ -114,15 +128,20 @@ measure_client() {
     launch
     await '/^The game is ready/ { print; exit }' >/dev/null
     sit_at_table
-    local game_peak floor_peak
+    local game_peak floor_peak game_parts floor_parts
     game_peak=$(peak_resident_mb)
+    read -ra game_parts < <(resident_parts "$bin/zidu")
     quit_game
     launch_floor
     await '/^Drew frame 1 at/ { print; exit }' >/dev/null
     floor_peak=$(peak_resident_mb)
+    read -ra floor_parts < <(resident_parts "$bin/zidu-floor")
     quit_game
     versus_floor "memory at the table" "$game_peak" "$floor_peak" MB 1.5 \
-        "resident, the most in the first 15 s: of an offline match / of the floor's deals"
+        "resident, the most in the first 15 s: of an offline match / of the floor's deals; at \
+their end, anonymous (heap, scripts) ${game_parts[0]} / ${floor_parts[0]} MB, the program's own \
+file ${game_parts[1]} / ${floor_parts[1]} MB, libraries and other files ${game_parts[2]} / \
+${floor_parts[2]} MB"
 
     local rounds=3 round key floor_result
     local p50=() p99=() cpu_p50=() cpu_p99=()

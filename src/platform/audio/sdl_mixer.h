@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -10,12 +11,12 @@
 #include "platform/audio/mixer.h"
 #include "platform/engine/assets.h"
 
-struct Mix_Chunk;
-
 namespace zidu {
 
 // Plays the groups of config/SoundGroups.json on the sound device, which it opens for the first
 // sound. With no device it stays silent, and its callers notice nothing. One exists at a time.
+// The game ships WAV alone, which SDL reads, so its voices are mixed here on SDL's own device: a
+// mixing library would bring every codec and synthesizer that it was built with.
 class SdlMixer final : public Mixer {
 public:
     // Throws, with a message for the player, when the configuration is broken.
@@ -50,9 +51,21 @@ private:
         size_t timesPlayed = 0;
     };
     enum class Device { Untried, Open, Missing };
+    // Samples in the device's format.
+    using Clip = std::vector<std::uint8_t>;
+    // What the device's thread reads, under the device's lock.
+    struct Channel {
+        const Clip* clip = nullptr;  // none while silent
+        size_t playedBytes = 0;
+        int loopsLeft = 0;  // -1 is for ever
+        int volume = 0;     // of SDL's 0 to 128
+    };
+    class Locked;
 
     bool OpenDevice();
-    Mix_Chunk* Clip(const std::string& name);
+    // On the device's thread: mixes the playing channels into `bytes` of its buffer.
+    static void Mix(void* mixer, std::uint8_t* stream, int bytes);
+    const Clip* ClipOf(const std::string& name);
     // Lets a clip's samples go, unless a voice still plays it.
     void Forget(const std::string& name);
     int VolumeOf(const Group& group) const;
@@ -62,7 +75,9 @@ private:
     Device device_ = Device::Untried;
     bool paused_ = false;
     std::map<std::string, Group, std::less<>> groups_;
-    std::map<std::string, Mix_Chunk*> clips_;
+    std::uint32_t deviceId_ = 0;  // SDL's, once open
+    std::map<std::string, Clip> clips_;
+    std::array<Channel, kChannels> channels_{};
     std::set<std::string> mutedBuses_;
     std::array<const Group*, kChannels> lastOnChannel_{};
 };
