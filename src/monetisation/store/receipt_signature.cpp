@@ -1,9 +1,12 @@
 #include "monetisation/store/receipt_signature.h"
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <QByteArray>
+#include <string>
 #include <type_traits>
 
 #include "platform/engine/log.h"
@@ -27,8 +30,10 @@ struct OpenSslCalls {
 const OpenSslCalls& OpenSsl() {
     static const OpenSslCalls calls = [] {
         OpenSslCalls found;
-        // Kept open for the process's life, as a linked library would be.
-        void* library = ::dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        // The library of the headers it was built with, kept open for the process's life, as a
+        // linked library would be.
+        const std::string name = fmt::format("libcrypto.so.{}", OPENSSL_VERSION_MAJOR);
+        void* library = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (library == nullptr) {
             Log::Error("No receipt can be checked: {}", ::dlerror());
             return found;
