@@ -7,10 +7,13 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "protocol/backend/json.h"
+#include "shell/components/clans.h"
 #include "shell/services/accounts.h"
 #include "shell/services/analytics_backend.h"
 #include "shell/services/boards.h"
@@ -169,8 +172,13 @@ public:
 
 // Clans as the server keeps them, in memory, for the player FakeBoards::kPlayerId: each clan's
 // members by state, the player's one membership, and what each channel was told. Rights are not
-// checked, the server's to check; a failure that a test sets answers every call until it is
-// cleared. Every call is written down, with its clan or channel, in `asked`.
+// checked, the server's to check, but the rules that the game meets as refusals hold: a name is
+// taken once, a player is in one clan, a full clan takes no one, only a request is accepted, a
+// leader is not removed, a clan keeps a superadmin, and its last member takes it along. A closed
+// clan's request is told to its channel as the server tells it. Metadata longer than the server
+// keeps leaves the clan made, with "{}", beside the error. A failure that a test sets answers
+// every call until it is cleared. Every call is written down, with its clan or channel, in
+// `asked`.
 class FakeClans final : public IClans {
 public:
     struct Kept {
@@ -180,7 +188,12 @@ public:
     };
 
     Task Create(NewClan clan, BackendOutcome<api::Group>& result) override {
-        if (Answer("Create " + clan.name, result)) {
+        if (Answer("Create " + clan.name, result) &&
+            Refuse(
+                std::ranges::any_of(
+                    clans, [&](const auto& kept) { return kept.second.group.name == clan.name; }),
+                {"The clan's name is taken", 409, 6}, result) &&
+            Refuse(InAClan(FakeBoards::kPlayerId), kInAClan, result)) {
             const std::string id = fmt::format("clan-{}", clans.size() + 1);
             clans[id] = {.group = {.id = id,
                                    .name = clan.name,
@@ -191,6 +204,10 @@ public:
                                    .open = clan.open,
                                    .maxCount = api::kMaxClanMembers},
                          .members = {{FakeBoards::kPlayerId, api::GroupState::kSuperadmin}}};
+            if (clan.metadata.size() > api::kMaxPayloadBytes) {
+                clans[id].group.metadata = "{}";
+                result.error = BackendError{"The clan's details are too long", 400, 3};
+            }
             result.value = Listed(id);
         }
         co_return;
@@ -207,6 +224,9 @@ public:
         co_return;
     }
     Task Members(std::string clanId, BackendOutcome<std::vector<api::GroupUser>>& result) override {
+        for (int frame = 0; frame < lateMembers; ++frame) {
+            co_await NextFrame();
+        }
         if (Answer("Members " + clanId, result) && Known(clanId, result)) {
             for (const auto& [id, state] : clans[clanId].members) {
                 result.value.push_back(
@@ -226,15 +246,27 @@ public:
         co_return;
     }
     Task Join(std::string clanId, BackendOutcome<api::Nothing>& result) override {
-        if (Answer("Join " + clanId, result) && Known(clanId, result)) {
-            clans[clanId].members[FakeBoards::kPlayerId] =
-                clans[clanId].group.open ? api::GroupState::kMember : api::GroupState::kJoinRequest;
+        if (Answer("Join " + clanId, result) && Known(clanId, result) &&
+            Refuse(InAClan(FakeBoards::kPlayerId, clanId), kInAClan, result) &&
+            Refuse(Full(clanId), kFull, result)) {
+            Kept& clan = clans[clanId];
+            if (clan.group.open) {
+                clan.members[FakeBoards::kPlayerId] = api::GroupState::kMember;
+            } else {
+                FileRequest(clanId, FakeBoards::kPlayerId);
+            }
         }
         co_return;
     }
     Task Leave(std::string clanId, BackendOutcome<api::Nothing>& result) override {
-        if (Answer("Leave " + clanId, result) && Known(clanId, result)) {
+        if (Answer("Leave " + clanId, result) && Known(clanId, result) &&
+            Refuse(
+                clans[clanId].members.size() > 1 && LastSuperadmin(clanId, FakeBoards::kPlayerId),
+                kKeepsASuperadmin, result)) {
             clans[clanId].members.erase(FakeBoards::kPlayerId);
+            if (clans[clanId].members.empty()) {
+                clans.erase(clanId);
+            }
         }
         co_return;
     }
@@ -249,14 +281,35 @@ public:
         }
         auto& members = clans[clanId].members;
         using enum api::GroupState;
+        const auto found = members.find(userId);
+        const std::optional<api::GroupState> state =
+            found == members.end() ? std::nullopt : std::optional(found->second);
+        const BackendError notYours{"This change of role is not yours to make", 403, 7};
         switch (step) {
-            case MemberStep::kAccept: members[userId] = kMember; break;
-            case MemberStep::kRemove: members.erase(userId); break;
+            case MemberStep::kAccept:
+                if (Refuse(state != kJoinRequest, {"The player has not asked to join", 412, 9},
+                           result) &&
+                    Refuse(InAClan(userId, clanId), kInAClan, result) &&
+                    Refuse(Full(clanId), kFull, result)) {
+                    members[userId] = kMember;
+                }
+                break;
+            case MemberStep::kRemove:
+                if (Refuse(state != kMember && state != kJoinRequest,
+                           {"Only members and requests can be removed", 403, 7}, result)) {
+                    members.erase(userId);
+                }
+                break;
             case MemberStep::kPromote:
-                members[userId] = members[userId] == kMember ? kAdmin : kSuperadmin;
+                if (Refuse(state != kMember && state != kAdmin, notYours, result)) {
+                    members[userId] = state == kMember ? kAdmin : kSuperadmin;
+                }
                 break;
             case MemberStep::kDemote:
-                members[userId] = members[userId] == kSuperadmin ? kAdmin : kMember;
+                if (Refuse(state != kSuperadmin && state != kAdmin, notYours, result) &&
+                    Refuse(LastSuperadmin(clanId, userId), kKeepsASuperadmin, result)) {
+                    members[userId] = state == kSuperadmin ? kAdmin : kMember;
+                }
                 break;
         }
     }
@@ -291,11 +344,56 @@ public:
         co_return;
     }
 
+    // Another player asks to join a closed clan, as the server files it.
+    void FileRequest(const std::string& clanId, const std::string& userId) {
+        Kept& clan = clans[clanId];
+        if (clan.members.emplace(userId, api::GroupState::kJoinRequest).second) {
+            clan.history.insert(clan.history.begin(),
+                                {.channelId = "3." + clanId,
+                                 .content = api::Encode(api::NoticeContent{
+                                     static_cast<int>(clan::ClanMessageType::RequestJoinClan)}),
+                                 .groupId = clanId,
+                                 .messageId = fmt::format("request-{}", clan.history.size()),
+                                 .senderId = userId});
+        }
+    }
+
     std::optional<BackendError> failure;
+    int lateMembers = 0;  // frames that a listing of members takes, for a test to ask again
     std::map<std::string, Kept> clans;
     std::vector<std::string> asked;
 
 private:
+    inline static const BackendError kInAClan{"The player is in a clan already", 412, 9};
+    inline static const BackendError kFull{"The clan is full", 412, 9};
+    inline static const BackendError kKeepsASuperadmin{
+        "Make another member a superadmin before you step down", 412, 9};
+
+    // Whether the user is a member of a clan other than `except`.
+    bool InAClan(const std::string& userId, const std::string& except = "") {
+        return std::ranges::any_of(clans, [&](const auto& kept) {
+            const auto in = kept.second.members.find(userId);
+            return kept.first != except && in != kept.second.members.end() &&
+                   in->second != api::GroupState::kJoinRequest;
+        });
+    }
+    bool Full(const std::string& clanId) {
+        return Listed(clanId).edgeCount >= clans[clanId].group.maxCount;
+    }
+    bool LastSuperadmin(const std::string& clanId, const std::string& userId) {
+        const auto& members = clans[clanId].members;
+        const auto found = members.find(userId);
+        return found != members.end() && found->second == api::GroupState::kSuperadmin &&
+               std::ranges::count(members | std::views::values, api::GroupState::kSuperadmin) == 1;
+    }
+    // Answers with `refusal` when `refused`; whether the call goes on.
+    template <class Value>
+    static bool Refuse(bool refused, const BackendError& refusal, BackendOutcome<Value>& result) {
+        if (refused) {
+            result.error = refusal;
+        }
+        return !refused;
+    }
     // The group as a listing gives it, its members counted.
     api::Group Listed(const std::string& id) {
         api::Group group = clans[id].group;
