@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <ranges>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -174,8 +175,10 @@ public:
 // members by state, the player's one membership, and what each channel was told. Rights are not
 // checked, the server's to check, but the rules that the game meets as refusals hold: a name is
 // taken once, a player is in one clan, a full clan takes no one, only a request is accepted, a
-// leader is not removed, a clan keeps a superadmin, and its last member takes it along. A closed
-// clan's request is told to its channel as the server tells it. Metadata longer than the server
+// leader is not removed, a clan keeps a superadmin, and its last member takes it along. Each
+// change of members is told to the clan's channel as the server tells it, with the code of the
+// change or, for a request, the notice's type; a joined chat hears what its channel is told
+// through `push`, which a test may wire to the game's socket. Metadata longer than the server
 // keeps leaves the clan made, with "{}", beside the error. A failure that a test sets answers
 // every call until it is cleared. Every call is written down, with its clan or channel, in
 // `asked`.
@@ -252,6 +255,7 @@ public:
             Kept& clan = clans[clanId];
             if (clan.group.open) {
                 clan.members[FakeBoards::kPlayerId] = api::GroupState::kMember;
+                Tell(clanId, Notice(ClanMessageType::JoinedGroup, FakeBoards::kPlayerId));
             } else {
                 FileRequest(clanId, FakeBoards::kPlayerId);
             }
@@ -263,9 +267,14 @@ public:
             Refuse(
                 clans[clanId].members.size() > 1 && LastSuperadmin(clanId, FakeBoards::kPlayerId),
                 kKeepsASuperadmin, result)) {
+            const bool member =
+                clans[clanId].members[FakeBoards::kPlayerId] != api::GroupState::kJoinRequest;
             clans[clanId].members.erase(FakeBoards::kPlayerId);
+            heard.erase("3." + clanId);
             if (clans[clanId].members.empty()) {
                 clans.erase(clanId);
+            } else if (member) {
+                Tell(clanId, Notice(ClanMessageType::LeftGroup, FakeBoards::kPlayerId));
             }
         }
         co_return;
@@ -292,23 +301,29 @@ public:
                     Refuse(InAClan(userId, clanId), kInAClan, result) &&
                     Refuse(Full(clanId), kFull, result)) {
                     members[userId] = kMember;
+                    Tell(clanId, Notice(ClanMessageType::AddedtoGroup, userId));
                 }
                 break;
             case MemberStep::kRemove:
                 if (Refuse(state != kMember && state != kJoinRequest,
                            {"Only members and requests can be removed", 403, 7}, result)) {
                     members.erase(userId);
+                    if (state == kMember) {
+                        Tell(clanId, Notice(ClanMessageType::KickedfromGroup, userId));
+                    }
                 }
                 break;
             case MemberStep::kPromote:
                 if (Refuse(state != kMember && state != kAdmin, notYours, result)) {
                     members[userId] = state == kMember ? kAdmin : kSuperadmin;
+                    Tell(clanId, Notice(ClanMessageType::PromotedinGroup, userId));
                 }
                 break;
             case MemberStep::kDemote:
                 if (Refuse(state != kSuperadmin && state != kAdmin, notYours, result) &&
                     Refuse(LastSuperadmin(clanId, userId), kKeepsASuperadmin, result)) {
                     members[userId] = state == kSuperadmin ? kAdmin : kMember;
+                    Tell(clanId, Notice(ClanMessageType::DemotedinGroup, userId));
                 }
                 break;
         }
@@ -316,11 +331,14 @@ public:
     Task JoinChat(std::string clanId, BackendOutcome<api::Channel>& result) override {
         if (Answer("JoinChat " + clanId, result) && Known(clanId, result)) {
             result.value = {.id = "3." + clanId, .groupId = clanId};
+            heard.insert(result.value.id);
         }
         co_return;
     }
     Task LeaveChat(std::string channelId, BackendOutcome<api::Nothing>& result) override {
-        Answer("LeaveChat " + channelId, result);
+        if (Answer("LeaveChat " + channelId, result)) {
+            heard.erase(channelId);
+        }
         co_return;
     }
     Task History(std::string channelId,
@@ -334,7 +352,11 @@ public:
     Task Say(std::string channelId, std::string content,
              BackendOutcome<api::SentMessage>& result) override {
         if (Answer("Say " + channelId + " " + content, result)) {
-            result.value = {.channelId = channelId, .messageId = fmt::format("m{}", asked.size())};
+            const api::ChannelMessage said =
+                Tell(channelId.substr(std::min<size_t>(2, channelId.size())),
+                     {.content = content, .senderId = FakeBoards::kPlayerId});
+            result.value = {
+                .channelId = channelId, .messageId = said.messageId, .createTime = said.createTime};
         }
         co_return;
     }
@@ -346,24 +368,51 @@ public:
 
     // Another player asks to join a closed clan, as the server files it.
     void FileRequest(const std::string& clanId, const std::string& userId) {
-        Kept& clan = clans[clanId];
-        if (clan.members.emplace(userId, api::GroupState::kJoinRequest).second) {
-            clan.history.insert(clan.history.begin(),
-                                {.channelId = "3." + clanId,
-                                 .content = api::Encode(api::NoticeContent{
-                                     static_cast<int>(clan::ClanMessageType::RequestJoinClan)}),
-                                 .groupId = clanId,
-                                 .messageId = fmt::format("request-{}", clan.history.size()),
-                                 .senderId = userId});
+        if (clans[clanId].members.emplace(userId, api::GroupState::kJoinRequest).second) {
+            Tell(clanId, {.content = api::Encode(api::NoticeContent{
+                              static_cast<int>(ClanMessageType::RequestJoinClan)}),
+                          .senderId = userId});
         }
     }
+    // Another member's change, as a leader or the member makes it elsewhere.
+    void TellChange(const std::string& clanId, clan::ClanMessageType change,
+                    const std::string& userId) {
+        Tell(clanId, Notice(change, userId));
+    }
+    // Keeps a message in the clan's history, with its channel, an id and `stamp`, unless it has
+    // its own; pushes it to a chat that has joined. Gives it as kept.
+    api::ChannelMessage Tell(const std::string& clanId, api::ChannelMessage message) {
+        message.channelId = "3." + clanId;
+        message.groupId = clanId;
+        if (message.messageId.empty()) {
+            message.messageId = fmt::format("told-{}", ++told);
+        }
+        if (message.createTime.empty()) {
+            message.createTime = stamp;
+        }
+        clans[clanId].history.insert(clans[clanId].history.begin(), message);
+        if (push && heard.contains(message.channelId)) {
+            push(message);
+        }
+        return message;
+    }
 
+    std::function<void(const api::ChannelMessage&)> push;
+    std::string stamp;  // the server's time, as a message's createTime
     std::optional<BackendError> failure;
     int lateMembers = 0;  // frames that a listing of members takes, for a test to ask again
     std::map<std::string, Kept> clans;
     std::vector<std::string> asked;
 
 private:
+    using ClanMessageType = clan::ClanMessageType;
+
+    static api::ChannelMessage Notice(ClanMessageType change, const std::string& userId) {
+        return {.code = static_cast<int>(change), .content = "{}", .senderId = userId};
+    }
+
+    std::set<std::string> heard;  // the channels of the chats joined
+    int told = 0;
     inline static const BackendError kInAClan{"The player is in a clan already", 412, 9};
     inline static const BackendError kFull{"The clan is full", 412, 9};
     inline static const BackendError kKeepsASuperadmin{

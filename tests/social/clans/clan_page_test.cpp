@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <gmock/gmock.h>
 
 #include "backend/online_clans.h"
@@ -6,11 +7,217 @@
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 #include "social/clans/clan_rows.h"
+#include "support/offline_clans.h"
 
 namespace zidu {
 namespace {
 
 using namespace clan;
+
+// One device whose clans are kept in memory, its chat hearing what their channels are told; the
+// others in a clan act through the fake. The test puts the clans in and then starts the game.
+class ClanPageFlowTest : public OfflineClansTest {
+protected:
+    ClanPageFlowTest() {
+        clans->push = [this](const api::ChannelMessage& message) {
+            core().Create<BackendReceivedChannelMessage>(message);
+        };
+    }
+    void Clan(const std::string& id, const std::string& name, bool open,
+              std::map<std::string, api::GroupState> members) {
+        clans->clans[id] = {.group = {.id = id,
+                                      .name = name,
+                                      .description = "Ours",
+                                      .avatarUrl = "5",
+                                      .langTag = "23",
+                                      .metadata = "{}",
+                                      .open = open,
+                                      .maxCount = 50},
+                            .members = std::move(members)};
+    }
+    bool Settled(const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60 && !done(); ++frame) {
+            simulation.Step();
+        }
+        return done();
+    }
+    QString Property(const QString& item, const char* name) {
+        return player.Item(item).property(name).toString();
+    }
+    QVariantList Rows(const QString& list) { return player.Item(list).property("model").toList(); }
+    // The index of the first member row that is not the player's own, or -1.
+    int OtherMemberRow() {
+        const QVariantList rows = Rows("Clan.members");
+        for (int row = 0; row < rows.size(); ++row) {
+            if (!rows[row].toMap()["self"].toBool()) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString OtherMemberRole() {
+        const int row = OtherMemberRow();
+        const QVariantList rows = Rows("Clan.members");
+        return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
+    }
+    // Each member row, the player's own as "leader", by role.
+    std::vector<std::string> Roles() {
+        std::vector<std::string> shown;
+        for (const QVariant& row : Rows("Clan.members")) {
+            shown.push_back(row.toMap()["self"].toBool()
+                                ? "leader"
+                                : row.toMap()["role"].toString().toStdString());
+        }
+        return shown;
+    }
+    void Say(const QString& words) {
+        ASSERT_TRUE(
+            Settled([&] { return player.Item("Clan.send").property("available").toBool(); }));
+        player.Tap("Clan.chatInput");
+        player.Type(words);
+        player.Tap("Clan.send");
+    }
+};
+
+TEST_F(ClanPageFlowTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
+    Clan("lions", "Lions", true, {{"lion", api::GroupState::kSuperadmin}});
+    Clan("tigers", "Tigers", true, {{"tiger", api::GroupState::kSuperadmin}});
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.clan1"); })) << "both suggested";
+
+    player.Tap("Clan.search");
+    player.Type("Tig");
+    player.Tap("Clan.find");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("Tigers") && !player.Shows("Clan.clan1"); }))
+        << "only the clan found";
+    EXPECT_FALSE(player.ShowsText("Lions"));
+
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+    EXPECT_EQ(core().Holder<MyClan>().Get<clan::Clan>().clanId, "tigers");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("Tigers"); })) << "the clan's panel";
+
+    Say("<b>salam</b>");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("<b>salam</b>"); }))
+        << "echoed, and shown as typed";
+
+    // A bad word: the writer sees their words, the caught one in bold and the rest as typed,
+    // with a notice; the others nothing of them.
+    Say("shit <i>happens</i>");
+    ASSERT_TRUE(Settled([&] {
+        return player.ShowsText(
+            R"(<b><font color="#ffc53d">shit</font></b> &lt;i&gt;happens&lt;/i&gt;)");
+    }));
+    EXPECT_TRUE(player.ShowsText("Others will not see this message"));
+    Say("after");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("after"); }));
+    EXPECT_THAT(clans->asked, testing::Contains(testing::HasSubstr("after")));
+
+    // A member's tooltip on the leader offers no step, only the report and the profile.
+    ASSERT_TRUE(Settled([&] { return OtherMemberRow() >= 0; }));
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+    ASSERT_TRUE(player.Shows("Clan.memberTip"));
+    for (const char* step : {"promote", "demote", "remove"}) {
+        EXPECT_FALSE(player.Shows(QString("Clan.memberTip.") + step)) << step;
+    }
+    EXPECT_TRUE(player.Shows("Clan.memberTip.report"));
+    EXPECT_TRUE(player.Shows("Clan.memberTip.profile"));
+}
+
+TEST_F(ClanPageFlowTest, TheLeaderReadsAMembersWordsAndPromotesThemByTheirRowsTooltip) {
+    Clan("tigers", "Tigers", true,
+         {{kPlayer, api::GroupState::kSuperadmin}, {"sara", api::GroupState::kMember}});
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+    clans->Tell("tigers", {.content = R"({"message":"<b>salam</b>"})", .senderId = "sara"});
+
+    // The words open their writer's tooltip, which any button closes.
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("<b>salam</b>"); }));
+    const QVariantList said = Rows("Clan.messages");
+    const auto salam = std::ranges::find_if(
+        said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
+    ASSERT_NE(salam, said.end());
+    // A writer who never chose a name is called so in the game's language.
+    EXPECT_EQ(salam->toMap()["sender"], "Guest Player");
+    player.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
+    ASSERT_TRUE(player.Shows("Clan.messageTip.report"));
+    EXPECT_FALSE(player.Shows("Clan.messageTip.promote"));
+    player.Tap("Clan.send");
+    EXPECT_FALSE(player.Shows("Clan.messageTip"));
+
+    // A member's bad words are not shown to the others.
+    for (const char* words : {"shit <i>happens</i>", "after"}) {
+        clans->Tell("tigers",
+                    {.content = nlohmann::json{{"message", words}}.dump(), .senderId = "sara"});
+    }
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("after"); }));
+    EXPECT_FALSE(player.ShowsText("shit <i>happens</i>"));
+
+    ASSERT_TRUE(Settled([&] { return OtherMemberRow() >= 0; }));
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+    ASSERT_TRUE(player.Shows("Clan.memberTip.promote"));
+    EXPECT_TRUE(player.Shows("Clan.memberTip.remove"));
+    EXPECT_FALSE(player.Shows("Clan.memberTip.demote")) << "a member has no rank below";
+    // Its own row's tooltip is another: the first closes.
+    player.Tap(QString("Clan.member%1").arg(1 - OtherMemberRow()));
+    EXPECT_FALSE(player.Shows("Clan.memberTip.promote"));
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+    player.Tap("Clan.memberTip.promote");
+    EXPECT_FALSE(player.Shows("Clan.memberTip")) << "a step closes the tooltip";
+    ASSERT_TRUE(Settled([&] { return OtherMemberRole() == "admin"; }));
+}
+
+TEST_F(ClanPageFlowTest, AMessageStampedAheadOfTheDeviceClockReadsAsNewAndAgesFromThere) {
+    Clan("tigers", "Tigers", true, {{kPlayer, api::GroupState::kSuperadmin}});
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+
+    // The server's clock, which stamps the message, is an hour ahead of the device's.
+    clans->stamp = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z",
+                               std::chrono::floor<std::chrono::seconds>(simulation.wallClock->now +
+                                                                        std::chrono::hours(1)));
+    Say("salam");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("salam"); }));
+    const auto age = [&] {
+        for (const QVariant& row : Rows("Clan.messages")) {
+            if (row.toMap()["text"] == "salam") {
+                return row.toMap()["age"].toString().toStdString();
+            }
+        }
+        return std::string();
+    };
+    EXPECT_EQ(age(), "00s");
+    EXPECT_TRUE(player.ShowsText("00s"));
+    simulation.Wait(61s);
+    EXPECT_EQ(age(), "01m:00s");
+    // In Persian the units are words of its own, not Latin letters among Persian digits.
+    {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+    }
+    simulation.Wait(60s);
+    EXPECT_EQ(age(), "02 دقیقه و 00 ثانیه");
+}
+
+// A newcomer's row takes its place among those shown: at equal trophies, below the leader, both as
+// a request and once accepted.
+TEST_F(ClanPageFlowTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
+    Clan("eagles", "Eagles", false, {{kPlayer, api::GroupState::kSuperadmin}});
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send") && Roles().size() == 1; }));
+
+    clans->FileRequest("eagles", "sara");
+    ASSERT_TRUE(Settled([&] { return Roles().size() == 2; }));
+    EXPECT_EQ(Roles(), (std::vector<std::string>{"leader", "joinRequest"}));
+    clans->clans["eagles"].members["sara"] = api::GroupState::kMember;
+    clans->TellChange("eagles", clan::ClanMessageType::AddedtoGroup, "sara");
+    ASSERT_TRUE(Settled([&] { return std::ranges::count(Roles(), "member") == 1; }));
+    EXPECT_EQ(Roles(), (std::vector<std::string>{"leader", "member"}));
+}
 
 class ClanPageTest : public OnlineClansTest {
 protected:
@@ -93,128 +300,6 @@ protected:
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
 };
-
-TEST_F(ClanPageTest, APlayerFindsAClanJoinsItAndChatsByTaps) {
-    SignIn(player);
-    SignIn(lions);
-    SignIn(tigers);
-    Found(lions, "Lions");
-    const std::string tigersId = Found(tigers, "Tigers");
-
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
-
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan1"); })) << "both suggested";
-
-    player.Tap("Clan.search");
-    player.Type("Tig");
-    player.Tap("Clan.find");
-    ASSERT_TRUE(RunOnline([&] {
-        return player.ShowsText("Tigers") && !player.Shows("Clan.clan1");
-    })) << "only the clan found";
-    EXPECT_FALSE(player.ShowsText("Lions"));
-
-    player.Tap("Clan.clan0.join");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.send"); }));
-    EXPECT_EQ(player.contexts().core.Holder<MyClan>().Get<Clan>().clanId, tigersId);
-    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("Tigers"); })) << "the clan's panel";
-
-    ASSERT_TRUE(RunOnline([&] { return player.Item("Clan.send").property("available").toBool(); }));
-    player.Tap("Clan.chatInput");
-    player.Type("<b>salam</b>");
-    player.Tap("Clan.send");
-    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("<b>salam</b>"); }))
-        << "echoed, and shown as typed";
-
-    // The founder, on the page too, reads it; the words open their writer's tooltip, which any
-    // button closes.
-    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("<b>salam</b>"); }));
-    const QVariantList said = tigers.Item("Clan.messages").property("model").toList();
-    const auto salam = std::ranges::find_if(
-        said, [](const QVariant& row) { return row.toMap()["text"] == "<b>salam</b>"; });
-    ASSERT_NE(salam, said.end());
-    // A writer who never chose a name is called so in the game's language.
-    EXPECT_EQ(salam->toMap()["sender"], "Guest Player");
-    tigers.Tap(QString("Clan.message%1.words").arg(salam - said.begin()));
-    ASSERT_TRUE(tigers.Shows("Clan.messageTip.report"));
-    EXPECT_FALSE(tigers.Shows("Clan.messageTip.promote"));
-    tigers.Tap("Clan.send");
-    EXPECT_FALSE(tigers.Shows("Clan.messageTip"));
-
-    // A bad word: the writer sees their words, the caught one in bold and the rest as typed,
-    // with a notice; the others nothing of them.
-    player.Tap("Clan.chatInput");
-    player.Type("shit <i>happens</i>");
-    player.Tap("Clan.send");
-    ASSERT_TRUE(RunOnline([&] {
-        return player.ShowsText(
-            R"(<b><font color="#ffc53d">shit</font></b> &lt;i&gt;happens&lt;/i&gt;)");
-    }));
-    EXPECT_TRUE(player.ShowsText("Others will not see this message"));
-    player.Tap("Clan.chatInput");
-    player.Type("after");
-    player.Tap("Clan.send");
-    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("after"); }));
-    EXPECT_FALSE(tigers.ShowsText("shit <i>happens</i>"));
-
-    // The leader promotes the newcomer by their row's tooltip; a member's tooltip on the leader
-    // offers no step, only the report and the profile.
-    ASSERT_TRUE(
-        RunOnline([&] { return OtherMemberRow(tigers) >= 0 && OtherMemberRow(player) >= 0; }));
-    player.Tap(QString("Clan.member%1").arg(OtherMemberRow(player)));
-    ASSERT_TRUE(player.Shows("Clan.memberTip"));
-    for (const char* step : {"promote", "demote", "remove"}) {
-        EXPECT_FALSE(player.Shows(QString("Clan.memberTip.") + step)) << step;
-    }
-    EXPECT_TRUE(player.Shows("Clan.memberTip.report"));
-    EXPECT_TRUE(player.Shows("Clan.memberTip.profile"));
-    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
-    ASSERT_TRUE(tigers.Shows("Clan.memberTip.promote"));
-    EXPECT_TRUE(tigers.Shows("Clan.memberTip.remove"));
-    EXPECT_FALSE(tigers.Shows("Clan.memberTip.demote")) << "a member has no rank below";
-    // Its own row's tooltip is another: the first closes.
-    tigers.Tap(QString("Clan.member%1").arg(1 - OtherMemberRow(tigers)));
-    EXPECT_FALSE(tigers.Shows("Clan.memberTip.promote"));
-    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
-    tigers.Tap("Clan.memberTip.promote");
-    EXPECT_FALSE(tigers.Shows("Clan.memberTip")) << "a step closes the tooltip";
-    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "admin"; }));
-}
-
-TEST_F(ClanPageTest, AMessageStampedAheadOfTheDeviceClockReadsAsNewAndAgesFromThere) {
-    SignIn(tigers);
-    Found(tigers, "Tigers");
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] {
-        return tigers.Shows("Clan.send") && tigers.Item("Clan.send").property("available").toBool();
-    }));
-
-    // The server's clock, which stamps the message, is an hour ahead of the device's.
-    simulation.wallClock->now =
-        std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now()) -
-        std::chrono::hours(1);
-    tigers.Tap("Clan.chatInput");
-    tigers.Type("salam");
-    tigers.Tap("Clan.send");
-    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("salam"); }));
-    const auto age = [&] {
-        for (const QVariant& row : tigers.Item("Clan.messages").property("model").toList()) {
-            if (row.toMap()["text"] == "salam") {
-                return row.toMap()["age"].toString().toStdString();
-            }
-        }
-        return std::string();
-    };
-    EXPECT_EQ(age(), "00s");
-    EXPECT_TRUE(tigers.ShowsText("00s"));
-    simulation.Wait(61s);
-    EXPECT_EQ(age(), "01m:00s");
-    // In Persian the units are words of its own, not Latin letters among Persian digits.
-    InPersian(tigers);
-    simulation.Wait(60s);
-    EXPECT_EQ(age(), "02 دقیقه و 00 ثانیه");
-}
 
 TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
     SignIn(player);
@@ -372,39 +457,6 @@ TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPla
     ASSERT_TRUE(
         RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
     EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
-}
-
-// A newcomer's row takes its place among those shown: at equal trophies, below the leader, both as
-// a request and once accepted.
-TEST_F(ClanPageTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
-    SignIn(player);
-    SignIn(tigers);
-    const std::string eagles = Found(tigers, {.name = "Eagles",
-                                              .description = "",
-                                              .open = false,
-                                              .badge = "0",
-                                              .province = "",
-                                              .metadata = "{}"});
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
-    const auto roles = [&] {
-        std::vector<std::string> shown;
-        for (const QVariant& row : tigers.Item("Clan.members").property("model").toList()) {
-            shown.push_back(row.toMap()["self"].toBool()
-                                ? "leader"
-                                : row.toMap()["role"].toString().toStdString());
-        }
-        return shown;
-    };
-    ASSERT_TRUE(RunOnline([&] { return roles().size() == 1; }));
-
-    ASSERT_TRUE(Joined(player, eagles));
-    ASSERT_TRUE(RunOnline([&] { return roles().size() == 2; }));
-    EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "joinRequest"}));
-    const std::string them = Backend(player).UserId();
-    ASSERT_TRUE(Stepped(tigers, eagles, MemberStep::kAccept, them));
-    ASSERT_TRUE(RunOnline([&] { return std::ranges::count(roles(), "member") == 1; }));
-    EXPECT_EQ(roles(), (std::vector<std::string>{"leader", "member"}));
 }
 
 // Names chosen before the clan existed are the ones that its chat shows, on words and on notices.
