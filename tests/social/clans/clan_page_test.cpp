@@ -70,6 +70,39 @@ protected:
         }
         return shown;
     }
+    // The index of the chat's first join request, or -1.
+    int JoinRequestRow() {
+        const QVariantList rows = Rows("Clan.messages");
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows[row].toMap()["kind"] == 10) {
+                return row;
+            }
+        }
+        return -1;
+    }
+    QString OwnMemberRole() {
+        for (const QVariant& row : Rows("Clan.members")) {
+            if (row.toMap()["self"].toBool()) {
+                return row.toMap()["role"].toString();
+            }
+        }
+        return {};
+    }
+    // The text of the chat's first notice of this kind as shown, or "".
+    QString Notice(int kind) {
+        for (const QVariant& row : Rows("Clan.messages")) {
+            if (row.toMap()["kind"] == kind) {
+                const QString text = row.toMap()["sender"].toString() + " " +
+                                     qtTrId(("clan.notice." + std::to_string(kind)).c_str());
+                return player.ShowsText(text) ? text : QString();
+            }
+        }
+        return {};
+    }
+    void InPersian() {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+    }
     void Say(const QString& words) {
         ASSERT_TRUE(
             Settled([&] { return player.Item("Clan.send").property("available").toBool(); }));
@@ -219,6 +252,95 @@ TEST_F(ClanPageFlowTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
     EXPECT_EQ(Roles(), (std::vector<std::string>{"leader", "member"}));
 }
 
+TEST_F(ClanPageFlowTest, InPersianTheLeaderAcceptsARequestChatsAndEachRankAndARemovalShow) {
+    Clan("eagles", "Eagles", false, {{kPlayer, api::GroupState::kSuperadmin}});
+    player.Launch();
+    InPersian();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+    EXPECT_TRUE(Property("Clan.count", "text").contains(u"بسته"_qs));
+
+    // The request shows in the chat at once.
+    clans->FileRequest("eagles", "sara");
+    ASSERT_TRUE(Settled([&] {
+        const int row = JoinRequestRow();
+        return row >= 0 && player.Shows(QString("Clan.message%1.accept").arg(row));
+    }));
+    EXPECT_TRUE(Notice(10).endsWith(u"درخواست عضویت داد"_qs));
+    player.Tap(QString("Clan.message%1.accept").arg(JoinRequestRow()));
+    ASSERT_TRUE(Settled([&] { return OtherMemberRole() == "member"; }));
+    EXPECT_EQ(clans->clans["eagles"].members["sara"], api::GroupState::kMember);
+
+    // After a restart of the game the member is still listed.
+    player.Relaunch();
+    InPersian();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(
+        Settled([&] { return player.Shows("Clan.send") && OtherMemberRole() == "member"; }));
+
+    // Words both ways.
+    Say(u"درود بر تو"_qs);
+    clans->Tell("eagles",
+                {.content = nlohmann::json{{"message", "سلام"}}.dump(), .senderId = "sara"});
+    ASSERT_TRUE(Settled(
+        [&] { return player.ShowsText(u"سلام"_qs) && player.ShowsText(u"درود بر تو"_qs); }));
+
+    // Each rank's step by the tooltip shows as its notice.
+    for (auto [step, kind, role] :
+         {std::tuple{"promote", 7, "admin"}, std::tuple{"demote", 9, "member"}}) {
+        ASSERT_TRUE(Settled([&] { return OtherMemberRow() >= 0; }));
+        player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+        ASSERT_TRUE(player.Shows(QString("Clan.memberTip.") + step)) << step;
+        player.Tap(QString("Clan.memberTip.") + step);
+        ASSERT_TRUE(Settled([&] { return OtherMemberRole() == role && !Notice(kind).isEmpty(); }))
+            << step;
+    }
+
+    // Removed: the notice shows, and the list holds the leader alone.
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+    player.Tap("Clan.memberTip.remove");
+    ASSERT_TRUE(Settled([&] { return !Notice(6).isEmpty() && Rows("Clan.members").size() == 1; }));
+}
+
+TEST_F(ClanPageFlowTest, InPersianARequestedPlayerIsLetInSeesEachRankAndIsRemoved) {
+    Clan("eagles", "Eagles", false, {{"tiger", api::GroupState::kSuperadmin}});
+    player.Launch();
+    InPersian();
+
+    // The player asks from the clan's info panel.
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.clan0"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanInfo.join"); }));
+    player.Tap("ClanInfo.join");
+    ASSERT_TRUE(Settled([&] { return Property("ClanInfo.join", "text") == u"درخواست شد"_qs; }));
+    EXPECT_EQ(clans->clans["eagles"].members[kPlayer], api::GroupState::kJoinRequest);
+
+    // Accepted by the leader: the clan is the player's on the next visit.
+    clans->clans["eagles"].members[kPlayer] = api::GroupState::kMember;
+    player.PressBack();
+    player.Tap("TabBar.home");
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+
+    // The one whose rank changed sees it on their own list, and its notice.
+    for (auto [change, state, kind, role] :
+         {std::tuple{clan::ClanMessageType::PromotedinGroup, api::GroupState::kAdmin, 7, "admin"},
+          std::tuple{clan::ClanMessageType::DemotedinGroup, api::GroupState::kMember, 9,
+                     "member"}}) {
+        clans->clans["eagles"].members[kPlayer] = state;
+        clans->TellChange("eagles", change, kPlayer);
+        ASSERT_TRUE(Settled([&] { return OwnMemberRole() == role && !Notice(kind).isEmpty(); }))
+            << role;
+    }
+
+    // Removed: the page offers the clans again.
+    clans->clans["eagles"].members.erase(kPlayer);
+    core().Create<BackendNotificationReceived>(api::Notification{
+        .code = api::kKickedNotification, .content = api::Encode(api::Kicked{"eagles"})});
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.create"); }));
+}
+
 class ClanPageTest : public OnlineClansTest {
 protected:
     QString Property(Client& client, const QString& item, const char* name) {
@@ -244,29 +366,10 @@ protected:
         }
         return -1;
     }
-    QString OwnMemberRole(Client& client) {
-        for (const QVariant& row : client.Item("Clan.members").property("model").toList()) {
-            if (row.toMap()["self"].toBool()) {
-                return row.toMap()["role"].toString();
-            }
-        }
-        return {};
-    }
     QString OtherMemberRole(Client& client) {
         const int row = OtherMemberRow(client);
         const QVariantList rows = client.Item("Clan.members").property("model").toList();
         return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
-    }
-    // The text of the chat's first notice of this kind as shown, or "".
-    QString Notice(Client& client, int kind) {
-        for (const QVariant& row : client.Item("Clan.messages").property("model").toList()) {
-            if (row.toMap()["kind"] == kind) {
-                const QString text = row.toMap()["sender"].toString() + " " +
-                                     qtTrId(("clan.notice." + std::to_string(kind)).c_str());
-                return client.ShowsText(text) ? text : QString();
-            }
-        }
-        return {};
     }
     // Chosen on the profile page and kept on the server.
     void Rename(Client& client, const QString& name) {
@@ -292,10 +395,6 @@ protected:
             }
         }
         return senders;
-    }
-    void InPersian(Client& client) {
-        const Engine::Scope scope(client.engine());
-        Localization::instance().Select("fa");
     }
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
@@ -495,86 +594,6 @@ TEST_F(ClanPageTest, TheChatShowsEachWritersCurrentName) {
         ASSERT_TRUE(RunOnline([&] { return Senders(*client, 3) == QStringList{"Shirin"}; }))
             << Senders(*client, 3).join(", ").toStdString();
     }
-}
-
-TEST_F(ClanPageTest, InPersianARequestTheChatEachRankAndARemovalShowInBothWindows) {
-    SignIn(player);
-    SignIn(tigers);
-    InPersian(player);
-    InPersian(tigers);
-    const std::string eagles = Found(tigers, {.name = "Eagles",
-                                              .description = "Ours",
-                                              .open = false,
-                                              .badge = "5",
-                                              .province = "23",
-                                              .metadata = "{}"});
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
-    EXPECT_TRUE(Property(tigers, "Clan.count", "text").contains(u"بسته"_qs));
-
-    // The player asks from the clan's info panel; the founder's chat shows the request at once.
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan0"); }));
-    player.Tap("Clan.clan0.join");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.join"); }));
-    player.Tap("ClanInfo.join");
-    ASSERT_TRUE(
-        RunOnline([&] { return Property(player, "ClanInfo.join", "text") == u"درخواست شد"_qs; }));
-    ASSERT_TRUE(RunOnline([&] {
-        const int row = JoinRequestRow(tigers);
-        return row >= 0 && tigers.Shows(QString("Clan.message%1.accept").arg(row));
-    }));
-    EXPECT_TRUE(Notice(tigers, 10).endsWith(u"درخواست عضویت داد"_qs));
-    tigers.Tap(QString("Clan.message%1.accept").arg(JoinRequestRow(tigers)));
-    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "member"; }));
-
-    // The founder's game restarts; the accepted player finds the clan on the next visit.
-    SignIn(tigers);
-    InPersian(tigers);
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline(
-        [&] { return tigers.Shows("Clan.send") && OtherMemberRole(tigers) == "member"; }));
-    player.PressBack();
-    player.Tap("TabBar.home");
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(
-        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
-
-    // Words both ways.
-    for (auto [from, to, words] : {std::tuple{&player, &tigers, u"سلام"_qs},
-                                   std::tuple{&tigers, &player, u"درود بر تو"_qs}}) {
-        ASSERT_TRUE(
-            RunOnline([&] { return from->Item("Clan.send").property("available").toBool(); }));
-        from->Tap("Clan.chatInput");
-        from->Type(words);
-        from->Tap("Clan.send");
-        ASSERT_TRUE(RunOnline([&] { return to->ShowsText(words) && from->ShowsText(words); }))
-            << words.toStdString();
-    }
-
-    // Each rank's step by the founder's tooltip shows as its notice in both windows.
-    for (auto [step, kind, role] :
-         {std::tuple{"promote", 7, "admin"}, std::tuple{"demote", 9, "member"}}) {
-        ASSERT_TRUE(RunOnline([&] { return OtherMemberRow(tigers) >= 0; }));
-        tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
-        ASSERT_TRUE(tigers.Shows(QString("Clan.memberTip.") + step)) << step;
-        tigers.Tap(QString("Clan.memberTip.") + step);
-        ASSERT_TRUE(RunOnline([&] {
-            return OtherMemberRole(tigers) == role && !Notice(tigers, kind).isEmpty() &&
-                   !Notice(player, kind).isEmpty();
-        })) << step;
-        // The one whose rank changed sees it on their own list too.
-        ASSERT_TRUE(RunOnline([&] { return OwnMemberRole(player) == role; })) << step;
-    }
-
-    // Removed: the player's page offers the clans again, and the founder's shows it.
-    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
-    tigers.Tap("Clan.memberTip.remove");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.create"); }));
-    ASSERT_TRUE(RunOnline([&] {
-        return !Notice(tigers, 6).isEmpty() &&
-               tigers.Item("Clan.members").property("model").toList().size() == 1;
-    }));
 }
 
 }  // namespace
