@@ -362,7 +362,12 @@ public:
     }
     Task Unsay(std::string channelId, std::string messageId,
                BackendOutcome<api::Nothing>& result) override {
-        Answer("Unsay " + channelId + " " + messageId, result);
+        const std::string clanId = channelId.substr(std::min<size_t>(2, channelId.size()));
+        if (Answer("Unsay " + channelId + " " + messageId, result) && clans.contains(clanId)) {
+            std::erase_if(clans[clanId].history, [&](const api::ChannelMessage& message) {
+                return message.messageId == messageId;
+            });
+        }
         co_return;
     }
 

@@ -18,6 +18,10 @@ using namespace clan;
 // others in a clan act through the fake. The test puts the clans in and then starts the game.
 class ClanPageFlowTest : public OfflineClansTest {
 protected:
+    static std::int64_t Balance(Client& client) {
+        const Engine::Scope scope(client.engine());
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
+    }
     ClanPageFlowTest() {
         clans->push = [this](const api::ChannelMessage& message) {
             core().Create<BackendReceivedChannelMessage>(message);
@@ -341,6 +345,173 @@ TEST_F(ClanPageFlowTest, InPersianARequestedPlayerIsLetInSeesEachRankAndIsRemove
     ASSERT_TRUE(Settled([&] { return player.Shows("Clan.create"); }));
 }
 
+TEST_F(ClanPageFlowTest, AClosedClanIsFoundedByItsFormAndATakenNameCostsNothing) {
+    Clan("lions", "Lions", true, {{"lion", api::GroupState::kSuperadmin}});
+    player.Launch();
+    std::int64_t price = 0;
+    {
+        const Engine::Scope scope(player.engine());
+        auto& transactions = EconomyServices::TransactionService();
+        price = transactions
+                    .GetTransactionCosts(*transactions.GetTransaction<economy::VirtualTransaction>(
+                        kCreateClanTransaction))
+                    .at(0)
+                    .amount;
+        EconomyServices::CurrencyService().SetCurrencyBalance("coin", price);
+    }
+    const auto coins = [&] { return Balance(player); };
+
+    // The form filled by taps; a taken name costs nothing in the end and the buy button is
+    // pressable again.
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.create"); }));
+    player.Tap("Clan.create");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanCreate.buy"); }));
+    const QVariant gilt = player.Item("ClanCreate.title").property("fill");
+    player.Tap("ClanCreate.name");
+    player.Type("shit");
+    player.Tap("ClanCreate.buy");
+    EXPECT_TRUE(player.ShowsText("Invalid Name")) << "the filter's word, before any purchase";
+    EXPECT_EQ(coins(), price);
+    player.Retype("ClanCreate.name", "Lions");
+    player.Tap("ClanCreate.description");
+    player.Type("We fly at night and we play trump until the morning comes round");
+    EXPECT_EQ(Property("ClanCreate.description", "text"),
+              "We fly at night and we play trump until the\nmorning comes round")
+        << "wrapped at 50 as typed, the caret kept at the end";
+    player.Tap("ClanCreate.type.next");
+    EXPECT_EQ(Property("ClanCreate.type.chosen", "text"), "Closed");
+    player.Tap("ClanCreate.badge5");
+    player.Tap("ClanCreate.province");
+    player.Tap("ClanCreate.province_23");
+    player.Tap("ClanCreate.buy");
+    ASSERT_TRUE(Settled([&] {
+        return !core().Has<ClanCreationUnderWay>() &&
+               player.Item("ClanCreate.buy").property("available").toBool();
+    })) << "pressable again after the failed creation";
+    EXPECT_EQ(coins(), price);
+    EXPECT_FALSE(core().Has<MyClan>());
+    EXPECT_EQ(player.Item("ClanCreate.title").property("fill"), gilt);
+
+    // The form's title greys while a creation is under way, however soon the server answers.
+    core().Raise<ClanCreationUnderWay>();
+    simulation.Step(2);
+    EXPECT_NE(player.Item("ClanCreate.title").property("fill"), gilt);
+    core().Clear<ClanCreationUnderWay>();
+    simulation.Step(2);
+    EXPECT_EQ(player.Item("ClanCreate.title").property("fill"), gilt);
+
+    // Pressed twice with no frame between: the second press comes while the first is under way.
+    player.Retype("ClanCreate.name", "Eagles");
+    const QPointF buy = player.CentreOf(player.Item("ClanCreate.buy"));
+    player.TapAt(buy);
+    player.TapAt(buy);
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); })) << "the new clan's page";
+    EXPECT_EQ(coins(), 0) << "paid once";
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property("Clan.badge", "key"), "clans/badge_5");
+    EXPECT_THAT(Property("Clan.count", "text").toStdString(),
+                testing::AllOf(testing::HasSubstr("Closed"), testing::HasSubstr("Tehran")));
+}
+
+TEST_F(ClanPageFlowTest, APlayerLeavesAnOpenClanAsksToJoinAClosedOneAndFindsItOnceLetIn) {
+    Clan("lions", "Lions", true, {{"lion", api::GroupState::kSuperadmin}});
+    Clan("eagles", "Eagles", false, {{"eagle", api::GroupState::kSuperadmin}});
+    player.Launch();
+
+    // The player belongs to an open clan first, and leaves it by its button.
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.clan1"); }));
+    player.Tap("Clan.search");
+    player.Type("Lio");
+    player.Tap("Clan.find");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("Lions") && !player.Shows("Clan.clan1"); }));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave"); }));
+    ASSERT_TRUE(Settled([&] { return Property("Clan.count", "text").contains("Open"); }));
+    player.Tap("Clan.leave");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.create"); }));
+
+    // A closed clan's row opens its info, whose members show; only the panel asks to join.
+    player.Retype("Clan.search", "Eag");
+    player.Tap("Clan.find");
+    ASSERT_TRUE(Settled([&] { return player.ShowsText("Eagles") && !player.Shows("Clan.clan1"); }));
+    EXPECT_THAT(Property("Clan.clan0.about", "text").toStdString(), testing::HasSubstr("Private"));
+    player.Tap("Clan.clan0.join");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanInfo.member0"); }));
+    EXPECT_FALSE(player.Shows("ClanInfo.member1"));
+    // Another clan's members are offered to report or look at, nothing more.
+    player.Tap("ClanInfo.member0");
+    ASSERT_TRUE(player.Shows("ClanInfo.memberTip.report"));
+    EXPECT_TRUE(player.Shows("ClanInfo.memberTip.profile"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.promote"));
+    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.remove"));
+    EXPECT_EQ(Property("ClanInfo.name", "text"), "Eagles");
+    player.Tap("ClanInfo.join");
+    ASSERT_TRUE(Settled([&] { return Property("ClanInfo.join", "text") == "Asked"; }));
+    EXPECT_EQ(clans->clans["eagles"].members[kPlayer], api::GroupState::kJoinRequest);
+
+    // Let in, the player's clan shows on the next visit of the tab, closed, as it is.
+    clans->clans["eagles"].members[kPlayer] = api::GroupState::kMember;
+    player.PressBack();
+    player.Tap("TabBar.home");
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    EXPECT_THAT(
+        Property("Clan.count", "text").toStdString(),
+        testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
+
+    // And after a restart of the game.
+    player.Relaunch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    EXPECT_EQ(Property("Clan.badge", "key"), "clans/badge_5");
+}
+
+TEST_F(ClanPageFlowTest, TheLeaderAnswersRequestsInTheChatAndTheAnswersButtonsAreSpentAtOnce) {
+    Clan("eagles", "Eagles", false, {{kPlayer, api::GroupState::kSuperadmin}});
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+    clans->FileRequest("eagles", "sara");
+    ASSERT_TRUE(Settled([&] {
+        const int row = JoinRequestRow();
+        return row >= 0 && player.Shows(QString("Clan.message%1.accept").arg(row));
+    }));
+    const QString accept = QString("Clan.message%1.accept").arg(JoinRequestRow());
+    player.Tap(accept);
+    simulation.Step(2);
+    EXPECT_FALSE(player.Item(accept).property("available").toBool());
+    ASSERT_TRUE(Settled([&] { return OtherMemberRole() == "member"; }));
+    // A member's tooltip reports them; nothing is sent, and the popup closes by itself.
+    player.Tap(QString("Clan.member%1").arg(OtherMemberRow()));
+    player.Tap("Clan.memberTip.report");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanReport.send"); }));
+    EXPECT_FALSE(player.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
+    player.Tap("ClanReport.reason1");
+    player.Tap("ClanReport.send");
+    simulation.Wait(5s);
+    EXPECT_FALSE(player.Shows("ClanReport.send"));
+
+    // The answered notice may then go from the chat.
+    player.Tap(QString(accept).replace(".accept", ".remove"));
+    ASSERT_TRUE(Settled([&] { return JoinRequestRow() < 0; }));
+
+    // Another asks, and is denied: the request's row goes from the members, its buttons spent.
+    clans->FileRequest("eagles", "wolf");
+    ASSERT_TRUE(Settled([&] {
+        const int row = JoinRequestRow();
+        return row >= 0 &&
+               player.Item(QString("Clan.message%1.deny").arg(row)).property("available").toBool();
+    }));
+    const QString deny = QString("Clan.message%1.deny").arg(JoinRequestRow());
+    player.Tap(deny);
+    simulation.Step(2);
+    EXPECT_FALSE(player.Item(deny).property("available").toBool());
+    ASSERT_TRUE(Settled([&] { return Rows("Clan.members").size() == 2; }));
+    EXPECT_FALSE(clans->clans["eagles"].members.contains("wolf"));
+}
+
 class ClanPageTest : public OnlineClansTest {
 protected:
     QString Property(Client& client, const QString& item, const char* name) {
@@ -399,164 +570,6 @@ protected:
     Client& lions = simulation.AddClient();
     Client& tigers = simulation.AddClient();
 };
-
-TEST_F(ClanPageTest, AClosedClanIsFoundedByItsFormAndAnsweredJoinRequestsLetAPlayerIn) {
-    SignIn(player);
-    SignIn(lions);
-    SignIn(tigers);
-    Found(lions, "Lions");
-    const std::int64_t price = Price(tigers);
-    {
-        const Engine::Scope scope(tigers.engine());
-        EconomyServices::CurrencyService().IncreaseCurrencyBalance("coin", price);
-    }
-    const std::int64_t coins = Coins(tigers);
-
-    // The founder fills the form by taps; a taken name costs nothing in the end and the buy
-    // button is pressable again.
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.create"); }));
-    tigers.Tap("Clan.create");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanCreate.buy"); }));
-    const QVariant gilt = tigers.Item("ClanCreate.title").property("fill");
-    tigers.Tap("ClanCreate.name");
-    tigers.Type("shit");
-    tigers.Tap("ClanCreate.buy");
-    EXPECT_TRUE(tigers.ShowsText("Invalid Name")) << "the filter's word, before any purchase";
-    EXPECT_EQ(Coins(tigers), coins);
-    tigers.Retype("ClanCreate.name", "Lions");
-    tigers.Tap("ClanCreate.description");
-    tigers.Type("We fly at night and we play trump until the morning comes round");
-    EXPECT_EQ(Property(tigers, "ClanCreate.description", "text"),
-              "We fly at night and we play trump until the\nmorning comes round")
-        << "wrapped at 50 as typed, the caret kept at the end";
-    tigers.Tap("ClanCreate.type.next");
-    EXPECT_EQ(Property(tigers, "ClanCreate.type.chosen", "text"), "Closed");
-    tigers.Tap("ClanCreate.badge5");
-    tigers.Tap("ClanCreate.province");
-    tigers.Tap("ClanCreate.province_23");
-    tigers.Tap("ClanCreate.buy");
-    ASSERT_TRUE(RunOnline([&] {
-        return !tigers.contexts().core.Has<ClanCreationUnderWay>() &&
-               tigers.Item("ClanCreate.buy").property("available").toBool();
-    })) << "pressable again after the failed creation";
-    simulation.Step(2);
-    EXPECT_EQ(Coins(tigers), coins);
-    EXPECT_FALSE(tigers.contexts().core.Has<MyClan>());
-    EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
-
-    // The form's title greys while a creation is under way, however soon the server answers.
-    tigers.contexts().core.Raise<ClanCreationUnderWay>();
-    simulation.Step(2);
-    EXPECT_NE(tigers.Item("ClanCreate.title").property("fill"), gilt);
-    tigers.contexts().core.Clear<ClanCreationUnderWay>();
-    simulation.Step(2);
-    EXPECT_EQ(tigers.Item("ClanCreate.title").property("fill"), gilt);
-
-    // Pressed twice with no frame between: the second press comes while the first is under way,
-    // however soon the server answers.
-    tigers.Retype("ClanCreate.name", "Eagles");
-    const QPointF buy = tigers.CentreOf(tigers.Item("ClanCreate.buy"));
-    tigers.TapAt(buy);
-    tigers.TapAt(buy);
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); })) << "the new clan's page";
-    EXPECT_EQ(Coins(tigers), coins - price) << "paid once";
-    ASSERT_TRUE(RunOnline([&] { return tigers.ShowsText("Eagles"); }));
-    EXPECT_EQ(Property(tigers, "Clan.badge", "key"), "clans/badge_5");
-    EXPECT_THAT(Property(tigers, "Clan.count", "text").toStdString(),
-                testing::AllOf(testing::HasSubstr("Closed"), testing::HasSubstr("Tehran")));
-
-    // The player belongs to an open clan first, and leaves it by its button.
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan1"); }));
-    player.Tap("Clan.search");
-    player.Type("Lio");
-    player.Tap("Clan.find");
-    ASSERT_TRUE(
-        RunOnline([&] { return player.ShowsText("Lions") && !player.Shows("Clan.clan1"); }));
-    player.Tap("Clan.clan0.join");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.leave"); }));
-    ASSERT_TRUE(RunOnline([&] { return Property(player, "Clan.count", "text").contains("Open"); }));
-    player.Tap("Clan.leave");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.create"); }));
-
-    // A closed clan's row opens its info, whose members show; only the panel asks to join.
-    player.Retype("Clan.search", "Eag");
-    player.Tap("Clan.find");
-    ASSERT_TRUE(
-        RunOnline([&] { return player.ShowsText("Eagles") && !player.Shows("Clan.clan1"); }));
-    EXPECT_THAT(Property(player, "Clan.clan0.about", "text").toStdString(),
-                testing::HasSubstr("Private"));
-    player.Tap("Clan.clan0.join");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("ClanInfo.member0"); }));
-    EXPECT_FALSE(player.Shows("ClanInfo.member1"));
-    // Another clan's members are offered to report or look at, nothing more.
-    player.Tap("ClanInfo.member0");
-    ASSERT_TRUE(player.Shows("ClanInfo.memberTip.report"));
-    EXPECT_TRUE(player.Shows("ClanInfo.memberTip.profile"));
-    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.promote"));
-    EXPECT_FALSE(player.Shows("ClanInfo.memberTip.remove"));
-    EXPECT_EQ(Property(player, "ClanInfo.name", "text"), "Eagles");
-    player.Tap("ClanInfo.join");
-    ASSERT_TRUE(RunOnline([&] { return Property(player, "ClanInfo.join", "text") == "Asked"; }));
-
-    // The founder answers in the chat; the answer's buttons are spent at once.
-    ASSERT_TRUE(RunOnline([&] {
-        const int row = JoinRequestRow(tigers);
-        return row >= 0 && tigers.Shows(QString("Clan.message%1.accept").arg(row));
-    }));
-    const QString accept = QString("Clan.message%1.accept").arg(JoinRequestRow(tigers));
-    tigers.Tap(accept);
-    simulation.Step(2);
-    EXPECT_FALSE(tigers.Item(accept).property("available").toBool());
-    ASSERT_TRUE(RunOnline([&] { return OtherMemberRole(tigers) == "member"; }));
-    // A member's tooltip reports them; nothing is sent, and the popup closes by itself.
-    tigers.Tap(QString("Clan.member%1").arg(OtherMemberRow(tigers)));
-    tigers.Tap("Clan.memberTip.report");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("ClanReport.send"); }));
-    EXPECT_FALSE(tigers.Item("ClanReport.send").property("available").toBool()) << "no reason yet";
-    tigers.Tap("ClanReport.reason1");
-    tigers.Tap("ClanReport.send");
-    ASSERT_TRUE(RunOnline([&] { return !tigers.Shows("ClanReport.send"); }));
-
-    // The answered notice may then go from the chat.
-    tigers.Tap(QString(accept).replace(".accept", ".remove"));
-    ASSERT_TRUE(RunOnline([&] { return JoinRequestRow(tigers) < 0; }));
-
-    // Another asks, and is denied: the request's row goes from the members, its buttons spent.
-    Client& wolves = simulation.AddClient();
-    SignIn(wolves);
-    const std::string eagles = tigers.contexts().core.Holder<MyClan>().Get<Clan>().clanId;
-    ASSERT_TRUE(Joined(wolves, eagles));
-    ASSERT_TRUE(RunOnline([&] {
-        const int row = JoinRequestRow(tigers);
-        return row >= 0 &&
-               tigers.Item(QString("Clan.message%1.deny").arg(row)).property("available").toBool();
-    }));
-    const QString deny = QString("Clan.message%1.deny").arg(JoinRequestRow(tigers));
-    tigers.Tap(deny);
-    simulation.Step(2);
-    EXPECT_FALSE(tigers.Item(deny).property("available").toBool());
-    ASSERT_TRUE(RunOnline(
-        [&] { return tigers.Item("Clan.members").property("model").toList().size() == 2; }));
-
-    // The player's clan shows on the next visit of the tab, closed, as it is.
-    player.PressBack();
-    player.Tap("TabBar.home");
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.leave"); }));
-    ASSERT_TRUE(RunOnline([&] { return player.ShowsText("Eagles"); }));
-    EXPECT_THAT(
-        Property(player, "Clan.count", "text").toStdString(),
-        testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
-
-    // And after a restart of the game.
-    SignIn(player);
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(
-        RunOnline([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
-    EXPECT_EQ(Property(player, "Clan.badge", "key"), "clans/badge_5");
-}
 
 // Names chosen before the clan existed are the ones that its chat shows, on words and on notices.
 TEST_F(ClanPageTest, TheChatShowsEachWritersCurrentName) {
