@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -61,28 +62,31 @@ public:
     std::vector<std::pair<std::string, int>> written;
 };
 
-// The player is signed in as FakeBoards::kPlayerId, every profile read is empty, and each one
-// saved is kept in `saved`.
+// The player is signed in as FakeBoards::kPlayerId. A profile read is what `profiles` holds of
+// the user, "" when nothing; each one saved is kept in `saved`, and as the player's profile.
 class FakeAccounts final : public IAccounts {
 public:
     std::string PlayerId() const override { return FakeBoards::kPlayerId; }
-    Task AvatarUrl(std::string, BackendOutcome<std::optional<std::string>>& result) override {
-        result.value = "";
+    Task AvatarUrl(std::string userId,
+                   BackendOutcome<std::optional<std::string>>& result) override {
+        result.value = profiles[userId];
         co_return;
     }
     Task AvatarUrls(
         std::vector<std::string> userIds,
         BackendOutcome<std::map<std::string, std::optional<std::string>>>& result) override {
         for (const std::string& id : userIds) {
-            result.value[id] = "";
+            result.value[id] = profiles[id];
         }
         co_return;
     }
     Task SaveProfile(ZiduProfileData profile, BackendOutcome<Done>&) override {
+        profiles[PlayerId()] = profile.ToString();
         saved.push_back(std::move(profile));
         co_return;
     }
 
+    std::map<std::string, std::string> profiles;  // by user id, as the avatar URL holds them
     std::vector<ZiduProfileData> saved;
 };
 
@@ -232,8 +236,10 @@ public:
         }
         if (Answer("Members " + clanId, result) && Known(clanId, result)) {
             for (const auto& [id, state] : clans[clanId].members) {
-                result.value.push_back(
-                    {{.id = id, .username = id}, static_cast<std::int64_t>(state)});
+                result.value.push_back({{.id = id,
+                                         .username = id,
+                                         .avatarUrl = accounts ? accounts->profiles[id] : ""},
+                                        static_cast<std::int64_t>(state)});
             }
         }
         co_return;
@@ -403,7 +409,8 @@ public:
     }
 
     std::function<void(const api::ChannelMessage&)> push;
-    std::string stamp;  // the server's time, as a message's createTime
+    std::shared_ptr<FakeAccounts> accounts;  // whose profiles the members' listing carries
+    std::string stamp;                       // the server's time, as a message's createTime
     std::optional<BackendError> failure;
     int lateMembers = 0;  // frames that a listing of members takes, for a test to ask again
     std::map<std::string, Kept> clans;

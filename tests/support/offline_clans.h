@@ -17,7 +17,8 @@ protected:
     OfflineClansTest() {
         player.options.clans = clans;
         player.options.boards = std::make_shared<FakeBoards>();
-        player.options.accounts = std::make_shared<FakeAccounts>();
+        player.options.accounts = accounts;
+        clans->accounts = accounts;
     }
 
     // The player's row in a clan's member list as the game holds it, or none.
@@ -36,6 +37,7 @@ protected:
 
     static constexpr const char* kPlayer = FakeBoards::kPlayerId;
     std::shared_ptr<FakeClans> clans = std::make_shared<FakeClans>();
+    std::shared_ptr<FakeAccounts> accounts = std::make_shared<FakeAccounts>();
 };
 
 }  // namespace zidu

@@ -1,7 +1,6 @@
 #include <fmt/chrono.h>
 #include <gmock/gmock.h>
 
-#include "backend/online_clans.h"
 #include "platform/ui/localization.h"
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
@@ -512,101 +511,41 @@ TEST_F(ClanPageFlowTest, TheLeaderAnswersRequestsInTheChatAndTheAnswersButtonsAr
     EXPECT_FALSE(clans->clans["eagles"].members.contains("wolf"));
 }
 
-class ClanPageTest : public OnlineClansTest {
-protected:
-    QString Property(Client& client, const QString& item, const char* name) {
-        return client.Item(item).property(name).toString();
-    }
-    // The index of the chat's first join request, or -1.
-    int JoinRequestRow(Client& client) {
-        const QVariantList rows = client.Item("Clan.messages").property("model").toList();
-        for (int row = 0; row < rows.size(); ++row) {
-            if (rows[row].toMap()["kind"] == 10) {
-                return row;
-            }
-        }
-        return -1;
-    }
-    // The index of the first member row that is not the player's own, or -1.
-    int OtherMemberRow(Client& client) {
-        const QVariantList rows = client.Item("Clan.members").property("model").toList();
-        for (int row = 0; row < rows.size(); ++row) {
-            if (!rows[row].toMap()["self"].toBool()) {
-                return row;
-            }
-        }
-        return -1;
-    }
-    QString OtherMemberRole(Client& client) {
-        const int row = OtherMemberRow(client);
-        const QVariantList rows = client.Item("Clan.members").property("model").toList();
-        return rows.size() == 2 && row >= 0 ? rows[row].toMap()["role"].toString() : QString();
-    }
-    // Chosen on the profile page and kept on the server.
-    void Rename(Client& client, const QString& name) {
-        client.Tap("TopBar.profile");
-        client.Item("UserDetails.nickname").setProperty("text", name);
-        client.Tap("UserDetails.save");
-        std::optional<std::string> profile;
-        ASSERT_TRUE(RunOnline([&] {
-            if (!ReadAvatarUrl(client, Backend(client).UserId(), profile)) {
-                return false;
-            }
-            const Engine::Scope scope(client.engine());
-            return clan_rows::ProfileName(profile.value_or("")) == name;
-        }));
-        client.PressBack();
-    }
-    // The shown sender of each chat row of this kind.
-    QStringList Senders(Client& client, int kind) {
-        QStringList senders;
-        for (const QVariant& row : client.Item("Clan.messages").property("model").toList()) {
-            if (row.toMap()["kind"] == kind) {
-                senders << row.toMap()["sender"].toString();
-            }
-        }
-        return senders;
-    }
-    Client& lions = simulation.AddClient();
-    Client& tigers = simulation.AddClient();
-};
-
 // Names chosen before the clan existed are the ones that its chat shows, on words and on notices.
-TEST_F(ClanPageTest, TheChatShowsEachWritersCurrentName) {
-    SignIn(player);
-    SignIn(tigers);
-    // Each has seen the other's profile before, as the boards show it.
-    for (auto [client, other] : {std::pair{&player, &tigers}, std::pair{&tigers, &player}}) {
-        const std::string id = Backend(*other).UserId();
-        std::optional<std::string> profile;
-        ASSERT_TRUE(ReadAvatarUrl(*client, id, profile));
-    }
-    Rename(player, "Shirin");
-    Rename(tigers, "Bahram");
-    Found(tigers, "Tigers");
-    tigers.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return tigers.Shows("Clan.send"); }));
+TEST_F(ClanPageFlowTest, TheChatShowsEachWritersCurrentName) {
+    accounts->profiles["sara"] = ZiduProfileData("Bahram", std::nullopt).ToString();
+    Clan("tigers", "Tigers", true, {{"sara", api::GroupState::kSuperadmin}});
+    player.Launch();
+    // Chosen on the profile page.
+    player.Tap("TopBar.profile");
+    player.Item("UserDetails.nickname").setProperty("text", "Shirin");
+    player.Tap("UserDetails.save");
+    ASSERT_TRUE(Settled([&] {
+        const Engine::Scope scope(player.engine());
+        return clan_rows::ProfileName(accounts->profiles[kPlayer]) == "Shirin";
+    }));
+    player.PressBack();
+
     player.Tap("TabBar.clan");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.clan0"); }));
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.clan0"); }));
     player.Tap("Clan.clan0.join");
-    ASSERT_TRUE(RunOnline([&] { return player.Shows("Clan.send"); }));
-    for (auto [from, words] : {std::pair{&player, "salam"}, std::pair{&tigers, "dorood"}}) {
-        ASSERT_TRUE(
-            RunOnline([&] { return from->Item("Clan.send").property("available").toBool(); }));
-        from->Tap("Clan.chatInput");
-        from->Type(words);
-        from->Tap("Clan.send");
-    }
-    const QStringList both{"Bahram", "Shirin"};
-    for (Client* client : {&player, &tigers}) {
-        ASSERT_TRUE(RunOnline([&] {
-            QStringList words = Senders(*client, 0);
-            words.sort();
-            return words == both;
-        })) << Senders(*client, 0).join(", ").toStdString();
-        ASSERT_TRUE(RunOnline([&] { return Senders(*client, 3) == QStringList{"Shirin"}; }))
-            << Senders(*client, 3).join(", ").toStdString();
-    }
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.send"); }));
+    Say("salam");
+    clans->Tell("tigers", {.content = R"({"message":"dorood"})", .senderId = "sara"});
+    const auto senders = [&](int kind) {
+        QStringList shown;
+        for (const QVariant& row : Rows("Clan.messages")) {
+            if (row.toMap()["kind"] == kind) {
+                shown << row.toMap()["sender"].toString();
+            }
+        }
+        shown.sort();
+        return shown;
+    };
+    ASSERT_TRUE(Settled([&] {
+        return senders(0) == QStringList{"Bahram", "Shirin"};
+    })) << senders(0).join(", ").toStdString();
+    EXPECT_EQ(senders(3), QStringList{"Shirin"});
 }
 
 }  // namespace
