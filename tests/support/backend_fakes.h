@@ -39,9 +39,19 @@ public:
         co_return;
     }
 
+    // The player's own record: the current listing's, with its rank, when it holds one.
     Task ListAroundPlayer(std::string board, int limit,
                           BackendOutcome<BoardRecordList>& result) override {
-        if (!(result.error = failure) && kept.contains(board)) {
+        if ((result.error = failure)) {
+            co_return;
+        }
+        for (const BoardRecordRef& record : listings[{board, 0}].records) {
+            if (record->ownerId == kPlayerId) {
+                result.value.records = {std::make_shared<const BoardRecord>(*record)};
+                co_return;
+            }
+        }
+        if (kept.contains(board)) {
             result.value.records = {std::make_shared<const BoardRecord>(
                 BoardRecord{.ownerId = kPlayerId, .score = std::to_string(kept[board])})};
         }
