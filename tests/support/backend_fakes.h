@@ -6,11 +6,16 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <ranges>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "protocol/backend/json.h"
+#include "shell/components/clans.h"
 #include "shell/services/accounts.h"
 #include "shell/services/analytics_backend.h"
 #include "shell/services/boards.h"
@@ -34,9 +39,19 @@ public:
         co_return;
     }
 
+    // The player's own record: the current listing's, with its rank, when it holds one.
     Task ListAroundPlayer(std::string board, int limit,
                           BackendOutcome<BoardRecordList>& result) override {
-        if (!(result.error = failure) && kept.contains(board)) {
+        if ((result.error = failure)) {
+            co_return;
+        }
+        for (const BoardRecordRef& record : listings[{board, 0}].records) {
+            if (record->ownerId == kPlayerId) {
+                result.value.records = {std::make_shared<const BoardRecord>(*record)};
+                co_return;
+            }
+        }
+        if (kept.contains(board)) {
             result.value.records = {std::make_shared<const BoardRecord>(
                 BoardRecord{.ownerId = kPlayerId, .score = std::to_string(kept[board])})};
         }
@@ -57,28 +72,31 @@ public:
     std::vector<std::pair<std::string, int>> written;
 };
 
-// The player is signed in as FakeBoards::kPlayerId, every profile read is empty, and each one
-// saved is kept in `saved`.
+// The player is signed in as FakeBoards::kPlayerId. A profile read is what `profiles` holds of
+// the user, "" when nothing; each one saved is kept in `saved`, and as the player's profile.
 class FakeAccounts final : public IAccounts {
 public:
     std::string PlayerId() const override { return FakeBoards::kPlayerId; }
-    Task AvatarUrl(std::string, BackendOutcome<std::optional<std::string>>& result) override {
-        result.value = "";
+    Task AvatarUrl(std::string userId,
+                   BackendOutcome<std::optional<std::string>>& result) override {
+        result.value = profiles[userId];
         co_return;
     }
     Task AvatarUrls(
         std::vector<std::string> userIds,
         BackendOutcome<std::map<std::string, std::optional<std::string>>>& result) override {
         for (const std::string& id : userIds) {
-            result.value[id] = "";
+            result.value[id] = profiles[id];
         }
         co_return;
     }
     Task SaveProfile(ZiduProfileData profile, BackendOutcome<Done>&) override {
+        profiles[PlayerId()] = profile.ToString();
         saved.push_back(std::move(profile));
         co_return;
     }
 
+    std::map<std::string, std::string> profiles;  // by user id, as the avatar URL holds them
     std::vector<ZiduProfileData> saved;
 };
 
@@ -169,8 +187,15 @@ public:
 
 // Clans as the server keeps them, in memory, for the player FakeBoards::kPlayerId: each clan's
 // members by state, the player's one membership, and what each channel was told. Rights are not
-// checked, the server's to check; a failure that a test sets answers every call until it is
-// cleared. Every call is written down, with its clan or channel, in `asked`.
+// checked, the server's to check, but the rules that the game meets as refusals hold: a name is
+// taken once, a player is in one clan, a full clan takes no one, only a request is accepted, a
+// leader is not removed, a clan keeps a superadmin, and its last member takes it along. Each
+// change of members is told to the clan's channel as the server tells it, with the code of the
+// change or, for a request, the notice's type; a joined chat hears what its channel is told
+// through `push`, which a test may wire to the game's socket. Metadata longer than the server
+// keeps leaves the clan made, with "{}", beside the error. A failure that a test sets answers
+// every call until it is cleared. Every call is written down, with its clan or channel, in
+// `asked`.
 class FakeClans final : public IClans {
 public:
     struct Kept {
@@ -180,7 +205,12 @@ public:
     };
 
     Task Create(NewClan clan, BackendOutcome<api::Group>& result) override {
-        if (Answer("Create " + clan.name, result)) {
+        if (Answer("Create " + clan.name, result) &&
+            Refuse(
+                std::ranges::any_of(
+                    clans, [&](const auto& kept) { return kept.second.group.name == clan.name; }),
+                {"The clan's name is taken", 409, 6}, result) &&
+            Refuse(InAClan(FakeBoards::kPlayerId), kInAClan, result)) {
             const std::string id = fmt::format("clan-{}", clans.size() + 1);
             clans[id] = {.group = {.id = id,
                                    .name = clan.name,
@@ -191,6 +221,10 @@ public:
                                    .open = clan.open,
                                    .maxCount = api::kMaxClanMembers},
                          .members = {{FakeBoards::kPlayerId, api::GroupState::kSuperadmin}}};
+            if (clan.metadata.size() > api::kMaxPayloadBytes) {
+                clans[id].group.metadata = "{}";
+                result.error = BackendError{"The clan's details are too long", 400, 3};
+            }
             result.value = Listed(id);
         }
         co_return;
@@ -207,10 +241,15 @@ public:
         co_return;
     }
     Task Members(std::string clanId, BackendOutcome<std::vector<api::GroupUser>>& result) override {
+        for (int frame = 0; frame < lateMembers; ++frame) {
+            co_await NextFrame();
+        }
         if (Answer("Members " + clanId, result) && Known(clanId, result)) {
             for (const auto& [id, state] : clans[clanId].members) {
-                result.value.push_back(
-                    {{.id = id, .username = id}, static_cast<std::int64_t>(state)});
+                result.value.push_back({{.id = id,
+                                         .username = id,
+                                         .avatarUrl = accounts ? accounts->profiles[id] : ""},
+                                        static_cast<std::int64_t>(state)});
             }
         }
         co_return;
@@ -226,15 +265,33 @@ public:
         co_return;
     }
     Task Join(std::string clanId, BackendOutcome<api::Nothing>& result) override {
-        if (Answer("Join " + clanId, result) && Known(clanId, result)) {
-            clans[clanId].members[FakeBoards::kPlayerId] =
-                clans[clanId].group.open ? api::GroupState::kMember : api::GroupState::kJoinRequest;
+        if (Answer("Join " + clanId, result) && Known(clanId, result) &&
+            Refuse(InAClan(FakeBoards::kPlayerId, clanId), kInAClan, result) &&
+            Refuse(Full(clanId), kFull, result)) {
+            Kept& clan = clans[clanId];
+            if (clan.group.open) {
+                clan.members[FakeBoards::kPlayerId] = api::GroupState::kMember;
+                Tell(clanId, Notice(ClanMessageType::JoinedGroup, FakeBoards::kPlayerId));
+            } else {
+                FileRequest(clanId, FakeBoards::kPlayerId);
+            }
         }
         co_return;
     }
     Task Leave(std::string clanId, BackendOutcome<api::Nothing>& result) override {
-        if (Answer("Leave " + clanId, result) && Known(clanId, result)) {
+        if (Answer("Leave " + clanId, result) && Known(clanId, result) &&
+            Refuse(
+                clans[clanId].members.size() > 1 && LastSuperadmin(clanId, FakeBoards::kPlayerId),
+                kKeepsASuperadmin, result)) {
+            const bool member =
+                clans[clanId].members[FakeBoards::kPlayerId] != api::GroupState::kJoinRequest;
             clans[clanId].members.erase(FakeBoards::kPlayerId);
+            heard.erase("3." + clanId);
+            if (clans[clanId].members.empty()) {
+                clans.erase(clanId);
+            } else if (member) {
+                Tell(clanId, Notice(ClanMessageType::LeftGroup, FakeBoards::kPlayerId));
+            }
         }
         co_return;
     }
@@ -249,25 +306,55 @@ public:
         }
         auto& members = clans[clanId].members;
         using enum api::GroupState;
+        const auto found = members.find(userId);
+        const std::optional<api::GroupState> state =
+            found == members.end() ? std::nullopt : std::optional(found->second);
+        const BackendError notYours{"This change of role is not yours to make", 403, 7};
         switch (step) {
-            case MemberStep::kAccept: members[userId] = kMember; break;
-            case MemberStep::kRemove: members.erase(userId); break;
+            case MemberStep::kAccept:
+                if (Refuse(state != kJoinRequest, {"The player has not asked to join", 412, 9},
+                           result) &&
+                    Refuse(InAClan(userId, clanId), kInAClan, result) &&
+                    Refuse(Full(clanId), kFull, result)) {
+                    members[userId] = kMember;
+                    Tell(clanId, Notice(ClanMessageType::AddedtoGroup, userId));
+                }
+                break;
+            case MemberStep::kRemove:
+                if (Refuse(state != kMember && state != kJoinRequest,
+                           {"Only members and requests can be removed", 403, 7}, result)) {
+                    members.erase(userId);
+                    if (state == kMember) {
+                        Tell(clanId, Notice(ClanMessageType::KickedfromGroup, userId));
+                    }
+                }
+                break;
             case MemberStep::kPromote:
-                members[userId] = members[userId] == kMember ? kAdmin : kSuperadmin;
+                if (Refuse(state != kMember && state != kAdmin, notYours, result)) {
+                    members[userId] = state == kMember ? kAdmin : kSuperadmin;
+                    Tell(clanId, Notice(ClanMessageType::PromotedinGroup, userId));
+                }
                 break;
             case MemberStep::kDemote:
-                members[userId] = members[userId] == kSuperadmin ? kAdmin : kMember;
+                if (Refuse(state != kSuperadmin && state != kAdmin, notYours, result) &&
+                    Refuse(LastSuperadmin(clanId, userId), kKeepsASuperadmin, result)) {
+                    members[userId] = state == kSuperadmin ? kAdmin : kMember;
+                    Tell(clanId, Notice(ClanMessageType::DemotedinGroup, userId));
+                }
                 break;
         }
     }
     Task JoinChat(std::string clanId, BackendOutcome<api::Channel>& result) override {
         if (Answer("JoinChat " + clanId, result) && Known(clanId, result)) {
             result.value = {.id = "3." + clanId, .groupId = clanId};
+            heard.insert(result.value.id);
         }
         co_return;
     }
     Task LeaveChat(std::string channelId, BackendOutcome<api::Nothing>& result) override {
-        Answer("LeaveChat " + channelId, result);
+        if (Answer("LeaveChat " + channelId, result)) {
+            heard.erase(channelId);
+        }
         co_return;
     }
     Task History(std::string channelId,
@@ -281,21 +368,103 @@ public:
     Task Say(std::string channelId, std::string content,
              BackendOutcome<api::SentMessage>& result) override {
         if (Answer("Say " + channelId + " " + content, result)) {
-            result.value = {.channelId = channelId, .messageId = fmt::format("m{}", asked.size())};
+            const api::ChannelMessage said =
+                Tell(channelId.substr(std::min<size_t>(2, channelId.size())),
+                     {.content = content, .senderId = FakeBoards::kPlayerId});
+            result.value = {
+                .channelId = channelId, .messageId = said.messageId, .createTime = said.createTime};
         }
         co_return;
     }
     Task Unsay(std::string channelId, std::string messageId,
                BackendOutcome<api::Nothing>& result) override {
-        Answer("Unsay " + channelId + " " + messageId, result);
+        const std::string clanId = channelId.substr(std::min<size_t>(2, channelId.size()));
+        if (Answer("Unsay " + channelId + " " + messageId, result) && clans.contains(clanId)) {
+            std::erase_if(clans[clanId].history, [&](const api::ChannelMessage& message) {
+                return message.messageId == messageId;
+            });
+        }
         co_return;
     }
 
+    // Another player asks to join a closed clan, as the server files it.
+    void FileRequest(const std::string& clanId, const std::string& userId) {
+        if (clans[clanId].members.emplace(userId, api::GroupState::kJoinRequest).second) {
+            Tell(clanId, {.content = api::Encode(api::NoticeContent{
+                              static_cast<int>(ClanMessageType::RequestJoinClan)}),
+                          .senderId = userId});
+        }
+    }
+    // Another member's change, as a leader or the member makes it elsewhere.
+    void TellChange(const std::string& clanId, clan::ClanMessageType change,
+                    const std::string& userId) {
+        Tell(clanId, Notice(change, userId));
+    }
+    // Keeps a message in the clan's history, with its channel, an id and `stamp`, unless it has
+    // its own; pushes it to a chat that has joined. Gives it as kept.
+    api::ChannelMessage Tell(const std::string& clanId, api::ChannelMessage message) {
+        message.channelId = "3." + clanId;
+        message.groupId = clanId;
+        if (message.messageId.empty()) {
+            message.messageId = fmt::format("told-{}", ++told);
+        }
+        if (message.createTime.empty()) {
+            message.createTime = stamp;
+        }
+        clans[clanId].history.insert(clans[clanId].history.begin(), message);
+        if (push && heard.contains(message.channelId)) {
+            push(message);
+        }
+        return message;
+    }
+
+    std::function<void(const api::ChannelMessage&)> push;
+    std::shared_ptr<FakeAccounts> accounts;  // whose profiles the members' listing carries
+    std::string stamp;                       // the server's time, as a message's createTime
     std::optional<BackendError> failure;
+    int lateMembers = 0;  // frames that a listing of members takes, for a test to ask again
     std::map<std::string, Kept> clans;
     std::vector<std::string> asked;
 
 private:
+    using ClanMessageType = clan::ClanMessageType;
+
+    static api::ChannelMessage Notice(ClanMessageType change, const std::string& userId) {
+        return {.code = static_cast<int>(change), .content = "{}", .senderId = userId};
+    }
+
+    std::set<std::string> heard;  // the channels of the chats joined
+    int told = 0;
+    inline static const BackendError kInAClan{"The player is in a clan already", 412, 9};
+    inline static const BackendError kFull{"The clan is full", 412, 9};
+    inline static const BackendError kKeepsASuperadmin{
+        "Make another member a superadmin before you step down", 412, 9};
+
+    // Whether the user is a member of a clan other than `except`.
+    bool InAClan(const std::string& userId, const std::string& except = "") {
+        return std::ranges::any_of(clans, [&](const auto& kept) {
+            const auto in = kept.second.members.find(userId);
+            return kept.first != except && in != kept.second.members.end() &&
+                   in->second != api::GroupState::kJoinRequest;
+        });
+    }
+    bool Full(const std::string& clanId) {
+        return Listed(clanId).edgeCount >= clans[clanId].group.maxCount;
+    }
+    bool LastSuperadmin(const std::string& clanId, const std::string& userId) {
+        const auto& members = clans[clanId].members;
+        const auto found = members.find(userId);
+        return found != members.end() && found->second == api::GroupState::kSuperadmin &&
+               std::ranges::count(members | std::views::values, api::GroupState::kSuperadmin) == 1;
+    }
+    // Answers with `refusal` when `refused`; whether the call goes on.
+    template <class Value>
+    static bool Refuse(bool refused, const BackendError& refusal, BackendOutcome<Value>& result) {
+        if (refused) {
+            result.error = refusal;
+        }
+        return !refused;
+    }
     // The group as a listing gives it, its members counted.
     api::Group Listed(const std::string& id) {
         api::Group group = clans[id].group;

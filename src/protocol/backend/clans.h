@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -366,5 +367,18 @@ inline auto LayoutOf(RemoveChannelMessage& m) {
     return Layout(Member("channel_id", m.channelId, UpTo(kMaxChannelIdBytes)),
                   Member("message_id", m.messageId, UpTo(kMaxMessageIdBytes)));
 }
+
+// What the server writes into a channel message's content for its notices of members, as
+// {"type":10} for a join request; a player's own words hold no type, and -1 is none either.
+struct NoticeContent {
+    std::optional<std::int64_t> type;
+};
+inline auto LayoutOf(NoticeContent& m) { return Layout(OptionalMember("type", m.type)); }
+
+// A clan's metadata, as its founder writes it: the level that it asks of players, as text.
+struct ClanMetadata {
+    std::string requiredLevel;
+};
+inline auto LayoutOf(ClanMetadata& m) { return Layout(Member("requiredLevel", m.requiredLevel)); }
 
 }  // namespace zidu::api

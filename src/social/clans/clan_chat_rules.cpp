@@ -1,17 +1,19 @@
 #include "social/clans/clan_chat_rules.h"
 
+#include "protocol/backend/json.h"
 #include "shell/services/accounts.h"
 #include "shell/zidu_app.h"
 
 namespace zidu {
 
 int MessageKind(std::string_view content, std::int64_t code) {
-    const auto parsed = nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_object()) {
-        const auto found = parsed.find("type");
-        if (found != parsed.end() && found->is_number_integer() && found->get<int>() != -1) {
-            return found->get<int>();
+    try {
+        const auto notice = api::DecodeText<api::NoticeContent>(content);
+        if (notice.type && *notice.type != -1) {
+            return static_cast<int>(*notice.type);
         }
+    } catch (const api::Malformed&) {
+        // A player's words, or none: the message's code tells what it is.
     }
     return static_cast<int>(code);
 }

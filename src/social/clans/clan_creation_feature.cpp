@@ -1,7 +1,6 @@
 // A paid creation form becomes a clan on the server, and then the player's clan.
 
-#include <nlohmann/json.hpp>
-
+#include "protocol/backend/json.h"
 #include "shell/components/clans.h"
 #include "shell/components/transactions.h"
 #include "shell/services/clans.h"
@@ -77,8 +76,7 @@ struct CreateClanSystem : ReactiveSystem<Added<RequestCreateClan>> {
              .open = request.Has<OpenClan>(),
              .badge = request.Get<ClanBadge>().value,
              .province = request.Get<Province>().value,
-             .metadata = nlohmann::json{{"requiredLevel", request.Get<ClanRequiredLevel>().value}}
-                             .dump()}));
+             .metadata = api::Encode(api::ClanMetadata{request.Get<ClanRequiredLevel>().value})}));
     }
 };
 

@@ -1,3 +1,4 @@
+#include <fmt/chrono.h>
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -9,6 +10,7 @@
 #include "shell/local_settings.h"
 #include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
+#include "support/backend_fakes.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
 #include "support/harness/patience.h"
@@ -21,6 +23,101 @@ namespace {
 
 using nlohmann::json;
 using namespace std::string_literals;
+
+// The boards' page on one device, whose boards are kept in memory: what it makes of a listing.
+class BoardsPageTest : public GameTest {
+protected:
+    BoardsPageTest() {
+        player.options.boards = boards;
+        player.options.accounts = std::make_shared<FakeAccounts>();
+    }
+    // Lists the current period of every board: the scores given, from the top, the player's
+    // among them, ending a week from now.
+    void List(const std::vector<std::pair<std::string, int>>& scores) {
+        const std::string end = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z",
+                                            std::chrono::floor<std::chrono::seconds>(
+                                                simulation.wallClock->now + std::chrono::days(7)));
+        for (const char* board : {"weekly", "monthly", "global"}) {
+            BoardRecordList& listing = boards->listings[{board, 0}];
+            listing = {.expiryTime = end};
+            for (size_t rank = 0; rank < scores.size(); ++rank) {
+                listing.records.push_back(std::make_shared<const BoardRecord>(
+                    BoardRecord{.leaderboardId = board,
+                                .ownerId = scores[rank].first,
+                                .score = std::to_string(scores[rank].second),
+                                .rank = std::to_string(rank + 1),
+                                .expiryTime = end}));
+            }
+        }
+    }
+
+    std::shared_ptr<FakeBoards> boards = std::make_shared<FakeBoards>();
+};
+
+TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
+    List({{"e", 50}, {"d", 40}, {"c", 30}, {"b", 20}, {FakeBoards::kPlayerId, 15}, {"a", 10}});
+    player.Launch();
+
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "5");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
+    // Players who never chose a name are called so in the game's language, as at the table.
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest Player");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest Player");
+    EXPECT_THAT(
+        player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
+        testing::Not(testing::IsEmpty()));
+    Screenshot("leaderboard");
+    {
+        const Engine::Scope scope(player.engine());
+        Localization::instance().Select("fa");
+        simulation.Wait(1s);
+        Screenshot("leaderboard_fa");
+        // The rows already filled take the new language too.
+        const std::string guest = Localization::instance().Text("profile.guest").toStdString();
+        EXPECT_NE(guest, "Guest Player");
+        for (const char* row : {"Leaderboard.weekly.own", "Leaderboard.weekly.first"}) {
+            EXPECT_EQ(player.Item(row).property("username").toString().toStdString(), guest) << row;
+        }
+        Localization::instance().Select("en");
+        simulation.Wait(1s);
+    }
+
+    // A tap on an entry opens its tooltip; Report opens the report popup.
+    player.Tap("Leaderboard.weekly.first");
+    ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
+    Screenshot("leaderboard_tooltip");
+    // Inside the board's width, clear of its tabs.
+    const auto onScreen = [&](const char* name) {
+        const QQuickItem& item = player.Item(name);
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF tip = onScreen("LeaderboardEntry.tooltip");
+    const QRectF tabs = onScreen("Leaderboard.tabs");
+    EXPECT_GT(tip.top(), tabs.bottom());
+    EXPECT_GE(tip.left(), tabs.left());
+    EXPECT_LE(tip.right(), tabs.right());
+    player.Tap("LeaderboardEntry.report");
+    EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
+    player.Tap("LeaderboardReport.send");
+    simulation.Wait(3s);
+    EXPECT_FALSE(player.Shows("LeaderboardReport.send"));
+
+    // The fixed own row stands in for the player's row of the list only while that row is out of
+    // sight.
+    QQuickItem& list = player.Item("Leaderboard.weekly.list");
+    const auto ownShownAt = [&](double contentY) {
+        list.setProperty("contentY", contentY);
+        simulation.Wait(0.1s);
+        return player.Item("Leaderboard.weekly.own").opacity();
+    };
+    EXPECT_EQ(ownShownAt(-2000), 1.0);
+    EXPECT_EQ(ownShownAt(0), 0.0);
+    EXPECT_EQ(ownShownAt(-2000), 1.0);
+}
 
 // The game's boards against the real server, whose clock and the devices' move together.
 class BoardsGameTest : public MatchFlowTest {
@@ -326,80 +423,6 @@ TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
     EXPECT_EQ(page("own", "score"), "-5");
     EXPECT_EQ(page("own", "rank"), std::to_string(std::stoi(ownRank) + 1));
-}
-
-TEST_F(BoardsGameTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownInBothLanguages) {
-    std::vector<Client*> others;
-    for (int i = 0; i < 5; ++i) {
-        others.push_back(&simulation.AddClient());
-        SignIn(*others.back());
-        Submit(*others.back(), 10 * (i + 1),
-               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
-    }
-    SignIn(player);
-    Submit(player, 15, {{"weekly", 15}, {"monthly", 15}, {"global", 15}});
-
-    player.Tap("TabBar.leaderboard");
-    EXPECT_EQ(Listed(player, "weekly").size(), 6u);
-    ASSERT_TRUE(RunOnline(
-        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
-    simulation.Wait(1s);
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "5");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("score"), "15");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
-    // Players who never chose a name are called so in the game's language, as at the table.
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("username"), "Guest Player");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("username"), "Guest Player");
-    EXPECT_THAT(
-        player.Item("Leaderboard.weekly.countdown").property("text").toString().toStdString(),
-        testing::Not(testing::IsEmpty()));
-    Screenshot("leaderboard");
-    {
-        const Engine::Scope scope(player.engine());
-        Localization::instance().Select("fa");
-        simulation.Wait(1s);
-        Screenshot("leaderboard_fa");
-        // The rows already filled take the new language too.
-        const std::string guest = Localization::instance().Text("profile.guest").toStdString();
-        EXPECT_NE(guest, "Guest Player");
-        for (const char* row : {"Leaderboard.weekly.own", "Leaderboard.weekly.first"}) {
-            EXPECT_EQ(player.Item(row).property("username").toString().toStdString(), guest) << row;
-        }
-        Localization::instance().Select("en");
-        simulation.Wait(1s);
-    }
-
-    // A tap on an entry opens its tooltip; Report opens the report popup.
-    player.Tap("Leaderboard.weekly.first");
-    ASSERT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
-    Screenshot("leaderboard_tooltip");
-    // Inside the board's width, clear of its tabs.
-    const auto onScreen = [&](const char* name) {
-        const QQuickItem& item = player.Item(name);
-        return item.mapRectToScene(item.boundingRect());
-    };
-    const QRectF tip = onScreen("LeaderboardEntry.tooltip");
-    const QRectF tabs = onScreen("Leaderboard.tabs");
-    EXPECT_GT(tip.top(), tabs.bottom());
-    EXPECT_GE(tip.left(), tabs.left());
-    EXPECT_LE(tip.right(), tabs.right());
-    player.Tap("LeaderboardEntry.report");
-    EXPECT_TRUE(player.Shows("LeaderboardReport.send"));
-    player.Tap("LeaderboardReport.send");
-    simulation.Wait(3s);
-    EXPECT_FALSE(player.Shows("LeaderboardReport.send"));
-
-    // The fixed own row stands in for the player's row of the list only while that row is out of
-    // sight.
-    QQuickItem& list = player.Item("Leaderboard.weekly.list");
-    const auto ownShownAt = [&](double contentY) {
-        list.setProperty("contentY", contentY);
-        simulation.Wait(0.1s);
-        return player.Item("Leaderboard.weekly.own").opacity();
-    };
-    EXPECT_EQ(ownShownAt(-2000), 1.0);
-    EXPECT_EQ(ownShownAt(0), 0.0);
-    EXPECT_EQ(ownShownAt(-2000), 1.0);
 }
 
 }  // namespace

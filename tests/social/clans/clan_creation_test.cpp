@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/online_clans.h"
 #include "platform/engine/object_list.h"
 #include "platform/ui/localization.h"
 #include "protocol/backend/api.h"
@@ -10,6 +9,7 @@
 #include "shell/services/economy_services.h"
 #include "social/clans/bad_words.h"
 #include "support/engine_test.h"
+#include "support/offline_clans.h"
 
 namespace zidu {
 namespace {
@@ -62,96 +62,90 @@ TEST_F(ClanFormTest, TheRefusalsSpeakThePlayersLanguage) {
               u"این نام پذیرفته نیست"_qs);
 }
 
-class ClanCreationTest : public OnlineClansTest {
+// One device whose clans are kept in memory, with coins set for each case.
+class ClanCreationTest : public OfflineClansTest {
 protected:
-    void GiveCoins(Client& client, std::int64_t coins) {
-        const Engine::Scope scope(client.engine());
-        EconomyServices::CurrencyService().IncreaseCurrencyBalance("coin", coins);
+    ClanCreationTest() {
+        player.Launch();
+        const Engine::Scope scope(player.engine());
+        auto& transactions = EconomyServices::TransactionService();
+        price = transactions
+                    .GetTransactionCosts(*transactions.GetTransaction<economy::VirtualTransaction>(
+                        kCreateClanTransaction))
+                    .at(0)
+                    .amount;
+        form.emplace();
     }
-    void Press(Client& client, CreateClanTransactionScript& form, const QString& name,
-               const QString& requiredLevel = "10") {
-        const Engine::Scope scope(client.engine());
-        form.CheckForBadWordsThenCreateClan({.name = name,
-                                             .description = "Ours",
-                                             .open = false,
-                                             .requiredLevel = requiredLevel,
-                                             .badge = 3,
-                                             .province = "07"});
+    std::int64_t Coins() {
+        const Engine::Scope scope(player.engine());
+        return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
     }
-    CoreContext& Core(Client& client) { return client.contexts().core; }
+    void SetCoins(std::int64_t coins) {
+        const Engine::Scope scope(player.engine());
+        EconomyServices::CurrencyService().SetCurrencyBalance("coin", coins);
+    }
+    void Press(const QString& name, const QString& requiredLevel = "10") {
+        const Engine::Scope scope(player.engine());
+        form->CheckForBadWordsThenCreateClan({.name = name,
+                                              .description = "Ours",
+                                              .open = false,
+                                              .requiredLevel = requiredLevel,
+                                              .badge = 3,
+                                              .province = "07"});
+    }
 
-    Client& other = simulation.AddClient();
+    std::int64_t price = 0;
+    std::optional<CreateClanTransactionScript> form;
 };
 
 TEST_F(ClanCreationTest, ABuyPaysOnceMakesOneClanAndAFailedCreationGivesThePriceBack) {
-    SignIn(player);
-    SignIn(other);
-    const std::int64_t price = Price(player);
     ASSERT_GT(price, 0);
-    GiveCoins(player, price * 3);
-    GiveCoins(other, price);
-    const std::int64_t coins = Coins(player);
+    clans->clans["theirs"] = {.group = {.id = "theirs", .name = "Lions", .maxCount = 50},
+                              .members = {{"ali", api::GroupState::kSuperadmin}}};
+    SetCoins(price);
 
-    std::optional<CreateClanTransactionScript> form;
-    {
-        const Engine::Scope scope(player.engine());
-        form.emplace();
-    }
+    // A taken name: the server makes nothing, so the price comes back.
+    Press("Lions");
+    EXPECT_EQ(Coins(), 0);
+    simulation.Step(3);
+    EXPECT_FALSE(core().Has<ClanCreationUnderWay>());
+    EXPECT_EQ(Coins(), price);
+    EXPECT_FALSE(core().Has<MyClan>());
+
     // Pressed again while the first is under way: nothing more is paid or made.
-    Press(player, *form, "Lions");
-    Press(player, *form, "Lions");
-    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<MyClan>(); }));
-    EXPECT_FALSE(Core(player).Has<ClanCreationUnderWay>());
-    EXPECT_EQ(Coins(player), coins - price);
-    const CoreEntity mine = Core(player).Holder<MyClan>();
-    EXPECT_EQ(mine.Get<ClanName>().value, "Lions");
+    SetCoins(price * 2);
+    Press("Tigers");
+    Press("Tigers");
+    simulation.Step(4);
+    ASSERT_TRUE(core().Has<MyClan>());
+    EXPECT_FALSE(core().Has<ClanCreationUnderWay>());
+    EXPECT_EQ(Coins(), price);
+    EXPECT_EQ(clans->clans.size(), 2);
+    const CoreEntity mine = core().Holder<MyClan>();
+    EXPECT_EQ(mine.Get<ClanName>().value, "Tigers");
     EXPECT_FALSE(mine.Has<OpenClan>());
     EXPECT_EQ(mine.Get<ClanBadge>().value, "3");
     EXPECT_EQ(mine.Get<Province>().value, "07");
     EXPECT_EQ(mine.Get<ClanMetaData>().value, R"({"requiredLevel":"10"})");
     EXPECT_EQ(mine.Get<ClanCapacity>().value, 50);
 
-    // A taken name: the server makes nothing, so the price comes back.
-    std::optional<CreateClanTransactionScript> otherForm;
-    {
-        const Engine::Scope scope(other.engine());
-        otherForm.emplace();
-    }
-    const std::int64_t before = Coins(other);
-    Press(other, *otherForm, "Lions");
-    EXPECT_EQ(Coins(other), before - price);
-    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<ClanCreationUnderWay>(); }));
-    simulation.Step();
-    EXPECT_EQ(Coins(other), before);
-    EXPECT_FALSE(Core(other).Has<MyClan>());
-
     // Without the coin, no purchase: the form is free again at once.
-    Press(other, *otherForm, "Tigers");
-    Press(other, *otherForm, "Tigers");
-    EXPECT_EQ(Coins(other), before - price);
-    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<MyClan>(); }));
-    Press(other, *otherForm, "Leopards");
-    EXPECT_EQ(Coins(other), before - price) << "too poor for a second";
-    EXPECT_FALSE(Core(other).Has<ClanCreationUnderWay>());
+    SetCoins(price - 1);
+    Press("Leopards");
+    EXPECT_EQ(Coins(), price - 1) << "too poor for a second";
+    EXPECT_FALSE(core().Has<ClanCreationUnderWay>());
 }
 
 TEST_F(ClanCreationTest, AClanMadeWhoseDetailsWereRefusedKeepsThePriceAndBecomesThePlayers) {
-    SignIn(player);
-    const std::int64_t price = Price(player);
-    GiveCoins(player, price);
-    const std::int64_t coins = Coins(player);
-    std::optional<CreateClanTransactionScript> form;
-    {
-        const Engine::Scope scope(player.engine());
-        form.emplace();
-    }
+    SetCoins(price);
     // The group is made, then its details are too long for the server to keep.
-    Press(player, *form, "Lions", QString(api::kMaxPayloadBytes, u'9'));
-    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<ClanCreationUnderWay>(); }));
-    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<MyClan>(); }));
-    EXPECT_EQ(Core(player).Holder<MyClan>().Get<ClanName>().value, "Lions");
-    EXPECT_EQ(Core(player).Holder<MyClan>().Get<ClanMetaData>().value, "{}");
-    EXPECT_EQ(Coins(player), coins - price);
+    Press("Lions", QString(api::kMaxPayloadBytes, u'9'));
+    simulation.Step(4);
+    EXPECT_FALSE(core().Has<ClanCreationUnderWay>());
+    ASSERT_TRUE(core().Has<MyClan>());
+    EXPECT_EQ(core().Holder<MyClan>().Get<ClanName>().value, "Lions");
+    EXPECT_EQ(core().Holder<MyClan>().Get<ClanMetaData>().value, "{}");
+    EXPECT_EQ(Coins(), 0);
 }
 
 }  // namespace

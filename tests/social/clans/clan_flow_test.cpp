@@ -102,7 +102,13 @@ TEST_F(ClanFlowTest, ALeadersStepMovesOneRankAndARefusedOneChangesNothing) {
     simulation.Step(2);
     EXPECT_TRUE(Member("sara")) << "a refused removal removes no row";
 
+    // A leader is not removed; a member, once stepped down, is.
     clans->failure.reset();
+    Member("sara").Raise<RequestKickGroupUser>();
+    simulation.Step(2);
+    EXPECT_TRUE(Member("sara"));
+    Member("sara").Raise<RequestDemoteGroupUser>();
+    simulation.Step(2);
     Member("sara").Raise<RequestKickGroupUser>();
     simulation.Step(3);
     EXPECT_FALSE(Member("sara"));

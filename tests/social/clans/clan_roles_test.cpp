@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "backend/online_clans.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/clan_members.h"
+#include "support/offline_clans.h"
 
 namespace zidu {
 namespace {
@@ -42,69 +42,65 @@ TEST(ClanRoles, TheTooltipOffersOnlyWhatTheOwnRoleMayDo) {
     EXPECT_EQ(off.remove, dead);
 }
 
-class ClanRolesOnlineTest : public OnlineClansTest {
+// The player founded a closed clan, which another player asked to join.
+class ClanRolesFlowTest : public OfflineClansTest {
 protected:
-    CoreContext& Core(Client& client) { return client.contexts().core; }
-    CoreEntity Member(const std::string& userId) {
-        for (const CoreEntity member :
-             MembersOf(Core(player), Core(player).Holder<MyClan>().Get<Clan>().clanId)) {
-            if (member.Get<BackendUser>().value.id == userId) {
-                return member;
-            }
-        }
-        return {};
+    ClanRolesFlowTest() {
+        clans->clans["lions"] = {
+            .group = {.id = "lions", .name = "Lions", .open = false, .maxCount = 50},
+            .members = {{kPlayer, api::GroupState::kSuperadmin}}};
+        clans->FileRequest("lions", "sara");
+        player.Launch();
+        core().Raise<OpenClanPage>();
+        simulation.Step(3);
     }
     RolesEnum RoleOf(const std::string& userId) {
-        const CoreEntity member = Member(userId);
-        return member ? member.Get<State>().value : NoClan;
+        return OfflineClansTest::RoleOf("lions", userId);
     }
-    Client& other = simulation.AddClient();
+    void Step(const std::string& userId, auto request) {
+        MemberOf("lions", userId).Raise<decltype(request)>();
+        simulation.Step(3);
+    }
 };
 
-TEST_F(ClanRolesOnlineTest, AnAcceptMakesAMemberOnceAndEachStepMovesOneRank) {
-    SignIn(player);
-    SignIn(other);
-    const std::string them = Backend(other).UserId();
-    const std::string clan = Found(player, {.name = "Lions",
-                                            .description = "",
-                                            .open = false,
-                                            .badge = "0",
-                                            .province = "",
-                                            .metadata = "{}"});
-    Core(player).Raise<OpenClanPage>();
-    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<JoinedChatClan>(); }));
-    ASSERT_TRUE(Joined(other, clan));
-    ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == JoinRequest; }));
+TEST_F(ClanRolesFlowTest, AnAcceptMakesAMemberOnceAndEachStepMovesOneRank) {
+    ASSERT_TRUE(core().Has<JoinedChatClan>());
+    ASSERT_EQ(RoleOf("sara"), JoinRequest);
 
     // Accepted from the request's message, twice: the second is refused and changes nothing.
     CoreEntity request;
-    for (const CoreEntity message : Core(player).With<ClanMessage, ClanMessageContent>()) {
+    for (const CoreEntity message : core().With<ClanMessage, ClanMessageContent>()) {
         if (message.Get<ClanMessageContent>().value.type == 10) {
             request = message;
         }
     }
     ASSERT_TRUE(request);
-    ASSERT_TRUE(RunOnline([&] { return request.Has<State>(); }));
-    EXPECT_TRUE(ShowsJoinRequest(Core(player), request)) << "to the founder";
+    ASSERT_TRUE(request.Has<State>());
+    EXPECT_TRUE(ShowsJoinRequest(core(), request)) << "to the founder";
     request.Raise<RequestAddUserToGroup>();
-    ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == RolesEnum::Member; }));
+    simulation.Step(3);
+    EXPECT_EQ(RoleOf("sara"), RolesEnum::Member);
     EXPECT_TRUE(request.Has<JoinRequestResolved>());
     EXPECT_EQ(request.Get<State>().value, RolesEnum::Member) << "classified again";
-    EXPECT_FALSE(ShowsJoinRequest(Core(player), request));
+    EXPECT_FALSE(ShowsJoinRequest(core(), request));
     request.Raise<RequestAddUserToGroup>();
-    for (int frame = 0; frame < 20; ++frame) {
-        ASSERT_TRUE(RunOnline([] { return true; }));
-        simulation.Step();
-    }
-    EXPECT_EQ(RoleOf(them), RolesEnum::Member);
+    simulation.Step(3);
+    EXPECT_EQ(RoleOf("sara"), RolesEnum::Member);
+    EXPECT_EQ(clans->clans["lions"].members["sara"], api::GroupState::kMember);
 
-    Member(them).Raise<RequestPromoteGroupUser>();
-    ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == Admin; }));
-    Member(them).Raise<RequestDemoteGroupUser>();
-    ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == RolesEnum::Member; }));
+    Step("sara", RequestPromoteGroupUser{});
+    EXPECT_EQ(RoleOf("sara"), Admin);
+    Step("sara", RequestDemoteGroupUser{});
+    EXPECT_EQ(RoleOf("sara"), RolesEnum::Member);
 
-    Member(them).Raise<RequestKickGroupUser>();
-    ASSERT_TRUE(RunOnline([&] { return RoleOf(them) == NoClan; }));
+    // The clan's one superadmin may not step down: the refusal leaves the rank shown.
+    Step(kPlayer, RequestDemoteGroupUser{});
+    EXPECT_EQ(TakeLogged("Failed to demote user: Make another member a superadmin"), 1);
+    EXPECT_EQ(RoleOf(kPlayer), Superadmin);
+    EXPECT_EQ(clans->clans["lions"].members[kPlayer], api::GroupState::kSuperadmin);
+
+    Step("sara", RequestKickGroupUser{});
+    EXPECT_EQ(RoleOf("sara"), NoClan);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "backend/online_clans.h"
-#include "social/clans/clan_members.h"
+#include "support/offline_clans.h"
 
 namespace zidu {
 namespace {
@@ -9,54 +8,62 @@ namespace {
 using namespace clan;
 using testing::ElementsAre;
 
-class ClanSearchTest : public OnlineClansTest {
+// A player without a clan, and two clans to find.
+class ClanSearchTest : public OfflineClansTest {
 protected:
-    CoreContext& Core(Client& client) { return client.contexts().core; }
-    // Lets what is on its way arrive.
-    void Settle() {
-        for (int frame = 0; frame < 30; ++frame) {
-            ASSERT_TRUE(RunOnline([] { return true; }));
-            simulation.Step();
+    ClanSearchTest() {
+        for (const char* name : {"Lions", "Tigers"}) {
+            clans->clans[name] = {
+                .group = {.id = name,
+                          .name = name,
+                          .langTag = "05",
+                          .metadata = R"({"requiredLevel":"10"})",
+                          .open = true,
+                          .maxCount = 50},
+                .members = {{std::string("lead of ") + name, api::GroupState::kSuperadmin}}};
         }
+        player.Launch();
     }
-    Client& other = simulation.AddClient();
-    Client& third = simulation.AddClient();
 };
 
 TEST_F(ClanSearchTest, APlayerWithoutAClanSeesSuggestionsSearchesAndViewsAClansMembers) {
-    SignIn(player);
-    SignIn(other);
-    SignIn(third);
-    const std::string lions = Found(player, "Lions");
-    const std::string tigers = Found(other, "Tigers");
+    core().Raise<OpenClanPage>();
+    simulation.Step(3);
+    ASSERT_TRUE(core().Has<SuggestedClans>());
+    EXPECT_EQ(core().Get<SuggestedClans>().values.size(), 2);
 
-    Core(third).Raise<OpenClanPage>();
-    ASSERT_TRUE(RunOnline([&] { return Core(third).Has<SuggestedClans>(); }));
-    EXPECT_EQ(Core(third).Get<SuggestedClans>().values.size(), 2);
-
-    Core(third).Create<RequestGetGroupsByName>("Li");
-    ASSERT_TRUE(RunOnline([&] { return Core(third).Has<SearchedClans>(); }));
-    EXPECT_THAT(Core(third).Get<SearchedClans>().values, ElementsAre(lions));
-    const CoreEntity found = Core(third).EntityWith<&Clan::clanId>(lions);
+    core().Create<RequestGetGroupsByName>("Li");
+    simulation.Step(2);
+    EXPECT_THAT(core().Get<SearchedClans>().values, ElementsAre("Lions"));
+    const CoreEntity found = core().EntityWith<&Clan::clanId>("Lions");
     EXPECT_EQ(found.Get<ClanRequiredLevel>().value, "10");
     EXPECT_EQ(found.Get<ClanName>().value, "Lions");
-    EXPECT_EQ(found.Get<Province>().value, "05") << "kept from the suggestions";
+    EXPECT_EQ(found.Get<Province>().value, "05");
 
     // Viewed, then another clan viewed before the first list came: only the second is filed.
+    clans->lateMembers = 2;
     found.Raise<ViewClanInfo>();
     simulation.Step();
     found.Remove<ViewClanInfo>();
-    Core(third).EntityWith<&Clan::clanId>(tigers).Raise<ViewClanInfo>();
-    ASSERT_TRUE(RunOnline([&] { return !MembersOf(Core(third), tigers).empty(); }));
-    Settle();
-    EXPECT_TRUE(MembersOf(Core(third), lions).empty());
-    EXPECT_EQ(MembersOf(Core(third), tigers).size(), 1);
-    EXPECT_FALSE(MembersOf(Core(third), tigers)[0].Has<MyClanMember>());
+    core().EntityWith<&Clan::clanId>("Tigers").Raise<ViewClanInfo>();
+    simulation.Step(6);
+    EXPECT_THAT(clans->asked, testing::IsSupersetOf({"Members Lions", "Members Tigers"}));
+    EXPECT_TRUE(MembersOf(core(), "Lions").empty());
+    ASSERT_EQ(MembersOf(core(), "Tigers").size(), 1);
+    EXPECT_FALSE(MembersOf(core(), "Tigers")[0].Has<MyClanMember>());
 
-    // Joining from the panel's clan, an open one.
-    Core(third).Create<RequestJoinGroup>(tigers);
-    ASSERT_TRUE(RunOnline([&] { return Core(third).Has<MyClan>(); }));
-    EXPECT_EQ(Core(third).Holder<MyClan>().Get<Clan>().clanId, tigers);
+    // A full clan refuses the join, and the player stays without one; an open clan with room takes
+    // the player in.
+    clans->clans["Lions"].group.maxCount = 1;
+    core().Create<RequestJoinGroup>("Lions");
+    simulation.Step(3);
+    EXPECT_FALSE(core().Has<MyClan>());
+    EXPECT_FALSE(found.Has<BackendPendingJoinClan>());
+    EXPECT_EQ(clans->clans["Lions"].members.count(kPlayer), 0);
+    core().Create<RequestJoinGroup>("Tigers");
+    simulation.Step(3);
+    ASSERT_TRUE(core().Has<MyClan>());
+    EXPECT_EQ(core().Holder<MyClan>().Get<Clan>().clanId, "Tigers");
 }
 
 }  // namespace

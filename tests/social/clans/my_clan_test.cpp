@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "backend/online_clans.h"
 #include "shell/components/clans.h"
 #include "social/clans/clan_chat_rules.h"
 #include "social/clans/my_clan_rules.h"
 #include "support/engine_test.h"
+#include "support/offline_clans.h"
 
 namespace zidu {
 namespace {
@@ -85,70 +85,74 @@ TEST(ClanChatRules, AMessagesTypeOverridesItsChannelCodeUnlessAbsentOrMinusOne) 
     }
 }
 
-// Two devices on the real server, through the clan systems.
-class MyClanOnlineTest : public OnlineClansTest {
+// The player without a clan, and an open clan "Lions" led by another, kept in memory.
+class MyClanFlowTest : public OfflineClansTest {
 protected:
-    CoreContext& Core(Client& client) { return client.contexts().core; }
+    MyClanFlowTest() {
+        clans->clans["lions"] = {
+            .group = {.id = "lions", .name = "Lions", .open = true, .maxCount = 50},
+            .members = {{"ali", api::GroupState::kSuperadmin}}};
+        player.Launch();
+    }
 
-    void OpenPage(Client& client) {
-        Core(client).Raise<OpenClanPage>();
+    void OpenPage() {
+        core().Raise<OpenClanPage>();
         simulation.Step();
-        Core(client).Holder<OpenClanPage>().Remove<OpenClanPage>();
+        core().Holder<OpenClanPage>().Remove<OpenClanPage>();
+        simulation.Step(2);
     }
-
-    // Both players signed in, and an open clan "Lions" founded by the player; its id, or "" if it
-    // was not founded.
-    std::string BothSignedInAndLionsFounded() {
-        SignIn(player);
-        SignIn(other);
-        return Found(player, {.name = "Lions", .badge = "0", .metadata = "{}"});
+    void Push(api::ChannelMessage message) {
+        core().Create<BackendReceivedChannelMessage>(std::move(message));
+        simulation.Step(2);
     }
-
-    Client& other = simulation.AddClient();
 };
 
-TEST_F(MyClanOnlineTest, TheClanPageFindsTheClanJoinsItsChatAndAKickClearsItForTheKickedOnly) {
-    const std::string clan = BothSignedInAndLionsFounded();
-    ASSERT_FALSE(clan.empty());
+TEST_F(MyClanFlowTest, TheClanPageFindsTheClanJoinsItsChatAndAKickOrALeaveClearsIt) {
+    OpenPage();
+    EXPECT_TRUE(core().Has<BackendNoClan>());
+    EXPECT_FALSE(core().Has<MyClan>());
 
-    OpenPage(other);
-    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<BackendNoClan>(); }));
-    EXPECT_FALSE(Core(other).Has<MyClan>());
+    // Joined from the suggestions' row.
+    ASSERT_TRUE(core().Has<SuggestedClans>());
+    EXPECT_TRUE(core().EntityWith<&Clan::clanId>("lions").Has<OpenClan>());
+    core().Create<RequestJoinGroup>("lions");
+    simulation.Step(4);
+    ASSERT_TRUE(core().Has<JoinedChatClan>());
+    const CoreEntity lions = core().Holder<MyClan>();
+    EXPECT_EQ(lions.Get<Clan>().clanId, "lions");
+    EXPECT_EQ(lions.Get<ClanName>().value, "Lions");
+    EXPECT_EQ(core().Get<JoinedChatClan>().value.groupId, "lions");
+    OpenPage();
+    EXPECT_TRUE(lions.Has<RequestLoadClanMembers>()) << "an opening with a clan asks for members";
 
-    OpenPage(player);
-    ASSERT_TRUE(RunOnline([&] { return Core(player).Has<JoinedChatClan>(); }));
-    const CoreEntity mine = Core(player).Holder<MyClan>();
-    EXPECT_EQ(mine.Get<Clan>().clanId, clan);
-    EXPECT_EQ(mine.Get<ClanName>().value, "Lions");
-    EXPECT_EQ(Core(player).Get<JoinedChatClan>().value.groupId, clan);
-    OpenPage(player);
-    EXPECT_TRUE(mine.Has<RequestLoadClanMembers>()) << "an opening with a clan asks for members";
+    // Removed by the leader, which the server tells in a notification.
+    clans->clans["lions"].members.erase(kPlayer);
+    core().Create<BackendNotificationReceived>(api::Notification{
+        .code = api::kKickedNotification, .content = api::Encode(api::Kicked{"lions"})});
+    simulation.Step(3);
+    EXPECT_FALSE(core().Has<MyClan>());
+    EXPECT_FALSE(core().Has<JoinedChatClan>());
+    EXPECT_FALSE(core().Has<BackendClanChat>());
 
-    // The other joins the open clan through the systems, from the suggestions' row.
-    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<SuggestedClans>(); }));
-    EXPECT_TRUE(Core(other).EntityWith<&Clan::clanId>(clan).Has<OpenClan>());
-    Core(other).Create<RequestJoinGroup>(clan);
-    ASSERT_TRUE(RunOnline([&] { return Core(other).Has<JoinedChatClan>(); }));
-    EXPECT_EQ(Core(other).Holder<MyClan>().Get<Clan>().clanId, clan);
-
-    // Removed by the founder: only the removed player's clan goes.
-    ASSERT_TRUE(Stepped(player, clan, MemberStep::kRemove, Backend(other).UserId()));
-    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<MyClan>(); }));
-    EXPECT_FALSE(Core(other).Has<JoinedChatClan>());
-    ASSERT_TRUE(RunOnline([&] { return !Core(other).Has<BackendClanChat>(); }));
-    EXPECT_TRUE(Core(player).Has<MyClan>());
-
-    // The founder, alone, leaves.
-    Core(player).Create<RequestLeaveGroup>();
-    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
-    EXPECT_TRUE(Core(player).Has<BackendNoClan>());
+    // The founder of a clan of its own, alone, leaves.
+    clans->clans["den"] = {.group = {.id = "den", .name = "Den", .open = true, .maxCount = 50},
+                           .members = {{kPlayer, api::GroupState::kSuperadmin}}};
+    OpenPage();
+    const CoreEntity mine = core().Holder<MyClan>();
+    ASSERT_EQ(mine.Get<Clan>().clanId, "den");
+    core().Create<RequestLeaveGroup>();
+    simulation.Step(3);
+    EXPECT_FALSE(core().Has<MyClan>());
+    EXPECT_TRUE(core().Has<BackendNoClan>());
+    EXPECT_FALSE(clans->clans.contains("den")) << "the last member takes the clan along";
     EXPECT_FALSE(mine.Has<RequestLoadClanMembers>()) << "a rejoin loads the members again";
-    EXPECT_EQ(mine.Get<ClanName>().value, "Lions") << "the entity stays for the lists";
+    EXPECT_EQ(mine.Get<ClanName>().value, "Den") << "the entity stays for the lists";
 
     // The emptied clan is gone: a load of its members fails and asks no more, so that the next
     // opening tries again.
     mine.Raise<MyClan>().Raise<RequestLoadClanMembers>();
-    ASSERT_TRUE(RunOnline([&] { return !mine.Has<RequestLoadClanMembers>(); }));
+    simulation.Step(3);
+    EXPECT_FALSE(mine.Has<RequestLoadClanMembers>());
 }
 
 // The texts of the clan's chat on a device, oldest first.
@@ -163,74 +167,74 @@ std::vector<std::string> Texts(CoreContext& core) {
     return texts;
 }
 
-TEST_F(MyClanOnlineTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
-    const std::string clan = BothSignedInAndLionsFounded();
-    ASSERT_FALSE(clan.empty());
-    ASSERT_TRUE(Joined(other, clan));
-    for (Client* client : {&player, &other}) {
-        OpenPage(*client);
-        ASSERT_TRUE(RunOnline([&] { return Core(*client).Has<JoinedChatClan>(); }));
-    }
-    // The history: the other's joining, which names no text.
-    for (Client* client : {&player, &other}) {
-        ASSERT_TRUE(RunOnline([&] { return Core(*client).Count<ClanMessage>() == 1; }));
-    }
-    const CoreEntity joined = Core(player).With<ClanMessage>().front();
-    EXPECT_EQ(joined.Get<ClanMessageContent>().value.type, 3);
-    EXPECT_EQ(joined.Get<BackendSenderId>().value, Backend(other).UserId());
+TEST_F(MyClanFlowTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheClansChannel) {
+    clans->clans["lions"].members[kPlayer] = api::GroupState::kMember;
+    const api::ChannelMessage joined{.channelId = "3.lions",
+                                     .code = 3,
+                                     .content = "{}",
+                                     .groupId = "lions",
+                                     .messageId = "joined",
+                                     .senderId = "sara"};
+    clans->clans["lions"].history = {joined};
+    OpenPage();
+    ASSERT_TRUE(core().Has<JoinedChatClan>());
+    // The history: another's joining, which names no text.
+    ASSERT_EQ(core().Count<ClanMessage>(), 1);
+    const CoreEntity first = core().With<ClanMessage>().front();
+    EXPECT_EQ(first.Get<ClanMessageContent>().value.type, 3);
+    EXPECT_EQ(first.Get<BackendSenderId>().value, "sara");
 
     // The joining's notice, listed again and pushed live, as it comes when the push and the
     // history's reading race after a join, stays one message.
-    const std::string channel = Core(player).Get<JoinedChatClan>().value.id;
-    const std::vector<api::ChannelMessage> history =
-        Asked<std::vector<api::ChannelMessage>>(player, [&](IClans& clans, auto& outcome) {
-            return clans.History(channel, outcome);
-        }).value;
-    ASSERT_EQ(history.size(), 1u);
-    Core(player).Create<ResultListChannelMessages>(channel, history);
-    Core(player).Create<BackendReceivedChannelMessage>(history[0]);
-    simulation.Step();
-    EXPECT_EQ(Core(player).Count<ClanMessage>(), 1);
+    core().Create<ResultListChannelMessages>("3.lions", std::vector{joined});
+    Push(joined);
+    EXPECT_EQ(core().Count<ClanMessage>(), 1);
 
-    SendTextMessage(Core(other), "salam <b>all</b>", "now");
-    SendTextMessage(Core(other), "shit happens", "now");
-    ASSERT_TRUE(RunOnline([&] { return Texts(Core(player)).size() == 2; }));
-    EXPECT_THAT(Texts(Core(player)),
+    // Another's texts arrive literal, their bad words marked.
+    for (const char* text : {R"(salam <b>all</b>)", "shit happens"}) {
+        Push({.channelId = "3.lions",
+              .content = nlohmann::json{{"message", text}}.dump(),
+              .groupId = "lions",
+              .messageId = text,
+              .senderId = "sara"});
+    }
+    EXPECT_THAT(Texts(core()),
                 testing::UnorderedElementsAre("salam &lt;b&gt;all&lt;/b&gt;",
                                               "<b><color=yellow>shit</color></b> happens"));
-    EXPECT_EQ(Core(player).Count<MyClanMessage>(), 0);
-    ASSERT_TRUE(RunOnline([&] { return Texts(Core(other)).size() == 2; }));
-    EXPECT_EQ(Core(other).Count<BadWord>(), 2) << "the own text is marked, not hidden";
-    EXPECT_EQ(Core(other).Count<MyClanMessage>(), 5) << "two sent, their echoes, the joining";
+    EXPECT_EQ(core().Count<MyClanMessage>(), 0);
 
-    // Another channel's message, and a history that comes after the clan went, are no chat.
-    const auto before = Core(player).Count<ClanMessage>();
-    Core(player).Create<BackendReceivedChannelMessage>(api::ChannelMessage{
-        .channelId = "3.elsewhere", .content = R"({"message":"hi"})", .messageId = "m"});
-    simulation.Step();
-    EXPECT_EQ(Core(player).Count<ClanMessage>(), before);
+    // The own text goes out as the game spells it, and is marked, not hidden.
+    SendTextMessage(core(), "shit", "now");
+    simulation.Step(3);
+    EXPECT_THAT(clans->asked, testing::Contains(R"(Say 3.lions {"message":"shit"})"));
+    EXPECT_EQ(core().Count<BadWord>(), 2);
+    EXPECT_EQ(core().Count<MyClanMessage>(), 1);
+
+    // Another channel's message is no chat.
+    const auto before = core().Count<ClanMessage>();
+    Push({.channelId = "3.elsewhere", .content = R"({"message":"hi"})", .messageId = "m"});
+    EXPECT_EQ(core().Count<ClanMessage>(), before);
 
     // Kinds without a view are said once each; kinds past the list, not at all.
     for (const int code : {8, 11}) {
-        Core(player).Create<BackendReceivedChannelMessage>(
-            api::ChannelMessage{.channelId = channel,
-                                .code = code,
-                                .content = "{}",
-                                .messageId = "m" + std::to_string(code)});
+        Push({.channelId = "3.lions",
+              .code = code,
+              .content = "{}",
+              .messageId = "m" + std::to_string(code)});
     }
-    simulation.Step(2);
     EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedinGroup"), 1);
     EXPECT_EQ(TakeLogged("Unsupported clan message type"), 0);
-    ASSERT_TRUE(Left(other, clan));
-    Core(player).Create<RequestLeaveGroup>();
-    ASSERT_TRUE(RunOnline([&] { return !Core(player).Has<MyClan>(); }));
+
+    // The clan's messages go with it, and a history that comes after it went is no chat.
+    core().Create<RequestLeaveGroup>();
+    simulation.Step(3);
+    ASSERT_FALSE(core().Has<MyClan>());
+    EXPECT_EQ(core().Count<ClanMessage>(), 0);
+    core().Create<ResultListChannelMessages>(
+        "3.lions", std::vector<api::ChannelMessage>{
+                       {.channelId = "3.lions", .content = R"({"message":"late"})"}});
     simulation.Step();
-    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0) << "the clan's messages go with it";
-    Core(player).Create<ResultListChannelMessages>(
-        channel, std::vector<api::ChannelMessage>{
-                     {.channelId = channel, .content = R"({"message":"late"})"}});
-    simulation.Step();
-    EXPECT_EQ(Core(player).Count<ClanMessage>(), 0);
+    EXPECT_EQ(core().Count<ClanMessage>(), 0);
 }
 
 }  // namespace
