@@ -89,7 +89,7 @@ void HouseAdService::TakeConfig(const std::string& json) {
     SetConfig(json);
 }
 
-void HouseAdService::GenerateRuleforPlayefab() const {
+void HouseAdService::LogAsTitleData() const {
     Log::Info("{}: {}", legacyKey.text(), nlohmann::json(serverData_).dump());
 }
 
