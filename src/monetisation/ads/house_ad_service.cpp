@@ -54,7 +54,7 @@ std::string GameData::GetMarketUrl(std::string_view market) const {
 }
 
 HouseAdService::Options HouseAdService::Shipped() {
-    auto shipped = PackageConfigSO::Load<ShippedHouseAds>("HouseAds");
+    auto shipped = ConfigAssets::Load<ShippedHouseAds>("HouseAds");
     return {std::move(shipped.serverData), std::move(shipped.houseAdDataTemplates)};
 }
 
