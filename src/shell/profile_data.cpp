@@ -74,6 +74,6 @@ void from_json(const nlohmann::json& json, ProfileAsset& config) {
     config.defaultProfileData = *profile;
 }
 
-ProfileService::ProfileService() : configs_(PackageConfigSO::Load<ProfileAsset>("ProfileConfig")) {}
+ProfileService::ProfileService() : configs_(ConfigAssets::Load<ProfileAsset>("ProfileConfig")) {}
 
 }  // namespace zidu

@@ -56,17 +56,17 @@ TEST_F(AudioTest, TheWarningSoundsForTheLastFiveSecondsOfOnesOwnTurn) {
 
 TEST_F(AudioTest, AGuestHearsTheMatchFoundAsTheyEnterButOnlyOnThatScreen) {
     game().Replace<JoinedRoom>();
-    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 0);
+    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFound), 0);
 
     ui().Replace<UiVisibleView>("", "MatchFound");
     game().Raise<MatchFound>();
-    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 0) << "that is the master's cue";
+    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFound), 0) << "that is the master's cue";
     EXPECT_EQ(player.mixer->voices[AudioService::mus_menu_Long], 0);
-    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 1);
+    EXPECT_EQ(player.mixer->voices[AudioService::Searching], 1);
 
     game().Replace<JoinedRoom>();
-    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounded), 1);
-    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 0);
+    EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFound), 1);
+    EXPECT_EQ(player.mixer->voices[AudioService::Searching], 0);
 }
 
 TEST_F(AudioTest, TheSearchFallsSilentOnEveryWayOut) {
@@ -79,9 +79,9 @@ TEST_F(AudioTest, TheSearchFallsSilentOnEveryWayOut) {
     };
     for (const auto& [way, take] : ways) {
         ui().Replace<UiVisibleView>("", "MatchFound");
-        EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounding), 1) << way;
+        EXPECT_EQ(VoicesAfterAFrame(AudioService::Searching), 1) << way;
         take();
-        EXPECT_EQ(VoicesAfterAFrame(AudioService::MatchFounding), 0) << way;
+        EXPECT_EQ(VoicesAfterAFrame(AudioService::Searching), 0) << way;
     }
 }
 

@@ -9,7 +9,7 @@
 
 namespace zidu {
 
-void InputService::BtnSound() { PlayWithImpact({AudioService::SwipButton}); }
+void InputService::BtnSound() { PlayWithImpact({AudioService::SwipeButton}); }
 
 void InputService::CheckBoxSound() { PlayWithImpact({AudioService::checkbox}); }
 

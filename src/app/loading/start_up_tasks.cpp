@@ -7,13 +7,13 @@
 
 namespace zidu {
 
-struct StartupLocaleSO {
+struct StartupLocale {
     std::string startupLocale;
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE(StartupLocaleSO, startupLocale)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE(StartupLocale, startupLocale)
 };
 
 AsyncLoadLocalizationLang::AsyncLoadLocalizationLang()
-    : startupLocale_(PackageConfigSO::Load<StartupLocaleSO>("StartupLocaleSO").startupLocale) {}
+    : startupLocale_(ConfigAssets::Load<StartupLocale>("StartupLocaleSO").startupLocale) {}
 
 Task AsyncLoadLocalizationLang::LoadAction() {
     const std::string stored = Engine::Current().preferences.GetString(PrefsLangKey::langKey);

@@ -33,8 +33,7 @@ std::unique_ptr<Persistence> MakePersistence(const EconomyConfig& config,
 }  // namespace
 
 ZiduEconomyInit::ZiduEconomyInit(const ServerCopyMaker& makeServerCopy)
-    : ZiduEconomyInit(PackageConfigSO::Load<EconomyConfig>("GameFoundationConfig"),
-                      makeServerCopy) {}
+    : ZiduEconomyInit(ConfigAssets::Load<EconomyConfig>("GameFoundationConfig"), makeServerCopy) {}
 
 ZiduEconomyInit::ZiduEconomyInit(const EconomyConfig& config, const ServerCopyMaker& makeServerCopy)
     : persistence_(MakePersistence(config, makeServerCopy)) {}

@@ -14,7 +14,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(
     appOpenAdUnitIdsIos, bannerAdUnitIdsIos, bannerAdPosition)
 
 AdUnitConfig AdUnitConfig::Load() {
-    return PackageConfigSO::LoadOrCreate<AdUnitConfig>("AdUnitConfig").value_or(AdUnitConfig{});
+    return ConfigAssets::LoadOrCreate<AdUnitConfig>("AdUnitConfig").value_or(AdUnitConfig{});
 }
 
 std::string UnitOf(const std::vector<KeyValuePlacement>& list, AdPlacementEnum placement) {

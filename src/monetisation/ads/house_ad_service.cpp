@@ -54,7 +54,7 @@ std::string GameData::GetMarketUrl(std::string_view market) const {
 }
 
 HouseAdService::Options HouseAdService::Shipped() {
-    auto shipped = PackageConfigSO::Load<ShippedHouseAds>("HouseAds");
+    auto shipped = ConfigAssets::Load<ShippedHouseAds>("HouseAds");
     return {std::move(shipped.serverData), std::move(shipped.houseAdDataTemplates)};
 }
 
@@ -89,7 +89,7 @@ void HouseAdService::TakeConfig(const std::string& json) {
     SetConfig(json);
 }
 
-void HouseAdService::GenerateRuleforPlayefab() const {
+void HouseAdService::LogAsTitleData() const {
     Log::Info("{}: {}", legacyKey.text(), nlohmann::json(serverData_).dump());
 }
 

@@ -74,7 +74,8 @@ public:
     void SetConfig(std::string_view json);
     void SetConfig();
     void TakeConfig(const std::string& json) override;
-    void GenerateRuleforPlayefab() const;
+    // Logs the configuration in force as the title data row that would send it to the game.
+    void LogAsTitleData() const;
 
     // What the house-ad view shows and taps.
     const ShownHouseAd* Shown() const { return shown_.get(); }

@@ -189,7 +189,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SecondaryAnalyticsConfig, API_Ke
                                                 DataSendingEnabled)
 
 SecondaryAnalyticsConfig SecondaryAnalyticsConfig::Load() {
-    return PackageConfigSO::Load<SecondaryAnalyticsConfig>("AppMetricaConfig");
+    return ConfigAssets::Load<SecondaryAnalyticsConfig>("AppMetricaConfig");
 }
 
 void SecondaryAnalyticService::Activate(SecondaryAnalyticsConfig config) {

@@ -30,7 +30,7 @@ void from_json(const nlohmann::json& asset, ProductPricePackages& packages) {
 }  // namespace
 
 PriceTable LoadProductPrices() {
-    return PackageConfigSO::Load<ProductPricePackages>("ProducPricePackages").productPrices;
+    return ConfigAssets::Load<ProductPricePackages>("ProducPricePackages").productPrices;
 }
 
 const ProductDesc* FindPrice(const PriceTable& table, std::string_view productId) {

@@ -19,7 +19,7 @@ static void from_json(const nlohmann::json& json, CardGameDailyGiftConfig& confi
 }
 
 CardGameDailyGiftService::CardGameDailyGiftService()
-    : config(PackageConfigSO::Load<CardGameDailyGiftConfig>("CardGameDailyGift")) {}
+    : config(ConfigAssets::Load<CardGameDailyGiftConfig>("CardGameDailyGift")) {}
 
 void CardGameDailyGiftService::SetLevel(int level) { core.Replace<CardGameDailyGiftLevel>(level); }
 

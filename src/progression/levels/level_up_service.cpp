@@ -47,7 +47,7 @@ LevelProgress CalculateLevel(std::span<const LevelData> table, int totalXp) {
 }
 
 LevelUpService::LevelUpService() {
-    auto config = PackageConfigSO::Load<LevelUpConfig>("LevelUpConfig");
+    auto config = ConfigAssets::Load<LevelUpConfig>("LevelUpConfig");
     maps = std::move(config.maps);
     for (const int value : config.levelsMaxXp) {
         levelsMaxXp.push_back({value});

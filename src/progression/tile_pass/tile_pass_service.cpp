@@ -13,7 +13,7 @@
 
 namespace zidu {
 
-static void from_json(const nlohmann::json& json, TilePassConfigSO& config) {
+static void from_json(const nlohmann::json& json, TilePassConfig& config) {
     json.at("OffBattlePassNumberOfDays").get_to(config.calendar.offBattlePassNumberOfDays);
     json.at("TilePassCycleDays").get_to(config.calendar.tilePassCycleDays);
     json.at("TilePassEndOfCycleHour").get_to(config.calendar.tilePassEndOfCycleHour);
@@ -47,7 +47,7 @@ Task WaitAndFinishTilePass() {
 }  // namespace
 
 TilePassService::TilePassService()
-    : config(PackageConfigSO::Load<TilePassConfigSO>("TilePassConfig")),
+    : config(ConfigAssets::Load<TilePassConfig>("TilePassConfig")),
       tilePassFreeRewardTransactions(Keys("tr_TilePass_", 0, kTiles)),
       tilePassVipRewardTransactions(Keys("tr_TilePass_", kTiles, kTiles)),
       tilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),

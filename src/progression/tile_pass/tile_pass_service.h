@@ -16,7 +16,7 @@
 
 namespace zidu {
 
-struct TilePassConfigSO {
+struct TilePassConfig {
     TilePassCalendar calendar;
     // The lowest level, counted from 0, at which a season may start.
     int tilePassStartLevel = 3;
@@ -70,7 +70,7 @@ public:
     LocalTime CurrentDateTime() const;
     int TrackLength() const { return static_cast<int>(tilePassFreeRewardTransactions.size()); }
 
-    const TilePassConfigSO config;
+    const TilePassConfig config;
     // Entry i is the reward of tile i, on its lane.
     const std::vector<std::string> tilePassFreeRewardTransactions;
     const std::vector<std::string> tilePassVipRewardTransactions;

@@ -34,7 +34,7 @@ struct MenuMusicPlaying : CoreComponent<Unique> {};
 template <class Way>
 struct PlayMainMenuMusicSystem : ReactiveSystem<Added<Way>> {
     void Execute(typename ReactiveSystem<Added<Way>>::Batch) {
-        Audio().StopPlaying(AudioService::MatchFounding);
+        Audio().StopPlaying(AudioService::Searching);
         Audio().StopPlaying(AudioService::TimeLow);
         if (CoreContext& world = this->core; !world.Has<MenuMusicPlaying>()) {
             world.Raise<MenuMusicPlaying>();
@@ -58,9 +58,9 @@ struct StopPlayMainMenuMusicSystem : ReactiveSystem<Added<UiVisibleView>> {
 struct SearchingSoundSystem : ReactiveSystem<Added<UiVisibleView>> {
     void Execute(Batch) {
         if (IsVisibleView("MatchFound")) {
-            Audio().Play(AudioService::MatchFounding);
+            Audio().Play(AudioService::Searching);
         } else {
-            Audio().StopPlaying(AudioService::MatchFounding);
+            Audio().StopPlaying(AudioService::Searching);
         }
     }
 };
@@ -72,8 +72,8 @@ struct MatchFoundedSFXSystem : ReactiveSystem<Added<Arrival>> {
 
     void Execute(std::span<const GameEntity>) {
         if (IsVisibleView("MatchFound") && RoomClient::instance().IsMasterClient() == onMaster) {
-            Audio().Play(AudioService::MatchFounded);
-            Audio().StopPlaying(AudioService::MatchFounding);
+            Audio().Play(AudioService::MatchFound);
+            Audio().StopPlaying(AudioService::Searching);
         }
     }
 };
@@ -124,7 +124,7 @@ Feature AudioFeature() {
     feature.AddRow<MatchFoundedSFXSystem<MatchFound>>("MatchFoundedSFXSystem", true);
     feature.AddRow<MatchFoundedSFXSystem<JoinedRoom>>("MatchFoundedSFXClientSystem", false);
     feature.AddRow<StopSoundSystem<DisconnectInMatchMaking>>("StopSearchingSoundSystem",
-                                                             AudioService::MatchFounding);
+                                                             AudioService::Searching);
     feature.Add<PlayTimeLowMusicSystem, PlayTimeOutMusicSystem>();
     feature.AddRow<StopSoundSystem<Turn>>("PlayTurnMusicSystem", AudioService::TimeLow);
     feature.AddRow<StopSoundSystem<EndMatch>>("StopPlayTimelowMusicSystem", AudioService::TimeLow);

@@ -7,7 +7,7 @@ namespace zidu {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BuildInfo, Version, BuildId)
 
 BuildInfoUtility::BuildInfoUtility()
-    : info_(PackageConfigSO::LoadOrCreate<BuildInfo>("BuildRuntimeInfoSettings")) {}
+    : info_(ConfigAssets::LoadOrCreate<BuildInfo>("BuildRuntimeInfoSettings")) {}
 
 const BuildInfo* BuildInfoUtility::Instance() {
     const std::optional<BuildInfo>& info = instance().info_;

@@ -14,7 +14,7 @@ void ZiduDefaultNotificationData::RefreshValues(const Localization& table) {
     refresh(BodyKey, BodyValue);
 }
 
-void NotificationConfigSO::LoadNotificationValues() {
+void NotificationConfig::LoadNotificationValues() {
     for (ZiduDefaultNotificationData& entry : notificationDatas) {
         entry.RefreshValues(Localization::instance());
     }

@@ -25,7 +25,7 @@ struct ZiduDefaultNotificationData {
                                                 TitleKey, TitleValue, BodyKey, BodyValue, repeat)
 };
 
-struct NotificationConfigSO {
+struct NotificationConfig {
     // Gives every entry the texts of the selected locale.
     void LoadNotificationValues();
 
@@ -33,8 +33,8 @@ struct NotificationConfigSO {
     bool isSet30SeccondTestNotification = false;
     std::vector<ZiduDefaultNotificationData> notificationDatas;
 
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NotificationConfigSO,
-                                                isSet30SeccondTestNotification, notificationDatas)
+    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NotificationConfig, isSet30SeccondTestNotification,
+                                                notificationDatas)
 };
 
 }  // namespace zidu

@@ -19,7 +19,7 @@ NotificationContent ContentOf(const ZiduDefaultNotificationData& entry) {
 }  // namespace
 
 NotificationService::NotificationService()
-    : dailyNotificationsConfigs_(PackageConfigSO::Load<NotificationConfigSO>("NotificationConfig")),
+    : dailyNotificationsConfigs_(ConfigAssets::Load<NotificationConfig>("NotificationConfig")),
       isNotificationsEnabled_(ReadPreference(PrefsKey, true)),
       ids_(engine.clock.UtcNow().time_since_epoch().count()) {
     auto& lifeCycle = Service<IZiduLifeCycleService>();

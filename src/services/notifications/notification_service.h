@@ -38,7 +38,7 @@ private:
     void OnDelivered(const PendingNotification& notification);
 
     NotificationCenter& center_ = NotificationCenter::instance();
-    NotificationConfigSO dailyNotificationsConfigs_;
+    NotificationConfig dailyNotificationsConfigs_;
     const bool isNotificationsEnabled_;
     bool isAppForeground_ = true;
     bool isInitialized_ = false;

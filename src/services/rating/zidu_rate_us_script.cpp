@@ -37,8 +37,7 @@ void from_json(const nlohmann::json& json, RateUsConfig& config) {
 
 ZiduRateUsScript::ZiduRateUsScript(std::shared_ptr<UrlOpener> opener)
     : opener_(std::move(opener)),
-      feedbackFormAddress_(
-          PackageConfigSO::Load<RateUsConfig>("RateUsConfig").feedbackFormAddress) {}
+      feedbackFormAddress_(ConfigAssets::Load<RateUsConfig>("RateUsConfig").feedbackFormAddress) {}
 
 void ZiduRateUsScript::ShowRateForm() {
     if (!IsAlreadyRateUs()) {

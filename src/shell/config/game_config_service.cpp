@@ -11,7 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ZiduConfig, MaxMatchFoundTime, BotTimeForSetZ
                                    MaxPlayersTimeForTurn, playerTTL, emptyRoomTTL,
                                    isFullOnlinePossible, FakeOnline)
 
-GameConfigService::GameConfigService() : config(PackageConfigSO::Load<ZiduConfig>("ZiduConfig")) {
+GameConfigService::GameConfigService() : config(ConfigAssets::Load<ZiduConfig>("ZiduConfig")) {
     if (auto* ads = FindAdController(); ads != nullptr && !adActivate) {
         ads->TurnOffAd();
     }

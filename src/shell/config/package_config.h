@@ -11,7 +11,7 @@ namespace zidu {
 
 // The configuration assets: assets/config/<name>.json, read by the type's from_json(). Load them
 // when their service is made, so that a broken one stops the start-up with a clear message.
-struct PackageConfigSO {
+struct ConfigAssets {
     // Nothing when there is no such asset; it is never created. A broken one throws.
     template <class T>
     static std::optional<T> LoadOrCreate(std::string_view name) {

@@ -45,9 +45,9 @@ std::optional<std::string> ExpiryUnixText(const std::string& expiryTime) {
 }
 
 LeaderboardService::LeaderboardService(std::optional<::zidu::LeaderboardConfig> config)
-    : leaderboardConfig(
-          config ? std::move(*config)
-                 : PackageConfigSO::Load<::zidu::LeaderboardConfig>("LeaderboardConfig")) {
+    : leaderboardConfig(config
+                            ? std::move(*config)
+                            : ConfigAssets::Load<::zidu::LeaderboardConfig>("LeaderboardConfig")) {
     leaderboardContainers.clear();
     After(kInitialExpiryCheckDelay, [this] { CheckExpiryDateOnLoad(); });
 }

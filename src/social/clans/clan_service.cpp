@@ -20,8 +20,8 @@ void from_json(const nlohmann::json& json, IranProvinceSo& table) {
 }
 
 ClanService::ClanService()
-    : clanConfig(PackageConfigSO::Load<ClanConfigSO>("ClanConfigSO")),
-      provinces(PackageConfigSO::Load<IranProvinceSo>("IranProvince")) {}
+    : clanConfig(ConfigAssets::Load<ClanConfigSO>("ClanConfigSO")),
+      provinces(ConfigAssets::Load<IranProvinceSo>("IranProvince")) {}
 
 int ParseBadge(std::string_view text) { return FromStoredText<int>(text).value_or(0); }
 

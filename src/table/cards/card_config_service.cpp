@@ -5,7 +5,7 @@
 namespace zidu {
 
 CardConfigService::CardConfigService() {
-    const auto config = PackageConfigSO::Load<nlohmann::json>("CardConfig");
+    const auto config = ConfigAssets::Load<nlohmann::json>("CardConfig");
     const auto number = [&](const char* name) { return config.at(name).get<double>(); };
     pickUpTime = Seconds(number("PickUpTime"));
     pickUpYOffset = number("PickUpYOffset");

@@ -56,7 +56,7 @@ void CardDragHandlerScript::Tap() {
     if (state == normal) {
         entity.Replace<CardClickState>(scaled);
         game.Replace<EnableSelectableArea>(card_.index());
-        card_.PlayOneOf(AudioService::allSwipCards);
+        card_.PlayOneOf(AudioService::allSwipeCards);
     } else {
         game.Clear<EnableSelectableArea>();
     }
@@ -88,7 +88,7 @@ void CardDragHandlerScript::BeginDrag() {
     turnRemoved_ = game.OnAnyRemoved<Turn>(card_, [this] { EndDragFunction(true); });
     card_.ZoomTo(1.1, 0.3s);
     card_.ElevateTo(1, 0.4s);
-    card_.PlayOneOf(AudioService::allSwipCards);
+    card_.PlayOneOf(AudioService::allSwipeCards);
 }
 
 void CardDragHandlerScript::EndDragFunction(bool mayPlay) {

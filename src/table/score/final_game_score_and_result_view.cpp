@@ -66,7 +66,7 @@ void FinalGameScoreAndResultView::ShowRewards() {
 }
 
 Task FinalGameScoreAndResultView::Celebrate() {
-    Audio().Play(AudioService::Clab);
+    Audio().Play(AudioService::Applause);
     for (int index = 0; index < std::ssize(kFireworks); ++index) {
         co_await Delay(0.7s);
         if (!isVisible()) {

@@ -100,10 +100,10 @@ TEST_F(BoostersTest, AnEmptyArchOpensItsOfferAndQuickTapsOnItsButtonBuyOnce) {
                                  Rhythm{"Booster.trophy", "BeforeGameTrophy", 0.05s}}) {
         SCOPED_TRACE(rhythm.offer.toStdString());
         const QString& offer = rhythm.offer;
-        const int sounds = player.mixer->timesPlayed[AudioService::SwipButton];
+        const int sounds = player.mixer->timesPlayed[AudioService::SwipeButton];
         player.Tap(rhythm.arch);
         ASSERT_TRUE(player.Shows(offer));
-        EXPECT_EQ(player.mixer->timesPlayed[AudioService::SwipButton], sounds + 1);
+        EXPECT_EQ(player.mixer->timesPlayed[AudioService::SwipeButton], sounds + 1);
 
         const QPointF buy = player.CentreOf(player.Item(offer + ".buy"));
         for (int tap = 0; tap < 3; ++tap) {

@@ -54,14 +54,14 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     Search(player);
     simulation.Wait(3s);
     Screenshot("match_searching");
-    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 1);
+    EXPECT_EQ(player.mixer->voices[AudioService::Searching], 1);
     EXPECT_EQ(Balance(player), coins);
 
     ASSERT_TRUE(simulation.RunUntil([&] { return game().Count<BotPlayer>() == 3; }));
     simulation.Wait(1s);
     Localization::instance().Select("en");
     Screenshot("match_found");
-    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 0);
+    EXPECT_EQ(player.mixer->voices[AudioService::Searching], 0);
     EXPECT_TRUE(core().Has<FakeOnline>());
     EXPECT_FALSE(RoomClient::instance().CurrentRoom()->isOpen);
     EXPECT_EQ(Balance(player), coins - Fee());
@@ -269,7 +269,7 @@ TEST_F(OnlineFlowTest, ADropIsReportedInMatchMakingAndAtTheTableAndLeadsToTheMen
     line.Sever();
     ASSERT_TRUE(Await("ConnectionProblem"));
     EXPECT_FALSE(game().Has<MatchMaking>());
-    EXPECT_EQ(player.mixer->voices[AudioService::MatchFounding], 0);
+    EXPECT_EQ(player.mixer->voices[AudioService::Searching], 0);
     player.PressBack();
     ExpectCleanMenu();
 

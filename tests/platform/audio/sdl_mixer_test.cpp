@@ -18,16 +18,16 @@ TEST(SdlMixerTest, AMutedBusKeepsItsVoicesRunningAndStopEndsAWholeGroup) {
     SdlMixer mixer = MixerOn("dummy");
     mixer.SetBusMuted("Music", true);
     mixer.Play(mus_menu_Long);
-    mixer.Play(MatchFounding);
-    mixer.Play(MatchFounding);
+    mixer.Play(Searching);
+    mixer.Play(Searching);
     mixer.Play("no such group");
     EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 0}));
-    EXPECT_EQ(mixer.VoicesOf(MatchFounding), (Voices{.playing = 2, .audible = 2}));
+    EXPECT_EQ(mixer.VoicesOf(Searching), (Voices{.playing = 2, .audible = 2}));
 
     mixer.SetBusMuted("Music", false);
-    mixer.Stop(MatchFounding);
+    mixer.Stop(Searching);
     EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 1}));
-    EXPECT_EQ(mixer.VoicesOf(MatchFounding), Voices{});
+    EXPECT_EQ(mixer.VoicesOf(Searching), Voices{});
 
     mixer.SetPaused(true);
     EXPECT_EQ(mixer.VoicesOf(mus_menu_Long), (Voices{.playing = 1, .audible = 0}));
@@ -45,12 +45,12 @@ TEST(SdlMixerTest, AStoppedLoopPlaysAgain) {
 }
 
 TEST(SdlMixerTest, EverySoundThatTheGameNamesHasAReadableClip) {
-    std::vector names{mus_menu_Long, SwipButton,   checkbox,  FastSwipe, MatchFounding,
-                      MatchFounded,  Shuffle,      TimeLow,   TimeOut,   DealCard,
-                      DragCard,      FastMoveCard, Clab,      FireWork1, FireWork2,
+    std::vector names{mus_menu_Long, SwipeButton,  checkbox,  FastSwipe, Searching,
+                      MatchFound,    Shuffle,      TimeLow,   TimeOut,   DealCard,
+                      DragCard,      FastMoveCard, Applause,  FireWork1, FireWork2,
                       FireWork3,     SmallReward,  BigReward, Buy};
     names.insert(names.end(), allDragCards.begin(), allDragCards.end());
-    names.insert(names.end(), allSwipCards.begin(), allSwipCards.end());
+    names.insert(names.end(), allSwipeCards.begin(), allSwipeCards.end());
 
     SdlMixer mixer = MixerOn("dummy");
     mixer.SetPaused(true);  // or a short clip might end before it is counted
