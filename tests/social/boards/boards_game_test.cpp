@@ -119,6 +119,37 @@ TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(ownShownAt(-2000), 1.0);
 }
 
+// A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
+// server is still in the period, nor misses the period that follows.
+TEST_F(BoardsPageTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
+    using namespace std::chrono;
+    const UtcTime server = floor<seconds>(simulation.wallClock->now);
+    const auto period = [&](UtcTime end, UtcTime now) {
+        for (const char* board : {"weekly", "monthly", "global"}) {
+            boards->listings[{board, 0}] = {
+                .expiryTime = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", floor<seconds>(end)),
+                .serverTimeMs = duration_cast<milliseconds>(now.time_since_epoch()).count()};
+        }
+    };
+    period(server + 30s, server);
+    simulation.wallClock->now += 10min;
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    const auto shown = [&] {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    };
+    ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
+
+    // The server is in the next period when the countdown runs out.
+    period(server + days(7), server + 31s);
+    simulation.Wait(40s);
+    EXPECT_THAT(shown(), testing::MatchesRegex("[0-9]+d [0-9]+h")) << "the new period is shown";
+}
+
 // The game's boards against the real server, whose clock and the devices' move together.
 class BoardsGameTest : public MatchFlowTest {
 protected:
@@ -315,26 +346,6 @@ TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
     ASSERT_TRUE(current);
     EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().expiryTime,
               std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
-}
-
-// A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
-// server is still in the period, nor misses the period that follows.
-TEST_F(BoardsGameTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
-    using namespace std::chrono;
-    HalfAMinuteBeforeTheWeekEnds();
-    simulation.wallClock->now += 10min;
-    SignIn(player);
-    player.Tap("TabBar.leaderboard");
-    const auto shown = [&] { return WeeklyCountdown(); };
-    ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
-    ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
-
-    clock.Advance(1);
-    simulation.Wait(40s);
-    ASSERT_TRUE(RunOnline([&] {
-        return testing::Matches(testing::MatchesRegex("[0-9]+d [0-9]+h"))(shown());
-    })) << "the new period is shown, not "
-        << shown();
 }
 
 TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
