@@ -189,7 +189,9 @@ TEST_F(BoardsPageTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
               std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
 }
 
-// The game's boards against the real server, whose clock and the devices' move together.
+// The game's boards against the real server, whose clock and the devices' move together: for
+// what the server answers, as writes combined under a board's operator, the ranks that every
+// reader sees alike, and the listing of a new period that tells the old one ended.
 class BoardsGameTest : public MatchFlowTest {
 protected:
     BoardsGameTest() { server.emplace(BoardsServerArguments(folder) + clock.Arguments()); }
