@@ -286,7 +286,7 @@ public:
             const bool member =
                 clans[clanId].members[FakeBoards::kPlayerId] != api::GroupState::kJoinRequest;
             clans[clanId].members.erase(FakeBoards::kPlayerId);
-            heard.erase("3." + clanId);
+            heard_.erase("3." + clanId);
             if (clans[clanId].members.empty()) {
                 clans.erase(clanId);
             } else if (member) {
@@ -347,13 +347,13 @@ public:
     Task JoinChat(std::string clanId, BackendOutcome<api::Channel>& result) override {
         if (Answer("JoinChat " + clanId, result) && Known(clanId, result)) {
             result.value = {.id = "3." + clanId, .groupId = clanId};
-            heard.insert(result.value.id);
+            heard_.insert(result.value.id);
         }
         co_return;
     }
     Task LeaveChat(std::string channelId, BackendOutcome<api::Nothing>& result) override {
         if (Answer("LeaveChat " + channelId, result)) {
-            heard.erase(channelId);
+            heard_.erase(channelId);
         }
         co_return;
     }
@@ -406,13 +406,13 @@ public:
         message.channelId = "3." + clanId;
         message.groupId = clanId;
         if (message.messageId.empty()) {
-            message.messageId = fmt::format("told-{}", ++told);
+            message.messageId = fmt::format("told-{}", ++told_);
         }
         if (message.createTime.empty()) {
             message.createTime = stamp;
         }
         clans[clanId].history.insert(clans[clanId].history.begin(), message);
-        if (push && heard.contains(message.channelId)) {
+        if (push && heard_.contains(message.channelId)) {
             push(message);
         }
         return message;
@@ -433,8 +433,8 @@ private:
         return {.code = static_cast<int>(change), .content = "{}", .senderId = userId};
     }
 
-    std::set<std::string> heard;  // the channels of the chats joined
-    int told = 0;
+    std::set<std::string> heard_;  // the channels of the chats joined
+    int told_ = 0;
     inline static const BackendError kInAClan{"The player is in a clan already", 412, 9};
     inline static const BackendError kFull{"The clan is full", 412, 9};
     inline static const BackendError kKeepsASuperadmin{

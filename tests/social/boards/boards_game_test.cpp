@@ -51,6 +51,23 @@ protected:
         }
     }
 
+    // Lists, on every board, a period without records that ends at `end`, read at the server's
+    // `now`.
+    void Period(UtcTime end, UtcTime now) {
+        using namespace std::chrono;
+        for (const char* board : {"weekly", "monthly", "global"}) {
+            boards->listings[{board, 0}] = {
+                .expiryTime = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", floor<seconds>(end)),
+                .serverTimeMs = duration_cast<milliseconds>(now.time_since_epoch()).count()};
+        }
+    }
+    std::string WeeklyCountdown() {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    }
+
     std::shared_ptr<FakeBoards> boards = std::make_shared<FakeBoards>();
 };
 
@@ -119,7 +136,62 @@ TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(ownShownAt(-2000), 1.0);
 }
 
-// The game's boards against the real server, whose clock and the devices' move together.
+// A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
+// server is still in the period, nor misses the period that follows.
+TEST_F(BoardsPageTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
+    using namespace std::chrono;
+    const UtcTime server = floor<seconds>(simulation.wallClock->now);
+    Period(server + 30s, server);
+    simulation.wallClock->now += 10min;
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    const auto shown = [&] {
+        return player.Item("Leaderboard.weekly.countdown")
+            .property("text")
+            .toString()
+            .toStdString();
+    };
+    ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
+
+    // The server is in the next period when the countdown runs out.
+    Period(server + days(7), server + 31s);
+    simulation.Wait(40s);
+    EXPECT_THAT(shown(), testing::MatchesRegex("[0-9]+d [0-9]+h")) << "the new period is shown";
+}
+
+// The countdown stops at zero and then shows the period that has begun, which nobody has played in.
+TEST_F(BoardsPageTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
+    using namespace std::chrono;
+    const UtcTime end = floor<seconds>(simulation.wallClock->now) + 30s;
+    Period(end, end - 30s);
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    const std::string early = WeeklyCountdown();
+    ASSERT_THAT(early, testing::MatchesRegex("00:00:[0-3][0-9]"));
+    simulation.Wait(5s);
+    EXPECT_LT(WeeklyCountdown(), early) << "it counts down";
+
+    // The server is well into the next period when the countdown runs out.
+    Period(end + days(7), end + 1h);
+    std::vector<std::string> seen;
+    for (int second = 0; second < 40; ++second) {
+        simulation.Wait(1s);
+        seen.push_back(WeeklyCountdown());
+    }
+    EXPECT_THAT(seen.back(), testing::MatchesRegex("[0-9]+d [0-9]+h")) << "the new period is shown";
+    EXPECT_THAT(seen, testing::Each(testing::Not(testing::StartsWith("-"))));
+    const CoreEntity current =
+        core().EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(std::string("weekly"));
+    ASSERT_TRUE(current);
+    EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().expiryTime,
+              std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
+}
+
+// The game's boards against the real server, whose clock and the devices' move together: for
+// what the server answers, as writes combined under a board's operator, the ranks that every
+// reader sees alike, and the listing of a new period that tells the old one ended.
 class BoardsGameTest : public MatchFlowTest {
 protected:
     BoardsGameTest() { server.emplace(BoardsServerArguments(folder) + clock.Arguments()); }
@@ -194,26 +266,6 @@ protected:
         return rows;
     }
 
-    // Moves the server's clock to half a minute before the weekly period ends, on Monday at
-    // midnight, and gives that end.
-    UtcTime HalfAMinuteBeforeTheWeekEnds() {
-        using namespace std::chrono;
-        const UtcTime now = simulation.wallClock->now;
-        const sys_days today = floor<days>(now);
-        const int toMonday = (Monday - weekday(today)).count();
-        const UtcTime end = today + days(toMonday == 0 ? 7 : toMonday);
-        clock.Advance(duration_cast<seconds>(end - now) - 30s);
-        return end;
-    }
-
-    // The weekly board's countdown as the player sees it.
-    std::string WeeklyCountdown() {
-        return player.Item("Leaderboard.weekly.countdown")
-            .property("text")
-            .toString()
-            .toStdString();
-    }
-
     // The periods' ends that the player's save file remembers, by board.
     json Remembered() {
         const Engine::Scope scope(player.engine());
@@ -281,60 +333,6 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPer
     ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
     ASSERT_TRUE(RunOnline([&] { return Remembered()["weekly"] != ended; }));
     EXPECT_TRUE(Kept(player).empty()) << "the new period has a record";
-}
-
-// The countdown stops at zero and then shows the period that has begun, which nobody has played in.
-TEST_F(BoardsGameTest, TheCountdownStopsAtZeroAndThenCountsTheNewPeriod) {
-    using namespace std::chrono;
-    const UtcTime end = HalfAMinuteBeforeTheWeekEnds();
-    SignIn(player);
-    player.Tap("TabBar.leaderboard");
-    const auto shown = [&] { return WeeklyCountdown(); };
-    ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
-    const std::string early = shown();
-    ASSERT_THAT(early, testing::MatchesRegex("00:00:[0-3][0-9]"));
-    simulation.Wait(5s);
-    EXPECT_LT(shown(), early) << "it counts up";
-
-    // The server is well into the next period when the countdown runs out.
-    clock.Advance(1);
-    std::vector<std::string> seen;
-    for (int second = 0; second < 40; ++second) {
-        simulation.Wait(1s);
-        seen.push_back(shown());
-    }
-    // The new period's listing comes back when the server answers, in real time.
-    ASSERT_TRUE(RunOnline([&] {
-        seen.push_back(shown());
-        return testing::Matches(testing::MatchesRegex("[0-9]+d [0-9]+h"))(seen.back());
-    })) << "the new period is shown";
-    EXPECT_THAT(seen, testing::Each(testing::Not(testing::StartsWith("-"))));
-    const Engine::Scope scope(player.engine());
-    const CoreEntity current =
-        core().EntityWith<&CurrentLeaderboardExpiryTime::leaderboardName>(std::string("weekly"));
-    ASSERT_TRUE(current);
-    EXPECT_EQ(current.Get<CurrentLeaderboardExpiryTime>().expiryTime,
-              std::to_string(duration_cast<seconds>((end + days(7)).time_since_epoch()).count()));
-}
-
-// A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
-// server is still in the period, nor misses the period that follows.
-TEST_F(BoardsGameTest, ADeviceAheadOfTheServerCountsDownOnTheServersClock) {
-    using namespace std::chrono;
-    HalfAMinuteBeforeTheWeekEnds();
-    simulation.wallClock->now += 10min;
-    SignIn(player);
-    player.Tap("TabBar.leaderboard");
-    const auto shown = [&] { return WeeklyCountdown(); };
-    ASSERT_TRUE(RunOnline([&] { return !shown().empty(); }));
-    ASSERT_THAT(shown(), testing::MatchesRegex("00:00:[23][0-9]"));
-
-    clock.Advance(1);
-    simulation.Wait(40s);
-    ASSERT_TRUE(RunOnline([&] {
-        return testing::Matches(testing::MatchesRegex("[0-9]+d [0-9]+h"))(shown());
-    })) << "the new period is shown, not "
-        << shown();
 }
 
 TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
