@@ -6,6 +6,7 @@
 #include "protocol/backend/calls.h"
 #include "protocol/backend/flat_json.h"
 #include "protocol/backend/json.h"
+#include "protocol/backend/refusals.h"
 
 namespace zidu::api {
 namespace {
@@ -91,5 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
         std::tuple_cat(zidu::api::DeclaredCalls{}, zidu::api::DeclaredSocketCalls{}));
     // Which a purchase carries as its text, signed.
     zidu::api::ReadAsAnswer<zidu::api::Receipt>(document);
+    // What a refused call brings back instead of its answer.
+    zidu::api::ReadAsAnswer<zidu::api::RefusalBody>(document);
+    zidu::api::ReadAsAnswer<zidu::api::SocketRefusalBody>(document);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "platform/backend/backend_answer.h"
 
+#include "protocol/backend/refusals.h"
+
 namespace zidu {
 
 BackendResult ReadAnswer(int status, const std::string& body, const std::string& transportError) {
@@ -10,10 +12,10 @@ BackendResult ReadAnswer(int status, const std::string& body, const std::string&
     if (status >= 200 && status < 300 && !json.is_discarded()) {
         return {std::move(json), std::nullopt};
     }
-    if (json.is_object() && json.contains("error") && json["error"].is_string() &&
-        json.contains("code") && json["code"].is_number_integer()) {
-        return {{},
-                BackendError{json["error"].get<std::string>(), status, json["code"].get<int>()}};
+    try {
+        auto refusal = api::Decode<api::RefusalBody>(json);
+        return {{}, BackendError{std::move(refusal.error), status, static_cast<int>(refusal.code)}};
+    } catch (const api::Malformed&) {
     }
     return {{},
             BackendError{"The answer is not the backend's (HTTP " + std::to_string(status) + ")",

@@ -6,12 +6,23 @@
 #include "platform/devices/web_sockets.h"
 #include "platform/engine/engine.h"
 #include "protocol/backend/api.h"
+#include "protocol/backend/refusals.h"
 #include "protocol/json_text.h"
 
 namespace zidu {
 namespace {
 
 constexpr quint64 kMaxMessageBytes = 1 << 20;
+
+// A refusal over the socket; one that is not the server's counts as a lost answer (code 0).
+BackendError RefusalOf(const nlohmann::json& body) {
+    try {
+        auto refusal = api::Decode<api::SocketRefusalBody>(body);
+        return {std::move(refusal.message), 0, static_cast<int>(refusal.code)};
+    } catch (const api::Malformed&) {
+        return {"The socket's refusal is not the server's", 0, 0};
+    }
+}
 
 }  // namespace
 
@@ -120,8 +131,8 @@ void BackendSocket::Receive(const std::string& text) {
     }
     BackendDone done = std::move(waiting->second.done);
     waiting_.erase(waiting);
-    if (kind == "error" && body.is_object()) {
-        done({{}, BackendError{body.value("message", ""), 0, body.value("code", 0)}});
+    if (kind == "error") {
+        done({{}, RefusalOf(body)});
     } else {
         done({body, std::nullopt});
     }

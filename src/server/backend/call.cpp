@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "protocol/backend/flat_json.h"
+#include "protocol/backend/json.h"
+#include "protocol/backend/refusals.h"
 
 namespace zidu::server {
 
@@ -70,7 +72,8 @@ std::string_view BearerToken(std::string_view authorization) {
 }
 
 HttpResponse ErrorResponse(api::Code code, std::string_view message) {
-    return {api::StatusOf(code), Json{{"error", message}, {"code", static_cast<int>(code)}}.dump()};
+    return {api::StatusOf(code),
+            api::Encode(api::RefusalBody{std::string(message), static_cast<std::int64_t>(code)})};
 }
 
 Finish Call::Later() {

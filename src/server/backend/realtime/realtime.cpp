@@ -4,6 +4,7 @@
 
 #include "protocol/backend/json.h"
 #include "protocol/backend/notifications.h"
+#include "protocol/backend/refusals.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/net/network_thread.h"
 
@@ -157,7 +158,13 @@ void Realtime::Answer(Socket& socket, const std::string& cid, const std::string&
     if (answer.status == 200) {
         message[kind] = std::move(body);
     } else {
-        message["error"] = {{"message", body.value("error", "")}, {"code", body.value("code", 13)}};
+        api::RefusalBody refusal{.code = static_cast<std::int64_t>(api::Code::kInternal)};
+        try {
+            refusal = api::Decode<api::RefusalBody>(body);
+        } catch (const api::Malformed&) {
+        }
+        message["error"] = Json::parse(
+            api::Encode(api::SocketRefusalBody{std::move(refusal.error), refusal.code}));
     }
     if (!cid.empty()) {
         message["cid"] = cid;
