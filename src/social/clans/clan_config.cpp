@@ -2,12 +2,12 @@
 
 namespace zidu {
 
-std::string ClanConfigSO::GetRoleString(clan::RolesEnum role) const {
+std::string ClanConfig::GetRoleString(clan::RolesEnum role) const {
     const auto found = roleLocalizedStrings.find(static_cast<int>(role));
     return found == roleLocalizedStrings.end() ? std::string() : found->second;
 }
 
-void from_json(const nlohmann::json& json, ClanConfigSO& config) {
+void from_json(const nlohmann::json& json, ClanConfig& config) {
     json.at("canCreateCloseClan").get_to(config.canCreateCloseClan);
     json.at("isShowProfileEnableInTooltip").get_to(config.isShowProfileEnableInTooltip);
     json.at("isPromoteEnableInTooltip").get_to(config.isPromoteEnableInTooltip);

@@ -11,7 +11,7 @@ namespace zidu {
 
 // The clans' settings, from assets/config/ClanConfigSO.json. Only the remove button's switch has
 // a default; the asset sets the rest.
-struct ClanConfigSO {
+struct ClanConfig {
     bool canCreateCloseClan = false;
     bool isShowProfileEnableInTooltip = false;
     bool isPromoteEnableInTooltip = false;
@@ -32,6 +32,6 @@ struct ClanConfigSO {
     std::string GetRoleString(clan::RolesEnum role) const;
 };
 
-void from_json(const nlohmann::json& json, ClanConfigSO& config);
+void from_json(const nlohmann::json& json, ClanConfig& config);
 
 }  // namespace zidu

@@ -113,7 +113,7 @@ void ClanPageView::ShowClanList(CoreContext& world) {
 }
 
 void ClanPageView::ShowMembers(CoreContext& world, RolesEnum own) {
-    const ClanConfigSO& config = ClanService::instance().clanConfig;
+    const ClanConfig& config = ClanService::instance().clanConfig;
     const ClanActionSwitches switches{.isPromoteEnableInTooltip = config.isPromoteEnableInTooltip,
                                       .isKickEnableInTooltip = config.isKickEnableInTooltip};
     QVariantList members;

@@ -60,7 +60,7 @@ RolesEnum RoleOf(const CoreEntity& member) {
 
 std::pair<QString, QString> Pictures(const std::string& profileText) {
     const ClanService& clans = ClanService::instance();
-    const ClanConfigSO& config = clans.clanConfig;
+    const ClanConfig& config = clans.clanConfig;
     const std::optional<ZiduProfileData> profile = Profile(profileText);
     const auto picture = [&](bool wanted, const ZiduProfileData::Text& key,
                              const std::string& property) {
@@ -80,7 +80,7 @@ QVariantMap MemberRow(const CoreEntity& member) {
     if (name.isEmpty()) {
         name = UserName(member.Has<BackendUser>() ? member.Get<BackendUser>().value : api::User{});
     }
-    const ClanConfigSO& config = ClanService::instance().clanConfig;
+    const ClanConfig& config = ClanService::instance().clanConfig;
     const auto [avatar, frame] = Pictures(Value<BackendAvatar>(member));
     return {{"id", UserId(member)},
             {"name", name},

@@ -15,13 +15,13 @@ void from_json(const nlohmann::json& json, BackendProvince& province) {
     json.at("EnglishName").get_to(province.englishName);
 }
 
-void from_json(const nlohmann::json& json, IranProvinceSo& table) {
+void from_json(const nlohmann::json& json, Provinces& table) {
     json.at("iranProvinces").get_to(table.iranProvinces);
 }
 
 ClanService::ClanService()
-    : clanConfig(ConfigAssets::Load<ClanConfigSO>("ClanConfigSO")),
-      provinces(ConfigAssets::Load<IranProvinceSo>("IranProvince")) {}
+    : clanConfig(ConfigAssets::Load<ClanConfig>("ClanConfigSO")),
+      provinces(ConfigAssets::Load<Provinces>("IranProvince")) {}
 
 int ParseBadge(std::string_view text) { return FromStoredText<int>(text).value_or(0); }
 

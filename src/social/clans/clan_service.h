@@ -22,10 +22,10 @@ struct BackendProvince {
 void from_json(const nlohmann::json& json, BackendProvince& province);
 
 // The provinces, in the order the picker lists them: assets/config/IranProvince.json.
-struct IranProvinceSo {
+struct Provinces {
     std::vector<BackendProvince> iranProvinces;
 };
-void from_json(const nlohmann::json& json, IranProvinceSo& table);
+void from_json(const nlohmann::json& json, Provinces& table);
 
 // The clans' settings for the whole run, read when it starts so that a broken asset stops the
 // start at once.
@@ -48,8 +48,8 @@ public:
     // "" for a code outside the table, "" included.
     std::string GetProvinceNameByCode(std::string_view code) const;
 
-    ClanConfigSO clanConfig;
-    IranProvinceSo provinces;
+    ClanConfig clanConfig;
+    Provinces provinces;
     bool isDebug = false;
 
 private:
