@@ -130,17 +130,6 @@ protected:
         return EconomyServices::CurrencyService().GetCurrencyBalance("coin");
     }
 
-    // What a clan costs its founder, in coins.
-    std::int64_t Price(Client& client) {
-        const Engine::Scope scope(client.engine());
-        auto& transactions = EconomyServices::TransactionService();
-        return transactions
-            .GetTransactionCosts(
-                *transactions.GetTransaction<economy::VirtualTransaction>(kCreateClanTransaction))
-            .at(0)
-            .amount;
-    }
-
     std::optional<ServerProcess> server;
 };
 

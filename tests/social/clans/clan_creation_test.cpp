@@ -8,6 +8,7 @@
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
 #include "social/clans/bad_words.h"
+#include "support/clan_price.h"
 #include "support/engine_test.h"
 #include "support/offline_clans.h"
 
@@ -67,13 +68,8 @@ class ClanCreationTest : public OfflineClansTest {
 protected:
     ClanCreationTest() {
         player.Launch();
+        price = ClanPrice(player);
         const Engine::Scope scope(player.engine());
-        auto& transactions = EconomyServices::TransactionService();
-        price = transactions
-                    .GetTransactionCosts(*transactions.GetTransaction<economy::VirtualTransaction>(
-                        kCreateClanTransaction))
-                    .at(0)
-                    .amount;
         form.emplace();
     }
     std::int64_t Coins() {

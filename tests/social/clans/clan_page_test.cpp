@@ -6,6 +6,7 @@
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
 #include "social/clans/clan_rows.h"
+#include "support/clan_price.h"
 #include "support/offline_clans.h"
 
 namespace zidu {
@@ -37,6 +38,13 @@ protected:
                                       .open = open,
                                       .maxCount = 50},
                             .members = std::move(members)};
+    }
+    // Back from the clan's panel and into the tab again, which shows the player's clan.
+    bool RevisitedAsMember(const QString& clanName) {
+        player.PressBack();
+        player.Tap("TabBar.home");
+        player.Tap("TabBar.clan");
+        return Settled([&] { return player.Shows("Clan.leave") && player.ShowsText(clanName); });
     }
     bool Settled(const std::function<bool()>& done) {
         for (int frame = 0; frame < 60 && !done(); ++frame) {
@@ -321,10 +329,7 @@ TEST_F(ClanPageFlowTest, InPersianARequestedPlayerIsLetInSeesEachRankAndIsRemove
 
     // Accepted by the leader: the clan is the player's on the next visit.
     clans->clans["eagles"].members[kPlayer] = api::GroupState::kMember;
-    player.PressBack();
-    player.Tap("TabBar.home");
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    ASSERT_TRUE(RevisitedAsMember("Eagles"));
 
     // The one whose rank changed sees it on their own list, and its notice.
     for (auto [change, state, kind, role] :
@@ -347,15 +352,9 @@ TEST_F(ClanPageFlowTest, InPersianARequestedPlayerIsLetInSeesEachRankAndIsRemove
 TEST_F(ClanPageFlowTest, AClosedClanIsFoundedByItsFormAndATakenNameCostsNothing) {
     Clan("lions", "Lions", true, {{"lion", api::GroupState::kSuperadmin}});
     player.Launch();
-    std::int64_t price = 0;
+    const std::int64_t price = ClanPrice(player);
     {
         const Engine::Scope scope(player.engine());
-        auto& transactions = EconomyServices::TransactionService();
-        price = transactions
-                    .GetTransactionCosts(*transactions.GetTransaction<economy::VirtualTransaction>(
-                        kCreateClanTransaction))
-                    .at(0)
-                    .amount;
         EconomyServices::CurrencyService().SetCurrencyBalance("coin", price);
     }
     const auto coins = [&] { return Balance(player); };
@@ -452,10 +451,7 @@ TEST_F(ClanPageFlowTest, APlayerLeavesAnOpenClanAsksToJoinAClosedOneAndFindsItOn
 
     // Let in, the player's clan shows on the next visit of the tab, closed, as it is.
     clans->clans["eagles"].members[kPlayer] = api::GroupState::kMember;
-    player.PressBack();
-    player.Tap("TabBar.home");
-    player.Tap("TabBar.clan");
-    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.leave") && player.ShowsText("Eagles"); }));
+    ASSERT_TRUE(RevisitedAsMember("Eagles"));
     EXPECT_THAT(
         Property("Clan.count", "text").toStdString(),
         testing::AllOf(testing::HasSubstr("Closed"), testing::Not(testing::HasSubstr("Open"))));
