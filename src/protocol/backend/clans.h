@@ -374,6 +374,7 @@ struct NoticeContent {
     std::optional<std::int64_t> type;
 };
 inline auto LayoutOf(NoticeContent& m) { return Layout(OptionalMember("type", m.type)); }
+inline constexpr std::int64_t kJoinRequestNotice = 10;
 
 // A clan's metadata, as its founder writes it: the level that it asks of players, as text.
 struct ClanMetadata {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "protocol/backend/clans.h"
+#include "protocol/backend/json.h"
 #include "server/backend/accounts/tokens.h"
 #include "server/backend/groups/groups.h"
 #include "server/backend/realtime/realtime.h"
@@ -138,7 +139,8 @@ api::RemovedMessage RemoveMessage(Backend& backend, Call& call,
             throw ApiError(api::Code::kNotFound, "No such message");
         }
         const auto state = StateIn(transaction, groupId, call.userId);
-        const bool isRequest = Json::parse(message->Text(1), nullptr, false).value("type", 0) == 10;
+        const bool isRequest =
+            api::DecodeText<api::NoticeContent>(message->Text(1)).type == api::kJoinRequestNotice;
         const bool isLeader = state == GroupState::kSuperadmin || state == GroupState::kAdmin;
         if (message->Text(0) != call.userId && !(isRequest && isLeader)) {
             throw ApiError(api::Code::kPermissionDenied, "Only its author may remove a message");

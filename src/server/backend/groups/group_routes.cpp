@@ -206,9 +206,10 @@ api::Nothing JoinGroup(Backend& backend, Call& call, api::JoinGroup& request) {
         if (open) {
             Post(backend, call, transaction, groupId, call.userId, EventCode::kJoined);
         } else {
-            Broadcast(transaction, call, backend.fanout,
-                      PostMessage(transaction, groupId, call.userId, 0,
-                                  api::Encode(api::NoticeContent{10}), call.nowMs));
+            Broadcast(
+                transaction, call, backend.fanout,
+                PostMessage(transaction, groupId, call.userId, 0,
+                            api::Encode(api::NoticeContent{api::kJoinRequestNotice}), call.nowMs));
         }
     });
     return {};
