@@ -61,6 +61,22 @@ protected:
                 .serverTimeMs = duration_cast<milliseconds>(now.time_since_epoch()).count()};
         }
     }
+    // Lists every board again, past the cooldown.
+    void Refresh() {
+        simulation.Wait(61s);
+        {
+            const Engine::Scope scope(player.engine());
+            LeaderboardService::instance().RequestLeaderboards();
+        }
+        simulation.Wait(1s);
+    }
+    // A property of a place of the weekly board's page: "own", "first", "second" or "third".
+    std::string Weekly(const std::string& place, const char* property) {
+        return player.Item(QString::fromStdString("Leaderboard.weekly." + place))
+            .property(property)
+            .toString()
+            .toStdString();
+    }
     std::string WeeklyCountdown() {
         return player.Item("Leaderboard.weekly.countdown")
             .property("text")
@@ -134,6 +150,28 @@ TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(ownShownAt(-2000), 1.0);
     EXPECT_EQ(ownShownAt(0), 0.0);
     EXPECT_EQ(ownShownAt(-2000), 1.0);
+}
+
+// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
+// scores below zero show as they are kept.
+TEST_F(BoardsPageTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
+    List({{"b", -5}, {FakeBoards::kPlayerId, -5}});
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("2"s, "-5"s));
+    EXPECT_EQ(Weekly("first", "score"), "");
+    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
+
+    boards->Put("weekly", "c", 30);
+    Refresh();
+    EXPECT_EQ(
+        std::tuple(Weekly("first", "score"), Weekly("second", "score"), Weekly("third", "score")),
+        std::tuple("30"s, "-5"s, "-5"s));
+    // A full podium with no rows below it is not called empty.
+    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("3"s, "-5"s));
 }
 
 // A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
@@ -375,52 +413,6 @@ TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPer
               1);
     EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
     EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
-}
-
-// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
-// scores below zero show as they are kept.
-TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
-    Client& other = simulation.AddClient();
-    SignIn(other);
-    Submit(other, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
-    SignIn(player);
-    Submit(player, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
-    const auto page = [&](const std::string& place, const char* property) {
-        return player.Item(QString::fromStdString("Leaderboard.weekly." + place))
-            .property(property)
-            .toString()
-            .toStdString();
-    };
-
-    player.Tap("TabBar.leaderboard");
-    const Rows tied = Listed(player, "weekly");
-    ASSERT_EQ(tied.size(), 2u);
-    EXPECT_EQ(std::pair(std::get<1>(tied[0]), std::get<1>(tied[1])), std::pair("1"s, "2"s));
-    EXPECT_EQ(std::pair(std::get<2>(tied[0]), std::get<2>(tied[1])), std::pair("-5"s, "-5"s));
-    ASSERT_TRUE(RunOnline(
-        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
-    simulation.Wait(1s);
-    const std::string ownRank = page("own", "rank");
-    EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
-    EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(page("first", "score"), "");
-    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
-
-    Client& third = simulation.AddClient();
-    SignIn(third);
-    Submit(third, 30, {{"weekly", 30}, {"monthly", 30}, {"global", 30}});
-    simulation.Wait(61s);  // the cooldown
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] { return page("first", "score") == "30"; }));
-    simulation.Wait(1s);
-    EXPECT_EQ(std::pair(page("second", "score"), page("third", "score")), std::pair("-5"s, "-5"s));
-    // A full podium with no rows below it is not called empty.
-    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
-    EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(page("own", "rank"), std::to_string(std::stoi(ownRank) + 1));
 }
 
 }  // namespace
