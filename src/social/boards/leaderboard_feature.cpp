@@ -111,6 +111,14 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
     }
 
     void Execute(Entity request) {
+        const std::string name = request.Get<RequestLeaderboard>().value.statisticsName;
+        // The record of the listing before goes with its rows: in a period that has begun since,
+        // the player may have none yet, and the answer then brings nothing in its place.
+        if (const CoreEntity shown =
+                core.EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
+                    LeaderboardEnumValue(name))) {
+            shown.Destroy();
+        }
         engine.detached.Run([](std::string name) -> Task {
             BackendOutcome<BoardRecordList> own;
             co_await Service<IBoards>().ListAroundPlayer(name, 1, own);
@@ -119,7 +127,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
                 co_return;
             }
             OnOwnRecord(name, own.value);
-        }(request.Get<RequestLeaderboard>().value.statisticsName));
+        }(name));
     }
 };
 

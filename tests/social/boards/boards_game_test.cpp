@@ -152,6 +152,39 @@ TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(ownShownAt(-2000), 1.0);
 }
 
+// A refresh shows the period that the server lists now: the own record of an ended period goes
+// with its rows, the player's first write in the new one comes back as their one own record, and
+// a period of fewer than three records has no podium.
+TEST_F(BoardsPageTest, ARefreshKeepsOneOwnRecordOfThePeriodListedAndBlanksThePodiumOfAnEmptierOne) {
+    List({{"e", 30}, {"d", 20}, {"c", 10}, {FakeBoards::kPlayerId, 5}});
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    ASSERT_EQ(std::pair(Weekly("own", "rank"), Weekly("first", "score")), std::pair("4"s, "30"s));
+
+    // A new period, in which nobody has played yet.
+    const UtcTime now = simulation.wallClock->now;
+    Period(now + std::chrono::days(14), now);
+    Refresh();
+    EXPECT_FALSE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair(""s, ""s));
+    EXPECT_EQ(Weekly("first", "score"), "");
+
+    {
+        const Engine::Scope scope(player.engine());
+        LeaderboardService::instance().UpdateLeaderboard(LeaderboardNames::weekly, 7);
+    }
+    Refresh();
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("1"s, "7"s));
+    EXPECT_EQ(core()
+                  .EntitiesWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
+                      LeaderboardEnumValue("weekly"))
+                  .size(),
+              1);
+    EXPECT_EQ(Weekly("first", "score"), "");
+}
+
 // Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
 // scores below zero show as they are kept.
 TEST_F(BoardsPageTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
@@ -317,6 +350,9 @@ protected:
     std::optional<ServerProcess> server;
 };
 
+// Of the server's answers: a loss adds below zero on the boards that add and a Set board keeps
+// the total that the game worked out from its own read, and both players read one order, with
+// ranks and scores, a negative one among them, in the text that the game shows.
 TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks) {
     Client& other = simulation.AddClient();
     SignIn(player);
@@ -349,7 +385,9 @@ TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks
                      .Has<DeleteLeaderboardEntries>());
 }
 
-// Nobody has played in the new period yet, and its listing still tells that the old one ended.
+// Of the server's answers: nobody has played in the new period yet, and its listing still names
+// its end, which tells the game that the old one ended, and the old period stays readable by its
+// end, with the player's record and rank there.
 TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPeriod) {
     SignIn(player);
     {
@@ -371,48 +409,6 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPer
     ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
     ASSERT_TRUE(RunOnline([&] { return Remembered()["weekly"] != ended; }));
     EXPECT_TRUE(Kept(player).empty()) << "the new period has a record";
-}
-
-TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
-    for (int i = 0; i < 3; ++i) {
-        Client& other = simulation.AddClient();
-        SignIn(other);
-        Submit(other, 10 * (i + 1),
-               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
-    }
-    SignIn(player);
-    Submit(player, 5, {{"weekly", 5}, {"monthly", 5}, {"global", 5}});
-    player.Tap("TabBar.leaderboard");
-    EXPECT_EQ(Listed(player, "weekly").size(), 4u);
-    ASSERT_TRUE(RunOnline(
-        [&] { return player.Item("Leaderboard.weekly.first").property("score") == "30"; }));
-
-    // A new period, in which only the player has played yet.
-    MoveClock(24 * 8);
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 7);
-        ASSERT_TRUE(RunOnline([&] { return Kept(player)["weekly"] == 7; }));
-    }
-    simulation.Wait(61s);  // the cooldown
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] {
-        const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
-            LeaderboardEnumValue("weekly"));
-        return own && own.Get<SelfPlayerLeaderboardEntry>().leaderboardEntry->score == "7";
-    }));
-    EXPECT_EQ(Listed(player, "weekly").size(), 1u);
-    simulation.Wait(1s);
-    EXPECT_EQ(core()
-                  .EntitiesWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
-                      LeaderboardEnumValue("weekly"))
-                  .size(),
-              1);
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
 }
 
 }  // namespace
