@@ -27,6 +27,14 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
         const std::string name = config.statisticsName;
         CoreEntity board = core.EntityWith<&Leaderboard::value>(name);
         if (board) {
+            // The records shown go with their rows. A view lets go only of the record it shows,
+            // and a listing too short for a podium shows its records in no view.
+            const std::vector<BoardRecordRef> shown = board.Has<LeaderboardEntries>()
+                                                          ? board.Get<LeaderboardEntries>().values
+                                                          : std::vector<BoardRecordRef>{};
+            for (const BoardRecordRef& record : shown) {
+                core.EntityWith<&LeaderboardRecord::value>(record).Destroy();
+            }
             board.Add<DeleteLeaderboardEntries>();
         } else {
             board = core.Create<Leaderboard>(name);

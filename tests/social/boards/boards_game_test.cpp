@@ -183,6 +183,10 @@ TEST_F(BoardsPageTest, ARefreshKeepsOneOwnRecordOfThePeriodListedAndBlanksThePod
                   .size(),
               1);
     EXPECT_EQ(Weekly("first", "score"), "");
+
+    // Nor are the records of a listing kept once another comes, though no row showed them.
+    Refresh();
+    EXPECT_EQ(core().With<LeaderboardRecord>().size(), 1u);
 }
 
 // Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
