@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,51 +23,85 @@
 #include "shell/services/clans.h"
 #include "shell/services/store_backend.h"
 
-// In-process stand-ins for the backend's subjects, which answer at once.
+// In-process stand-ins for the backend's subjects, which answer at once; the boards answer a frame
+// later, as the game's calls do.
 namespace zidu {
 
-// A board keeps the last score written to it, as one whose operator sets; its listings are
-// whatever a test puts in `listings`. A failure that a test sets answers every read until it is
-// cleared, and writes still land, so that a write that follows a failed read shows.
+// The boards as the server keeps them, in memory. Each listing is whatever a test puts in
+// `listings`, by board and period end (0: the current period), and the records of a current one
+// are ranked as the server ranks them: the higher score first, and among equal scores the lower
+// owner id. A write lands there, as on a board whose operator sets, and the player's own record
+// is read from there, so the listing and the own record agree as the server's do. Every call
+// ends at the start of a later frame, as the game's calls to the server do, never inside the
+// frame that made it. A failure that a test sets answers every read until it is cleared, and
+// writes still land, so that a write that follows a failed read shows.
 class FakeBoards final : public IBoards {
 public:
     Task List(std::string board, std::int64_t expiry, std::vector<std::string> ownerIds, int limit,
               BackendOutcome<BoardRecordList>& result) override {
+        co_await NextFrame();
         asked.push_back({board, expiry});
         if (!(result.error = failure)) {
             result.value = listings[{board, expiry}];
+            for (auto* records : {&result.value.records, &result.value.ownerRecords}) {
+                std::ranges::transform(*records, records->begin(), Read);
+            }
         }
-        co_return;
     }
 
-    // The player's own record: the current listing's, with its rank, when it holds one.
+    // The player's own record alone, whatever the limit, or none.
     Task ListAroundPlayer(std::string board, int limit,
                           BackendOutcome<BoardRecordList>& result) override {
+        co_await NextFrame();
         if ((result.error = failure)) {
             co_return;
         }
         for (const BoardRecordRef& record : listings[{board, 0}].records) {
             if (record->ownerId == kPlayerId) {
-                result.value.records = {std::make_shared<const BoardRecord>(*record)};
-                co_return;
+                result.value.records = {Read(record)};
             }
         }
-        if (kept.contains(board)) {
-            result.value.records = {std::make_shared<const BoardRecord>(
-                BoardRecord{.ownerId = kPlayerId, .score = std::to_string(kept[board])})};
-        }
-        co_return;
     }
 
     Task Write(std::string board, int score, BackendOutcome<int>& result) override {
+        co_await NextFrame();
         written.emplace_back(board, score);
-        result.value = kept[board] = score;
-        co_return;
+        Put(board, kPlayerId, score);
+        result.value = score;
+    }
+
+    // Sets the owner's record in the board's current period, and ranks the period anew.
+    void Put(const std::string& board, const std::string& ownerId, int score) {
+        BoardRecordList& listing = listings[{board, 0}];
+        std::vector<BoardRecord> records;
+        for (const BoardRecordRef& record : listing.records) {
+            if (record->ownerId != ownerId) {
+                records.push_back(*record);
+            }
+        }
+        records.push_back({.leaderboardId = board,
+                           .ownerId = ownerId,
+                           .score = std::to_string(score),
+                           .expiryTime = listing.expiryTime});
+        std::ranges::sort(records, [](const BoardRecord& a, const BoardRecord& b) {
+            const long long first = std::stoll(a.score);
+            const long long second = std::stoll(b.score);
+            return first != second ? first > second : a.ownerId < b.ownerId;
+        });
+        listing.records.clear();
+        for (BoardRecord& record : records) {
+            record.rank = std::to_string(listing.records.size() + 1);
+            listing.records.push_back(std::make_shared<const BoardRecord>(std::move(record)));
+        }
+    }
+
+    // Two reads of one record are two, as the game's records of two answers are.
+    static BoardRecordRef Read(const BoardRecordRef& record) {
+        return std::make_shared<const BoardRecord>(*record);
     }
 
     static constexpr const char* kPlayerId = "player";
     std::optional<BackendError> failure;
-    std::map<std::string, int> kept;
     std::map<std::pair<std::string, std::int64_t>, BoardRecordList> listings;
     std::vector<std::pair<std::string, std::int64_t>> asked;  // board and period of each listing
     std::vector<std::pair<std::string, int>> written;

@@ -27,6 +27,14 @@ struct RequestLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
         const std::string name = config.statisticsName;
         CoreEntity board = core.EntityWith<&Leaderboard::value>(name);
         if (board) {
+            // The records shown go with their rows. A view lets go only of the record it shows,
+            // and a listing too short for a podium shows its records in no view.
+            const std::vector<BoardRecordRef> shown = board.Has<LeaderboardEntries>()
+                                                          ? board.Get<LeaderboardEntries>().values
+                                                          : std::vector<BoardRecordRef>{};
+            for (const BoardRecordRef& record : shown) {
+                core.EntityWith<&LeaderboardRecord::value>(record).Destroy();
+            }
             board.Add<DeleteLeaderboardEntries>();
         } else {
             board = core.Create<Leaderboard>(name);
@@ -111,6 +119,14 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
     }
 
     void Execute(Entity request) {
+        const std::string name = request.Get<RequestLeaderboard>().value.statisticsName;
+        // The record of the listing before goes with its rows: in a period that has begun since,
+        // the player may have none yet, and the answer then brings nothing in its place.
+        if (const CoreEntity shown =
+                core.EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
+                    LeaderboardEnumValue(name))) {
+            shown.Destroy();
+        }
         engine.detached.Run([](std::string name) -> Task {
             BackendOutcome<BoardRecordList> own;
             co_await Service<IBoards>().ListAroundPlayer(name, 1, own);
@@ -119,7 +135,7 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
                 co_return;
             }
             OnOwnRecord(name, own.value);
-        }(request.Get<RequestLeaderboard>().value.statisticsName));
+        }(name));
     }
 };
 

@@ -61,6 +61,22 @@ protected:
                 .serverTimeMs = duration_cast<milliseconds>(now.time_since_epoch()).count()};
         }
     }
+    // Lists every board again, past the cooldown.
+    void Refresh() {
+        simulation.Wait(61s);
+        {
+            const Engine::Scope scope(player.engine());
+            LeaderboardService::instance().RequestLeaderboards();
+        }
+        simulation.Wait(1s);
+    }
+    // A property of a place of the weekly board's page: "own", "first", "second" or "third".
+    std::string Weekly(const std::string& place, const char* property) {
+        return player.Item(QString::fromStdString("Leaderboard.weekly." + place))
+            .property(property)
+            .toString()
+            .toStdString();
+    }
     std::string WeeklyCountdown() {
         return player.Item("Leaderboard.weekly.countdown")
             .property("text")
@@ -134,6 +150,65 @@ TEST_F(BoardsPageTest, ThePageShowsThePodiumTheRowsTheOwnRecordAndTheCountdownIn
     EXPECT_EQ(ownShownAt(-2000), 1.0);
     EXPECT_EQ(ownShownAt(0), 0.0);
     EXPECT_EQ(ownShownAt(-2000), 1.0);
+}
+
+// A refresh shows the period that the server lists now: the own record of an ended period goes
+// with its rows, the player's first write in the new one comes back as their one own record, and
+// a period of fewer than three records has no podium.
+TEST_F(BoardsPageTest, ARefreshKeepsOneOwnRecordOfThePeriodListedAndBlanksThePodiumOfAnEmptierOne) {
+    List({{"e", 30}, {"d", 20}, {"c", 10}, {FakeBoards::kPlayerId, 5}});
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    ASSERT_EQ(std::pair(Weekly("own", "rank"), Weekly("first", "score")), std::pair("4"s, "30"s));
+
+    // A new period, in which nobody has played yet.
+    const UtcTime now = simulation.wallClock->now;
+    Period(now + std::chrono::days(14), now);
+    Refresh();
+    EXPECT_FALSE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair(""s, ""s));
+    EXPECT_EQ(Weekly("first", "score"), "");
+
+    {
+        const Engine::Scope scope(player.engine());
+        LeaderboardService::instance().UpdateLeaderboard(LeaderboardNames::weekly, 7);
+    }
+    Refresh();
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("1"s, "7"s));
+    EXPECT_EQ(core()
+                  .EntitiesWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
+                      LeaderboardEnumValue("weekly"))
+                  .size(),
+              1);
+    EXPECT_EQ(Weekly("first", "score"), "");
+
+    // Nor are the records of a listing kept once another comes, though no row showed them.
+    Refresh();
+    EXPECT_EQ(core().With<LeaderboardRecord>().size(), 1u);
+}
+
+// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
+// scores below zero show as they are kept.
+TEST_F(BoardsPageTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
+    List({{"b", -5}, {FakeBoards::kPlayerId, -5}});
+    player.Launch();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("2"s, "-5"s));
+    EXPECT_EQ(Weekly("first", "score"), "");
+    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
+
+    boards->Put("weekly", "c", 30);
+    Refresh();
+    EXPECT_EQ(
+        std::tuple(Weekly("first", "score"), Weekly("second", "score"), Weekly("third", "score")),
+        std::tuple("30"s, "-5"s, "-5"s));
+    // A full podium with no rows below it is not called empty.
+    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("3"s, "-5"s));
 }
 
 // A device whose clock runs ahead counts down on the server's: it neither waits at zero while the
@@ -279,6 +354,9 @@ protected:
     std::optional<ServerProcess> server;
 };
 
+// Of the server's answers: a loss adds below zero on the boards that add and a Set board keeps
+// the total that the game worked out from its own read, and both players read one order, with
+// ranks and scores, a negative one among them, in the text that the game shows.
 TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks) {
     Client& other = simulation.AddClient();
     SignIn(player);
@@ -311,7 +389,9 @@ TEST_F(BoardsGameTest, AWinAndALossLandOnEveryBoardAndBothPlayersSeeTheSameRanks
                      .Has<DeleteLeaderboardEntries>());
 }
 
-// Nobody has played in the new period yet, and its listing still tells that the old one ended.
+// Of the server's answers: nobody has played in the new period yet, and its listing still names
+// its end, which tells the game that the old one ended, and the old period stays readable by its
+// end, with the player's record and rank there.
 TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPeriod) {
     SignIn(player);
     {
@@ -333,94 +413,6 @@ TEST_F(BoardsGameTest, AnEndedPeriodsPrizeIsPaidAtTheFirstListingOfAnEmptyNewPer
     ASSERT_TRUE(RunOnline([&] { return Balance(player) == before + 5000; }));
     ASSERT_TRUE(RunOnline([&] { return Remembered()["weekly"] != ended; }));
     EXPECT_TRUE(Kept(player).empty()) << "the new period has a record";
-}
-
-TEST_F(BoardsGameTest, ARefreshKeepsOneOwnRecordAndBlanksThePodiumOfAnEmptierPeriod) {
-    for (int i = 0; i < 3; ++i) {
-        Client& other = simulation.AddClient();
-        SignIn(other);
-        Submit(other, 10 * (i + 1),
-               {{"weekly", 10 * (i + 1)}, {"monthly", 10 * (i + 1)}, {"global", 10 * (i + 1)}});
-    }
-    SignIn(player);
-    Submit(player, 5, {{"weekly", 5}, {"monthly", 5}, {"global", 5}});
-    player.Tap("TabBar.leaderboard");
-    EXPECT_EQ(Listed(player, "weekly").size(), 4u);
-    ASSERT_TRUE(RunOnline(
-        [&] { return player.Item("Leaderboard.weekly.first").property("score") == "30"; }));
-
-    // A new period, in which only the player has played yet.
-    MoveClock(24 * 8);
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).UpdateLeaderboard(LeaderboardNames::weekly, 7);
-        ASSERT_TRUE(RunOnline([&] { return Kept(player)["weekly"] == 7; }));
-    }
-    simulation.Wait(61s);  // the cooldown
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] {
-        const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
-            LeaderboardEnumValue("weekly"));
-        return own && own.Get<SelfPlayerLeaderboardEntry>().leaderboardEntry->score == "7";
-    }));
-    EXPECT_EQ(Listed(player, "weekly").size(), 1u);
-    simulation.Wait(1s);
-    EXPECT_EQ(core()
-                  .EntitiesWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
-                      LeaderboardEnumValue("weekly"))
-                  .size(),
-              1);
-    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "1");
-    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "");
-}
-
-// Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
-// scores below zero show as they are kept.
-TEST_F(BoardsGameTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
-    Client& other = simulation.AddClient();
-    SignIn(other);
-    Submit(other, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
-    SignIn(player);
-    Submit(player, -5, {{"weekly", -5}, {"monthly", -5}, {"global", -5}});
-    const auto page = [&](const std::string& place, const char* property) {
-        return player.Item(QString::fromStdString("Leaderboard.weekly." + place))
-            .property(property)
-            .toString()
-            .toStdString();
-    };
-
-    player.Tap("TabBar.leaderboard");
-    const Rows tied = Listed(player, "weekly");
-    ASSERT_EQ(tied.size(), 2u);
-    EXPECT_EQ(std::pair(std::get<1>(tied[0]), std::get<1>(tied[1])), std::pair("1"s, "2"s));
-    EXPECT_EQ(std::pair(std::get<2>(tied[0]), std::get<2>(tied[1])), std::pair("-5"s, "-5"s));
-    ASSERT_TRUE(RunOnline(
-        [&] { return player.Item("Leaderboard.weekly.own").property("hasRecord").toBool(); }));
-    simulation.Wait(1s);
-    const std::string ownRank = page("own", "rank");
-    EXPECT_THAT(ownRank, testing::AnyOf("1", "2"));
-    EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(page("first", "score"), "");
-    EXPECT_TRUE(player.Shows("Leaderboard.weekly.empty"));
-
-    Client& third = simulation.AddClient();
-    SignIn(third);
-    Submit(third, 30, {{"weekly", 30}, {"monthly", 30}, {"global", 30}});
-    simulation.Wait(61s);  // the cooldown
-    {
-        const Engine::Scope scope(player.engine());
-        Boards(player).RequestLeaderboards();
-    }
-    ASSERT_TRUE(RunOnline([&] { return page("first", "score") == "30"; }));
-    simulation.Wait(1s);
-    EXPECT_EQ(std::pair(page("second", "score"), page("third", "score")), std::pair("-5"s, "-5"s));
-    // A full podium with no rows below it is not called empty.
-    EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
-    EXPECT_EQ(page("own", "score"), "-5");
-    EXPECT_EQ(page("own", "rank"), std::to_string(std::stoi(ownRank) + 1));
 }
 
 }  // namespace

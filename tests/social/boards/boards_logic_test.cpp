@@ -73,14 +73,14 @@ TEST_F(BoardsLogicTest, AMatchWritesEachBoardItsChangeOrItsNewTotalAboveTheFloor
         global.aggregationMethod = test.aggregation;
         global.hasMinimumValue = test.floor.has_value();
         global.minimumValue = test.floor.value_or(0);
-        boards->kept.clear();
+        boards->listings.erase({"global", 0});
         if (test.kept) {
-            boards->kept["global"] = *test.kept;
+            boards->Put("global", FakeBoards::kPlayerId, *test.kept);
         }
         boards->written.clear();
         boards->failure = test.failure;
         Service().UpdateLeaderboard(LeaderboardNames::global, test.change);
-        simulation.Step();
+        simulation.Wait(0.1s);  // the read and the write
         const auto sent =
             boards->written.empty() ? std::nullopt : std::optional(boards->written.front().second);
         EXPECT_EQ(sent, test.written) << static_cast<int>(test.aggregation) << " " << test.change;

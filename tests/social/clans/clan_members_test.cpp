@@ -110,7 +110,7 @@ TEST_F(ClanMemberScoresTest, AScoreReachesEveryRowOfItsPlayerAndOneBeyond32BitsI
                                                     Record("sara", "4294967296")};
 
     core.Create<RequestLoadClanMembersStatistics>(std::vector<std::string>{"ali", "sara"});
-    simulation.Step();
+    simulation.Step(2);  // the request, then the listing's answer
     std::map<std::string, std::vector<int>> scores;
     for (const CoreEntity member : core.With<ClanMember, ClanMemberStatistics>()) {
         scores[MemberUserId(member)].push_back(member.Get<ClanMemberStatistics>().value);
