@@ -259,19 +259,29 @@ TEST_F(SignInTest, TwoPlayersEachReadTheOthersProfileAsItWasLastSaved) {
     EXPECT_EQ(read(other, playerId).displayName, "Sara");
 
     // Several at once: the cached ones, the missing ones from the server, and none for a stranger.
-    BackendOutcome<std::map<std::string, std::optional<std::string>>> several;
-    bool ended = false;
+    const auto readSeveral = [&](Client& reader, const std::vector<std::string>& userIds) {
+        BackendOutcome<std::map<std::string, std::optional<std::string>>> several;
+        bool ended = false;
+        RunToEnd(reader, ended, [&, userIds] {
+            return ServiceOf<IAccounts>(reader).AvatarUrls(userIds, several);
+        });
+        EXPECT_TRUE(RunOnline([&] { return ended; }));
+        EXPECT_TRUE(several);
+        return several.value;
+    };
+    const auto nameIn = [](const std::optional<std::string>& text) {
+        return ZiduProfileData::FromJson(text.value_or(""))->displayName;
+    };
     const std::string stranger = "00000000-0000-4000-8000-000000000000";
-    RunToEnd(other, ended, [&] {
-        return ServiceOf<IAccounts>(other).AvatarUrls({playerId, otherId, stranger}, several);
-    });
-    ASSERT_TRUE(RunOnline([&] { return ended; }));
-    ASSERT_TRUE(several);
-    auto& urls = several.value;
+    auto urls = readSeveral(other, {playerId, otherId, stranger});
     ASSERT_EQ(urls.size(), 3);
-    EXPECT_EQ(ZiduProfileData::FromJson(urls[otherId].value_or(""))->displayName, "Kourosh");
-    EXPECT_EQ(ZiduProfileData::FromJson(urls[playerId].value_or(""))->displayName, "Sara");
+    EXPECT_EQ(nameIn(urls[otherId]), "Kourosh");
+    EXPECT_EQ(nameIn(urls[playerId]), "Sara");
     EXPECT_EQ(urls[stranger], std::nullopt);
+
+    // The player's own rename shows in their own listings at once, as on their own row.
+    saveProfile(player, "Parisa");
+    EXPECT_EQ(nameIn(readSeveral(player, {playerId, otherId})[playerId]), "Parisa");
 }
 
 TEST_F(SignInTest, BoardWritesGiveWhatTheBoardsHoldTheStatisticsFollowAndFailuresAreLogged) {

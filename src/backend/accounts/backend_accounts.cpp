@@ -54,12 +54,15 @@ Task BackendAccounts::SaveProfile(ZiduProfileData profile, BackendOutcome<Done>&
         if (!backend_.IsPrefixGameId(userName)) {
             userName = backend_.PrefixGameId(userName);
         }
+        std::string saved = profile.ToString();
         api::Nothing accepted;
         co_await Asked(backend_.RequireClient(),
                        api::UpdateAccount{.username = std::move(userName),
                                           .displayName = profile.displayName.value_or(""),
-                                          .avatarUrl = profile.ToString()},
+                                          .avatarUrl = saved},
                        accepted);
+        // The player's own rows read their new name at once, from the profiles kept this run.
+        avatarUrls_[backend_.UserId()] = std::move(saved);
     });
 }
 
