@@ -24,11 +24,6 @@ std::optional<http::status> RefusalOf(boost::beast::error_code error) {
     }
 }
 
-bool IsPlainRequest(const http::request<http::string_body>& request) {
-    return (request.version() == 10 || request.version() == 11) &&
-           request.count(http::field::content_length) <= 1;
-}
-
 namespace {
 
 void AppendNumber(std::string& out, size_t number) {
