@@ -33,9 +33,10 @@ constexpr int kWriteSeconds = 6;
 constexpr size_t kSaveBytes = 40 * 1024;
 
 // Runs `work(index, calls, timings)` for indices 0..count-1 on `threads` threads, each with a
-// connection of its own that it keeps, as the game's client does, and gathers their timings.
+// connection of its own that it keeps, as the game's client does, unless `connected` is false, and
+// gathers their timings.
 template <class Work>
-Timings Spread(int port, int count, int threads, Work work) {
+Timings Spread(int port, int count, int threads, Work work, bool connected = true) {
     Timings all;
     std::mutex mutex;
     std::atomic<int> next = 0;
@@ -44,7 +45,7 @@ Timings Spread(int port, int count, int threads, Work work) {
     for (int thread = 0; thread < threads; ++thread) {
         running.emplace_back([&] {
             Timings own;
-            const BackendCalls calls(port, /*keepAlive=*/true);
+            const BackendCalls calls(port, /*keepAlive=*/connected);
             for (int index; (index = next++) < count;) {
                 work(index, calls, own);
             }
@@ -154,7 +155,7 @@ Burst SignInAll(ServerProcess& server, std::deque<std::optional<RawClient>>& soc
     sockets.resize(kPlayers);
     const double cpuBefore = server.CpuSeconds();
     const auto start = Steady::now() + std::chrono::milliseconds(20);
-    Spread(port, kPlayers, kArrivingAtOnce, [&](int player, const BackendCalls&, Timings&) {
+    const auto signIn = [&](int player, const BackendCalls&, Timings&) {
         const auto arrival =
             start + std::chrono::microseconds(kArrivalSeconds * 1'000'000LL * player / kPlayers);
         std::this_thread::sleep_until(arrival);
@@ -165,7 +166,10 @@ Burst SignInAll(ServerProcess& server, std::deque<std::optional<RawClient>>& soc
                 std::chrono::duration<double, std::milli>(now - since).count();
             since = now;
         });
-    });
+    };
+    // Each player makes connections of its own: one that each thread kept would be the server's
+    // work too, and no player's.
+    Spread(port, kPlayers, kArrivingAtOnce, signIn, /*connected=*/false);
     burst.seconds = std::chrono::duration<double>(Steady::now() - start).count();
     burst.cpuSeconds = server.CpuSeconds() - cpuBefore;
     return burst;
