@@ -56,6 +56,31 @@ TEST_F(ZiduServerTest, AnswersHealthAndNothingElse) {
     EXPECT_THAT(Http("GET /../etc/passwd"), StartsWith("HTTP/1.1 404"));
 }
 
+// A backend call's answer, head and body, exactly as a kept connection and a closing one get it,
+// whatever the request's fields take in all.
+TEST_F(ZiduServerTest, WritesABackendAnswerInFullOnAKeptConnectionAndAClosingOne) {
+    Start();
+    RawClient& client = Connect();
+    const auto call = [&](std::string_view more) {
+        client.Write("POST /v1/account/authenticate/device HTTP/1.1\r\nHost: localhost\r\n" +
+                     std::string(more) + "Content-Length: 10\r\n\r\n{\"id\":\"d\"}");
+    };
+    const std::string head =
+        "HTTP/1.1 400 Bad Request\r\nContent-Type: application/json\r\nCache-Control: no-store\r\n"
+        "Content-Length: 54\r\n";
+    const std::string body = R"({"code":3,"error":"\"id\" must be of 10 to 128 bytes"})";
+    std::string manyFields;
+    for (int field = 0; field < 30; ++field) {
+        manyFields += "X-Field-" + std::to_string(field) + ": " + std::string(80, 'v') + "\r\n";
+    }
+    for (const std::string& more : {std::string(), manyFields}) {
+        call(more);
+        EXPECT_EQ(client.ReadHttpResponse(), head + "\r\n" + body);
+    }
+    call("Connection: close\r\n");
+    EXPECT_EQ(client.ReadToEnd(), head + "Connection: close\r\n\r\n" + body);
+}
+
 // What the server cannot read is answered with the reason's status before the close, even to a
 // caller who goes on sending what the server will not read.
 TEST_F(ZiduServerTest, TellsWhyItCannotReadARequestBeforeTheClose) {

@@ -1,10 +1,9 @@
 #include "server/net/http_answers.h"
 
-#include <fmt/format.h>
-
+#include <array>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/field.hpp>
-#include <iterator>
+#include <charconv>
 
 namespace zidu::server {
 
@@ -25,18 +24,26 @@ std::optional<http::status> RefusalOf(boost::beast::error_code error) {
     }
 }
 
-bool IsPlainRequest(const http::request<http::string_body>& request) {
-    return (request.version() == 10 || request.version() == 11) &&
-           request.count(http::field::content_length) <= 1;
+namespace {
+
+void AppendNumber(std::string& out, size_t number) {
+    std::array<char, 20> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
+    out.append(digits.begin(), end);
 }
 
+}  // namespace
+
+// Written by appending: every answer has one, and a formatting library's parse of the pattern
+// costs more than the head's bytes.
 void WriteAnswerHead(std::string& out, int status, size_t bodyBytes, bool keepAlive) {
-    fmt::format_to(std::back_inserter(out),
-                   "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nCache-Control: "
-                   "no-store\r\nContent-Length: {}\r\n{}\r\n",
-                   status,
-                   std::string_view(http::obsolete_reason(static_cast<http::status>(status))),
-                   bodyBytes, keepAlive ? "" : "Connection: close\r\n");
+    out += "HTTP/1.1 ";
+    AppendNumber(out, static_cast<size_t>(status));
+    out += ' ';
+    out += std::string_view(http::obsolete_reason(static_cast<http::status>(status)));
+    out += "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: ";
+    AppendNumber(out, bodyBytes);
+    out += keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
 }
 
 }  // namespace zidu::server

@@ -17,7 +17,12 @@ std::optional<boost::beast::http::status> RefusalOf(boost::beast::error_code err
 
 // What the parser lets through but no client of this server sends: another version, which may
 // not mean what HTTP/1.1 means, or two lengths, which two readers may take differently.
-bool IsPlainRequest(const boost::beast::http::request<boost::beast::http::string_body>& request);
+template <class Fields>
+bool IsPlainRequest(
+    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request) {
+    return (request.version() == 10 || request.version() == 11) &&
+           request.count(boost::beast::http::field::content_length) <= 1;
+}
 
 // The head of a backend call's answer, into `out`: a JSON body of `bodyBytes`, never cached,
 // and the connection closed after it unless it is kept.

@@ -9,13 +9,13 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <fstream>
 #include <optional>
 
 #include "server/net/connection.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
+#include "server/net/workers.h"
 
 namespace zidu::server {
 namespace {
@@ -115,7 +115,7 @@ public:
                 settings.publicUrl.empty() ? fmt::format("{}://{}", tls_ ? "wss" : "ws",
                                                          fmt::streamed(acceptor_.local_endpoint()))
                                            : settings.publicUrl,
-                [this](Cluster::Job job) { asio::post(workers_, std::move(job)); },
+                [this](Cluster::Job job) { workers_.Post(std::move(job)); },
                 [this](Cluster::Job job) { asio::post(io_, std::move(job)); });
             hub_.service.Share(hub_.cluster->directory());
             hub_.cluster->onRevived = [this] {
@@ -138,7 +138,7 @@ public:
         if (hub_.cluster) {
             hub_.cluster->Stop();
         }
-        workers_.join();
+        workers_.Join();
         if (hub_.cluster) {
             hub_.cluster->Leave();
         }
@@ -153,7 +153,7 @@ private:
             OpenStore(settings.database, settings.dataFolder,
                       settings.limits.connectionsToDatabase),
             WallClock(settings.clockOffsetFile),
-            [this](BackendService::Job job) { asio::post(workers_, std::move(job)); },
+            [this](BackendService::Job job) { workers_.Post(std::move(job)); },
             [this](BackendService::Job job) { asio::post(io_, std::move(job)); });
     }
 
@@ -223,7 +223,7 @@ private:
     // After the hub, because it owns the connections. Posting from the workers needs its locks.
     asio::io_context io_{1};
     // Joined before the context goes, so their last answers are posted to a live one.
-    asio::thread_pool workers_;
+    Workers workers_;
     asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
     asio::signal_set signals_{io_, SIGINT, SIGTERM};
     asio::steady_timer ticker_{io_};

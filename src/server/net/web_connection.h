@@ -10,6 +10,7 @@
 
 #include "server/net/connection.h"
 #include "server/net/frame_reader.h"
+#include "server/net/request_arena.h"
 #include "server/net/transport.h"
 
 namespace zidu::server {
@@ -60,7 +61,8 @@ private:
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
-        std::optional<http::request_parser<http::string_body>> request;
+        RequestArena fields;  // before the request, which gives its fields back to it
+        std::optional<http::request_parser<http::string_body, ArenaAllocator<char>>> request;
         http::response<http::string_body> response;
         // A backend answer while it is written; the head's text is kept for the next.
         std::string answerHead;

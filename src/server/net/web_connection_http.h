@@ -22,7 +22,11 @@ void WebConnection<Stream>::Start() {
 
 template <class Stream>
 void WebConnection<Stream>::ReadRequest() {
-    auto& request = handshake_->request.emplace();
+    Handshake& state = *handshake_;
+    state.request.reset();
+    state.fields.Clear();
+    auto& request = state.request.emplace(std::piecewise_construct, std::make_tuple(),
+                                          std::make_tuple(ArenaAllocator<char>(state.fields)));
     request.header_limit(kMaxRequestBytes);
     request.body_limit(hub_.backend->limits().requestBytes);
     http::async_read_header(stream_.next_layer(), handshake_->buffer, request,

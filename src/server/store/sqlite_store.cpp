@@ -395,9 +395,25 @@ private:
     Checkpointer checkpointer_;
 };
 
+// Settings of the library for the whole process, made before SQLite is first used.
+void ConfigureSqlite() {
+    [[maybe_unused]] static const bool configured = [] {
+        // A statement's journal and a savepoint's spill past 64 KiB into a file of their own,
+        // made and deleted at each spill, and a batch of writes, whose every savepoint journals
+        // the pages it changes, passes that: kept in memory, they cost no system calls, and hold
+        // at most the pages of one transaction.
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+        // Nothing reads the library's count of its memory, which takes a lock shared by every
+        // connection at each allocation.
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+}
+
 }  // namespace
 
 std::unique_ptr<Store> OpenSqlite(const std::string& file, int connections) try {
+    ConfigureSqlite();
     return std::make_unique<SqliteStore>(file, connections);
 } catch (const SQLite::Exception& error) {
     throw std::runtime_error(fmt::format("Cannot open {}: {}", file, error.what()));
