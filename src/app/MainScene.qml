@@ -244,7 +244,7 @@ Item {
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
-    TilePassScreen {}
+    ViewHost { category: "Landing"; name: "TilePass"; source: "Zidu/Progression/tile_pass/TilePassScreen.qml" }
     ViewHost { category: "Popup"; name: "TilePassOnBoarding"; source: "Zidu/Progression/tile_pass/TilePassOnBoardingPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassVIPShop"; source: "Zidu/Progression/tile_pass/TilePassVIPShopPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassLastChance"; source: "Zidu/Progression/tile_pass/TilePassLastChancePopup.qml" }
