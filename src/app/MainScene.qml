@@ -156,22 +156,14 @@ Item {
         }
         onPlayRequested: input.StartOfflineGame()
     }
-    OnlineMaps {}
+    ViewHost { category: "Landing"; name: "OnlineMaps"; source: "Zidu/Match/maps/OnlineMaps.qml" }
     SelectBooster {
         onXpToggled: input.OnClickXPBooster()
         onTrophyToggled: input.OnClickTrophyBooster()
         onPlayRequested: input.OnClickPlayOnline()
     }
-    ViewHost {
-        category: "Popup"
-        name: "BeforeGameXp"
-        BoosterOffers { name: "BeforeGameXp"; itemKey: "booster_Xp"; offers: BeforeGameXpView {} }
-    }
-    ViewHost {
-        category: "Popup"
-        name: "BeforeGameTrophy"
-        BoosterOffers { name: "BeforeGameTrophy"; itemKey: "booster_Trophy"; offers: BeforeGameTrophyView {} }
-    }
+    ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
+    ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
     MatchFound {
         onCancelRequested: {
             input.OnClickCancelMatchFound();
@@ -212,7 +204,7 @@ Item {
     }
 
     // The shop and the profile.
-    Shop { id: shop }
+    ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml" }
     StorePurchasePopup {}
     BuyItemPopup {
         onBuyRequested: input.OnClickBuyItem()
@@ -230,7 +222,7 @@ Item {
     }
 
     // The boards.
-    Leaderboard { id: boards }
+    ViewHost { id: boards; category: "Landing"; name: "Leaderboard"; source: "Zidu/Social/boards/Leaderboard.qml" }
     ViewHost { category: "Popup"; name: "LeaderboardReport"; source: "Zidu/Social/boards/LeaderboardReportPopup.qml" }
     ViewHost { category: "Leaderboard"; name: "Reward"; source: "Zidu/Social/boards/LeaderboardRewardPopup.qml" }
     // The clans.
@@ -241,7 +233,7 @@ Item {
         source: "Zidu/App/hosted/HostedClanPage.qml"
         properties: ({ report: clanReport })
     }
-    CreateClanPage {}
+    ViewHost { category: "Landing"; name: "ClanCreate"; source: "Zidu/Social/clans/CreateClanPage.qml" }
     ViewHost {
         category: "Popup"
         name: "ClanInfo"
@@ -252,7 +244,7 @@ Item {
 
     // Gifts, rewards and statistics.
     DailyGiftPopup { id: dailyGift }
-    TilePassScreen {}
+    ViewHost { category: "Landing"; name: "TilePass"; source: "Zidu/Progression/tile_pass/TilePassScreen.qml" }
     ViewHost { category: "Popup"; name: "TilePassOnBoarding"; source: "Zidu/Progression/tile_pass/TilePassOnBoardingPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassVIPShop"; source: "Zidu/Progression/tile_pass/TilePassVIPShopPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassLastChance"; source: "Zidu/Progression/tile_pass/TilePassLastChancePopup.qml" }

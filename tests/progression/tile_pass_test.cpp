@@ -1,3 +1,5 @@
+#include "platform/ui/stage.h"
+#include "platform/ui/view_host.h"
 #include "progression/tile_pass/tile_pass_calendar.h"
 #include "progression/tile_pass/tile_pass_components.h"
 #include "progression/tile_pass/tile_pass_references.h"
@@ -873,6 +875,33 @@ TEST_F(TilePassTest, TheTracksRowsAreMadeOnceFromTheirTemplateInTileOrder) {
     CloseToMenu();
     OpenPass();
     EXPECT_EQ(rows.childItems(), made);
+}
+
+// The screen is let go once left a while, and its rows with it; the next one makes them anew, with
+// the rewards and the plane as they stand, and flies on.
+TEST_F(TilePassTest, AScreenMadeAgainMakesItsRowsAnewAndFliesOn) {
+    ReachStartLevel();
+    Win(4);
+    OpenPass();
+    AwaitLandings();
+    ASSERT_EQ(Stored("TilePassLastGivenReward"), 2);
+    CloseToMenu();
+    simulation.Wait(ViewHost::kLinger + 1s);
+    ASSERT_EQ(Stage::instance().canvas().findChild<QObject*>("TilePass.rows"), nullptr);
+    EXPECT_FALSE(core().Has<TilePassRewardsInstantiated>());
+
+    Win(2);
+    OpenPass();
+    AwaitLandings();
+    EXPECT_EQ(player.Item("TilePass.rows").childItems().size(), Pass().TrackLength() + 1);
+    EXPECT_EQ(Stored("TilePassLastGivenReward"), 3);
+    EXPECT_TRUE(player.Shows("TilePass.free.1.claim")) << "given before, not yet claimed";
+    for (int tile = 0; tile <= 4; ++tile) {
+        EXPECT_EQ(player.Shows(QString("TilePass.tile.%1.here").arg(tile)), tile == 3) << tile;
+    }
+    const QQuickItem& plane = player.Item("TilePass.plane");
+    const QQuickItem& landed = *player.Item("TilePass.free.3").parentItem();
+    EXPECT_TRUE(landed.contains(landed.mapFromItem(&plane, plane.boundingRect().center())));
 }
 
 // A template that does not load ends the making: the rows made stay, the next showing tries the

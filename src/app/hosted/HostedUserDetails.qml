@@ -10,12 +10,12 @@ UserDetails {
     id: root
 
     required property InputService input
-    required property Shop shop
+    required property ViewHost shop
     required property BackendUserIdView userId
 
     onSubmitted: field => root.showOutcome(root.input.OnClickProfileSubmit(field))
     onShopRequested: store => {
-        root.shop.open(store);
+        root.shop.view().open(store);
         Signals.Send(Signals.ShowShop);
     }
 

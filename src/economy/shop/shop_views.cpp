@@ -51,7 +51,8 @@ void NotEnoughCurrencyView::OnCreate() {
 }
 
 void GoToShopAfterNotEnoughCurrencyView::OnCreate() {
-    core().OnAny<GoToShopAfterNotEnoughCurrency>(*this, [this] { Q_EMIT currencyTabRequested(); });
+    // The shop may be made by the very showing that asks for its currency tab.
+    core().Follow<GoToShopAfterNotEnoughCurrency>(*this, [this] { Q_EMIT currencyTabRequested(); });
 }
 
 }  // namespace zidu

@@ -12,11 +12,17 @@ bool IsOnline(CoreEntity map) { return map.Get<MapMoodType>().value == MapGameMo
 }  // namespace
 
 void MapListView::OnCreate() {
-    core().OnAny<Map>(*this, [this](CoreEntity map) {
-        if (IsOnline(map) == online()) {
-            set_mapIds(mapIds() + QVariantList{map.Get<Map>().value});
+    const auto list = [this](CoreEntity map) {
+        const QVariant id = map.Get<Map>().value;
+        if (IsOnline(map) == online() && !mapIds().contains(id)) {
+            set_mapIds(mapIds() + QVariantList{id});
         }
-    });
+    };
+    // A list made after the catalog was read starts with its maps; one made before hears them.
+    for (const CoreEntity map : core().With<Map, MapMoodType>()) {
+        list(map);
+    }
+    core().OnAny<Map>(*this, list);
 }
 
 void MapView::OnCreate() {

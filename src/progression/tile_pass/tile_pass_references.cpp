@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/singleton.h"
+#include "progression/tile_pass/tile_pass_components.h"
 
 namespace zidu {
 namespace {
@@ -16,8 +17,13 @@ double ScrollRange(const QQuickItem& scrollArea) {
 }  // namespace
 
 TilePassReferences::~TilePassReferences() {
-    if (registered_) {
-        engine().Instance(kSlot) = nullptr;
+    if (!registered_) {
+        return;
+    }
+    engine().Instance(kSlot) = nullptr;
+    // The rows go with the screen: the next one makes them anew, and tells so again.
+    if (auto* contexts = Contexts::TryInstance(engine())) {
+        contexts->core.Clear<TilePassRewardsInstantiated>();
     }
 }
 

@@ -11,8 +11,8 @@ namespace zidu {
 class TilePassReferences : public SceneView {
     Q_OBJECT
     QML_ELEMENT
-    // The rows of the track are made under it, one per tile in tile order, once per run: while it
-    // has no children they are still to be made.
+    // The rows of the track are made under it, one per tile in tile order, once per screen made:
+    // while it has no children they are still to be made.
     ZIDU_PROPERTY(QQuickItem*, tilePassRewardParent)
     // The one plane, which stands on the tile it was last put on.
     ZIDU_PROPERTY(QQuickItem*, plane)

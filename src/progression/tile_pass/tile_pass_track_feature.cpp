@@ -100,8 +100,8 @@ struct MyTilePassInitialRewardSystem : ReactiveSystem<Added<TilePassRewardsInsta
     }
 };
 
-// The rows are made at the screen's first showing in a run. A later season in the same run binds
-// them to its own tiles at its first showing.
+// The rows are made at the first showing of each screen made. A later season on the same screen
+// binds them to its own tiles at its first showing.
 struct TilePassInstantiateRewardsSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
         const TilePassReferences* references = TilePassReferences::Instance(engine);

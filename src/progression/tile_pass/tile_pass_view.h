@@ -9,7 +9,7 @@ namespace zidu {
 class TilePassView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
-    // The rows of the track, 0 until they are first made; they stay for the rest of the run.
+    // The rows of the track, 0 until they are made; they stay as long as the screen.
     ZIDU_PROPERTY(int, tiles)
     ZIDU_PROPERTY(bool, vip)
     ZIDU_PROPERTY(bool, superVip)

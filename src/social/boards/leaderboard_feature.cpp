@@ -62,33 +62,19 @@ struct OnProfilesOfABoard : ReactiveSystem<Added<LeaderboardMembersAvatarURL>> {
 struct CreateTop3LeaderboardsEntitiesSystem
     : OnProfilesOfABoard<CreateTop3LeaderboardsEntitiesSystem> {
     void Execute(Entity board) {
-        const auto& records = board.Get<LeaderboardEntries>().values;
-        if (records.size() < 3) {
-            return;
-        }
-        for (size_t place = 0; place < 3; ++place) {
-            core.Create<TopLeaderBoardPlayerEntry>(board.Get<Leaderboard>().value, records[place]);
+        for (const BoardRecordRef& record : PodiumOf(board.Get<LeaderboardEntries>().values)) {
+            core.Create<TopLeaderBoardPlayerEntry>(board.Get<Leaderboard>().value, record);
         }
     }
 };
 
 // The rows from rank 4 on.
 struct CreateRestLeaderboardEntriesSystem : OnProfilesOfABoard<CreateRestLeaderboardEntriesSystem> {
-    std::vector<BoardRecordRef> kept;
-
     void Execute(Entity board) {
-        kept.clear();
-        const auto& records = board.Get<LeaderboardEntries>().values;
-        if (records.size() < 3) {
-            return;
-        }
-        for (const BoardRecordRef& record : records) {
-            if (const auto rank = FromStoredText<std::int64_t>(record->rank); rank && *rank >= 4) {
-                kept.push_back(record);
-            }
-        }
-        if (!kept.empty()) {
-            core.Create<InstantiateLeaderboardEntries>(kept, board.Get<Leaderboard>().value);
+        std::vector<BoardRecordRef> rows = RowsBelowPodium(board.Get<LeaderboardEntries>().values);
+        if (!rows.empty()) {
+            core.Create<InstantiateLeaderboardEntries>(std::move(rows),
+                                                       board.Get<Leaderboard>().value);
         }
     }
 };

@@ -14,6 +14,7 @@
 #include "shell/services/economy_services.h"
 #include "shell/services/reward_view.h"
 #include "shell/services/tooltip_service.h"
+#include "social/boards/leaderboard_listing.h"
 #include "social/boards/leaderboard_service.h"
 
 namespace zidu {
@@ -32,6 +33,20 @@ void LeaderboardContainerView::OnCreate() {
     }
     service.leaderboardContainers.push_back(this);
     registered_ = true;
+}
+
+void LeaderboardContainerView::OnStart() {
+    const std::string name = SelectedLeaderboardText();
+    const CoreEntity board = core().EntityWith<&Leaderboard::value>(name);
+    if (!board) {
+        return;
+    }
+    InitListener(board);
+    if (const auto* records = ShownRecords(board)) {
+        if (const auto rows = RowsBelowPodium(*records); !rows.empty()) {
+            OnAnyInstantiateLeaderboardEntries(rows, name);
+        }
+    }
 }
 
 LeaderboardContainerView::~LeaderboardContainerView() {

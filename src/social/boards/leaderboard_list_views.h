@@ -40,6 +40,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // A board listed before the list was made is shown as it stands.
+    void OnStart() override;
 
 private:
     void OnAnyInstantiateLeaderboardEntries(const std::vector<BoardRecordRef>& records,

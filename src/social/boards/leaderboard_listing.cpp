@@ -46,6 +46,34 @@ Task OwnRecordOfPeriod(const std::string& name, std::int64_t ended,
     return Service<IBoards>().List(name, ended, {Service<IAccounts>().PlayerId()}, 1, result);
 }
 
+std::vector<BoardRecordRef> PodiumOf(const std::vector<BoardRecordRef>& records) {
+    if (records.size() < 3) {
+        return {};
+    }
+    return {records.begin(), records.begin() + 3};
+}
+
+std::vector<BoardRecordRef> RowsBelowPodium(const std::vector<BoardRecordRef>& records) {
+    std::vector<BoardRecordRef> rows;
+    if (records.size() < 3) {
+        return rows;
+    }
+    for (const BoardRecordRef& record : records) {
+        if (const auto rank = FromStoredText<std::int64_t>(record->rank); rank && *rank >= 4) {
+            rows.push_back(record);
+        }
+    }
+    return rows;
+}
+
+const std::vector<BoardRecordRef>* ShownRecords(CoreEntity board) {
+    if (!board || !board.Has<LeaderboardMembersAvatarURL>()) {
+        return nullptr;
+    }
+    const auto* entries = board.Find<LeaderboardEntries>();
+    return entries != nullptr ? &entries->values : nullptr;
+}
+
 namespace {
 
 void ReadMembersProfiles(CoreEntity board, const std::vector<BoardRecordRef>& records) {

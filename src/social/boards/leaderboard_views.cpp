@@ -15,6 +15,7 @@
 #include "shell/services/reward_view.h"
 #include "shell/services/tooltip_service.h"
 #include "social/boards/leaderboard_list_views.h"
+#include "social/boards/leaderboard_listing.h"
 #include "social/boards/leaderboard_service.h"
 
 namespace zidu {
@@ -253,6 +254,12 @@ void SelfLeaderboardEntryView::OnCreate() {
     }
 }
 
+void SelfLeaderboardEntryView::OnStart() {
+    if (containerView()) {
+        Refill();
+    }
+}
+
 void SelfLeaderboardEntryView::Refill() {
     const std::string name = containerView()->SelectedLeaderboardText();
     const CoreEntity own = core().EntityWith<&SelfPlayerLeaderboardEntry::leaderboardEnumValue>(
@@ -274,20 +281,34 @@ void SelfLeaderboardEntryView::Refill() {
 void Top3PlayerView::OnCreate() {
     LeaderboardEntryView::OnCreate();
     core().OnAny<TopLeaderBoardPlayerEntry>(*this, [this](const TopLeaderBoardPlayerEntry& entry) {
-        if (!containerView() ||
-            entry.leaderboardEnumValue != containerView()->SelectedLeaderboardText() ||
-            entry.leaderboardEntry->rank != std::to_string(place())) {
-            return;
-        }
-        SetValues(entry.leaderboardEntry, entry.leaderboardEnumValue);
-        set_rank({});
-        if (tooltip()) {
-            tooltip()->InitListener(
-                core().EntityWith<&LeaderboardRecord::value>(entry.leaderboardEntry));
-        }
+        Show(entry.leaderboardEntry, entry.leaderboardEnumValue);
     });
     if (containerView()) {
         containerView()->AddStaticEntryView(this);
+    }
+}
+
+void Top3PlayerView::OnStart() {
+    if (!containerView()) {
+        return;
+    }
+    const std::string name = containerView()->SelectedLeaderboardText();
+    if (const auto* records = ShownRecords(core().EntityWith<&Leaderboard::value>(name))) {
+        for (const BoardRecordRef& record : PodiumOf(*records)) {
+            Show(record, name);
+        }
+    }
+}
+
+void Top3PlayerView::Show(const BoardRecordRef& record, const std::string& boardName) {
+    if (!containerView() || boardName != containerView()->SelectedLeaderboardText() ||
+        record->rank != std::to_string(place())) {
+        return;
+    }
+    SetValues(record, boardName);
+    set_rank({});
+    if (tooltip()) {
+        tooltip()->InitListener(core().EntityWith<&LeaderboardRecord::value>(record));
     }
 }
 

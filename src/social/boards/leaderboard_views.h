@@ -128,7 +128,8 @@ private:
     std::string name_;
 };
 
-// The fixed row of the player's own record, under the list.
+// The fixed row of the player's own record, under the list. Made after the record came, it starts
+// with it.
 class SelfLeaderboardEntryView : public LeaderboardEntryView {
     Q_OBJECT
     QML_ELEMENT
@@ -140,9 +141,10 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
 };
 
-// One place of the podium, 1 to 3.
+// One place of the podium, 1 to 3. Made after its board was listed, it starts with that listing.
 class Top3PlayerView : public LeaderboardEntryView {
     Q_OBJECT
     QML_ELEMENT
@@ -151,6 +153,10 @@ class Top3PlayerView : public LeaderboardEntryView {
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
+
+private:
+    void Show(const BoardRecordRef& record, const std::string& boardName);
 };
 
 // The payout that a prize icon shows: the last one's amount and picture.

@@ -10,6 +10,8 @@ Page {
 
     category: "Landing"
     name: "ClanCreate"
+    // The next form made, once this one is let go, takes up where the player left it.
+    onShownChanged: if (!shown) form.Keep(clanName.text, description.text, type.index, level.index)
 
     CreateClanView {
         id: form
@@ -74,6 +76,7 @@ Page {
                 objectName: "ClanCreate.name"
                 width: parent.width
                 placeholder: qsTrId("clan.createName")
+                text: form.draftName
                 onTextChanged: {
                     const corrected = form.CorrectName(text);
                     if (corrected !== text)
@@ -96,6 +99,7 @@ Page {
                 objectName: "ClanCreate.description"
                 width: parent.width
                 placeholder: qsTrId("clan.createDescription")
+                text: form.draftDescription
                 onTextChanged: {
                     const corrected = form.CorrectDescription(text);
                     if (corrected !== text)
@@ -109,6 +113,7 @@ Page {
                 caption: qsTrId("clan.createType")
                 // The open type comes first; without closed clans it is the only one.
                 choices: form.canCreateClosed ? [qsTrId("clan.open"), qsTrId("clan.closed")] : [qsTrId("clan.open")]
+                index: form.draftType
             }
             Selector {
                 id: level
@@ -116,7 +121,7 @@ Page {
                 width: parent.width
                 caption: qsTrId("clan.createLevel")
                 choices: form.levels
-                index: 2
+                index: form.draftLevel
             }
             Label {
                 width: parent.width

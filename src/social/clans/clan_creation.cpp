@@ -54,18 +54,19 @@ std::optional<QString> CheckClanForm(const ClanForm& form, const IZiduBadWordMan
 
 CreateClanTransactionScript::CreateClanTransactionScript() {
     virtualTransaction.transactionKey = std::string(kCreateClanTransaction);
-    virtualTransaction.onPurchaseSuccess = [this](const economy::BaseTransaction&) {
-        worlds_.core.Create<SuccessPayForCreateClan>()
-            .Add<ClanName>(paid_.name.toStdString())
-            .Add<ClanDescription>(paid_.description.toStdString())
-            .SetFlag<OpenClan>(paid_.open)
-            .Add<ClanRequiredLevel>(paid_.requiredLevel.toStdString())
-            .Add<ClanBadge>(std::to_string(paid_.badge))
-            .Add<Province>(paid_.province);
+    virtualTransaction.onPurchaseSuccess = [&core = worlds_.core,
+                                            paid = paid_](const economy::BaseTransaction&) {
+        core.Create<SuccessPayForCreateClan>()
+            .Add<ClanName>(paid->name.toStdString())
+            .Add<ClanDescription>(paid->description.toStdString())
+            .SetFlag<OpenClan>(paid->open)
+            .Add<ClanRequiredLevel>(paid->requiredLevel.toStdString())
+            .Add<ClanBadge>(std::to_string(paid->badge))
+            .Add<Province>(paid->province);
     };
-    virtualTransaction.onPurchaseFailure = [this](const economy::BaseTransaction&,
-                                                  const std::string&) {
-        worlds_.core.Clear<ClanCreationUnderWay>();
+    virtualTransaction.onPurchaseFailure = [&core = worlds_.core](const economy::BaseTransaction&,
+                                                                  const std::string&) {
+        core.Clear<ClanCreationUnderWay>();
     };
 }
 
@@ -78,7 +79,7 @@ void CreateClanTransactionScript::CheckForBadWordsThenCreateClan(const ClanForm&
         return;
     }
     worlds_.core.Raise<ClanCreationUnderWay>();
-    paid_ = form;
+    *paid_ = form;
     Service<ITransactionService>().PurchaseTransaction(virtualTransaction);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -50,7 +51,8 @@ public:
 
 private:
     WorldAccess worlds_;
-    ClanForm paid_;
+    // Shared with the purchase's outcome, which may come after the form that pressed is gone.
+    std::shared_ptr<ClanForm> paid_ = std::make_shared<ClanForm>();
 };
 
 }  // namespace zidu

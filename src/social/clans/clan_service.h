@@ -29,6 +29,17 @@ void from_json(const nlohmann::json& json, Provinces& table);
 
 // The clans' settings for the whole run, read when it starts so that a broken asset stops the
 // start at once.
+// The creation form as the player last left it: what was typed and chosen, by the choices'
+// indices, and the badge drawn or picked.
+struct ClanFormDraft {
+    QString name;
+    QString description;
+    int type = 0;
+    int level = 0;
+    int badge = -1;
+    QString province;
+};
+
 class ClanService : public Singleton<ClanService> {
 public:
     ClanService();
@@ -51,6 +62,8 @@ public:
     ClanConfig clanConfig;
     Provinces provinces;
     bool isDebug = false;
+    // For the next form made, which takes up where this one was left.
+    std::optional<ClanFormDraft> formDraft;
 
 private:
     // The screens read badges every frame: a bad one is reported once.

@@ -27,6 +27,14 @@ void CreateClanView::OnCreate() {
     }
     set_provinces(provinces);
     set_levels({"1", "5", "10", "20", "30", "50"});
+    if (const auto& draft = clans.formDraft) {
+        set_draftName(draft->name);
+        set_draftDescription(draft->description);
+        set_draftType(draft->type);
+        set_draftLevel(draft->level);
+        set_badge(draft->badge);
+        set_province(draft->province);
+    }
     connect(this, &CreateClanView::activeChanged, this, [this] {
         Guard([this] {
             if (!active()) {
@@ -87,6 +95,17 @@ void CreateClanView::PickProvince(const QString& code) {
 
 QString CreateClanView::ProvinceName(const QString& code) const {
     return ShownProvinceName(code.toStdString());
+}
+
+void CreateClanView::Keep(const QString& name, const QString& description, int type, int level) {
+    Guard([&] {
+        ClanService::instance().formDraft = {.name = name,
+                                             .description = description,
+                                             .type = type,
+                                             .level = level,
+                                             .badge = badge(),
+                                             .province = province()};
+    });
 }
 
 void CreateClanView::Buy(const QString& name, const QString& description, bool open,

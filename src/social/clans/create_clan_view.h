@@ -33,6 +33,11 @@ class CreateClanView : public SceneView {
     ZIDU_PROPERTY(QString, province)
     // The required-level labels; the chosen one's text is stored, never enforced.
     ZIDU_PROPERTY(QStringList, levels)
+    // What the form starts with: as the last one was left, or empty, open and at level 10.
+    ZIDU_PROPERTY(QString, draftName)
+    ZIDU_PROPERTY(QString, draftDescription)
+    ZIDU_PROPERTY(int, draftType)
+    ZIDU_PROPERTY(int, draftLevel, 2)
 
 public:
     // The name keeps at most its cap; a description is wrapped and capped.
@@ -41,6 +46,8 @@ public:
     Q_INVOKABLE void PickBadge(int index);
     Q_INVOKABLE void PickProvince(const QString& code);
     Q_INVOKABLE QString ProvinceName(const QString& code) const;
+    // Kept for the next form made, should this one be let go.
+    Q_INVOKABLE void Keep(const QString& name, const QString& description, int type, int level);
     Q_INVOKABLE void Buy(const QString& name, const QString& description, bool open,
                          const QString& requiredLevel);
 

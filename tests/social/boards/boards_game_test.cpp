@@ -5,11 +5,14 @@
 
 #include "backend/game_backend.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/stage.h"
+#include "platform/ui/view_host.h"
 #include "shell/components/leaderboards.h"
 #include "shell/components/profile.h"
 #include "shell/local_settings.h"
 #include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
+#include "social/boards/leaderboard_views.h"
 #include "support/backend_fakes.h"
 #include "support/harness/backend_calls.h"
 #include "support/harness/online_setup.h"
@@ -209,6 +212,38 @@ TEST_F(BoardsPageTest, NegativeScoresShowInTheListingThePodiumAndTheOwnRow) {
     EXPECT_FALSE(player.Shows("Leaderboard.weekly.empty"));
     EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
     EXPECT_EQ(std::pair(Weekly("own", "rank"), Weekly("own", "score")), std::pair("3"s, "-5"s));
+}
+
+// The page is let go once left a while; built again before the next refresh may be asked, it
+// shows the listing that the world still holds: podium, rows, own record and countdown, each
+// entry still opening its tooltip.
+TEST_F(BoardsPageTest, APageBuiltAgainShowsTheListingItWasLetGoWith) {
+    List({{"e", 50}, {"d", 40}, {"c", 30}, {"b", 20}, {FakeBoards::kPlayerId, 15}, {"a", 10}});
+    player.Launch();
+    const auto rows = [&] {
+        return player.Item("Leaderboard.weekly.list").findChildren<LeaderboardEntryView*>().size();
+    };
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(1s);
+    ASSERT_EQ(rows(), 3);
+    const std::string countdown = WeeklyCountdown();
+
+    player.Tap("TabBar.home");
+    simulation.Wait(ViewHost::kLinger + 1s);
+    ASSERT_EQ(Stage::instance().canvas().findChild<QObject*>("Leaderboard.weekly.list"), nullptr);
+    const size_t listings = boards->asked.size();
+    player.Tap("TabBar.leaderboard");
+    simulation.Wait(0.1s);
+    EXPECT_EQ(boards->asked.size(), listings) << "within the cooldown";
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(player.Item("Leaderboard.weekly.first").property("score"), "50");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.third").property("score"), "30");
+    EXPECT_EQ(player.Item("Leaderboard.weekly.own").property("rank"), "5");
+    EXPECT_TRUE(player.Item("Leaderboard.weekly.own").property("hasRecord").toBool());
+    EXPECT_THAT(WeeklyCountdown(), testing::MatchesRegex("[0-9]+d [0-9]+h"));
+    EXPECT_LE(WeeklyCountdown(), countdown);
+    player.Tap("Leaderboard.weekly.first");
+    EXPECT_TRUE(player.Shows("LeaderboardEntry.tooltip"));
 }
 
 // A device whose clock runs ahead counts down on the server's: it neither waits at zero while the

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/ui/localization.h"
+#include "platform/ui/stage.h"
+#include "platform/ui/view_host.h"
 #include "shell/components/clans.h"
 #include "shell/services/economy_services.h"
 #include "social/clans/clan_creation.h"
@@ -410,6 +412,37 @@ TEST_F(ClanPageFlowTest, AClosedClanIsFoundedByItsFormAndATakenNameCostsNothing)
     EXPECT_EQ(Property("Clan.badge", "key"), "clans/badge_5");
     EXPECT_THAT(Property("Clan.count", "text").toStdString(),
                 testing::AllOf(testing::HasSubstr("Closed"), testing::HasSubstr("Tehran")));
+}
+
+// The form is let go once left a while; the next one made takes up what was typed and chosen.
+TEST_F(ClanPageFlowTest, TheFormLeftAWhileComesBackAsItWasLeft) {
+    player.Launch();
+    player.Tap("TabBar.clan");
+    ASSERT_TRUE(Settled([&] { return player.Shows("Clan.create"); }));
+    player.Tap("Clan.create");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanCreate.buy"); }));
+    player.Tap("ClanCreate.name");
+    player.Type("Lions");
+    player.Tap("ClanCreate.type.next");
+    player.Tap("ClanCreate.level.next");
+    player.Tap("ClanCreate.badge5");
+    player.Tap("ClanCreate.province");
+    player.Tap("ClanCreate.province_23");
+    const auto shown = [&] {
+        return std::vector<QVariant>{
+            Property("ClanCreate.name", "text"), Property("ClanCreate.type.chosen", "text"),
+            Property("ClanCreate.level.chosen", "text"),
+            player.Item("ClanCreate.badge5").property("picked"), player.ShowsText("Tehran")};
+    };
+    const auto left = shown();
+    ASSERT_EQ(left[0], "Lions");
+
+    player.PressBack();
+    simulation.Wait(ViewHost::kLinger + 1s);
+    ASSERT_EQ(Stage::instance().canvas().findChild<QObject*>("ClanCreate.buy"), nullptr);
+    player.Tap("Clan.create");
+    ASSERT_TRUE(Settled([&] { return player.Shows("ClanCreate.buy"); }));
+    EXPECT_EQ(shown(), left);
 }
 
 TEST_F(ClanPageFlowTest, APlayerLeavesAnOpenClanAsksToJoinAClosedOneAndFindsItOnceLetIn) {
