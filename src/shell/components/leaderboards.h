@@ -66,13 +66,13 @@ struct LeaderboardRecord : CoreComponent<> {
 };
 // The board's rows are to go: a fresh listing is on its way.
 struct DeleteLeaderboardEntries : CoreComponent<SelfAdded, RemoveAtCleanup> {};
-// One of the first three records of a listing.
-struct TopLeaderBoardPlayerEntry : CoreComponent<AnyAdded> {
+// One of the first three records of a listing, told to the podium's views as it comes.
+struct TopLeaderBoardPlayerEntry : CoreComponent<AnyAdded, DestroyAtCleanup> {
     ::zidu::LeaderboardEnumValue leaderboardEnumValue;
     BoardRecordRef leaderboardEntry;
 };
-// The records of rank 4 and beyond of a listing.
-struct InstantiateLeaderboardEntries : CoreComponent<AnyAdded> {
+// The records of rank 4 and beyond of a listing, told to the list's views as they come.
+struct InstantiateLeaderboardEntries : CoreComponent<AnyAdded, DestroyAtCleanup> {
     std::vector<BoardRecordRef> leaderboardEntries;
     ::zidu::LeaderboardEnumValue leaderboardEnumValue;
 };

@@ -187,9 +187,12 @@ TEST_F(BoardsPageTest, ARefreshKeepsOneOwnRecordOfThePeriodListedAndBlanksThePod
               1);
     EXPECT_EQ(Weekly("first", "score"), "");
 
-    // Nor are the records of a listing kept once another comes, though no row showed them.
+    // Nor are the records of a listing kept once another comes, though no row showed them, nor
+    // the news of a listing once its frame is over.
     Refresh();
     EXPECT_EQ(core().With<LeaderboardRecord>().size(), 1u);
+    EXPECT_EQ(core().With<TopLeaderBoardPlayerEntry>().size(), 0u);
+    EXPECT_EQ(core().With<InstantiateLeaderboardEntries>().size(), 0u);
 }
 
 // Two records raise no podium and no rows, whatever their sign; a third fills the podium, and
