@@ -241,6 +241,8 @@ void SdlMixer::Forget(const std::string& name) {
         }
     }
     clips_.erase(found);
+    // Its samples were copied from the program's own pages, which stay mapped once read.
+    Assets::ReturnPagesOf(FileOf(name));
 }
 
 int SdlMixer::VolumeOf(const Group& group) const {
