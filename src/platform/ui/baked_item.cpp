@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <iterator>
@@ -16,6 +17,11 @@
 #include <tuple>
 #include <unordered_map>
 #include <vector>
+
+#if defined(__linux__)
+#include <elf.h>
+#include <link.h>
+#endif
 
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_store.h"
@@ -177,10 +183,44 @@ Painted ReadOrPaint(const PictureStore* store, const QByteArray& kept, QSize pix
     return {image, !kept.isEmpty() && store->Keep(kept, image)};
 }
 
-// What the store knows a painting by: its look and the text it is drawn from. Empty for one that
-// no text decides, which is not kept.
+// The identity that the linker gave this build of the program, or none where it is unknown.
+QByteArray ProgramBuild() {
+    QByteArray build;
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* program, size_t /*size*/, void* found) {
+            for (int header = 0; header < program->dlpi_phnum; ++header) {
+                const ElfW(Phdr)& part = program->dlpi_phdr[header];
+                if (part.p_type != PT_NOTE) {
+                    continue;
+                }
+                const auto* note = reinterpret_cast<const char*>(program->dlpi_addr + part.p_vaddr);
+                for (const char* end = note + part.p_memsz; note + sizeof(ElfW(Nhdr)) <= end;) {
+                    const auto& head = *reinterpret_cast<const ElfW(Nhdr)*>(note);
+                    const char* name = note + sizeof(head);
+                    const char* content = name + ((head.n_namesz + 3) & ~3U);
+                    if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 &&
+                        std::memcmp(name, "GNU", 4) == 0) {
+                        *static_cast<QByteArray*>(found) =
+                            QByteArray(content, static_cast<qsizetype>(head.n_descsz));
+                    }
+                    note = content + ((head.n_descsz + 3) & ~3U);
+                }
+            }
+            return 1;  // the program itself comes first, and it alone
+        },
+        &build);
+#endif
+    return build;
+}
+
+// What the store knows a painting by: its look and the text it is drawn from, or for one that code
+// draws the build of the program that draws it. Empty for one that nothing more decides, which is
+// not kept.
 QByteArray KeptLook(const QByteArray& look, const QByteArray& source) {
-    return source.isEmpty() ? QByteArray() : look + source;
+    static const QByteArray build = ProgramBuild();
+    const QByteArray& decides = source.isEmpty() ? build : source;
+    return decides.isEmpty() ? QByteArray() : look + decides;
 }
 
 const QMetaObject& PaintingClass(const QMetaObject& type) {
