@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/host/heap.h"
+#include "app/host/relocations.h"
 #include "app/loading/loading_view.h"
 #include "platform/engine/assets.h"
 #include "platform/ui/stage.h"
@@ -89,6 +90,7 @@ void SceneController::HideComplete() {
     // What the start built and let go of is the most the heap holds.
     ReturnFreeHeap();
     Assets::ReturnPages();
+    ReturnRelocationPages();
     Log::Info("The game is ready");
 }
 
