@@ -27,7 +27,7 @@ public:
 
     // Lets go of the pages of the compiled-in assets that were read, all of them or those of one
     // kept uncompressed; they are read again as they were when next needed. For the moments when
-    // the game is quiet, and for an asset that has been copied and let go, as music that stopped.
+    // the game is quiet, and for an asset that has been copied, as a sound's samples.
     static void ReturnPages();
     static void ReturnPagesOf(std::string_view name);
 
