@@ -1,7 +1,9 @@
     .section .rodata
     .global kZiduAssetBundle
+    .global kZiduAssetBundleEnd
     .balign 16
 kZiduAssetBundle:
     .incbin "assets.rcc"
+kZiduAssetBundleEnd:
 
     .section .note.GNU-stack, "", %progbits

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/host/heap.h"
+#include "app/host/relocations.h"
 #include "app/loading/loading_view.h"
+#include "platform/engine/assets.h"
 #include "platform/ui/stage.h"
 #include "shell/zidu_app.h"
 
@@ -87,6 +89,8 @@ void SceneController::HideComplete() {
     ZiduApp::Services().Unregister<ILoadingSceneController>();
     // What the start built and let go of is the most the heap holds.
     ReturnFreeHeap();
+    Assets::ReturnPages();
+    ReturnRelocationPages();
     Log::Info("The game is ready");
 }
 

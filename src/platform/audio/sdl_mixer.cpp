@@ -198,6 +198,9 @@ const SdlMixer::Clip* SdlMixer::ClipOf(const std::string& name) {
         return known->second.empty() ? nullptr : &known->second;
     }
     const std::string bytes = assets_.Read(FileOf(name)).value_or("");
+    // The samples are copied, and the program's own pages that they were read from, which would
+    // stay mapped, go back.
+    Assets::ReturnPagesOf(FileOf(name));
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 length = 0;

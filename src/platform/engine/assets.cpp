@@ -5,17 +5,37 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
+#include <cstdint>
 #include <map>
 
 #include "platform/engine/files.h"
 
-// The resource bundle that the build makes of assets/ and the translations.
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+// The resource bundle that the build makes of assets/ and the translations, and its end.
 extern "C" const unsigned char kZiduAssetBundle[];
+extern "C" const unsigned char kZiduAssetBundleEnd[];
 
 namespace zidu {
 namespace {
 
 using Table = std::map<std::string, QString, std::less<>>;
+
+// Unmaps the whole pages between two addresses of the bundle. They are the program file's own and
+// never written, so they come back as they were when next read.
+void ReturnPagesBetween(const void* begin, const void* end) {
+#if defined(__linux__)
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
+    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / page * page;
+    if (last > first) {
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+    }
+#endif
+}
 
 const Table& ResourcesByName() {
     static const Table table = [] {
@@ -26,6 +46,9 @@ const Table& ResourcesByName() {
             const QString path = file.next();
             found.emplace(path.mid(root.size()).toStdString(), path);
         }
+        // Listing reads the length at the head of every file, and the system maps the pages around
+        // each page read: most of the bundle, 4 MB, stayed resident.
+        ReturnPagesBetween(kZiduAssetBundle, kZiduAssetBundleEnd);
         return found;
     }();
     return table;
@@ -60,6 +83,19 @@ std::vector<std::string> Assets::List(std::string_view prefix) {
         }
     }
     return names;
+}
+
+void Assets::ReturnPages() { ReturnPagesBetween(kZiduAssetBundle, kZiduAssetBundleEnd); }
+
+void Assets::ReturnPagesOf(std::string_view name) {
+    const auto found = ResourcesByName().find(name);
+    if (found == ResourcesByName().end()) {
+        return;
+    }
+    const QResource resource(found->second);
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        ReturnPagesBetween(resource.data(), resource.data() + resource.size());
+    }
 }
 
 std::string Assets::PictureName(std::string_view key) { return fmt::format("art/{}.svg", key); }

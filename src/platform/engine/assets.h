@@ -25,6 +25,12 @@ public:
     // takes its place.
     static QByteArray InPlace(std::string_view name);
 
+    // Lets go of the pages of the compiled-in assets that were read, all of them or those of one
+    // kept uncompressed; they are read again as they were when next needed. For the moments when
+    // the game is quiet, and for an asset that has been copied, as a sound's samples.
+    static void ReturnPages();
+    static void ReturnPagesOf(std::string_view name);
+
     // The names that begin with `prefix`, in alphabetical order.
     static std::vector<std::string> List(std::string_view prefix);
 

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <exception>
 #include <future>
 #include <iterator>
@@ -17,12 +18,23 @@
 #include <unordered_map>
 #include <vector>
 
+#if defined(__linux__)
+#include <elf.h>
+#include <link.h>
+#endif
+
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/stage.h"
 
 namespace zidu {
 namespace {
+
+// A painting, and whether the store keeps it to be read again.
+struct Painted {
+    QImage image;
+    bool stored = false;
+};
 
 constexpr qsizetype kCacheBytes = 24 << 20;
 // A large picture is painted in bands of rows at once on several threads, as the menu's ground
@@ -34,10 +46,12 @@ constexpr int kPainterIdleMs = 1000;
 
 // The paintings known by their looks. One that an item shows is shared with its texture (the
 // software renderer's keeps the image), so keeping it here costs nothing and lets other items of
-// the same look share it. One that no item shows is let go once the hidden ones, the least
-// recently used first, pass a window's worth of pixels: a screen that was left gives its pictures
-// back to the store, from which they are read again as it is next shown. One painted ahead waits
-// for its item, as if shown, and everything goes beyond kCacheBytes.
+// the same look share it. One that no item shows and that the store keeps is let go at once: a
+// screen that was left gives its pictures back to the store, from which they are read again as it
+// is next shown; the menu's ground alone held 2 MB through the first seconds of a match. Those that
+// the store does not keep, as code draws them, are let go once they pass a window's worth of
+// pixels, the least recently used first. One painted ahead waits for its item, as if shown, and
+// everything goes beyond kCacheBytes.
 class Paintings {
 public:
     const QImage* Find(const QByteArray& look) {
@@ -51,21 +65,26 @@ public:
     }
     bool Contains(const QByteArray& look) const { return index_.contains(look); }
 
-    void Keep(const QByteArray& look, const QImage& image, bool awaitsItem) {
+    void Keep(const QByteArray& look, const Painted& painted, bool awaitsItem) {
         if (const auto found = index_.find(look); found != index_.end()) {
             Forget(found->second);
         }
-        entries_.push_back({look, image, awaitsItem});
+        entries_.push_back({look, painted.image, painted.stored, awaitsItem});
         index_.emplace(look, std::prev(entries_.end()));
-        bytes_ += image.sizeInBytes();
+        bytes_ += painted.image.sizeInBytes();
     }
 
-    // Lets go of the least recently used: beyond `mostBytes` any, and beyond `mostHiddenBytes`
-    // those that no item shows.
+    // Lets go of those that no item shows and the store keeps, and of the least recently used:
+    // beyond `mostBytes` any, and beyond `mostHiddenBytes` those that no item shows.
     void Trim(qsizetype mostBytes, qsizetype mostHiddenBytes) {
         qsizetype hidden = 0;
-        for (const Entry& entry : entries_) {
-            hidden += IsHidden(entry) ? entry.image.sizeInBytes() : 0;
+        for (auto entry = entries_.begin(); entry != entries_.end();) {
+            if (IsHidden(*entry) && entry->stored) {
+                entry = Forget(entry);
+            } else {
+                hidden += IsHidden(*entry) ? entry->image.sizeInBytes() : 0;
+                ++entry;
+            }
         }
         for (auto entry = entries_.begin();
              entry != entries_.end() && (bytes_ > mostBytes || hidden > mostHiddenBytes);) {
@@ -83,6 +102,7 @@ private:
     struct Entry {
         QByteArray look;
         QImage image;
+        bool stored;      // the store keeps it, to be read again
         bool awaitsItem;  // painted ahead, and not yet shown
     };
     using Entries = std::list<Entry>;  // the least recently used first
@@ -110,8 +130,8 @@ Paintings& KnownPaintings() {
 
 // Paintings under way on Painters(). They are touched on the GUI thread only, which moves
 // each into KnownPaintings() once it is done.
-std::unordered_map<QByteArray, std::shared_future<QImage>>& PaintingsAhead() {
-    static std::unordered_map<QByteArray, std::shared_future<QImage>> ahead;
+std::unordered_map<QByteArray, std::shared_future<Painted>>& PaintingsAhead() {
+    static std::unordered_map<QByteArray, std::shared_future<Painted>> ahead;
     return ahead;
 }
 
@@ -125,8 +145,8 @@ QThreadPool& Painters() {
     return painters;
 }
 
-void Keep(const QByteArray& look, const QImage& image, bool awaitsItem = false) {
-    KnownPaintings().Keep(look, image, awaitsItem);
+void Keep(const QByteArray& look, const Painted& painted, bool awaitsItem = false) {
+    KnownPaintings().Keep(look, painted, awaitsItem);
 }
 
 void KeepPaintedAhead() {
@@ -136,7 +156,7 @@ void KeepPaintedAhead() {
             return false;
         }
         // One that failed is painted again when shown, where its failure is told.
-        if (!painting.get().isNull()) {
+        if (!painting.get().image.isNull()) {
             Keep(look, painting.get(), /*awaitsItem=*/true);
         }
         return true;
@@ -149,10 +169,58 @@ QImage Blank(QSize pixels) {
     return image;
 }
 
-// What the store knows a painting by: its look and the text it is drawn from. Empty for one that
-// no text decides, which is not kept.
+// The painting that the store keeps as `kept`, or a new one that `paint` paints on a blank image
+// and the store then keeps. With an empty `kept` the store has no part in it.
+Painted ReadOrPaint(const PictureStore* store, const QByteArray& kept, QSize pixels,
+                    const std::function<void(QImage&)>& paint) {
+    if (!kept.isEmpty()) {
+        if (QImage image = store->Find(kept); !image.isNull()) {
+            return {image, true};
+        }
+    }
+    QImage image = Blank(pixels);
+    paint(image);
+    return {image, !kept.isEmpty() && store->Keep(kept, image)};
+}
+
+// The identity that the linker gave this build of the program, or none where it is unknown.
+QByteArray ProgramBuild() {
+    QByteArray build;
+#if defined(__linux__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* program, size_t /*size*/, void* found) {
+            for (int header = 0; header < program->dlpi_phnum; ++header) {
+                const ElfW(Phdr)& part = program->dlpi_phdr[header];
+                if (part.p_type != PT_NOTE) {
+                    continue;
+                }
+                const auto* note = reinterpret_cast<const char*>(program->dlpi_addr + part.p_vaddr);
+                for (const char* end = note + part.p_memsz; note + sizeof(ElfW(Nhdr)) <= end;) {
+                    const auto& head = *reinterpret_cast<const ElfW(Nhdr)*>(note);
+                    const char* name = note + sizeof(head);
+                    const char* content = name + ((head.n_namesz + 3) & ~3U);
+                    if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 &&
+                        std::memcmp(name, "GNU", 4) == 0) {
+                        *static_cast<QByteArray*>(found) =
+                            QByteArray(content, static_cast<qsizetype>(head.n_descsz));
+                    }
+                    note = content + ((head.n_descsz + 3) & ~3U);
+                }
+            }
+            return 1;  // the program itself comes first, and it alone
+        },
+        &build);
+#endif
+    return build;
+}
+
+// What the store knows a painting by: its look and the text it is drawn from, or for one that code
+// draws the build of the program that draws it. Empty for one that nothing more decides, which is
+// not kept.
 QByteArray KeptLook(const QByteArray& look, const QByteArray& source) {
-    return source.isEmpty() ? QByteArray() : look + source;
+    static const QByteArray build = ProgramBuild();
+    const QByteArray& decides = source.isEmpty() ? build : source;
+    return decides.isEmpty() ? QByteArray() : look + decides;
 }
 
 const QMetaObject& PaintingClass(const QMetaObject& type) {
@@ -262,27 +330,23 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
         return *known;
     }
     if (const auto ahead = PaintingsAhead().find(look); ahead != PaintingsAhead().end()) {
-        QImage image = ahead->second.get();
+        const Painted painted = ahead->second.get();
         PaintingsAhead().erase(ahead);
-        if (!image.isNull()) {
-            Keep(look, image);
-            return image;
+        if (!painted.image.isNull()) {
+            Keep(look, painted);
+            return painted.image;
         }
     }
     const PictureStore* store = Stage::Of(*this).pictures().get();
-    const QByteArray kept = store != nullptr ? KeptLook(look, Source()) : QByteArray();
-    QImage image = kept.isEmpty() ? QImage() : store->Find(kept);
-    if (image.isNull()) {
-        image = Blank(pixels);
-        PaintInBands(
-            image, area, [this](QPainter& painter) { Paint(painter); }, true);
-        if (!kept.isEmpty()) {
-            store->Keep(kept, image);
-        }
-    }
-    Keep(look, image);
+    const Painted painted =
+        ReadOrPaint(store, store != nullptr ? KeptLook(look, Source()) : QByteArray(), pixels,
+                    [&](QImage& image) {
+                        PaintInBands(
+                            image, area, [this](QPainter& painter) { Paint(painter); }, true);
+                    });
+    Keep(look, painted);
     TrimPaintings();
-    return image;
+    return painted.image;
 }
 
 void BakedItem::TrimPaintings() const {
@@ -303,23 +367,17 @@ void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& a
     }
     std::shared_ptr<const PictureStore> store = Stage::Of(*this).pictures();
     QByteArray kept = store != nullptr ? KeptLook(look, source) : QByteArray();
-    auto painted = std::make_shared<std::promise<QImage>>();
+    auto painted = std::make_shared<std::promise<Painted>>();
     PaintingsAhead().emplace(look, painted->get_future().share());
     Painters().start([painted, pixels, area, paint = std::move(paint), store = std::move(store),
                       kept = std::move(kept)] {
-        QImage image = kept.isEmpty() ? QImage() : store->Find(kept);
-        if (image.isNull()) {
-            image = Blank(pixels);
-            try {
+        try {
+            painted->set_value(ReadOrPaint(store.get(), kept, pixels, [&](QImage& image) {
                 PaintInBands(image, area, paint, false);
-                if (!kept.isEmpty()) {
-                    store->Keep(kept, image);
-                }
-            } catch (...) {
-                image = QImage();
-            }
+            }));
+        } catch (...) {
+            painted->set_value({});
         }
-        painted->set_value(image);
     });
 }
 

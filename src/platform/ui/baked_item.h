@@ -30,8 +30,8 @@ protected:
     // How far the painting reaches beyond the item on every side.
     virtual double Bleed() const { return 0; }
     // The text that the painting is drawn from, when it and the look alone decide the painting, as
-    // an SVG does: such a painting is kept from one start to the next. Empty for one that code
-    // draws, which may change with the program.
+    // an SVG does. Empty for one that code draws, which may change with the program. Either is kept
+    // from one start to the next: the latter for as long as the program is the same build.
     virtual QByteArray Source() const { return {}; }
 
     void componentComplete() override;

@@ -59,7 +59,7 @@ QImage PictureStore::Find(const QByteArray& look) const {
     return painting;
 }
 
-void PictureStore::Keep(const QByteArray& look, const QImage& painting) const {
+bool PictureStore::Keep(const QByteArray& look, const QImage& painting) const {
     const QImage pixels = painting.convertToFormat(kFormat);
     QByteArray content;
     QDataStream header(&content, QIODevice::WriteOnly);
@@ -71,11 +71,13 @@ void PictureStore::Keep(const QByteArray& look, const QImage& painting) const {
         CreatePrivateFolder(folder_);
         ReplaceFile(FileOf(look), std::string_view(content.constData(), content.size()),
                     Durability::Unsynced);
+        return true;
     } catch (const std::exception& error) {
         // Unkept, a picture is painted again at the next start, which is slower and no worse.
         if (!toldOfFailure_.exchange(true)) {
             Log::Info("Pictures are not kept: {}", error.what());
         }
+        return false;
     }
 }
 

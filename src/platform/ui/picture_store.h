@@ -23,7 +23,8 @@ public:
 
     // The painting kept for `look`, or a null image when there is none that reads whole.
     QImage Find(const QByteArray& look) const;
-    void Keep(const QByteArray& look, const QImage& painting) const;
+    // Whether the painting was written, to be found again.
+    bool Keep(const QByteArray& look, const QImage& painting) const;
 
 private:
     std::filesystem::path FileOf(const QByteArray& look) const;

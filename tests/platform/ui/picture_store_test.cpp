@@ -69,5 +69,19 @@ TEST_F(KeptPicturesTest, AStartWithThePicturesOfTheLastLooksTheSame) {
     EXPECT_EQ(player.window().Render(), first);
 }
 
+// A screen that was left lets go of the pictures that the store keeps, and reads them back as it
+// shows again.
+TEST_F(KeptPicturesTest, AMenuShownAgainLooksAsItDid) {
+    player.options.engine.keepsPaintings = true;
+    player.Launch();
+    simulation.Wait(2s);
+    const QImage menu = player.window().Render();
+    player.Tap("MainMenu.playOffline");
+    EXPECT_NE(player.window().Render(), menu);
+    player.PressBack();
+    simulation.Wait(2s);
+    EXPECT_EQ(player.window().Render(), menu);
+}
+
 }  // namespace
 }  // namespace zidu
