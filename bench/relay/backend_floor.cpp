@@ -3,35 +3,15 @@
 // the library's own parser and answers it with a canned body by its path, the answers of a real
 // sign-in that the benchmark gives it, under the head that the backend writes; it opens a socket
 // for any upgrade and drops what comes on it. No database, no session, no routes.
-#include <fmt/core.h>
-#include <fmt/ostream.h>
-#include <sys/resource.h>
-
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/websocket.hpp>
-#include <csignal>
 #include <fstream>
 #include <memory>
 #include <optional>
-#include <string_view>
 #include <unordered_map>
 
+#include "bare_server.h"
+
+namespace zidu::bare {
 namespace {
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-namespace websocket = beast::websocket;
-using asio::ip::tcp;
-using Executor = asio::io_context::executor_type;
-using Socket = asio::basic_stream_socket<tcp, Executor>;
-
-// As the server's defaults.
-constexpr size_t kMessageBytes = 16 * 1024;
-constexpr int kSendBufferBytes = 128 * 1024 / 4;
 
 // Whole answers, head and body, by path.
 std::unordered_map<std::string, std::string> answers;
@@ -89,16 +69,6 @@ private:
     beast::flat_buffer incoming_;
 };
 
-void Accept(asio::basic_socket_acceptor<tcp, Executor>& acceptor) {
-    acceptor.async_accept([&acceptor](beast::error_code error, Socket socket) {
-        if (error) {
-            return;
-        }
-        std::make_shared<Caller>(std::move(socket))->ReadRequest();
-        Accept(acceptor);
-    });
-}
-
 // Lines of a path, a tab and the JSON body that answers it.
 void ReadAnswers(const std::string& file) {
     std::ifstream lines(file);
@@ -116,37 +86,16 @@ void ReadAnswers(const std::string& file) {
 }
 
 }  // namespace
+}  // namespace zidu::bare
 
 // Takes `--listen ADDRESS:PORT` and `--answers FILE`, and ignores the server's other options.
-int main(int argc, char** argv) try {
-    std::string_view listen = "127.0.0.1:0";
+int main(int argc, char** argv) {
+    using namespace zidu::bare;
     for (int index = 1; index + 1 < argc; ++index) {
-        if (std::string_view(argv[index]) == "--listen") {
-            listen = argv[index + 1];
-        } else if (std::string_view(argv[index]) == "--answers") {
+        if (std::string_view(argv[index]) == "--answers") {
             ReadAnswers(argv[index + 1]);
         }
     }
-    const size_t colon = listen.rfind(':');
-    std::signal(SIGPIPE, SIG_IGN);
-    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
-        files.rlim_cur = files.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &files);
-    }
-
-    asio::io_context io{1};
-    asio::basic_socket_acceptor<tcp, Executor> acceptor(
-        io.get_executor(),
-        {asio::ip::make_address(listen.substr(0, colon)),
-         static_cast<std::uint16_t>(std::stoi(std::string(listen.substr(colon + 1))))});
-    // Each accepted socket inherits them, as the server's do.
-    acceptor.set_option(tcp::no_delay(true));
-    acceptor.set_option(Socket::send_buffer_size(kSendBufferBytes));
-    Accept(acceptor);
-    fmt::print(stderr, "listening on ws://{}\n", fmt::streamed(acceptor.local_endpoint()));
-    io.run();
-    return 0;
-} catch (const std::exception& error) {
-    fmt::print(stderr, "zidu-bench-backend-floor: {}\n", error.what());
-    return 1;
+    return Run("zidu-bench-backend-floor", argc, argv,
+               [](Socket socket) { std::make_shared<Caller>(std::move(socket))->ReadRequest(); });
 }
