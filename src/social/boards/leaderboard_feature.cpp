@@ -83,7 +83,7 @@ struct CreateRestLeaderboardEntriesSystem : OnProfilesOfABoard<CreateRestLeaderb
 struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderboard>> {
     static void OnOwnRecord(const std::string& name, const BoardRecordList& list) {
         if (list.records.empty()) {
-            Log::Info("No own record yet{}", name);
+            Log::Info("No own record yet on board {}", name);
             return;
         }
         CoreContext& core = Contexts::SharedInstance().core;
@@ -117,7 +117,8 @@ struct RequestSelfPlayerLeaderboardSystem : ReactiveSystem<Added<RequestLeaderbo
             BackendOutcome<BoardRecordList> own;
             co_await Service<IBoards>().ListAroundPlayer(name, 1, own);
             if (!own) {
-                Log::Warning("{}{}", own.error->message, name);
+                Log::Warning("The own record of board {} could not be read: {}", name,
+                             own.error->message);
                 co_return;
             }
             OnOwnRecord(name, own.value);
