@@ -54,7 +54,7 @@ Page {
                 objectName: "Clan.search"
                 width: searchRow.width - findButton.width - searchRow.spacing
                 placeholder: qsTrId("clan.searchHint")
-                maximumLength: 20
+                maximumLength: page.searchMaxLength
                 onAccepted: page.Search(text)
             }
             Button {

@@ -13,6 +13,7 @@
 #include "shell/navigation_signals.h"
 #include "shell/profile_data.h"
 #include "social/clans/clan_chat_rules.h"
+#include "social/clans/clan_creation.h"
 #include "social/clans/clan_members.h"
 #include "social/clans/clan_roles.h"
 #include "social/clans/clan_rows.h"
@@ -141,6 +142,8 @@ void ClanPageView::ShowMembers(CoreContext& world, RolesEnum own) {
     }
     set_memberTooltip(OpenTooltip(members, world.Holder<ClickedClanMember>(), memberTooltipOpen_));
 }
+
+int ClanPageView::SearchMaxLength() { return kClanNameMaxLength; }
 
 void ClanPageView::Search(const QString& text) {
     Guard([&] {

@@ -49,8 +49,12 @@ class ClanPageView : public SceneView {
     ZIDU_PROPERTY(QVariantMap, memberTooltip)
     // The same for a message: another's words, with report and profile.
     ZIDU_PROPERTY(QVariantMap, messageTooltip)
+    // A search finds clans by the start of their name, so it is no longer than a name.
+    Q_PROPERTY(int searchMaxLength READ SearchMaxLength CONSTANT)
 
 public:
+    static int SearchMaxLength();
+
     Q_INVOKABLE void Search(const QString& text);
     Q_INVOKABLE void ShowSuggestions();
     Q_INVOKABLE void Join(const QString& clanId);
