@@ -1,6 +1,8 @@
 // Finding clans: the suggestions for a player without one, the search by name, and the members
 // of the clan whose info panel is open.
 
+#include <algorithm>
+
 #include "shell/services/clans.h"
 #include "shell/zidu_app.h"
 #include "social/clans/clan_features.h"
@@ -51,14 +53,17 @@ struct RequestSuggestedClanSystem : ReactiveSystem<Added<RequestSuggestedClan>> 
     }
 };
 
+// Rows already shown keep their places, with the counts of the new answer; the clans that it adds
+// come after them.
 struct ResultSuggestedClanSystem : ReactiveSystem<Added<ResultSuggestedClan>> {
     void Execute(Entity result) {
-        // Rows already shown stay, so the list may repeat a clan.
         std::vector<std::string> shown = core.Has<SuggestedClans>()
                                              ? core.Get<SuggestedClans>().values
                                              : std::vector<std::string>();
         for (std::string& id : MirrorListed(core, result.Get<ResultSuggestedClan>().value, false)) {
-            shown.push_back(std::move(id));
+            if (std::ranges::find(shown, id) == shown.end()) {
+                shown.push_back(std::move(id));
+            }
         }
         core.Replace<SuggestedClans>(std::move(shown));
     }

@@ -31,9 +31,7 @@ void ClearMyClan(CoreContext& core) {
         // Else a rejoin of the same clan would start no member load.
         mine.Clear<MyClan, RequestLoadClanMembers>();
     }
-    if (const CoreEntity backend = core.Holder<BackendEntity>()) {
-        backend.Raise<BackendNoClan>();
-    }
+    MarkNoClan(core);
     if (const CoreEntity joined = core.Holder<JoinedChatClan>()) {
         joined.Remove<JoinedChatClan>();
     }

@@ -45,9 +45,14 @@ void ApplyMyClans(CoreContext& core, const std::vector<api::UserGroup>& groups) 
         }
     }
     if (!core.Has<MyClan>()) {
-        if (const CoreEntity backend = core.Holder<BackendEntity>()) {
-            backend.Raise<BackendNoClan>();
-        }
+        MarkNoClan(core);
+    }
+}
+
+void MarkNoClan(CoreContext& core) {
+    if (const CoreEntity backend = core.Holder<BackendEntity>()) {
+        // Replaced, not raised: the suggestions are asked for on each addition, a replacement too.
+        backend.Replace<BackendNoClan>();
     }
 }
 

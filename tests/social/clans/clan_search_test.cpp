@@ -66,5 +66,22 @@ TEST_F(ClanSearchTest, APlayerWithoutAClanSeesSuggestionsSearchesAndViewsAClansM
     EXPECT_EQ(core().Holder<MyClan>().Get<Clan>().clanId, "Tigers");
 }
 
+TEST_F(ClanSearchTest, AfterALeaveTheSuggestionsAreAskedAgainAndTheirRowsCountTheMembersNow) {
+    core().Raise<OpenClanPage>();
+    simulation.Step(3);
+    core().Create<RequestJoinGroup>("Tigers");
+    simulation.Step(3);
+    const CoreEntity tigers = core().EntityWith<&Clan::clanId>("Tigers");
+    ASSERT_EQ(core().Holder<MyClan>(), tigers);
+    EXPECT_EQ(tigers.Get<ClanMemberCount>().value, 2);
+
+    core().Create<RequestLeaveGroup>();
+    simulation.Step(3);
+    EXPECT_FALSE(core().Has<MyClan>());
+    EXPECT_EQ(tigers.Get<ClanMemberCount>().value, 1) << "the player no longer counts";
+    EXPECT_THAT(core().Get<SuggestedClans>().values, ElementsAre("Lions", "Tigers"))
+        << "each clan shown once";
+}
+
 }  // namespace
 }  // namespace zidu
