@@ -5,15 +5,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QResource>
-#include <cstdint>
 #include <map>
 
 #include "platform/engine/files.h"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
+#include "platform/engine/program_file.h"
 
 // The resource bundle that the build makes of assets/ and the translations, and its end.
 extern "C" const unsigned char kZiduAssetBundle[];
@@ -23,19 +18,6 @@ namespace zidu {
 namespace {
 
 using Table = std::map<std::string, QString, std::less<>>;
-
-// Unmaps the whole pages between two addresses of the bundle. They are the program file's own and
-// never written, so they come back as they were when next read.
-void ReturnPagesBetween(const void* begin, const void* end) {
-#if defined(__linux__)
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + page - 1) / page * page;
-    const std::uintptr_t last = reinterpret_cast<std::uintptr_t>(end) / page * page;
-    if (last > first) {
-        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
-    }
-#endif
-}
 
 const Table& ResourcesByName() {
     static const Table table = [] {

@@ -7,7 +7,6 @@
 #include <QThreadPool>
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <exception>
 #include <future>
 #include <iterator>
@@ -18,11 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
-#if defined(__linux__)
-#include <elf.h>
-#include <link.h>
-#endif
-
+#include "platform/engine/program_file.h"
 #include "platform/ui/guard.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/stage.h"
@@ -181,37 +176,6 @@ Painted ReadOrPaint(const PictureStore* store, const QByteArray& kept, QSize pix
     QImage image = Blank(pixels);
     paint(image);
     return {image, !kept.isEmpty() && store->Keep(kept, image)};
-}
-
-// The identity that the linker gave this build of the program, or none where it is unknown.
-QByteArray ProgramBuild() {
-    QByteArray build;
-#if defined(__linux__)
-    dl_iterate_phdr(
-        [](dl_phdr_info* program, size_t /*size*/, void* found) {
-            for (int header = 0; header < program->dlpi_phnum; ++header) {
-                const ElfW(Phdr)& part = program->dlpi_phdr[header];
-                if (part.p_type != PT_NOTE) {
-                    continue;
-                }
-                const auto* note = reinterpret_cast<const char*>(program->dlpi_addr + part.p_vaddr);
-                for (const char* end = note + part.p_memsz; note + sizeof(ElfW(Nhdr)) <= end;) {
-                    const auto& head = *reinterpret_cast<const ElfW(Nhdr)*>(note);
-                    const char* name = note + sizeof(head);
-                    const char* content = name + ((head.n_namesz + 3) & ~3U);
-                    if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 &&
-                        std::memcmp(name, "GNU", 4) == 0) {
-                        *static_cast<QByteArray*>(found) =
-                            QByteArray(content, static_cast<qsizetype>(head.n_descsz));
-                    }
-                    note = content + ((head.n_descsz + 3) & ~3U);
-                }
-            }
-            return 1;  // the program itself comes first, and it alone
-        },
-        &build);
-#endif
-    return build;
 }
 
 // What the store knows a painting by: its look and the text it is drawn from, or for one that code
