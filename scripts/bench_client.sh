@@ -57,12 +57,23 @@ instructions_to_frame() {
 }
 
 # The instructions of one rendered deal: the timed frames alone, which the benchmark and the floor
-# mark for callgrind. Arguments: the program and its arguments.
+# mark for callgrind. Arguments: the program and its arguments. A run that fails, or that never
+# reached its frames, counts nothing, which would pass any goal: it is a failure.
 deal_instructions() {
+    local total
     valgrind --tool=callgrind --instr-atstart=no "--callgrind-out-file=$work/deal.%p" "$@" \
-        >/dev/null 2>&1
-    awk '/^totals:/ { sum += $2 } END { print sum }' "$work"/deal.*
+        >"$work/callgrind.log" 2>&1 || {
+        echo "$1 failed under callgrind:" >&2
+        cat "$work/callgrind.log" >&2
+        return 1
+    }
+    total=$(awk '/^totals:/ { sum += $2 } END { print sum + 0 }' "$work"/deal.*)
     rm -f "$work"/deal.*
+    ((total > 0)) || {
+        echo "callgrind counted no frame of $1" >&2
+        return 1
+    }
+    echo "$total"
 }
 
 # The middle one of a list of numbers.
@@ -159,12 +170,12 @@ ${floor_parts[2]} MB"
     # On a busy machine a frame also waits for a core: the processor time of its threads is the
     # part of its duration that was its own work.
     deal_versus_floor() {
-        local -n game_values=$1 floor_values=floor_$1 game_cpu=cpu_$1 floor_cpu=floor_cpu_$1
+        local -n game_times=$1 floor_times=floor_$1 game_cpu=cpu_$1 floor_cpu=floor_cpu_$1
         local own floor_own
         own=$(median "${game_cpu[@]}")
         floor_own=$(median "${floor_cpu[@]}")
         versus_floor "a rendered frame during the deal, $1" \
-            "$(median "${game_values[@]}")" "$(median "${floor_values[@]}")" ms 1.5 \
+            "$(median "${game_times[@]}")" "$(median "${floor_times[@]}")" ms 1.5 \
             "540 × 960, software, without a display; 5 × 110 frames, median of $rounds rounds; \
 processor time of all threads $(round "$own") / $(round "$floor_own") ms = \
 $(round "$(calc "$own / $floor_own")" 1) ×"
