@@ -19,9 +19,13 @@ versus_floor() {
         "within $5 ×" "$ratio <= $5" "$6"
 }
 
+# The floor keeps its pictures as painted from one start to the next, as the game does, so that
+# neither start paints what an earlier one painted.
 launch_floor() {
+    mkdir -p "$work/floor-pictures"
     launched=$EPOCHREALTIME
-    ZIDU_FRAME_LOG=1 QT_QUICK_BACKEND=software "${runner[@]}" "$bin/zidu-floor" >"$work/game.log" 2>&1 &
+    ZIDU_FRAME_LOG=1 QT_QUICK_BACKEND=software "${runner[@]}" "$bin/zidu-floor" \
+        --kept-pictures "$work/floor-pictures" >"$work/game.log" 2>&1 &
     game=$!
 }
 
@@ -134,7 +138,7 @@ measure_client() {
     floor_instructions=$(instructions_to_frame launch_floor "$(when_ready floor 3)")
     versus_floor "process start to a usable menu, instructions" "$(calc "$instructions / 1e9")" \
         "$(calc "$floor_instructions / 1e9")" G 2 \
-        "all threads, callgrind; the game's pictures kept from its earlier starts"
+        "all threads, callgrind; the pictures of both kept from their earlier starts"
 
     launch
     await '/^The game is ready/ { print; exit }' >/dev/null

@@ -10,6 +10,8 @@ Item {
 
     // Device pixels to one unit.
     property real pixelScale: 0.5
+    // Where the pictures are read from: the art, or the floor's paintings of it kept between starts.
+    property string art: "qrc:/floor/art/"
     // Rounds dealt: the own seat holds min(rounds + 5, 13) cards, every other seat min(rounds, 13).
     property int rounds: 0
 
@@ -46,7 +48,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        source: "qrc:/floor/art/items/background_0.svg"
+        source: root.art + "items/background_0.svg"
         sourceSize: Qt.size(width * root.pixelScale, height * root.pixelScale)
     }
     Repeater {
@@ -105,12 +107,12 @@ Item {
             Side {
                 flatness: card.flatness
                 visible: !card.faceShown
-                source: "qrc:/floor/art/items/backCard_1.svg"
+                source: root.art + "items/backCard_1.svg"
             }
             Side {
                 flatness: card.flatness
                 visible: card.faceShown
-                source: card.own ? "qrc:/floor/art/cards/face_" + (card.index + 1) + ".svg" : ""
+                source: card.own ? root.art + "cards/face_" + (card.index + 1) + ".svg" : ""
             }
             Behavior on x { NumberAnimation { duration: card.flightMs; easing.type: Easing.OutQuad } }
             Behavior on y { NumberAnimation { duration: card.flightMs; easing.type: Easing.OutQuad } }

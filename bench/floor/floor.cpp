@@ -1,8 +1,11 @@
 // The floor of the game's client figures: Qt Quick alone, with none of the game's code, drawing the
 // same table and card pictures at the same window size, and dealing them as the game does.
 //
-//   zidu-floor                       a window; with ZIDU_FRAME_LOG set it logs each frame drawn as
-//                                    the game does, and "The floor is ready" once its scene is made
+//   zidu-floor [--kept-pictures DIR] a window; with ZIDU_FRAME_LOG set it logs each frame drawn as
+//                                    the game does, and "The floor is ready" once its scene is
+//                                    made. With a folder, it keeps its pictures there as painted,
+//                                    as the game keeps its own, and a start that finds them paints
+//                                    none
 //   zidu-floor --deal-frames N [--runs R]
 //                                    no display: renders N frames of the deal in software, R times,
 //                                    each on a fresh scene, and prints their times as JSON, with
@@ -14,15 +17,20 @@
 #include <QAnimationDriver>
 #include <QCommandLineParser>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
 #include <QQuickWindow>
+#include <QSaveFile>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
@@ -45,13 +53,57 @@ constexpr int kRestMs = 1000;
 
 void Say(const char* line) { std::fprintf(stderr, "%s\n", line); }
 
-// The scene, scaled to fit its window as the game's stage is.
-std::unique_ptr<QQuickItem> MakeScene(QQmlEngine& engine, QQuickWindow& window) {
-    QQmlComponent component(&engine, QUrl("qrc:/floor/Floor.qml"));
+// The art as files, as the scene reads it, and as the kept paintings that stand for it.
+constexpr auto kArtFiles = ":/floor/art/";
+constexpr auto kArt = "qrc:/floor/art/";
+constexpr auto kKeptArt = "image://kept/";
+
+// The art painted at each size it is shown at, its pixels kept in a folder from one start to the
+// next as they lie in memory: reading them back is a copy, which is the least that a start that
+// shows the pictures can do, and what the game's kept paintings cost it.
+class KeptPictures final : public QQuickImageProvider {
+public:
+    explicit KeptPictures(QString folder)
+        : QQuickImageProvider(QQuickImageProvider::Image), folder_(std::move(folder)) {}
+
+    QImage requestImage(const QString& name, QSize* size, const QSize& wanted) override {
+        const QString file = QString("%1/%2-%3x%4.argb")
+                                 .arg(folder_, QString(name).replace('/', '_'))
+                                 .arg(wanted.width())
+                                 .arg(wanted.height());
+        QImage picture(wanted, kFormat);
+        QFile kept(file);
+        if (!kept.open(QIODevice::ReadOnly) || kept.size() != picture.sizeInBytes() ||
+            kept.read(reinterpret_cast<char*>(picture.bits()), picture.sizeInBytes()) !=
+                picture.sizeInBytes()) {
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            QSvgRenderer(kArtFiles + name).render(&painter);
+            painter.end();
+            QSaveFile written(file);
+            if (written.open(QIODevice::WriteOnly)) {
+                written.write(reinterpret_cast<const char*>(picture.constBits()),
+                              picture.sizeInBytes());
+                written.commit();
+            }
+        }
+        *size = picture.size();
+        return picture;
+    }
+
+private:
+    static constexpr auto kFormat = QImage::Format_ARGB32_Premultiplied;
+    QString folder_;
+};
+
+// The scene, scaled to fit its window as the game's stage is, its pictures read from `art`.
+std::unique_ptr<QQuickItem> MakeScene(QQmlEngine& engine, QQuickWindow& window,
+                                      const QString& art = kArt) {
+    QQmlComponent component(&engine, QUrl("qrc:/floor/ZiduFloor/Floor.qml"));
     const double scale =
         std::min(window.width() / kFrame.width(), window.height() / kFrame.height());
-    std::unique_ptr<QQuickItem> scene(
-        qobject_cast<QQuickItem*>(component.createWithInitialProperties({{"pixelScale", scale}})));
+    std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"pixelScale", scale}, {"art", art}})));
     if (!scene) {
         Say(qPrintable(component.errorString()));
         std::exit(1);
@@ -66,7 +118,7 @@ void Deal(QQuickItem& scene) { QMetaObject::invokeMethod(&scene, "dealNext"); }
 
 int MoveDelayMs(const QQuickItem& scene) { return scene.property("moveDelayMs").toInt(); }
 
-int RunWindow() {
+int RunWindow(const QString& keptPictures) {
     QQuickWindow window;
     const QRect room = window.screen()->availableGeometry();
     QRect frame({},
@@ -83,7 +135,10 @@ int RunWindow() {
         });
     }
     QQmlEngine engine;
-    const auto scene = MakeScene(engine, window);
+    if (!keptPictures.isEmpty()) {
+        engine.addImageProvider("kept", new KeptPictures(keptPictures));
+    }
+    const auto scene = MakeScene(engine, window, keptPictures.isEmpty() ? kArt : kKeptArt);
     Say("The floor is ready");
     // Deals, rests, gathers the cards and deals again.
     QTimer dealer;
@@ -208,8 +263,12 @@ int main(int argc, char** argv) {
     const QCommandLineOption frames("deal-frames", "Render this many frames without a display.",
                                     "N");
     const QCommandLineOption runs("runs", "Each on a fresh scene. Default: 5", "R", "5");
-    parser.addOptions({frames, runs});
+    const QCommandLineOption kept("kept-pictures",
+                                  "With a window: keeps the pictures as painted in this folder, "
+                                  "which must exist, and reads them from there.",
+                                  "DIR");
+    parser.addOptions({frames, runs, kept});
     parser.process(qt);
     return headless ? RunHeadless(parser.value(frames).toInt(), parser.value(runs).toInt())
-                    : RunWindow();
+                    : RunWindow(parser.value(kept));
 }
