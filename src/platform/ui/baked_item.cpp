@@ -9,9 +9,7 @@
 #include <chrono>
 #include <exception>
 #include <future>
-#include <iterator>
 #include <latch>
-#include <list>
 #include <memory>
 #include <tuple>
 #include <unordered_map>
@@ -19,18 +17,14 @@
 
 #include "platform/engine/program_file.h"
 #include "platform/ui/guard.h"
+#include "platform/ui/paintings.h"
 #include "platform/ui/picture_store.h"
 #include "platform/ui/stage.h"
 
 namespace zidu {
 namespace {
 
-// A painting, and whether the store keeps it to be read again.
-struct Painted {
-    QImage image;
-    bool stored = false;
-};
-
+// Beyond it the paintings go, shown or not, the least recently used first.
 constexpr qsizetype kCacheBytes = 24 << 20;
 // A large picture is painted in bands of rows at once on several threads, as the menu's ground
 // alone took 130 ms on one. Each band repeats the painting's set-up, which small ones would not
@@ -38,85 +32,6 @@ constexpr qsizetype kCacheBytes = 24 << 20;
 constexpr qsizetype kPixelsPerBand = 128 * 128;
 constexpr qsizetype kMostBands = 8;
 constexpr int kPainterIdleMs = 1000;
-
-// The paintings known by their looks. One that an item shows is shared with its texture (the
-// software renderer's keeps the image), so keeping it here costs nothing and lets other items of
-// the same look share it. One that no item shows and that the store keeps is let go at once: a
-// screen that was left gives its pictures back to the store, from which they are read again as it
-// is next shown; the menu's ground alone held 2 MB through the first seconds of a match. Those that
-// the store does not keep, as code draws them, are let go once they pass a window's worth of
-// pixels, the least recently used first. One painted ahead waits for its item, as if shown, and
-// everything goes beyond kCacheBytes.
-class Paintings {
-public:
-    const QImage* Find(const QByteArray& look) {
-        const auto found = index_.find(look);
-        if (found == index_.end()) {
-            return nullptr;
-        }
-        found->second->awaitsItem = false;
-        entries_.splice(entries_.end(), entries_, found->second);
-        return &found->second->image;
-    }
-    bool Contains(const QByteArray& look) const { return index_.contains(look); }
-
-    void Keep(const QByteArray& look, const Painted& painted, bool awaitsItem) {
-        if (const auto found = index_.find(look); found != index_.end()) {
-            Forget(found->second);
-        }
-        entries_.push_back({look, painted.image, painted.stored, awaitsItem});
-        index_.emplace(look, std::prev(entries_.end()));
-        bytes_ += painted.image.sizeInBytes();
-    }
-
-    // Lets go of those that no item shows and the store keeps, and of the least recently used:
-    // beyond `mostBytes` any, and beyond `mostHiddenBytes` those that no item shows.
-    void Trim(qsizetype mostBytes, qsizetype mostHiddenBytes) {
-        qsizetype hidden = 0;
-        for (auto entry = entries_.begin(); entry != entries_.end();) {
-            if (IsHidden(*entry) && entry->stored) {
-                entry = Forget(entry);
-            } else {
-                hidden += IsHidden(*entry) ? entry->image.sizeInBytes() : 0;
-                ++entry;
-            }
-        }
-        for (auto entry = entries_.begin();
-             entry != entries_.end() && (bytes_ > mostBytes || hidden > mostHiddenBytes);) {
-            const bool isHidden = IsHidden(*entry);
-            if (bytes_ > mostBytes || isHidden) {
-                hidden -= isHidden ? entry->image.sizeInBytes() : 0;
-                entry = Forget(entry);
-            } else {
-                ++entry;
-            }
-        }
-    }
-
-private:
-    struct Entry {
-        QByteArray look;
-        QImage image;
-        bool stored;      // the store keeps it, to be read again
-        bool awaitsItem;  // painted ahead, and not yet shown
-    };
-    using Entries = std::list<Entry>;  // the least recently used first
-
-    // Held here alone: no texture shares it.
-    static bool IsHidden(const Entry& entry) {
-        return !entry.awaitsItem && entry.image.isDetached();
-    }
-
-    Entries::iterator Forget(Entries::iterator entry) {
-        bytes_ -= entry->image.sizeInBytes();
-        index_.erase(entry->look);
-        return entries_.erase(entry);
-    }
-
-    Entries entries_;
-    std::unordered_map<QByteArray, Entries::iterator> index_;
-    qsizetype bytes_ = 0;
-};
 
 Paintings& KnownPaintings() {
     static Paintings paintings;
