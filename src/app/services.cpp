@@ -147,7 +147,7 @@ std::vector<std::unique_ptr<BaseAsyncTask>> StartUpTasks() {
     tasks.push_back(std::make_unique<AsyncInitFoundation>());
     tasks.push_back(std::make_unique<AsyncInitNotification>());
     tasks.push_back(std::make_unique<StoreServicesInitTask>(StoreServicesSettings{}));
-    tasks.push_back(std::make_unique<FakeTimeAsync>(0.2s));
+    tasks.push_back(std::make_unique<LoadingWait>(0.2s));
     return tasks;
 }
 

@@ -31,7 +31,7 @@ Task AsyncLoadLocalizationLang::LoadAction() {
     co_return;
 }
 
-Task FakeTimeAsync::LoadAction() {
+Task LoadingWait::LoadAction() {
     co_await Delay(time_);
     IncreaseValue(1);
 }

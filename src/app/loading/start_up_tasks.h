@@ -16,9 +16,10 @@ private:
     std::string startupLocale_;
 };
 
-class FakeTimeAsync final : public BaseAsyncTask {
+// The loading shows for at least `time`, however quickly the tasks that do work are done.
+class LoadingWait final : public BaseAsyncTask {
 public:
-    explicit FakeTimeAsync(Seconds time) : time_(time) {}
+    explicit LoadingWait(Seconds time) : time_(time) {}
     Task LoadAction() override;
     bool IsWait() const override { return true; }
 
