@@ -198,6 +198,9 @@ TEST(ClusterFanoutTest, EachPushIsHeardOnceInOrderWhetherItsNotificationCarriesI
                 }
             });
         } catch (const std::runtime_error&) {
+            if (!rollsBack) {
+                throw;
+            }
         }
     };
     push("before the listening");
