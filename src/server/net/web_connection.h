@@ -126,8 +126,12 @@ private:
     void Open();
 
     // Over a plain socket the connection reads its frames itself, and goes on reading until the
-    // socket closes: while it says goodbye, what still comes is read and dropped.
+    // socket closes: while it says goodbye, what still comes is read and dropped. A read that came
+    // short emptied the socket, and another at once would only hear that nothing is there: the
+    // next waits until something is, then takes it without waiting.
     void ReadFrames();
+    void ReadWaiting();
+    void Took(size_t bytes, size_t room);
     void TakeFrames();
 
     // The close goes after what waits. The sending half of the socket shuts once it is out and
@@ -219,6 +223,7 @@ private:
     std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;             // over TLS
     std::optional<FrameReader> frames_;       // over a plain socket, once a WebSocket
+    bool emptied_ = false;                    // by the last read of the frames
     Outgoing current_;                        // while `writing_`
     std::vector<Outgoing> waiting_;           // from `next_`, for their turn
     size_t next_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <sys/socket.h>
+
+#include <cerrno>
 #include <utility>
 
 #include "server/net/web_connection.h"
@@ -80,17 +83,52 @@ void WebConnection<Stream>::Open() {
 
 template <class Stream>
 void WebConnection<Stream>::ReadFrames() {
+    if (emptied_) {
+        socket().async_wait(Socket::wait_read,
+                            [self = this->shared_from_this()](beast::error_code error) {
+                                if (error) {
+                                    self->Fail(error);
+                                } else {
+                                    self->ReadWaiting();
+                                }
+                            });
+        return;
+    }
     const std::span<char> space = frames_->Space();
-    socket().async_read_some(
-        asio::buffer(space.data(), space.size()),
-        [self = this->shared_from_this()](beast::error_code error, size_t bytes) {
-            if (error) {
-                self->Fail(error);
-                return;
-            }
-            self->frames_->Filled(bytes);
-            self->TakeFrames();
-        });
+    socket().async_read_some(asio::buffer(space.data(), space.size()),
+                             [self = this->shared_from_this(), room = space.size()](
+                                 beast::error_code error, size_t bytes) {
+                                 if (error) {
+                                     self->Fail(error);
+                                 } else {
+                                     self->Took(bytes, room);
+                                 }
+                             });
+}
+
+template <class Stream>
+void WebConnection<Stream>::ReadWaiting() {
+    const std::span<char> space = frames_->Space();
+    ssize_t bytes = 0;
+    do {
+        bytes = ::recv(socket().native_handle(), space.data(), space.size(), MSG_DONTWAIT);
+    } while (bytes < 0 && errno == EINTR);
+    if (bytes > 0) {
+        Took(static_cast<size_t>(bytes), space.size());
+    } else if (bytes == 0) {
+        Fail(asio::error::eof);
+    } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        ReadFrames();  // woken for what an earlier read took: it waits again
+    } else {
+        Fail({errno, boost::system::system_category()});
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Took(size_t bytes, size_t room) {
+    emptied_ = bytes < room;
+    frames_->Filled(bytes);
+    TakeFrames();
 }
 
 template <class Stream>

@@ -16,14 +16,6 @@ namespace zidu::server::postgres {
 inline constexpr std::string_view kSnapshotOldest =
     "pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
 
-// Waits for the lock numbered by its parameter and holds it until the transaction ends: the
-// transactions that take it run their statements after it one at a time, in the order of their
-// commits.
-inline constexpr std::string_view kTakeTransactionLock = "SELECT pg_advisory_xact_lock(?)";
-
-// Wakes every listener of the channel named by its parameter once the transaction commits; a
-// transaction that rolls back wakes nobody.
-inline constexpr std::string_view kNotify = "SELECT pg_notify(?, '')";
 // As one statement of its own: wakes the listeners of the channel named by its first parameter
 // with the text of its second, at a commit that waits for no disk, for a notice that is worth
 // nothing after a crash.

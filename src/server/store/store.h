@@ -125,8 +125,8 @@ std::unique_ptr<Store> OpenStore(const std::string& database, const std::string&
                                  int connections);
 
 // Wakes a process when another that shares its PostgreSQL database has written what it must
-// read. A notification carries at most a short text, which says whose write it was: the reader
-// reads the rows.
+// read. A notification carries a text shorter than 8,000 bytes: what was written, when it is that
+// short, or whose write it was, for the reader to read the rows.
 class Notifications {
 public:
     virtual ~Notifications() = default;

@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QTemporaryDir>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 
 #include "support/harness/patience.h"
+#include "support/harness/postgres_database.h"
 
 namespace zidu::server {
 namespace {
@@ -74,9 +76,9 @@ public:
             arrived_.notify_one();
         };
     }
-    bool RunNext() {
+    bool RunNext(std::chrono::milliseconds patience = kPatience) {
         std::unique_lock lock(mutex_);
-        if (!arrived_.wait_for(lock, kPatience, [&] { return !jobs_.empty(); })) {
+        if (!arrived_.wait_for(lock, patience, [&] { return !jobs_.empty(); })) {
             return false;
         }
         auto job = std::move(jobs_.front());
@@ -166,6 +168,57 @@ TEST(ClusterFanoutTest, AnEvictionAfterAJoinsCheckKeepsItsSocketOutWhicheverCome
     ASSERT_TRUE(network.RunNext());
     EXPECT_THAT(socket.messages,
                 testing::ElementsAre("while a member", "heard in the clan joined again"));
+    fanout.Stop();
+}
+
+// On a database: pushes come from their notifications while these follow one another, and from
+// the rows past a number that a transaction which rolled back took, or for a push too long to
+// carry; either way each is heard once, in the order of the commits.
+TEST(ClusterFanoutTest, EachPushIsHeardOnceInOrderWhetherItsNotificationCarriesItOrNot) {
+    if (!PostgresDatabase::ServerAddress()) {
+        GTEST_SKIP() << "No PostgreSQL server: run under scripts/with-postgres";
+    }
+    const PostgresDatabase database;
+    const QTemporaryDir folder;
+    const std::unique_ptr<Store> store =
+        OpenStore(database.address(), folder.path().toStdString(), 2);
+    Realtime realtime{BackendLimits{}};
+    Heard socket;
+    realtime.Open(socket, "ana", Time{});
+    Network network;
+    ClusterFanout fanout(*store, database.address(), realtime, network.Runner(),
+                         [](const std::function<void()>&) {});
+    const auto push = [&](const std::string& message, bool rollsBack = false) {
+        Call call;
+        try {
+            store->Transact([&](Transaction& transaction) {
+                fanout.ToUsers(transaction, call, {"ana"}, message);
+                if (rollsBack) {
+                    throw std::runtime_error("rolled back");
+                }
+            });
+        } catch (const std::runtime_error&) {
+            if (!rollsBack) {
+                throw;
+            }
+        }
+    };
+    push("before the listening");
+    fanout.Start("this-process");
+    ASSERT_TRUE(network.RunNext());  // from the rows, once the notifications are heard
+    const std::string tooLong(10'000, 'x');
+    push("carried");
+    push("never sent", /*rollsBack=*/true);
+    push("after a number passed over");
+    push(tooLong);
+    push("carried again");
+    while (socket.messages.size() < 5 && network.RunNext()) {
+    }
+    // The rows are read again at the pace of the poll, and give nothing twice.
+    EXPECT_FALSE(network.RunNext(std::chrono::seconds(1)));
+    EXPECT_THAT(socket.messages,
+                testing::ElementsAre("before the listening", "carried",
+                                     "after a number passed over", tooLong, "carried again"));
     fanout.Stop();
 }
 

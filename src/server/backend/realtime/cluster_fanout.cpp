@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <thread>
 
 #include "server/cluster/database_clock.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
-#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -22,6 +22,10 @@ constexpr std::chrono::milliseconds kPoll{500};
 // Calls that push take their turns between taking this lock and committing, so that rows commit
 // in the order of their numbers and a reader never passes one that is still to commit.
 constexpr std::int64_t kWriterLock = 7414;
+// The most bytes of a push's target and message together that its notification carries: the
+// text of a notification is shorter than 8,000 bytes, and the push's number and kind fit in the
+// rest.
+constexpr int kMostCarriedBytes = 7900;
 // How long the changes that came in while one batch of presence was written gather before the
 // next: in a burst of players, several to a transaction rather than one or two.
 constexpr std::chrono::milliseconds kGather{2};
@@ -163,14 +167,20 @@ std::unordered_set<std::string> ClusterFanout::Online(Transaction& transaction,
     return online;
 }
 
+// One exchange with the database: the row takes its number once the writers' lock is held, and
+// its notification carries it as lines (number, kind, target, then the message), or its number
+// alone when it is too long or its target would break the lines.
 void ClusterFanout::Write(Transaction& transaction, std::string_view kind,
                           const std::string& target, const std::string& message) {
-    transaction.Query(postgres::kTakeTransactionLock, {kWriterLock});
-    transaction.Execute(fmt::format("INSERT INTO pushes (kind, target, message, create_ms) VALUES "
-                                    "(?, ?, ?, {})",
-                                    kDatabaseNow),
-                        {std::string(kind), target, message});
-    transaction.Query(postgres::kNotify, {std::string(kChannel)});
+    static const std::string kInsert = fmt::format(
+        "INSERT INTO pushes (kind, target, message, create_ms) SELECT CAST(? AS TEXT), "
+        "CAST(? AS TEXT), CAST(? AS TEXT), {} FROM (SELECT pg_advisory_xact_lock(?) OFFSET 0) AS "
+        "locked RETURNING pg_notify(?, CASE WHEN octet_length(target) + octet_length(message) <= "
+        "{} AND strpos(target, chr(10)) = 0 THEN concat_ws(chr(10), seq, kind, target, message) "
+        "ELSE CAST(seq AS TEXT) END)",
+        kDatabaseNow, kMostCarriedBytes);
+    transaction.Query(kInsert,
+                      {std::string(kind), target, message, kWriterLock, std::string(kChannel)});
 }
 
 void ClusterFanout::ToUsers(Transaction& transaction, Call& /*call*/,
@@ -194,17 +204,73 @@ std::int64_t ClusterFanout::Position(Transaction& transaction) {
     return transaction.QueryOne("SELECT COALESCE(MAX(seq), 0) FROM pushes")->Int(0);
 }
 
+std::optional<std::vector<ClusterFanout::Push>> ClusterFanout::Carried(
+    const std::vector<std::string>& notices, std::int64_t last) {
+    std::vector<Push> pushes;
+    for (std::string_view notice : notices) {
+        // Its lines, but a notice without them: a push too long to carry, or one of a process
+        // that carries none.
+        std::string_view lines[3];
+        for (std::string_view& line : lines) {
+            const size_t end = notice.find('\n');
+            if (end == std::string_view::npos) {
+                return std::nullopt;
+            }
+            line = notice.substr(0, end);
+            notice.remove_prefix(end + 1);
+        }
+        std::int64_t seq = 0;
+        const auto [end, error] =
+            std::from_chars(lines[0].data(), lines[0].data() + lines[0].size(), seq);
+        if (error != std::errc{} || end != lines[0].data() + lines[0].size()) {
+            return std::nullopt;
+        }
+        if (seq <= last) {
+            continue;  // read with the rows already
+        }
+        // A number passed over is a push of a transaction that rolled back, or one not heard.
+        if (seq != last + 1) {
+            return std::nullopt;
+        }
+        pushes.push_back({seq, std::string(lines[1]), std::string(lines[2]), std::string(notice)});
+        last = seq;
+    }
+    return pushes;
+}
+
 void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::int64_t last) {
     const auto listening = ListenPostgres(address, std::string(kChannel));
+    const auto deliver = [this](std::vector<Push> pushes) {
+        toNetwork_([this, pushes = std::move(pushes)] {
+            for (const Push& push : pushes) {
+                Deliver(push);
+            }
+        });
+    };
+    std::chrono::steady_clock::time_point rowsRead{};
     while (!stop.stop_requested()) {
+        std::vector<std::string> notices;
         try {
             // A notification that came before the listening began is made up for by the poll.
-            listening->Wait(kPoll);
+            notices = listening->Wait(kPoll);
         } catch (const std::exception& error) {
             // Reading goes on without notifications, at the pace of the poll.
             Log(fmt::format("listening for pushes: {}", error.what()));
             std::this_thread::sleep_for(kPoll);
         }
+        // The rows are read when the notices cannot stand for them, and at the pace of the poll,
+        // which also prunes them.
+        if (std::optional<std::vector<Push>> carried =
+                notices.empty() ? std::nullopt : Carried(notices, last)) {
+            if (!carried->empty()) {
+                last = carried->back().seq;
+                deliver(*std::move(carried));
+            }
+            if (std::chrono::steady_clock::now() - rowsRead < kPoll) {
+                continue;
+            }
+        }
+        rowsRead = std::chrono::steady_clock::now();
         try {
             std::vector<Push> pushes;
             store_.Transact([&](Transaction& transaction) {
@@ -223,11 +289,7 @@ void ClusterFanout::Read(std::stop_token stop, const std::string& address, std::
             // again, or its pushes would be passed over.
             if (!pushes.empty()) {
                 last = pushes.back().seq;
-                toNetwork_([this, pushes = std::move(pushes)] {
-                    for (const Push& push : pushes) {
-                        Deliver(push);
-                    }
-                });
+                deliver(std::move(pushes));
             }
         } catch (const std::exception& error) {
             Log(fmt::format("reading pushes: {}", error.what()));

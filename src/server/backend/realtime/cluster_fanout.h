@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stop_token>
 #include <string>
@@ -12,10 +13,12 @@
 namespace zidu::server {
 
 // The pushes of several processes that share one PostgreSQL database. A call's pushes become rows
-// of `pushes` in its own transaction, with a notification at its commit; every process, this one
-// too, reads the rows in their order and hands each to the sockets that it holds, so each socket
-// hears them in the order of their commits. A process that lost the database catches up from the
-// rows when it is back. Each process also keeps in the database which users hold a socket on it,
+// of `pushes` in its own transaction, each with a notification at its commit that carries the row
+// when it is short enough; every process, this one too, hands each push to the sockets that it
+// holds in the order of the rows, so each socket hears them in the order of their commits. Pushes
+// come straight from the notifications while these follow one another from the last push read;
+// after a gap, a long push or a lost connection, the process reads the rows, and so it catches up
+// when it is back. Each process also keeps in the database which users hold a socket on it,
 // under its row of `server_processes`, whose beat stands for its sockets too: a process that the
 // others drop takes its sockets' rows along.
 class ClusterFanout final : public Fanout {
@@ -59,6 +62,10 @@ private:
 
     static void Write(Transaction& transaction, std::string_view kind, const std::string& target,
                       const std::string& message);
+    // The pushes that the notifications carry, when they follow `last` without a gap; none when
+    // the rows must be read.
+    static std::optional<std::vector<Push>> Carried(const std::vector<std::string>& notices,
+                                                    std::int64_t last);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
     // The users' sockets here have changed: the database is told, soon, in one worker's turn.

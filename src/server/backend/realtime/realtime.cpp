@@ -1,6 +1,7 @@
 #include "server/backend/realtime/realtime.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "protocol/backend/json.h"
 #include "protocol/backend/notifications.h"
@@ -286,9 +287,11 @@ void Realtime::ToChannel(const std::string& channelId, const std::string& messag
         Keep({std::chrono::steady_clock::now(), position, channelId, message, {}});
     }
     if (const auto listening = listeners_.find(channelId); listening != listeners_.end()) {
+        // One text that every listener's connection queues, rather than a copy each.
+        const auto shared = std::make_shared<const std::string>(message);
         for (const auto& [link, after] : listening->second) {
             if (position > after) {
-                sockets_.at(link).link->Send(message);
+                sockets_.at(link).link->SendShared(shared);
             }
         }
     }
