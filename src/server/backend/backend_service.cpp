@@ -41,6 +41,7 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
                                                      toNetwork_, toWorkers_)
                    : nullptr),
+      newAccounts_(toWorkers_),
       backend_{*store_,    tokens_,   settings_,
                titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
                boards_,    receipts_, newAccounts_} {

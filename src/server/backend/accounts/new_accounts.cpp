@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <unordered_map>
 #include <utility>
 
 namespace zidu::server {
@@ -12,6 +13,43 @@ namespace {
 constexpr std::chrono::microseconds kGather{2'000};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
+
+// Calls `chunk(first, count)` for chunks of a power of two items, the largest first, so that a
+// connection prepares a few statements of each kind rather than one for every size of batch.
+template <class Chunk>
+void InChunks(size_t items, const Chunk& chunk) {
+    for (size_t first = 0; first < items;) {
+        const size_t count = std::bit_floor(std::min(items - first, kMostABatch));
+        chunk(first, count);
+        first += count;
+    }
+}
+
+// "(?, ?, ?)" for `count` values.
+std::string Placeholders(size_t count) {
+    std::string tuple = "(?";
+    for (size_t at = 1; at < count; ++at) {
+        tuple += ", ?";
+    }
+    return tuple + ")";
+}
+
+// The user of each device of the batch that has one, by the device's hash.
+std::unordered_map<std::string, std::string> Known(Transaction& transaction,
+                                                   const std::vector<std::string>& hashes) {
+    std::unordered_map<std::string, std::string> known;
+    InChunks(hashes.size(), [&](size_t first, size_t count) {
+        const std::vector<Value> values(
+            hashes.begin() + static_cast<std::ptrdiff_t>(first),
+            hashes.begin() + static_cast<std::ptrdiff_t>(first + count));
+        for (const Row& row : transaction.Query(
+                 "SELECT id_hash, user_id FROM devices WHERE id_hash IN " + Placeholders(count),
+                 values)) {
+            known.emplace(row.Text(0), row.Text(1));
+        }
+    });
+    return known;
+}
 
 }  // namespace
 
@@ -26,15 +64,8 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
 void Inserts::WriteTo(Transaction& transaction) const {
     for (const Table& table : tables_) {
         const size_t columns = table.rows.front().size();
-        std::string tuple = "(?";
-        for (size_t column = 1; column < columns; ++column) {
-            tuple += ", ?";
-        }
-        tuple += ")";
-        // Chunks of a power of two rows, so that a connection prepares a few statements of each
-        // table rather than one for every size of batch.
-        for (size_t first = 0; first < table.rows.size();) {
-            const size_t count = std::bit_floor(std::min(table.rows.size() - first, kMostABatch));
+        const std::string tuple = Placeholders(columns);
+        InChunks(table.rows.size(), [&](size_t first, size_t count) {
             std::string sql = "INSERT INTO " + std::string(table.into) + " VALUES " + tuple;
             std::vector<Value> values;
             values.reserve(count * columns);
@@ -45,24 +76,33 @@ void Inserts::WriteTo(Transaction& transaction) const {
                 values.insert(values.end(), table.rows[row].begin(), table.rows[row].end());
             }
             transaction.Execute(sql, values);
-            first += count;
-        }
+        });
     }
 }
 
-void NewAccounts::Run(Store& store, Make make, Done done) {
-    std::unique_lock lock(mutex_);
-    waiting_.push_back({.make = std::move(make), .done = std::move(done)});
-    if (writing_) {
-        // In the writer's next batch.
-        if (waiting_.size() == kMostABatch) {
-            full_.notify_one();
+bool Inserts::empty() const { return tables_.empty(); }
+
+void NewAccounts::Run(Store& store, std::string deviceHash, Make make, Done done) {
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_.push_back({.deviceHash = std::move(deviceHash),
+                            .make = std::move(make),
+                            .done = std::move(done)});
+        if (std::exchange(writing_, true)) {
+            // In the writer's next batch.
+            if (waiting_.size() == kMostABatch) {
+                full_.notify_one();
+            }
+            return;
         }
-        return;
     }
-    writing_ = true;
-    for (bool following = false; !waiting_.empty(); following = true) {
-        if (following) {
+    toWorkers_([this, &store] { WriteQueued(store); });
+}
+
+void NewAccounts::WriteQueued(Store& store) {
+    std::unique_lock lock(mutex_);
+    for (bool made = false; !waiting_.empty();) {
+        if (made) {
             full_.wait_for(lock, kGather, [&] { return waiting_.size() >= kMostABatch; });
         }
         std::vector<Pending> batch;
@@ -74,7 +114,7 @@ void NewAccounts::Run(Store& store, Make make, Done done) {
             waiting_.erase(waiting_.begin(), waiting_.begin() + kMostABatch);
         }
         lock.unlock();
-        Write(store, batch);
+        made = Write(store, batch);
         for (Pending& pending : batch) {
             pending.done(pending.error);
         }
@@ -83,17 +123,27 @@ void NewAccounts::Run(Store& store, Make make, Done done) {
     writing_ = false;
 }
 
-void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
+bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
+    bool made = false;
     if (batch.size() > 1) {
         try {
+            std::vector<std::string> hashes;
+            hashes.reserve(batch.size());
+            for (const Pending& pending : batch) {
+                hashes.push_back(pending.deviceHash);
+            }
             store.Transact([&](Transaction& transaction) {
+                const auto known = Known(transaction, hashes);
                 Inserts inserts;
                 for (const Pending& pending : batch) {
-                    pending.make(transaction, /*shared=*/true, inserts);
+                    const auto found = known.find(pending.deviceHash);
+                    pending.make(transaction, found == known.end() ? nullptr : &found->second,
+                                 inserts);
                 }
                 inserts.WriteTo(transaction);
+                made = !inserts.empty();
             });
-            return;
+            return made;
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
         }
     }
@@ -105,9 +155,12 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
         for (int tries = 1; tries <= kTriesAlone; ++tries) {
             try {
                 store.Transact([&](Transaction& transaction) {
+                    const auto known = Known(transaction, {pending.deviceHash});
                     Inserts inserts;
-                    pending.make(transaction, /*shared=*/false, inserts);
+                    pending.make(transaction, known.empty() ? nullptr : &known.begin()->second,
+                                 inserts);
                     inserts.WriteTo(transaction);
+                    made = made || !inserts.empty();
                 });
                 pending.error = nullptr;
                 break;
@@ -119,6 +172,7 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
             }
         }
     }
+    return made;
 }
 
 }  // namespace zidu::server

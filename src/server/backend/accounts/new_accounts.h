@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +13,12 @@
 
 namespace zidu::server {
 
-// The accounts of new devices are written together: sign-ins that arrive while one transaction
-// is being written go into the next, so a burst of new players costs one durable write a batch
-// rather than one a player. No sign-in waits on a thread for its batch: the thread that writes
-// one goes on with the next while there is one, and tells each sign-in of its own. A batch that
-// follows another at once, in a burst, first gathers for a moment: a durable write costs the
+// The sign-ins by device are answered together: those that arrive while one transaction is being
+// written go into the next, whose one statement looks for all of their devices, so a burst of new
+// players costs one durable write a batch rather than one a player, and a sign-in no hop to a
+// worker of its own. No sign-in waits on a thread for its batch: the worker that writes one goes
+// on with the next while there is one, and tells each sign-in of its own. A batch that follows
+// another that made accounts, in a burst, first gathers for a moment: a durable write costs the
 // server more than that wait costs a new player, once.
 // The rows that the makes of one transaction insert, written once all of them ran: each table's as
 // a statement of many rows, so that a batch costs a few statements rather than some a player (on
@@ -28,6 +30,7 @@ public:
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
     void WriteTo(Transaction& transaction) const;
+    bool empty() const;
 
 private:
     struct Table {
@@ -39,31 +42,42 @@ private:
 
 class NewAccounts {
 public:
-    // Told whether its transaction is shared with other makes, whose failure writes each again
-    // alone. What it adds to `inserts` is written in the same transaction after the makes.
-    using Make = std::function<void(Transaction&, bool shared, Inserts& inserts)>;
+    using Job = std::function<void()>;
+    using Runner = std::function<void(Job)>;
+    // Given the user of the device as the transaction found it, or none when the device has no
+    // account. What it adds to `inserts` is written in the same transaction after the makes.
+    using Make = std::function<void(Transaction&, const std::string* known, Inserts& inserts)>;
     // With the error that its make threw, or none once the account is durable. It throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 
-    // Runs `make` in a transaction that it may share with the makes of other calls, then `done`,
-    // on this thread or on that of the call that writes the batch. A make may run more than once,
-    // so it sets all it gives each time. When the shared transaction fails, each of its makes runs
-    // again alone: one player's refusal is never another's.
-    void Run(Store& store, Make make, Done done);
+    // Batches are written through `toWorkers`, which runs work away from the caller's thread.
+    explicit NewAccounts(Runner toWorkers) : toWorkers_(std::move(toWorkers)) {}
+
+    // Looks for the account of the device whose hash is `deviceHash`, then runs `make`, in a
+    // transaction that it may share with the sign-ins of other devices, then `done`, on the thread
+    // of the worker that writes the batch. It waits for nothing, so the network thread may call
+    // it. A make may run more than once, so it sets all it gives each time. When the shared
+    // transaction fails, each of its makes runs again alone, after a look of its own: one player's
+    // refusal is never another's.
+    void Run(Store& store, std::string deviceHash, Make make, Done done);
 
 private:
     struct Pending {
+        std::string deviceHash;
         Make make;
         Done done;
         std::exception_ptr error;
     };
 
-    static void Write(Store& store, std::vector<Pending>& batch);
+    void WriteQueued(Store& store);
+    // Whether any of the batch made an account.
+    static bool Write(Store& store, std::vector<Pending>& batch);
 
+    const Runner toWorkers_;
     std::mutex mutex_;
     std::condition_variable full_;  // a batch's worth waits
     std::vector<Pending> waiting_;
-    bool writing_ = false;
+    bool writing_ = false;  // a worker writes what waits
 };
 
 }  // namespace zidu::server
