@@ -48,7 +48,7 @@ private:
 // sign-in is told once, the batches stay within their bound, and a refusal stays its own.
 TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn) {
     CountingStore store;
-    NewAccounts accounts([](const NewAccounts::Job& job) { job(); });
+    NewAccounts accounts(store, [](const std::function<void()>& job) { job(); });
     constexpr int kBurst = 150;
     constexpr int kRefused = 70;  // in the second batch
     std::vector<int> told(kBurst + 1);
@@ -61,7 +61,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     };
     bool arrived = false;
     accounts.Run(
-        store, "device-0",
+        "device-0",
         [&](Transaction&, const std::string*, Inserts& inserts) {
             inserts.Add("accounts (id)", {std::int64_t{0}});
             if (std::exchange(arrived, true)) {
@@ -70,7 +70,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
             // The rest arrive meanwhile, on other calls' threads in the server.
             for (int index = 1; index <= kBurst; ++index) {
                 accounts.Run(
-                    store, "device-" + std::to_string(index),
+                    "device-" + std::to_string(index),
                     [index](Transaction&, const std::string*, Inserts& inserts) {
                         if (index == kRefused) {
                             throw std::runtime_error("the user name is taken");

@@ -88,7 +88,7 @@ api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::Authenticate
         .create = request.create, .wantedName = request.username, .nowMs = call.nowMs});
     std::string deviceHash = Sha256Hex(request.id);
     backend.newAccounts.Run(
-        backend.store, deviceHash,
+        deviceHash,
         [device, deviceHash](Transaction&, const std::string* known, Inserts& inserts) {
             MakeAccount(*device, known, inserts, deviceHash);
         },
@@ -180,7 +180,7 @@ api::Users GetUsers(Backend& backend, Call& /*call*/, api::GetUsers& request) {
 }
 
 constexpr Route kRoutes[] = {
-    RouteOf<api::AuthenticateDevice, AuthenticateDevice>(nullptr, /*beginsOnNetwork=*/true),
+    RouteOf<api::AuthenticateDevice, AuthenticateDevice>(nullptr, Always),
     RouteOf<api::GetAccount, GetAccount>(),
     RouteOf<api::UpdateAccount, UpdateAccount>(),
     RouteOf<api::LinkDevice, LinkDevice>(),

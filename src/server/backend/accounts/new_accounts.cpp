@@ -1,7 +1,6 @@
 #include "server/backend/accounts/new_accounts.h"
 
 #include <algorithm>
-#include <bit>
 #include <unordered_map>
 #include <utility>
 
@@ -14,40 +13,16 @@ constexpr std::chrono::microseconds kGather{2'000};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
-// Calls `chunk(first, count)` for chunks of a power of two items, the largest first, so that a
-// connection prepares a few statements of each kind rather than one for every size of batch.
-template <class Chunk>
-void InChunks(size_t items, const Chunk& chunk) {
-    for (size_t first = 0; first < items;) {
-        const size_t count = std::bit_floor(std::min(items - first, kMostABatch));
-        chunk(first, count);
-        first += count;
-    }
-}
-
-// "(?, ?, ?)" for `count` values.
-std::string Placeholders(size_t count) {
-    std::string tuple = "(?";
-    for (size_t at = 1; at < count; ++at) {
-        tuple += ", ?";
-    }
-    return tuple + ")";
-}
-
 // The user of each device of the batch that has one, by the device's hash.
 std::unordered_map<std::string, std::string> Known(Transaction& transaction,
                                                    const std::vector<std::string>& hashes) {
+    std::vector<Value> values(hashes.begin(), hashes.end());
+    const std::string sql =
+        "SELECT id_hash, user_id FROM devices WHERE " + OneOf("id_hash", values);
     std::unordered_map<std::string, std::string> known;
-    InChunks(hashes.size(), [&](size_t first, size_t count) {
-        const std::vector<Value> values(
-            hashes.begin() + static_cast<std::ptrdiff_t>(first),
-            hashes.begin() + static_cast<std::ptrdiff_t>(first + count));
-        for (const Row& row : transaction.Query(
-                 "SELECT id_hash, user_id FROM devices WHERE id_hash IN " + Placeholders(count),
-                 values)) {
-            known.emplace(row.Text(0), row.Text(1));
-        }
-    });
+    for (const Row& row : transaction.Query(sql, values)) {
+        known.emplace(row.Text(0), row.Text(1));
+    }
     return known;
 }
 
@@ -65,7 +40,7 @@ void Inserts::WriteTo(Transaction& transaction) const {
     for (const Table& table : tables_) {
         const size_t columns = table.rows.front().size();
         const std::string tuple = Placeholders(columns);
-        InChunks(table.rows.size(), [&](size_t first, size_t count) {
+        InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
             std::string sql = "INSERT INTO " + std::string(table.into) + " VALUES " + tuple;
             std::vector<Value> values;
             values.reserve(count * columns);
@@ -82,45 +57,21 @@ void Inserts::WriteTo(Transaction& transaction) const {
 
 bool Inserts::empty() const { return tables_.empty(); }
 
-void NewAccounts::Run(Store& store, std::string deviceHash, Make make, Done done) {
-    {
-        const std::lock_guard lock(mutex_);
-        waiting_.push_back({.deviceHash = std::move(deviceHash),
-                            .make = std::move(make),
-                            .done = std::move(done)});
-        if (std::exchange(writing_, true)) {
-            // In the writer's next batch.
-            if (waiting_.size() == kMostABatch) {
-                full_.notify_one();
-            }
-            return;
-        }
-    }
-    toWorkers_([this, &store] { WriteQueued(store); });
-}
+NewAccounts::NewAccounts(Store& store, Runner toWorkers)
+    : batches_(
+          std::move(toWorkers),
+          [&store](std::vector<Pending>& batch) {
+              const bool made = Write(store, batch);
+              for (Pending& pending : batch) {
+                  pending.done(pending.error);
+              }
+              return made;
+          },
+          kGather, kMostABatch) {}
 
-void NewAccounts::WriteQueued(Store& store) {
-    std::unique_lock lock(mutex_);
-    for (bool made = false; !waiting_.empty();) {
-        if (made) {
-            full_.wait_for(lock, kGather, [&] { return waiting_.size() >= kMostABatch; });
-        }
-        std::vector<Pending> batch;
-        if (waiting_.size() <= kMostABatch) {
-            batch = std::exchange(waiting_, {});
-        } else {
-            batch.assign(std::make_move_iterator(waiting_.begin()),
-                         std::make_move_iterator(waiting_.begin() + kMostABatch));
-            waiting_.erase(waiting_.begin(), waiting_.begin() + kMostABatch);
-        }
-        lock.unlock();
-        made = Write(store, batch);
-        for (Pending& pending : batch) {
-            pending.done(pending.error);
-        }
-        lock.lock();
-    }
-    writing_ = false;
+void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
+    batches_.Add(
+        {.deviceHash = std::move(deviceHash), .make = std::move(make), .done = std::move(done)});
 }
 
 bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {

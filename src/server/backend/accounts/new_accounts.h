@@ -1,14 +1,12 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "server/backend/batches.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -42,16 +40,15 @@ private:
 
 class NewAccounts {
 public:
-    using Job = std::function<void()>;
-    using Runner = std::function<void(Job)>;
+    using Runner = Batches<int>::Runner;
     // Given the user of the device as the transaction found it, or none when the device has no
     // account. What it adds to `inserts` is written in the same transaction after the makes.
     using Make = std::function<void(Transaction&, const std::string* known, Inserts& inserts)>;
     // With the error that its make threw, or none once the account is durable. It throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 
-    // Batches are written through `toWorkers`, which runs work away from the caller's thread.
-    explicit NewAccounts(Runner toWorkers) : toWorkers_(std::move(toWorkers)) {}
+    // Batches are written to `store` through `toWorkers`.
+    NewAccounts(Store& store, Runner toWorkers);
 
     // Looks for the account of the device whose hash is `deviceHash`, then runs `make`, in a
     // transaction that it may share with the sign-ins of other devices, then `done`, on the thread
@@ -59,7 +56,7 @@ public:
     // it. A make may run more than once, so it sets all it gives each time. When the shared
     // transaction fails, each of its makes runs again alone, after a look of its own: one player's
     // refusal is never another's.
-    void Run(Store& store, std::string deviceHash, Make make, Done done);
+    void Run(std::string deviceHash, Make make, Done done);
 
 private:
     struct Pending {
@@ -69,15 +66,10 @@ private:
         std::exception_ptr error;
     };
 
-    void WriteQueued(Store& store);
     // Whether any of the batch made an account.
     static bool Write(Store& store, std::vector<Pending>& batch);
 
-    const Runner toWorkers_;
-    std::mutex mutex_;
-    std::condition_variable full_;  // a batch's worth waits
-    std::vector<Pending> waiting_;
-    bool writing_ = false;  // a worker writes what waits
+    Batches<Pending> batches_;
 };
 
 }  // namespace zidu::server
