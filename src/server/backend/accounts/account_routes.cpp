@@ -89,7 +89,7 @@ api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::Authenticate
     std::string deviceHash = Sha256Hex(request.id);
     backend.newAccounts.Run(
         deviceHash,
-        [device, deviceHash](Transaction&, const std::string* known, Inserts& inserts) {
+        [device, deviceHash](const std::string* known, Inserts& inserts) {
             MakeAccount(*device, known, inserts, deviceHash);
         },
         [&backend, device, finish = call.Later()](std::exception_ptr error) {

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/store/postgres_sql.h"
+
 namespace zidu::server {
 namespace {
 
@@ -13,14 +15,15 @@ constexpr std::chrono::microseconds kGather{2'000};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
-// The user of each device of the batch that has one, by the device's hash.
-std::unordered_map<std::string, std::string> Known(Transaction& transaction,
-                                                   const std::vector<std::string>& hashes) {
-    std::vector<Value> values(hashes.begin(), hashes.end());
-    const std::string sql =
-        "SELECT id_hash, user_id FROM devices WHERE " + OneOf("id_hash", values);
+// The statement that finds the users of the devices whose hashes `values` holds, and its values.
+std::string LookFor(std::vector<Value>& values) {
+    return "SELECT id_hash, user_id FROM devices WHERE " + OneOf("id_hash", values);
+}
+
+// The user of each device found, by the device's hash.
+std::unordered_map<std::string, std::string> Known(const Rows& rows) {
     std::unordered_map<std::string, std::string> known;
-    for (const Row& row : transaction.Query(sql, values)) {
+    for (const Row& row : rows) {
         known.emplace(row.Text(0), row.Text(1));
     }
     return known;
@@ -36,23 +39,46 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
     table->rows.push_back(std::move(row));
 }
 
-void Inserts::WriteTo(Transaction& transaction) const {
+std::vector<Inserts::Statement> Inserts::Statements() const {
+    std::vector<Statement> statements;
     for (const Table& table : tables_) {
         const size_t columns = table.rows.front().size();
         const std::string tuple = Placeholders(columns);
         InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
-            std::string sql = "INSERT INTO " + std::string(table.into) + " VALUES " + tuple;
-            std::vector<Value> values;
-            values.reserve(count * columns);
+            Statement& statement = statements.emplace_back(
+                Statement{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
+            statement.values.reserve(count * columns);
             for (size_t row = first; row < first + count; ++row) {
                 if (row > first) {
-                    sql += ", " + tuple;
+                    statement.sql += ", " + tuple;
                 }
-                values.insert(values.end(), table.rows[row].begin(), table.rows[row].end());
+                statement.values.insert(statement.values.end(), table.rows[row].begin(),
+                                        table.rows[row].end());
             }
-            transaction.Execute(sql, values);
         });
     }
+    return statements;
+}
+
+void Inserts::WriteTo(Transaction& transaction) const {
+    for (const Statement& statement : Statements()) {
+        transaction.Execute(statement.sql, statement.values);
+    }
+}
+
+void Inserts::Commit(Store& store) const {
+    if (store.engine() != Store::Engine::kPostgres) {
+        store.Transact([&](Transaction& transaction) { WriteTo(transaction); });
+        return;
+    }
+    std::vector<std::string> sqls;
+    std::vector<Value> values;
+    for (Statement& statement : Statements()) {
+        sqls.push_back(std::move(statement.sql));
+        values.insert(values.end(), std::make_move_iterator(statement.values.begin()),
+                      std::make_move_iterator(statement.values.end()));
+    }
+    store.Run(postgres::AsOneStatement(sqls), values);
 }
 
 bool Inserts::empty() const { return tables_.empty(); }
@@ -63,7 +89,9 @@ NewAccounts::NewAccounts(Store& store, Runner toWorkers)
           [&store](std::vector<Pending>& batch) {
               const bool made = Write(store, batch);
               for (Pending& pending : batch) {
-                  pending.done(pending.error);
+                  if (pending.done) {
+                      pending.done(pending.error);
+                  }
               }
               return made;
           },
@@ -75,26 +103,32 @@ void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
 }
 
 bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
-    bool made = false;
     if (batch.size() > 1) {
         try {
-            std::vector<std::string> hashes;
+            // The look is a statement of its own, so that a device that has an account is
+            // answered before the others' write, and the write holds only the inserts.
+            std::vector<Value> hashes;
             hashes.reserve(batch.size());
             for (const Pending& pending : batch) {
-                hashes.push_back(pending.deviceHash);
+                hashes.emplace_back(pending.deviceHash);
             }
-            store.Transact([&](Transaction& transaction) {
-                const auto known = Known(transaction, hashes);
-                Inserts inserts;
-                for (const Pending& pending : batch) {
-                    const auto found = known.find(pending.deviceHash);
-                    pending.make(transaction, found == known.end() ? nullptr : &found->second,
-                                 inserts);
+            const std::string look = LookFor(hashes);
+            const auto known = Known(store.Select(look, hashes));
+            Inserts inserts;
+            for (Pending& pending : batch) {
+                const auto found = known.find(pending.deviceHash);
+                pending.make(found == known.end() ? nullptr : &found->second, inserts);
+            }
+            for (Pending& pending : batch) {
+                if (known.contains(pending.deviceHash)) {
+                    std::exchange(pending.done, nullptr)(nullptr);
                 }
-                inserts.WriteTo(transaction);
-                made = !inserts.empty();
-            });
-            return made;
+            }
+            if (inserts.empty()) {
+                return false;
+            }
+            inserts.Commit(store);
+            return true;
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
         }
     }
@@ -102,14 +136,19 @@ bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     // its link to an account, which committed after the look: run again, it finds that account.
     // A second loss is a name that is taken.
     constexpr int kTriesAlone = 2;
+    bool made = false;
     for (Pending& pending : batch) {
+        if (!pending.done) {
+            continue;  // answered as found
+        }
         for (int tries = 1; tries <= kTriesAlone; ++tries) {
             try {
                 store.Transact([&](Transaction& transaction) {
-                    const auto known = Known(transaction, {pending.deviceHash});
+                    std::vector<Value> hash = {pending.deviceHash};
+                    const std::string look = LookFor(hash);
+                    const auto known = Known(transaction.Query(look, hash));
                     Inserts inserts;
-                    pending.make(transaction, known.empty() ? nullptr : &known.begin()->second,
-                                 inserts);
+                    pending.make(known.empty() ? nullptr : &known.begin()->second, inserts);
                     inserts.WriteTo(transaction);
                     made = made || !inserts.empty();
                 });

@@ -28,9 +28,17 @@ public:
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
     void WriteTo(Transaction& transaction) const;
+    // Writes them and commits, on PostgreSQL in one statement.
+    void Commit(Store& store) const;
     bool empty() const;
 
 private:
+    struct Statement {
+        std::string sql;
+        std::vector<Value> values;
+    };
+    std::vector<Statement> Statements() const;
+
     struct Table {
         std::string_view into;
         std::vector<std::vector<Value>> rows;
@@ -41,28 +49,31 @@ private:
 class NewAccounts {
 public:
     using Runner = Batches<int>::Runner;
-    // Given the user of the device as the transaction found it, or none when the device has no
-    // account. What it adds to `inserts` is written in the same transaction after the makes.
-    using Make = std::function<void(Transaction&, const std::string* known, Inserts& inserts)>;
-    // With the error that its make threw, or none once the account is durable. It throws nothing.
+    // Given the user of the device as the look found it, or none when the device has no account.
+    // What it adds to `inserts` is written in one transaction with what the others of its batch
+    // add.
+    using Make = std::function<void(const std::string* known, Inserts& inserts)>;
+    // With the error that its make threw, or none once the account is durable, or found. It
+    // throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 
     // Batches are written to `store` through `toWorkers`.
     NewAccounts(Store& store, Runner toWorkers);
 
-    // Looks for the account of the device whose hash is `deviceHash`, then runs `make`, in a
-    // transaction that it may share with the sign-ins of other devices, then `done`, on the thread
-    // of the worker that writes the batch. It waits for nothing, so the network thread may call
-    // it. A make may run more than once, so it sets all it gives each time. When the shared
-    // transaction fails, each of its makes runs again alone, after a look of its own: one player's
-    // refusal is never another's.
+    // Looks for the account of the device whose hash is `deviceHash`, in a statement that it may
+    // share with the sign-ins of other devices, then runs `make`, whose rows are written in a
+    // transaction shared likewise, then `done`, on the thread of the worker that writes the batch.
+    // It waits for nothing, so the network thread may call it. A make may run more than once, so
+    // it sets all it gives each time. When a make throws or the shared transaction fails, each
+    // make of the batch whose device was not found runs again alone, after a look of its own in
+    // its transaction: one player's refusal is never another's.
     void Run(std::string deviceHash, Make make, Done done);
 
 private:
     struct Pending {
         std::string deviceHash;
         Make make;
-        Done done;
+        Done done;  // none once told
         std::exception_ptr error;
     };
 
