@@ -17,10 +17,9 @@ namespace zidu::server::postgres {
 inline constexpr std::string_view kSnapshotOldest =
     "pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
 
-// Statements that write, as one: each but the last a part of its WITH, which PostgreSQL runs in
-// one transaction of their own, at one exchange with the database, where BEGIN, each statement and
-// COMMIT would be one each. The foreign keys of the whole are checked at its end, so that a row may
-// refer to one that an earlier part writes; a part must not read what another writes.
+// Statements that write, as one: each but the last a part of its WITH, which PostgreSQL runs as
+// one statement. The foreign keys of the whole are checked at its end, so that a row may refer to
+// one that an earlier part writes; every part reads the rows as they were before the statement.
 inline std::string AsOneStatement(const std::vector<std::string>& statements) {
     std::string sql;
     for (size_t part = 0; part + 1 < statements.size(); ++part) {

@@ -4,8 +4,6 @@
 #include <unordered_map>
 #include <utility>
 
-#include "server/store/postgres_sql.h"
-
 namespace zidu::server {
 namespace {
 
@@ -39,21 +37,21 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
     table->rows.push_back(std::move(row));
 }
 
-std::vector<Inserts::Statement> Inserts::Statements() const {
-    std::vector<Statement> statements;
+std::vector<Store::Write> Inserts::Statements() const {
+    std::vector<Store::Write> statements;
     for (const Table& table : tables_) {
         const size_t columns = table.rows.front().size();
         const std::string tuple = Placeholders(columns);
         InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
-            Statement& statement = statements.emplace_back(
-                Statement{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
-            statement.values.reserve(count * columns);
+            Store::Write& statement = statements.emplace_back(
+                Store::Write{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
+            statement.parameters.reserve(count * columns);
             for (size_t row = first; row < first + count; ++row) {
                 if (row > first) {
                     statement.sql += ", " + tuple;
                 }
-                statement.values.insert(statement.values.end(), table.rows[row].begin(),
-                                        table.rows[row].end());
+                statement.parameters.insert(statement.parameters.end(), table.rows[row].begin(),
+                                            table.rows[row].end());
             }
         });
     }
@@ -61,25 +59,12 @@ std::vector<Inserts::Statement> Inserts::Statements() const {
 }
 
 void Inserts::WriteTo(Transaction& transaction) const {
-    for (const Statement& statement : Statements()) {
-        transaction.Execute(statement.sql, statement.values);
+    for (const Store::Write& statement : Statements()) {
+        transaction.Execute(statement.sql, statement.parameters);
     }
 }
 
-void Inserts::Commit(Store& store) const {
-    if (store.engine() != Store::Engine::kPostgres) {
-        store.Transact([&](Transaction& transaction) { WriteTo(transaction); });
-        return;
-    }
-    std::vector<std::string> sqls;
-    std::vector<Value> values;
-    for (Statement& statement : Statements()) {
-        sqls.push_back(std::move(statement.sql));
-        values.insert(values.end(), std::make_move_iterator(statement.values.begin()),
-                      std::make_move_iterator(statement.values.end()));
-    }
-    store.Run(postgres::AsOneStatement(sqls), values);
-}
+void Inserts::Commit(Store& store) const { store.WriteTogether(Statements()); }
 
 bool Inserts::empty() const { return tables_.empty(); }
 

@@ -28,16 +28,12 @@ public:
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
     void WriteTo(Transaction& transaction) const;
-    // Writes them and commits, on PostgreSQL in one statement.
+    // Writes them and commits, as `Store::WriteTogether` does.
     void Commit(Store& store) const;
     bool empty() const;
 
 private:
-    struct Statement {
-        std::string sql;
-        std::vector<Value> values;
-    };
-    std::vector<Statement> Statements() const;
+    std::vector<Store::Write> Statements() const;
 
     struct Table {
         std::string_view into;
