@@ -8,8 +8,10 @@ namespace zidu::server {
 namespace {
 
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
-// beside the rest of a sign-in.
-constexpr std::chrono::microseconds kGather{2'000};
+// beside the rest of a sign-in. Every new player waits for it and for the write after it, so on
+// PostgreSQL, whose write and sync take longer, 2 ms put a sign-in's slowest hundredth near 10 ms,
+// where 1.5 ms cost the server a few microseconds a player more.
+constexpr std::chrono::microseconds kGather{1'500};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
