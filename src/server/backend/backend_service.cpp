@@ -41,9 +41,12 @@ BackendService::BackendService(const BackendSettings& settings, std::unique_ptr<
                    ? std::make_unique<ClusterFanout>(*store_, settings.database, realtime_,
                                                      toNetwork_, toWorkers_)
                    : nullptr),
-      backend_{*store_,    tokens_,   settings_,
-               titleData_, realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
-               boards_,    receipts_, newAccounts_} {
+      newAccounts_(*store_, toWorkers_),
+      statisticsReads_(*store_, toWorkers_),
+      backend_{*store_,         tokens_,   settings_,
+               titleData_,      realtime_, cluster_ ? static_cast<Fanout&>(*cluster_) : realtime_,
+               boards_,         receipts_, newAccounts_,
+               statisticsReads_} {
     // The game's `publicKey` setting must hold this to accept the store's receipts. A game on
     // the same computer reads it from the file.
     Log(fmt::format("Store receipts are signed by the public key {}", receipts_.publicKey()));
@@ -142,7 +145,7 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
         }
         call->userId = *user;
     }
-    if (route->beginsOnNetwork) {
+    if (route->beginsOnNetwork && route->beginsOnNetwork(*call)) {
         Begin(route, call, std::move(reply));
         return;
     }

@@ -11,6 +11,7 @@
 #include "server/backend/backend_limits.h"
 #include "server/backend/boards/boards.h"
 #include "server/backend/call.h"
+#include "server/backend/functions/statistics_reads.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/purchases/receipts.h"
 #include "server/backend/realtime/cluster_fanout.h"
@@ -105,6 +106,7 @@ private:
     // With PostgreSQL, other processes may hold the sockets that a push is for.
     std::unique_ptr<ClusterFanout> cluster_;
     NewAccounts newAccounts_;
+    StatisticsReads statisticsReads_;
     Backend backend_;
     std::unordered_map<std::string, Allowance> allowances_;  // by address
     std::atomic<bool> databaseAnswers_ = true;               // it did when it was opened

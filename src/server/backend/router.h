@@ -19,6 +19,7 @@ class Fanout;
 class Boards;
 class Receipts;
 class NewAccounts;
+class StatisticsReads;
 struct BackendSettings;
 
 // What a route may use. Each call runs on a worker thread: everything here is safe to share.
@@ -31,7 +32,8 @@ struct Backend {
     Fanout& fanout;      // the sockets of every process
     Boards& boards;
     const Receipts& receipts;
-    NewAccounts& newAccounts;  // written a batch at a time
+    NewAccounts& newAccounts;          // written a batch at a time
+    StatisticsReads& statisticsReads;  // read a batch at a time
 };
 
 // Reads the request as declared, checks the rights, runs one transaction and writes the answer
@@ -48,14 +50,17 @@ struct Route {
     // Whether the call reads or writes the store; a call that does not is answered at once on
     // the network thread, with no hop to a worker. None: it always does.
     bool (*usesStore)(const Backend& backend, const Call& call) = nullptr;
-    // A call whose work is queued and answered later from a worker: it begins on the network
-    // thread, waits for nothing, and takes its answer with `Call::Later()`.
-    bool beginsOnNetwork = false;
+    // Whether the call's work is queued and answered later from a worker: it begins on the network
+    // thread, waits for nothing, and takes its answer with `Call::Later()`. None: it never is.
+    bool (*beginsOnNetwork)(const Call& call) = nullptr;
 };
+
+// For the routes whose every call begins on the network thread.
+constexpr bool Always(const Call& /*call*/) { return true; }
 
 template <api::Call Request, Handler<Request> handle>
 constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr,
-                        bool beginsOnNetwork = false) {
+                        bool (*beginsOnNetwork)(const Call&) = nullptr) {
     return {.method = api::NameOf(Request::kCall.method),
             .pattern = Request::kCall.path,
             .needsSession = Request::kCall.signedIn,

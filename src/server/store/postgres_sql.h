@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What only PostgreSQL speaks, named for what it does, for the code that runs on PostgreSQL alone:
 // the processes that share one database, the fan-out of their pushes, the boards' look at what
@@ -15,6 +16,18 @@ namespace zidu::server::postgres {
 // is, as a bigint column: every transaction below it has ended, and the snapshot sees its writes.
 inline constexpr std::string_view kSnapshotOldest =
     "pg_snapshot_xmin(pg_current_snapshot())::text::bigint";
+
+// Statements that write, as one: each but the last a part of its WITH, which PostgreSQL runs as
+// one statement. The foreign keys of the whole are checked at its end, so that a row may refer to
+// one that an earlier part writes; every part reads the rows as they were before the statement.
+inline std::string AsOneStatement(const std::vector<std::string>& statements) {
+    std::string sql;
+    for (size_t part = 0; part + 1 < statements.size(); ++part) {
+        sql +=
+            fmt::format("{}written{} AS ({})", part == 0 ? "WITH " : ", ", part, statements[part]);
+    }
+    return (sql.empty() ? "" : sql + " ") + statements.back();
+}
 
 // As one statement of its own: wakes the listeners of the channel named by its first parameter
 // with the text of its second, at a commit that waits for no disk, for a notice that is worth

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "server/store/pool.h"
+#include "server/store/postgres_sql.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -238,6 +239,16 @@ public:
             });
         });
         return rows;
+    }
+
+    void WriteTogether(const std::vector<Write>& writes) override {
+        std::vector<std::string> statements;
+        std::vector<Value> parameters;
+        for (const Write& write : writes) {
+            statements.push_back(write.sql);
+            parameters.insert(parameters.end(), write.parameters.begin(), write.parameters.end());
+        }
+        Run(postgres::AsOneStatement(statements), parameters);
     }
 
     bool Answers() override try {

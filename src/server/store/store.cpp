@@ -66,6 +66,14 @@ Rows Store::Run(std::string_view sql, const std::vector<Value>& parameters) {
     return rows;
 }
 
+void Store::WriteTogether(const std::vector<Write>& writes) {
+    Transact([&](Transaction& transaction) {
+        for (const Write& write : writes) {
+            transaction.Execute(write.sql, write.parameters);
+        }
+    });
+}
+
 Rows Store::Select(std::string_view sql, const std::vector<Value>& parameters) {
     Rows rows;
     Read([&](Transaction& transaction) { rows = transaction.Query(sql, parameters); });

@@ -104,6 +104,14 @@ public:
     // One statement that only reads committed data, as Read would run it alone: SQLite gives it
     // the snapshot of its own statement, without BEGIN and COMMIT.
     virtual Rows Select(std::string_view sql, const std::vector<Value>& parameters = {});
+    // Statements that only write, committed together as Transact commits: on PostgreSQL as one
+    // statement, one exchange with the database where BEGIN, each and COMMIT would be one each.
+    // A row may refer to one that an earlier statement writes; none may read what another writes.
+    struct Write {
+        std::string sql;
+        std::vector<Value> parameters;
+    };
+    virtual void WriteTogether(const std::vector<Write>& writes);
     // Whether the database answers now.
     virtual bool Answers() = 0;
     // Once the schema is up to date: opens what the first calls would, where that is cheap.

@@ -22,9 +22,9 @@ TEST(BackendServiceTest, AReplyIsLetGoOnTheNetworkThreadHoweverLateItsWorkerEnds
         [&](BackendService::Job job) { workers.push_back(std::move(job)); },
         [&](BackendService::Job job) { network.push_back(std::move(job)); });
 
-    // A new device's account is written by the worker, which answers from there, later; the
-    // device's next sign-in is answered as the route returns.
-    for (const char* sign : {"answered later", "answered at once"}) {
+    // A device's sign-in is answered by the worker that writes its batch, later: the first makes
+    // its account, the next finds it.
+    for (const char* sign : {"made", "found"}) {
         SCOPED_TRACE(sign);
         bool onNetwork = false;
         bool answered = false;

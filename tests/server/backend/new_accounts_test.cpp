@@ -48,7 +48,7 @@ private:
 // sign-in is told once, the batches stay within their bound, and a refusal stays its own.
 TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn) {
     CountingStore store;
-    NewAccounts accounts;
+    NewAccounts accounts(store, [](const std::function<void()>& job) { job(); });
     constexpr int kBurst = 150;
     constexpr int kRefused = 70;  // in the second batch
     std::vector<int> told(kBurst + 1);
@@ -61,8 +61,8 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     };
     bool arrived = false;
     accounts.Run(
-        store,
-        [&](Transaction&, bool, Inserts& inserts) {
+        "device-0",
+        [&](const std::string*, Inserts& inserts) {
             inserts.Add("accounts (id)", {std::int64_t{0}});
             if (std::exchange(arrived, true)) {
                 return;
@@ -70,8 +70,8 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
             // The rest arrive meanwhile, on other calls' threads in the server.
             for (int index = 1; index <= kBurst; ++index) {
                 accounts.Run(
-                    store,
-                    [index](Transaction&, bool, Inserts& inserts) {
+                    "device-" + std::to_string(index),
+                    [index](const std::string*, Inserts& inserts) {
                         if (index == kRefused) {
                             throw std::runtime_error("the user name is taken");
                         }
@@ -100,7 +100,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
 }
 
 // The rows of a batch go to each engine as statements of many rows, in the order of the tables'
-// first rows: a device refers to its user.
+// first rows, on PostgreSQL all in one: a device refers to its user.
 TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
     QTemporaryDir folder;
     std::optional<PostgresDatabase> database;
@@ -111,16 +111,14 @@ TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
         const auto store = OpenStore(postgres ? database->address() : "",
                                      folder.filePath(postgres ? "p" : "s").toStdString(), 2);
         constexpr int kUsers = 11;  // chunks of 8, 2 and 1
-        store->Transact([&](Transaction& transaction) {
-            Inserts inserts;
-            for (int user = 0; user < kUsers; ++user) {
-                const std::string id = "user-" + std::to_string(user);
-                inserts.Add("users (id, username, create_ms, update_ms)",
-                            {id, "name-" + id, std::int64_t{user}, std::int64_t{user}});
-                inserts.Add("devices (id_hash, user_id)", {"device-" + id, id});
-            }
-            inserts.WriteTo(transaction);
-        });
+        Inserts inserts;
+        for (int user = 0; user < kUsers; ++user) {
+            const std::string id = "user-" + std::to_string(user);
+            inserts.Add("users (id, username, create_ms, update_ms)",
+                        {id, "name-" + id, std::int64_t{user}, std::int64_t{user}});
+            inserts.Add("devices (id_hash, user_id)", {"device-" + id, id});
+        }
+        inserts.Commit(*store);
         const Rows rows = store->Run(
             "SELECT users.username, users.create_ms FROM devices JOIN users ON users.id = "
             "devices.user_id WHERE devices.id_hash = ?",

@@ -49,9 +49,8 @@ api::SignedIn Signed(Backend& backend, std::int64_t nowMs, const std::string& us
             .created = created};
 }
 
-// What a new device's sign-in gives and is given, shared with the batch that writes it.
-struct NewDevice {
-    std::string deviceHash;
+// What a device's sign-in gives and is given, shared with the batch that writes it.
+struct DeviceSignIn {
     bool create = true;
     std::string wantedName;
     std::int64_t nowMs = 0;
@@ -59,18 +58,14 @@ struct NewDevice {
     bool created = false;
 };
 
-// The account of a device, if it has one; else made, unless the device asked for none. The sign-in
-// found none a moment ago, so among others a make adds its rows at once: a device that got one
-// meanwhile breaks the shared transaction on its key, and its make run alone looks first.
-void MakeAccount(NewDevice& device, Transaction& transaction, bool shared, Inserts& inserts) {
+// The account that the batch found for the device; else made, unless the device asked for none.
+void MakeAccount(DeviceSignIn& device, const std::string* known, Inserts& inserts,
+                 const std::string& deviceHash) {
     device.userId.clear();
     device.created = false;
-    if (!shared || !device.create) {
-        if (const auto known = transaction.QueryOne("SELECT user_id FROM devices WHERE id_hash = ?",
-                                                    {device.deviceHash})) {
-            device.userId = known->Text(0);
-            return;
-        }
+    if (known) {
+        device.userId = *known;
+        return;
     }
     if (!device.create) {
         throw ApiError(api::Code::kNotFound, "No account has this device");
@@ -80,30 +75,22 @@ void MakeAccount(NewDevice& device, Transaction& transaction, bool shared, Inser
     const std::string name = device.wantedName.empty() ? device.userId : device.wantedName;
     inserts.Add("users (id, username, create_ms, update_ms)",
                 {device.userId, name, device.nowMs, device.nowMs});
-    inserts.Add("devices (id_hash, user_id)", {device.deviceHash, device.userId});
+    inserts.Add("devices (id_hash, user_id)", {deviceHash, device.userId});
     device.created = true;
 }
 
+// Begins on the network thread: the batch of sign-ins looks for the device and answers.
 api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::AuthenticateDevice& request) {
     if (!SameKey(call.request.serverKey, backend.settings.serverKey)) {
         throw ApiError(api::Code::kUnauthenticated, "The server key is not this server's");
     }
-    auto device = std::make_shared<NewDevice>(NewDevice{.deviceHash = Sha256Hex(request.id),
-                                                        .create = request.create,
-                                                        .wantedName = request.username,
-                                                        .nowMs = call.nowMs});
-    // A returning player, the usual case, waits for no writer; a new one is looked for again in
-    // the writing transaction, since another call may have made the account meanwhile.
-    if (const Rows known = backend.store.Select("SELECT user_id FROM devices WHERE id_hash = ?",
-                                                {device->deviceHash});
-        !known.empty()) {
-        return Signed(backend, call.nowMs, known.front().Text(0), /*created=*/false);
-    }
-    // The answer waits for the batch, and the worker goes on to other calls.
+    auto device = std::make_shared<DeviceSignIn>(DeviceSignIn{
+        .create = request.create, .wantedName = request.username, .nowMs = call.nowMs});
+    std::string deviceHash = Sha256Hex(request.id);
     backend.newAccounts.Run(
-        backend.store,
-        [device](Transaction& transaction, bool shared, Inserts& inserts) {
-            MakeAccount(*device, transaction, shared, inserts);
+        deviceHash,
+        [device, deviceHash](const std::string* known, Inserts& inserts) {
+            MakeAccount(*device, known, inserts, deviceHash);
         },
         [&backend, device, finish = call.Later()](std::exception_ptr error) {
             std::string answer;
@@ -193,7 +180,7 @@ api::Users GetUsers(Backend& backend, Call& /*call*/, api::GetUsers& request) {
 }
 
 constexpr Route kRoutes[] = {
-    RouteOf<api::AuthenticateDevice, AuthenticateDevice>(),
+    RouteOf<api::AuthenticateDevice, AuthenticateDevice>(nullptr, Always),
     RouteOf<api::GetAccount, GetAccount>(),
     RouteOf<api::UpdateAccount, UpdateAccount>(),
     RouteOf<api::LinkDevice, LinkDevice>(),

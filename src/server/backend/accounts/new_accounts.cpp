@@ -1,17 +1,33 @@
 #include "server/backend/accounts/new_accounts.h"
 
 #include <algorithm>
-#include <bit>
+#include <unordered_map>
 #include <utility>
 
 namespace zidu::server {
 namespace {
 
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
-// beside the rest of a sign-in.
-constexpr std::chrono::microseconds kGather{2'000};
+// beside the rest of a sign-in. Every new player waits for it and for the write after it, so on
+// PostgreSQL, whose write and sync take longer, 2 ms put a sign-in's slowest hundredth near 10 ms,
+// where 1.5 ms cost the server a few microseconds a player more.
+constexpr std::chrono::microseconds kGather{1'500};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
+
+// The statement that finds the users of the devices whose hashes `values` holds, and its values.
+std::string LookFor(std::vector<Value>& values) {
+    return "SELECT id_hash, user_id FROM devices WHERE " + OneOf("id_hash", values);
+}
+
+// The user of each device found, by the device's hash.
+std::unordered_map<std::string, std::string> Known(const Rows& rows) {
+    std::unordered_map<std::string, std::string> known;
+    for (const Row& row : rows) {
+        known.emplace(row.Text(0), row.Text(1));
+    }
+    return known;
+}
 
 }  // namespace
 
@@ -23,77 +39,83 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
     table->rows.push_back(std::move(row));
 }
 
-void Inserts::WriteTo(Transaction& transaction) const {
+std::vector<Store::Write> Inserts::Statements() const {
+    std::vector<Store::Write> statements;
     for (const Table& table : tables_) {
         const size_t columns = table.rows.front().size();
-        std::string tuple = "(?";
-        for (size_t column = 1; column < columns; ++column) {
-            tuple += ", ?";
-        }
-        tuple += ")";
-        // Chunks of a power of two rows, so that a connection prepares a few statements of each
-        // table rather than one for every size of batch.
-        for (size_t first = 0; first < table.rows.size();) {
-            const size_t count = std::bit_floor(std::min(table.rows.size() - first, kMostABatch));
-            std::string sql = "INSERT INTO " + std::string(table.into) + " VALUES " + tuple;
-            std::vector<Value> values;
-            values.reserve(count * columns);
+        const std::string tuple = Placeholders(columns);
+        InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
+            Store::Write& statement = statements.emplace_back(
+                Store::Write{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
+            statement.parameters.reserve(count * columns);
             for (size_t row = first; row < first + count; ++row) {
                 if (row > first) {
-                    sql += ", " + tuple;
+                    statement.sql += ", " + tuple;
                 }
-                values.insert(values.end(), table.rows[row].begin(), table.rows[row].end());
+                statement.parameters.insert(statement.parameters.end(), table.rows[row].begin(),
+                                            table.rows[row].end());
             }
-            transaction.Execute(sql, values);
-            first += count;
-        }
+        });
+    }
+    return statements;
+}
+
+void Inserts::WriteTo(Transaction& transaction) const {
+    for (const Store::Write& statement : Statements()) {
+        transaction.Execute(statement.sql, statement.parameters);
     }
 }
 
-void NewAccounts::Run(Store& store, Make make, Done done) {
-    std::unique_lock lock(mutex_);
-    waiting_.push_back({.make = std::move(make), .done = std::move(done)});
-    if (writing_) {
-        // In the writer's next batch.
-        if (waiting_.size() == kMostABatch) {
-            full_.notify_one();
-        }
-        return;
-    }
-    writing_ = true;
-    for (bool following = false; !waiting_.empty(); following = true) {
-        if (following) {
-            full_.wait_for(lock, kGather, [&] { return waiting_.size() >= kMostABatch; });
-        }
-        std::vector<Pending> batch;
-        if (waiting_.size() <= kMostABatch) {
-            batch = std::exchange(waiting_, {});
-        } else {
-            batch.assign(std::make_move_iterator(waiting_.begin()),
-                         std::make_move_iterator(waiting_.begin() + kMostABatch));
-            waiting_.erase(waiting_.begin(), waiting_.begin() + kMostABatch);
-        }
-        lock.unlock();
-        Write(store, batch);
-        for (Pending& pending : batch) {
-            pending.done(pending.error);
-        }
-        lock.lock();
-    }
-    writing_ = false;
+void Inserts::Commit(Store& store) const { store.WriteTogether(Statements()); }
+
+bool Inserts::empty() const { return tables_.empty(); }
+
+NewAccounts::NewAccounts(Store& store, Runner toWorkers)
+    : batches_(
+          std::move(toWorkers),
+          [&store](std::vector<Pending>& batch) {
+              const bool made = Write(store, batch);
+              for (Pending& pending : batch) {
+                  if (pending.done) {
+                      pending.done(pending.error);
+                  }
+              }
+              return made;
+          },
+          kGather, kMostABatch) {}
+
+void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
+    batches_.Add(
+        {.deviceHash = std::move(deviceHash), .make = std::move(make), .done = std::move(done)});
 }
 
-void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
+bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     if (batch.size() > 1) {
         try {
-            store.Transact([&](Transaction& transaction) {
-                Inserts inserts;
-                for (const Pending& pending : batch) {
-                    pending.make(transaction, /*shared=*/true, inserts);
+            // The look is a statement of its own, so that a device that has an account is
+            // answered before the others' write, and the write holds only the inserts.
+            std::vector<Value> hashes;
+            hashes.reserve(batch.size());
+            for (const Pending& pending : batch) {
+                hashes.emplace_back(pending.deviceHash);
+            }
+            const std::string look = LookFor(hashes);
+            const auto known = Known(store.Select(look, hashes));
+            Inserts inserts;
+            for (Pending& pending : batch) {
+                const auto found = known.find(pending.deviceHash);
+                pending.make(found == known.end() ? nullptr : &found->second, inserts);
+            }
+            for (Pending& pending : batch) {
+                if (known.contains(pending.deviceHash)) {
+                    std::exchange(pending.done, nullptr)(nullptr);
                 }
-                inserts.WriteTo(transaction);
-            });
-            return;
+            }
+            if (inserts.empty()) {
+                return false;
+            }
+            inserts.Commit(store);
+            return true;
         } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
         }
     }
@@ -101,13 +123,21 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     // its link to an account, which committed after the look: run again, it finds that account.
     // A second loss is a name that is taken.
     constexpr int kTriesAlone = 2;
+    bool made = false;
     for (Pending& pending : batch) {
+        if (!pending.done) {
+            continue;  // answered as found
+        }
         for (int tries = 1; tries <= kTriesAlone; ++tries) {
             try {
                 store.Transact([&](Transaction& transaction) {
+                    std::vector<Value> hash = {pending.deviceHash};
+                    const std::string look = LookFor(hash);
+                    const auto known = Known(transaction.Query(look, hash));
                     Inserts inserts;
-                    pending.make(transaction, /*shared=*/false, inserts);
+                    pending.make(known.empty() ? nullptr : &known.begin()->second, inserts);
                     inserts.WriteTo(transaction);
+                    made = made || !inserts.empty();
                 });
                 pending.error = nullptr;
                 break;
@@ -119,6 +149,7 @@ void NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
             }
         }
     }
+    return made;
 }
 
 }  // namespace zidu::server

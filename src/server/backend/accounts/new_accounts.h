@@ -1,22 +1,22 @@
 #pragma once
 
-#include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <functional>
-#include <mutex>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "server/backend/batches.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
 
-// The accounts of new devices are written together: sign-ins that arrive while one transaction
-// is being written go into the next, so a burst of new players costs one durable write a batch
-// rather than one a player. No sign-in waits on a thread for its batch: the thread that writes
-// one goes on with the next while there is one, and tells each sign-in of its own. A batch that
-// follows another at once, in a burst, first gathers for a moment: a durable write costs the
+// The sign-ins by device are answered together: those that arrive while one transaction is being
+// written go into the next, whose one statement looks for all of their devices, so a burst of new
+// players costs one durable write a batch rather than one a player, and a sign-in no hop to a
+// worker of its own. No sign-in waits on a thread for its batch: the worker that writes one goes
+// on with the next while there is one, and tells each sign-in of its own. A batch that follows
+// another that made accounts, in a burst, first gathers for a moment: a durable write costs the
 // server more than that wait costs a new player, once.
 // The rows that the makes of one transaction insert, written once all of them ran: each table's as
 // a statement of many rows, so that a batch costs a few statements rather than some a player (on
@@ -28,8 +28,13 @@ public:
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
     void WriteTo(Transaction& transaction) const;
+    // Writes them and commits, as `Store::WriteTogether` does.
+    void Commit(Store& store) const;
+    bool empty() const;
 
 private:
+    std::vector<Store::Write> Statements() const;
+
     struct Table {
         std::string_view into;
         std::vector<std::vector<Value>> rows;
@@ -39,31 +44,39 @@ private:
 
 class NewAccounts {
 public:
-    // Told whether its transaction is shared with other makes, whose failure writes each again
-    // alone. What it adds to `inserts` is written in the same transaction after the makes.
-    using Make = std::function<void(Transaction&, bool shared, Inserts& inserts)>;
-    // With the error that its make threw, or none once the account is durable. It throws nothing.
+    using Runner = Batches<int>::Runner;
+    // Given the user of the device as the look found it, or none when the device has no account.
+    // What it adds to `inserts` is written in one transaction with what the others of its batch
+    // add.
+    using Make = std::function<void(const std::string* known, Inserts& inserts)>;
+    // With the error that its make threw, or none once the account is durable, or found. It
+    // throws nothing.
     using Done = std::function<void(std::exception_ptr error)>;
 
-    // Runs `make` in a transaction that it may share with the makes of other calls, then `done`,
-    // on this thread or on that of the call that writes the batch. A make may run more than once,
-    // so it sets all it gives each time. When the shared transaction fails, each of its makes runs
-    // again alone: one player's refusal is never another's.
-    void Run(Store& store, Make make, Done done);
+    // Batches are written to `store` through `toWorkers`.
+    NewAccounts(Store& store, Runner toWorkers);
+
+    // Looks for the account of the device whose hash is `deviceHash`, in a statement that it may
+    // share with the sign-ins of other devices, then runs `make`, whose rows are written in a
+    // transaction shared likewise, then `done`, on the thread of the worker that writes the batch.
+    // It waits for nothing, so the network thread may call it. A make may run more than once, so
+    // it sets all it gives each time. When a make throws or the shared transaction fails, each
+    // make of the batch whose device was not found runs again alone, after a look of its own in
+    // its transaction: one player's refusal is never another's.
+    void Run(std::string deviceHash, Make make, Done done);
 
 private:
     struct Pending {
+        std::string deviceHash;
         Make make;
-        Done done;
+        Done done;  // none once told
         std::exception_ptr error;
     };
 
-    static void Write(Store& store, std::vector<Pending>& batch);
+    // Whether any of the batch made an account.
+    static bool Write(Store& store, std::vector<Pending>& batch);
 
-    std::mutex mutex_;
-    std::condition_variable full_;  // a batch's worth waits
-    std::vector<Pending> waiting_;
-    bool writing_ = false;
+    Batches<Pending> batches_;
 };
 
 }  // namespace zidu::server

@@ -106,7 +106,7 @@ api::BoardListing ListAroundOwner(Backend& backend, Call& call,
 bool ReadUsesStore(const Backend& backend, const Call& /*call*/) { return backend.boards.Behind(); }
 
 constexpr Route kRoutes[] = {
-    RouteOf<api::WriteBoardRecord, WriteRecord>(nullptr, /*beginsOnNetwork=*/true),
+    RouteOf<api::WriteBoardRecord, WriteRecord>(nullptr, Always),
     RouteOf<api::ListBoardRecords, ListRecords>(ReadUsesStore),
     RouteOf<api::ListBoardRecordsAroundOwner, ListAroundOwner>(ReadUsesStore),
 };

@@ -2,6 +2,7 @@
 
 #include "protocol/backend/functions.h"
 #include "server/backend/accounts/users.h"
+#include "server/backend/functions/statistics_reads.h"
 #include "server/backend/functions/title_data.h"
 #include "server/backend/router.h"
 
@@ -45,9 +46,28 @@ std::string GetUserData(Backend&, Call& call, const Json& payload) {
     return Quoted("{}");
 }
 
+// The answer of a function whose payload comes later, from the worker that read it: taken once
+// the function's own checks have passed, for it answers the call from then on.
+std::function<void(std::exception_ptr, std::string)> AnswerLater(Call& call, std::string_view id) {
+    return [id, finish = call.Later()](std::exception_ptr error, std::string payload) {
+        std::string answer;
+        if (!error) {
+            answer = api::Encode(
+                api::FunctionAnswer{.id = std::string(id), .payload = {{}, std::move(payload)}});
+        }
+        finish(error, std::move(answer));
+    };
+}
+
+// Read in a batch with those of the other players who sign in meanwhile.
 std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
     RequireOwnUser(payload, call);
-    return Quoted(Statistics(backend.store.Select(kStatisticsOf, {call.userId})).dump());
+    backend.statisticsReads.Read(
+        call.userId, [answer = AnswerLater(call, "get_user_statistics")](std::exception_ptr error,
+                                                                         const Json& statistics) {
+            answer(error, error ? std::string() : Quoted(statistics.dump()));
+        });
+    return {};
 }
 
 // The updates are totals, which replace the stored ones.
@@ -99,19 +119,31 @@ struct NamedFunction {
     std::string_view id;
     Function run;
     bool usesStore;
+    // It queues its work, and begins on the network thread.
+    bool beginsOnNetwork = false;
 };
 
 constexpr NamedFunction kFunctions[] = {
     {"get_title_data", GetTitleData, false},
     {"get_user_Data", GetUserData, false},
-    {"get_user_statistics", GetUserStatistics, true},
+    {"get_user_statistics", GetUserStatistics, true, true},
     {"update_user_statistics", UpdateUserStatistics, true},
     {"update_group_metadata", UpdateGroupMetadata, true},
 };
 
-bool FunctionUsesStore(const Backend& /*backend*/, const Call& call) {
+const NamedFunction* FunctionOf(const Call& call) {
     const auto* function = std::ranges::find(kFunctions, call.captures.at(0), &NamedFunction::id);
-    return function == std::end(kFunctions) || function->usesStore;
+    return function == std::end(kFunctions) ? nullptr : function;
+}
+
+bool FunctionUsesStore(const Backend& /*backend*/, const Call& call) {
+    const NamedFunction* function = FunctionOf(call);
+    return !function || function->usesStore;
+}
+
+bool FunctionBeginsOnNetwork(const Call& call) {
+    const NamedFunction* function = FunctionOf(call);
+    return function && function->beginsOnNetwork;
 }
 
 // The answer's payload is the function's JSON text, written as text: the title data, the largest,
@@ -130,7 +162,7 @@ api::FunctionAnswer CallFunction(Backend& backend, Call& call, api::CallFunction
 }
 
 constexpr Route kRoutes[] = {
-    RouteOf<api::CallFunction, CallFunction>(FunctionUsesStore),
+    RouteOf<api::CallFunction, CallFunction>(FunctionUsesStore, FunctionBeginsOnNetwork),
 };
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "server/backend/functions/statistics_reads.h"
+
+#include <unordered_map>
+
+namespace zidu::server {
+namespace {
+
+// A burst's worth of players signing in, as the sign-ins' batches gather; a read waits for it
+// little beside a sign-in's own write.
+constexpr std::chrono::microseconds kGather{2'000};
+constexpr size_t kMostABatch = 64;
+
+}  // namespace
+
+StatisticsReads::StatisticsReads(Store& store, Runner toWorkers)
+    : batches_(
+          std::move(toWorkers),
+          [&store](std::vector<Pending>& batch) {
+              ReadAll(store, batch);
+              return true;
+          },
+          kGather, kMostABatch) {}
+
+void StatisticsReads::Read(std::string userId, Done done) {
+    batches_.Add({.userId = std::move(userId), .done = std::move(done)});
+}
+
+void StatisticsReads::ReadAll(Store& store, std::vector<Pending>& batch) {
+    // Each user once, though a player with two devices may read twice at once.
+    std::unordered_map<std::string, Json> read;
+    std::vector<Value> users;
+    users.reserve(batch.size());
+    for (const Pending& pending : batch) {
+        if (read.emplace(pending.userId, Json::object()).second) {
+            users.emplace_back(pending.userId);
+        }
+    }
+    std::exception_ptr error;
+    try {
+        const std::string sql =
+            "SELECT user_id, name, value FROM statistics WHERE " + OneOf("user_id", users);
+        for (const Row& row : store.Select(sql, users)) {
+            read[row.Text(0)][row.Text(1)] = row.Int(2);
+        }
+    } catch (...) {
+        error = std::current_exception();
+    }
+    for (Pending& pending : batch) {
+        pending.done(error, error ? Json() : read[pending.userId]);
+    }
+}
+
+}  // namespace zidu::server

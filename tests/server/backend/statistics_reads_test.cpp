@@ -1,0 +1,64 @@
+#include "server/backend/functions/statistics_reads.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/harness/postgres_database.h"
+
+namespace zidu::server {
+namespace {
+
+// Reads that queue while none is under way go as one statement of all their users, padded to a
+// power of two: each reader hears their own, a user read twice is read once, and one with no
+// statistics hears of none, on both engines.
+TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
+    QTemporaryDir folder;
+    std::optional<PostgresDatabase> database;
+    for (const bool postgres : {false, true}) {
+        SCOPED_TRACE(postgres ? "PostgreSQL" : "SQLite");
+        if (postgres) {
+            database.emplace();
+        }
+        const auto store = OpenStore(postgres ? database->address() : "",
+                                     folder.filePath(postgres ? "p" : "s").toStdString(), 2);
+        store->Transact([](Transaction& transaction) {
+            for (const char* user : {"a", "b", "c", "d", "e"}) {
+                transaction.Execute(
+                    "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, 0, 0)",
+                    {std::string(user), std::string(user)});
+            }
+            for (const auto& [user, name, value] : {std::tuple{"a", "wins", 3},
+                                                    {"a", "coins", -7},
+                                                    {"c", "wins", 1},
+                                                    {"e", "level", 12}}) {
+                transaction.Execute(
+                    "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?)",
+                    {std::string(user), std::string(name), std::int64_t{value}});
+            }
+        });
+        std::vector<std::function<void()>> jobs;
+        StatisticsReads reads(*store, [&](std::function<void()> job) { jobs.push_back(job); });
+        const std::vector<std::string> readers = {"a", "b", "a", "c", "d", "e"};
+        std::vector<Json> heard(readers.size());
+        for (size_t index = 0; index < readers.size(); ++index) {
+            reads.Read(readers[index],
+                       [&, index](std::exception_ptr error, const Json& statistics) {
+                           EXPECT_FALSE(error);
+                           heard[index] = statistics;
+                       });
+        }
+        ASSERT_EQ(jobs.size(), 1U);
+        jobs.front()();
+        const Json a = {{"coins", -7}, {"wins", 3}};
+        EXPECT_EQ(heard,
+                  (std::vector<Json>{
+                      a, Json::object(), a, {{"wins", 1}}, Json::object(), {{"level", 12}}}));
+    }
+}
+
+}  // namespace
+}  // namespace zidu::server
