@@ -204,7 +204,7 @@ Item {
     }
 
     // The shop and the profile.
-    ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml" }
+    ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml"; kept: ["store"] }
     StorePurchasePopup {}
     BuyItemPopup {
         onBuyRequested: input.OnClickBuyItem()
@@ -222,7 +222,7 @@ Item {
     }
 
     // The boards.
-    ViewHost { id: boards; category: "Landing"; name: "Leaderboard"; source: "Zidu/Social/boards/Leaderboard.qml" }
+    ViewHost { id: boards; category: "Landing"; name: "Leaderboard"; source: "Zidu/Social/boards/Leaderboard.qml"; kept: ["current"] }
     ViewHost { category: "Popup"; name: "LeaderboardReport"; source: "Zidu/Social/boards/LeaderboardReportPopup.qml" }
     ViewHost { category: "Leaderboard"; name: "Reward"; source: "Zidu/Social/boards/LeaderboardRewardPopup.qml" }
     // The clans.

@@ -23,8 +23,10 @@ UiView& ViewHost::Build() {
             fmt::format("{}/{} has no scene to be built from or no place", id_.category, id_.name));
     }
     // In the host's own context, as a scene in place would be: its objects end with the scene's.
+    QVariantMap given = properties();
+    given.insert(left_);
     auto* built = qobject_cast<UiView*>(
-        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), properties()));
+        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), given));
     if (built == nullptr || built->Id() != id_) {
         throw std::logic_error(
             fmt::format("{}/{} is built as another view", id_.category, id_.name));
@@ -45,6 +47,9 @@ UiView& ViewHost::Build() {
 void ViewHost::LetGo() {
     if (!view_ || view_->isVisible()) {
         return;
+    }
+    for (const QString& name : kept()) {
+        left_.insert(name, view_->property(name.toUtf8()));
     }
     Navigation::instance().Forget(*view_);
     view_->Destroy();

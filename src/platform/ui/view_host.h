@@ -28,6 +28,9 @@ class ViewHost : public View {
     // What a view built from `source` is given as it is made: the objects of the scene that it
     // needs, which a file of its own cannot name.
     ZIDU_PROPERTY(QVariantMap, properties)
+    // The names of the view's properties that hold what the player chose, not what the world holds,
+    // as a screen's chosen tab: a view built anew takes them up as the last one was left.
+    ZIDU_PROPERTY(QStringList, kept)
     // The view's own, and false while it is not built.
     ZIDU_PROPERTY(bool, shown)
 
@@ -51,6 +54,8 @@ private:
 
     ViewId id_;
     QPointer<UiView> view_;
+    // The `kept` properties of the view let go.
+    QVariantMap left_;
     Tween lingering_;
 };
 

@@ -45,5 +45,21 @@ TEST_F(ViewHostTest, AHostedScreenIsBuiltWhenFirstShownAndLetGoOnceLeftAWhile) {
     EXPECT_EQ(player.Item("UserDetails.nickname").property("text"), "Shirin 7");
 }
 
+// The tab that the player chose is no part of the world: the host keeps it for the view built anew.
+TEST_F(ViewHostTest, AScreenBuiltAnewShowsTheTabThePlayerLeftItOn) {
+    player.Launch();
+    for (const auto& [screen, tabs] :
+         {std::pair{"TabBar.shop", "Shop.tabs"}, {"TabBar.leaderboard", "Leaderboard.tabs"}}) {
+        player.Tap(screen);
+        player.Tap(QString("%1.2").arg(tabs));
+        ASSERT_EQ(player.Item(tabs).property("current"), 2) << screen;
+        player.Tap("TabBar.home");
+        simulation.Wait(ViewHost::kLinger + 1s);
+        ASSERT_FALSE(Built(tabs));
+        player.Tap(screen);
+        EXPECT_EQ(player.Item(tabs).property("current"), 2) << screen;
+    }
+}
+
 }  // namespace
 }  // namespace zidu
