@@ -131,12 +131,18 @@ Item {
             onChosen: Signals.Send(Signals.ClanTab)
         }
     }
-    SettingsPopup {
-        onMusicSwitched: on => input.OnClickMusicSwitch(on)
-        onSfxSwitched: on => input.OnClickSFXSwitch(on)
-        onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
-        onEnglishChosen: input.ChangeLanguageToEnglish()
-        onPersianChosen: input.ChangeLanguageToPersian()
+    FlagsView {}
+    ViewHost {
+        category: "Popup"
+        name: "Settings"
+
+        SettingsPopup {
+            onMusicSwitched: on => input.OnClickMusicSwitch(on)
+            onSfxSwitched: on => input.OnClickSFXSwitch(on)
+            onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
+            onEnglishChosen: input.ChangeLanguageToEnglish()
+            onPersianChosen: input.ChangeLanguageToPersian()
+        }
     }
     ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
     ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
