@@ -14,7 +14,8 @@ import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
 // view in a ViewHost is built only once it is shown: those that read what they show as they are made.
-// A host that names its view's file loads the view's types then too, not with this scene.
+// A host that names its view's file loads the view's types then too, not with this scene. What hears
+// the world ask for a hosted view stands beside its host, in this scene, as it must hear it unbuilt.
 Item {
     InputService { id: input }
 
@@ -152,21 +153,33 @@ Item {
     // Choosing and finding a match.
     MainMenuView {}
     OnlineGameBtn { id: onlineGame }
-    OfflineMaps {
-        onBotLevelChosen: level => {
-            switch (level) {
-            case 1: return input.OnClickSelectBotLevel1();
-            case 2: return input.OnClickSelectBotLevel2();
-            case 3: return input.OnClickSelectBotLevel3();
+    ViewHost {
+        category: "Landing"
+        name: "OfflineMaps"
+
+        OfflineMaps {
+            onBotLevelChosen: level => {
+                switch (level) {
+                case 1: return input.OnClickSelectBotLevel1();
+                case 2: return input.OnClickSelectBotLevel2();
+                case 3: return input.OnClickSelectBotLevel3();
+                }
             }
+            onPlayRequested: input.StartOfflineGame()
         }
-        onPlayRequested: input.StartOfflineGame()
     }
     ViewHost { category: "Landing"; name: "OnlineMaps"; source: "Zidu/Match/maps/OnlineMaps.qml" }
-    SelectBooster {
-        onXpToggled: input.OnClickXPBooster()
-        onTrophyToggled: input.OnClickTrophyBooster()
-        onPlayRequested: input.OnClickPlayOnline()
+    SelectBoosterView { id: boosterChoice }
+    ViewHost {
+        category: "Landing"
+        name: "SelectBooster"
+
+        SelectBooster {
+            mapId: boosterChoice.mapId
+            onXpToggled: input.OnClickXPBooster()
+            onTrophyToggled: input.OnClickTrophyBooster()
+            onPlayRequested: input.OnClickPlayOnline()
+        }
     }
     ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
     ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
@@ -176,17 +189,31 @@ Item {
             Signals.Send(Signals.ShowOnlineMaps);
         }
     }
-    ComingSoonNotice {}
+    ComingSoonView {}
+    ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
     ServerCheck {}
-    NoInternetNotice {}
+    NoIternetView {}
+    ViewHost { category: "Popup"; name: "NoInternet"; source: "Zidu/Match/flow/views/NoInternetNotice.qml" }
     ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }
-    ResumePopup {
-        onRejoinRequested: input.OnClickReconnect()
-        onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
+    ReconectView {}
+    ViewHost {
+        category: "Popup"
+        name: "Resume"
+
+        ResumePopup {
+            onRejoinRequested: input.OnClickReconnect()
+            onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
+        }
     }
     ViewHost { category: "Popup"; name: "Rejoining"; source: "Zidu/Match/flow/views/RejoiningPopup.qml" }
-    ConnectionProblemNotice {
-        onConfirmed: input.OnClickBackToMainMenu()
+    ConnectionLostView {}
+    ViewHost {
+        category: "Popup"
+        name: "ConnectionProblem"
+
+        ConnectionProblemNotice {
+            onConfirmed: input.OnClickBackToMainMenu()
+        }
     }
 
     // The table.
@@ -215,8 +242,14 @@ Item {
     BuyItemPopup {
         onBuyRequested: input.OnClickBuyItem()
     }
-    NotEnoughCurrencyPopup {
-        onConfirmed: input.NotEnoughMoney_GoToShop()
+    NotEnoughCurrencyView {}
+    ViewHost {
+        category: "Popup"
+        name: "NotEnoughCurrency"
+
+        NotEnoughCurrencyPopup {
+            onConfirmed: input.NotEnoughMoney_GoToShop()
+        }
     }
     ViewHost { category: "Popup"; name: "PackNotBought"; source: "Zidu/Economy/shop/PackNotBoughtNotice.qml" }
     BackendUserIdView { id: userId }

@@ -19,7 +19,7 @@ TEST_F(ViewHostTest, AHostedScreenIsBuiltWhenFirstShownAndLetGoOnceLeftAWhile) {
     player.Launch();
     EXPECT_FALSE(Built("UserDetails"));
     EXPECT_FALSE(Built("ClanReport")) << "a popup";
-    EXPECT_TRUE(Built("OfflineMaps")) << "not hosted";
+    EXPECT_TRUE(Built("TopBar")) << "not hosted";
 
     player.Tap("TabBar.clan");
     ASSERT_TRUE(player.Shows("Clan"));
