@@ -147,7 +147,7 @@ Item {
     }
     ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
     ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
-    ForceOptionalUpdatePopup {}
+    ViewHost { category: "Popup"; name: "ForceOptionalUpdate"; source: "Zidu/Backend/update/ForceOptionalUpdatePopup.qml" }
     TooltipLayer {}
 
     // Choosing and finding a match.
@@ -238,9 +238,17 @@ Item {
 
     // The shop and the profile.
     ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml"; kept: ["store"] }
-    StorePurchasePopup {}
-    BuyItemPopup {
-        onBuyRequested: input.OnClickBuyItem()
+    StorePurchaseOpener { active: !storePurchase.built }
+    ViewHost { id: storePurchase; category: "Popup"; name: "StorePurchase"; source: "Zidu/Monetisation/store/StorePurchasePopup.qml" }
+    BuyItemOpener { active: !buyItem.built }
+    ViewHost {
+        id: buyItem
+        category: "Popup"
+        name: "BuyItem"
+
+        BuyItemPopup {
+            onBuyRequested: input.OnClickBuyItem()
+        }
     }
     NotEnoughCurrencyView {}
     ViewHost {

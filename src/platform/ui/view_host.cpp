@@ -33,6 +33,7 @@ UiView& ViewHost::Build() {
     }
     built->stackAfter(this);
     view_ = built;
+    set_built(true);
     connect(built, &UiView::shownChanged, this, [this] {
         set_shown(view_->shown());
         if (view_->shown()) {
@@ -54,6 +55,7 @@ void ViewHost::LetGo() {
     Navigation::instance().Forget(*view_);
     view_->Destroy();
     view_ = nullptr;
+    set_built(false);
 }
 
 }  // namespace zidu

@@ -33,6 +33,7 @@ class ViewHost : public View {
     ZIDU_PROPERTY(QStringList, kept)
     // The view's own, and false while it is not built.
     ZIDU_PROPERTY(bool, shown)
+    ZIDU_PROPERTY(bool, built)
 
 public:
     // Long enough that going back and forth between screens builds none of them anew.
