@@ -183,10 +183,15 @@ Item {
     }
     ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
     ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
-    MatchFound {
-        onCancelRequested: {
-            input.OnClickCancelMatchFound();
-            Signals.Send(Signals.ShowOnlineMaps);
+    ViewHost {
+        category: "Landing"
+        name: "MatchFound"
+
+        MatchFound {
+            onCancelRequested: {
+                input.OnClickCancelMatchFound();
+                Signals.Send(Signals.ShowOnlineMaps);
+            }
         }
     }
     ComingSoonView {}
