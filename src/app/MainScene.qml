@@ -14,7 +14,8 @@ import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
 // view in a ViewHost is built only once it is shown: those that read what they show as they are made.
-// A host that names its view's file loads the view's types then too, not with this scene.
+// A host that names its view's file loads the view's types then too, not with this scene. What hears
+// the world ask for a hosted view stands beside its host, in this scene, as it must hear it unbuilt.
 Item {
     InputService { id: input }
 
@@ -131,56 +132,93 @@ Item {
             onChosen: Signals.Send(Signals.ClanTab)
         }
     }
-    SettingsPopup {
-        onMusicSwitched: on => input.OnClickMusicSwitch(on)
-        onSfxSwitched: on => input.OnClickSFXSwitch(on)
-        onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
-        onEnglishChosen: input.ChangeLanguageToEnglish()
-        onPersianChosen: input.ChangeLanguageToPersian()
+    FlagsView {}
+    ViewHost {
+        category: "Popup"
+        name: "Settings"
+
+        SettingsPopup {
+            onMusicSwitched: on => input.OnClickMusicSwitch(on)
+            onSfxSwitched: on => input.OnClickSFXSwitch(on)
+            onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
+            onEnglishChosen: input.ChangeLanguageToEnglish()
+            onPersianChosen: input.ChangeLanguageToPersian()
+        }
     }
     ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
     ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
-    ForceOptionalUpdatePopup {}
+    ViewHost { category: "Popup"; name: "ForceOptionalUpdate"; source: "Zidu/Backend/update/ForceOptionalUpdatePopup.qml" }
     TooltipLayer {}
 
     // Choosing and finding a match.
     MainMenuView {}
     OnlineGameBtn { id: onlineGame }
-    OfflineMaps {
-        onBotLevelChosen: level => {
-            switch (level) {
-            case 1: return input.OnClickSelectBotLevel1();
-            case 2: return input.OnClickSelectBotLevel2();
-            case 3: return input.OnClickSelectBotLevel3();
+    ViewHost {
+        category: "Landing"
+        name: "OfflineMaps"
+
+        OfflineMaps {
+            onBotLevelChosen: level => {
+                switch (level) {
+                case 1: return input.OnClickSelectBotLevel1();
+                case 2: return input.OnClickSelectBotLevel2();
+                case 3: return input.OnClickSelectBotLevel3();
+                }
             }
+            onPlayRequested: input.StartOfflineGame()
         }
-        onPlayRequested: input.StartOfflineGame()
     }
     ViewHost { category: "Landing"; name: "OnlineMaps"; source: "Zidu/Match/maps/OnlineMaps.qml" }
-    SelectBooster {
-        onXpToggled: input.OnClickXPBooster()
-        onTrophyToggled: input.OnClickTrophyBooster()
-        onPlayRequested: input.OnClickPlayOnline()
+    SelectBoosterView { id: boosterChoice }
+    ViewHost {
+        category: "Landing"
+        name: "SelectBooster"
+
+        SelectBooster {
+            mapId: boosterChoice.mapId
+            onXpToggled: input.OnClickXPBooster()
+            onTrophyToggled: input.OnClickTrophyBooster()
+            onPlayRequested: input.OnClickPlayOnline()
+        }
     }
     ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
     ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
-    MatchFound {
-        onCancelRequested: {
-            input.OnClickCancelMatchFound();
-            Signals.Send(Signals.ShowOnlineMaps);
+    ViewHost {
+        category: "Landing"
+        name: "MatchFound"
+
+        MatchFound {
+            onCancelRequested: {
+                input.OnClickCancelMatchFound();
+                Signals.Send(Signals.ShowOnlineMaps);
+            }
         }
     }
-    ComingSoonNotice {}
+    ComingSoonView {}
+    ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
     ServerCheck {}
-    NoInternetNotice {}
+    NoIternetView {}
+    ViewHost { category: "Popup"; name: "NoInternet"; source: "Zidu/Match/flow/views/NoInternetNotice.qml" }
     ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }
-    ResumePopup {
-        onRejoinRequested: input.OnClickReconnect()
-        onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
+    ReconectView {}
+    ViewHost {
+        category: "Popup"
+        name: "Resume"
+
+        ResumePopup {
+            onRejoinRequested: input.OnClickReconnect()
+            onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
+        }
     }
     ViewHost { category: "Popup"; name: "Rejoining"; source: "Zidu/Match/flow/views/RejoiningPopup.qml" }
-    ConnectionProblemNotice {
-        onConfirmed: input.OnClickBackToMainMenu()
+    ConnectionLostView {}
+    ViewHost {
+        category: "Popup"
+        name: "ConnectionProblem"
+
+        ConnectionProblemNotice {
+            onConfirmed: input.OnClickBackToMainMenu()
+        }
     }
 
     // The table.
@@ -204,13 +242,27 @@ Item {
     }
 
     // The shop and the profile.
-    ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml" }
-    StorePurchasePopup {}
-    BuyItemPopup {
-        onBuyRequested: input.OnClickBuyItem()
+    ViewHost { id: shop; category: "Landing"; name: "Shop"; source: "Zidu/Economy/shop/Shop.qml"; kept: ["store"] }
+    StorePurchaseOpener { active: !storePurchase.built }
+    ViewHost { id: storePurchase; category: "Popup"; name: "StorePurchase"; source: "Zidu/Monetisation/store/StorePurchasePopup.qml" }
+    BuyItemOpener { active: !buyItem.built }
+    ViewHost {
+        id: buyItem
+        category: "Popup"
+        name: "BuyItem"
+
+        BuyItemPopup {
+            onBuyRequested: input.OnClickBuyItem()
+        }
     }
-    NotEnoughCurrencyPopup {
-        onConfirmed: input.NotEnoughMoney_GoToShop()
+    NotEnoughCurrencyView {}
+    ViewHost {
+        category: "Popup"
+        name: "NotEnoughCurrency"
+
+        NotEnoughCurrencyPopup {
+            onConfirmed: input.NotEnoughMoney_GoToShop()
+        }
     }
     ViewHost { category: "Popup"; name: "PackNotBought"; source: "Zidu/Economy/shop/PackNotBoughtNotice.qml" }
     BackendUserIdView { id: userId }
@@ -222,7 +274,7 @@ Item {
     }
 
     // The boards.
-    ViewHost { id: boards; category: "Landing"; name: "Leaderboard"; source: "Zidu/Social/boards/Leaderboard.qml" }
+    ViewHost { id: boards; category: "Landing"; name: "Leaderboard"; source: "Zidu/Social/boards/Leaderboard.qml"; kept: ["current"] }
     ViewHost { category: "Popup"; name: "LeaderboardReport"; source: "Zidu/Social/boards/LeaderboardReportPopup.qml" }
     ViewHost { category: "Leaderboard"; name: "Reward"; source: "Zidu/Social/boards/LeaderboardRewardPopup.qml" }
     // The clans.

@@ -5,7 +5,7 @@
 namespace zidu {
 
 void CurrentGameVersionView::OnCreate() {
-    core().OnAny<CurrentGameVersion>(*this, [this](const CurrentGameVersion& current) {
+    core().Follow<CurrentGameVersion>(*this, [this](const CurrentGameVersion& current) {
         set_version(QString::fromStdString(current.version));
     });
 }

@@ -6,8 +6,16 @@ namespace zidu {
 
 void AnyView::classBegin() {
     SceneView::classBegin();
-    if (auto& views = ZiduViewService::instance(engine()); !views.sceneLoaded) {
-        views.anyViews.emplace_back(this);
+    auto& views = ZiduViewService::instance(engine());
+    std::erase(views.anyViews, nullptr);
+    views.anyViews.emplace_back(this);
+    late_ = views.sceneLoaded;
+}
+
+void AnyView::componentComplete() {
+    SceneView::componentComplete();
+    if (late_) {
+        Guard([this] { CreateAnyView(); });
     }
 }
 

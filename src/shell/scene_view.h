@@ -23,12 +23,17 @@ class AnyView : public SceneView {
     QML_ANONYMOUS
 
 public:
-    // Subscribe to the game world here. For the views that the main scene is loaded with, it runs
-    // when the scene starts and again after each reset.
+    // Subscribe to the game world here. It runs when the scene starts, or as the view is made once
+    // it has, and again after each reset.
     virtual void CreateAnyView() {}
 
 protected:
     void classBegin() override;
+    void componentComplete() override;
+
+private:
+    // Made after the scene started, as a view built when first shown is.
+    bool late_ = false;
 };
 
 }  // namespace zidu

@@ -30,7 +30,7 @@ struct ZiduViewService : Singleton<ZiduViewService> {
     // The hakem badges and the turn timers.
     std::vector<PlayerLinkedView*> objectLinkToPlayer;
 
-    // In the order of the scene.
+    // In the order of the scene, then of their making.
     std::vector<QPointer<AnyView>> anyViews;
     bool sceneLoaded = false;
 };

@@ -49,7 +49,10 @@ void ForceOptionalUpdateService::ShowSignal() { SendSignal(showSignal); }
 void ForceOptionalUpdateService::HideSignal() { SendSignal(hideSignal); }
 
 void ForceOptionalUpdateHolderReference::OnCreate() {
-    ForceOptionalUpdateService::instance(engine()).holder = this;
+    ForceOptionalUpdateService& service = ForceOptionalUpdateService::instance(engine());
+    service.holder = this;
+    // Made after the popup was asked for, it shows the panel of the update due then.
+    Activate(service.type);
 }
 
 void ForceOptionalUpdateHolderReference::Activate(UpdateTypeEnum type) {

@@ -1,5 +1,4 @@
 import QtQuick
-import Zidu.Economy
 import Zidu.Platform
 
 // Its button raises confirmed(), which leads to the shop's packs.
@@ -11,6 +10,4 @@ Notice {
     tintIcon: false
     text: qsTrId("shop.notEnough.text")
     buttonText: qsTrId("shop.notEnough.go")
-
-    NotEnoughCurrencyView {}
 }

@@ -15,9 +15,23 @@ constexpr Seconds kSettle = 0.7s;
 
 }  // namespace
 
+void BuyItemOpener::OnCreate() {
+    core().OnAny<ItemDetailforBuy>(*this, [this] {
+        if (active()) {
+            SendSignal(Signals::ShowBuyItemView);
+        }
+    });
+}
+
 void BuyItemView::OnCreate() {
-    core().OnAny<ItemDetailforBuy>(*this,
-                                   [this](const ItemDetailforBuy& item) { Offer(item.value); });
+    core().OnAny<ItemDetailforBuy>(*this, [this](const ItemDetailforBuy& item) {
+        Offer(item.value);
+        SendSignal(Signals::ShowBuyItemView);
+    });
+    // Built as the offer opens it.
+    if (const auto* item = core().Find<ItemDetailforBuy>()) {
+        Offer(item->value);
+    }
     core().OnAny<BuyItemIsSuccessFully>(*this, [this] { Celebrate(); });
     core().OnAny<BuyItemIsRefused>(*this, [this] { set_progress(Refused); });
 }
@@ -28,7 +42,6 @@ void BuyItemView::Offer(const std::string& key) {
     set_celebrating(false);
     set_progress(Offered);
     set_itemKey(QString::fromStdString(key));
-    SendSignal(Signals::ShowBuyItemView);
 }
 
 void BuyItemView::Celebrate() {

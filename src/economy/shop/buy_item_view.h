@@ -4,7 +4,18 @@
 
 namespace zidu {
 
-// The buy popup: the item on offer, and how its purchase went.
+// Opens the buy popup when an item is put on offer while the popup is not built; a built one's
+// view takes the offer first and opens itself.
+class BuyItemOpener : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, active, true)
+
+protected:
+    void OnCreate() override;
+};
+
+// The buy popup: the item on offer, the one already when it is made, and how its purchase went.
 class BuyItemView : public SceneView {
     Q_OBJECT
     QML_ELEMENT

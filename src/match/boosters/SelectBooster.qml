@@ -7,6 +7,9 @@ import Zidu.Shell
 MapsPage {
     id: root
 
+    // The map that was picked.
+    property int mapId
+
     signal xpToggled
     signal trophyToggled
     signal playRequested
@@ -14,14 +17,12 @@ MapsPage {
     name: "SelectBooster"
     title: qsTrId("boosters.title")
 
-    SelectBoosterView { id: pick }
-
     Loader {
         anchors { fill: parent; margins: Theme.margin; topMargin: root.contentTop; bottomMargin: 60 }
         active: root.seen
 
         sourceComponent: Item {
-            PickedMap { id: map; width: parent.width; mapId: pick.mapId }
+            PickedMap { id: map; width: parent.width; mapId: root.mapId }
             Label {
                 id: hint
                 anchors.top: map.bottom

@@ -50,9 +50,9 @@ void MapView::Refresh() {
 }
 
 void BotLevelView::OnCreate() {
-    core().OnAny<BotLevel1>(*this, [this] { set_level(1); });
-    core().OnAny<BotLevel2>(*this, [this] { set_level(2); });
-    core().OnAny<BotLevel3>(*this, [this] { set_level(3); });
+    core().Follow<BotLevel1>(*this, [this] { set_level(1); });
+    core().Follow<BotLevel2>(*this, [this] { set_level(2); });
+    core().Follow<BotLevel3>(*this, [this] { set_level(3); });
 }
 
 }  // namespace zidu

@@ -18,17 +18,33 @@ QString GroupedDigits(std::int64_t number) {
 
 }  // namespace
 
+void StorePurchaseOpener::OnCreate() {
+    if (auto* manager = PurchaseManager::TryInstance(engine())) {
+        manager->questionChanged.Subscribe(*this, [this, manager] {
+            Guard([this, manager] {
+                if (active() && manager->question()) {
+                    SendSignal(Signals::ShowStorePurchase);
+                }
+            });
+        });
+    }
+}
+
 void StorePurchaseSheet::OnCreate() {
     if (auto* manager = PurchaseManager::TryInstance(engine())) {
         manager->questionChanged.Subscribe(*this, [this] { Guard([this] { Show(); }); });
+        Read();
     }
 }
 
 void StorePurchaseSheet::Show() {
+    SendSignal(Read() ? Signals::ShowStorePurchase : Signals::HideStorePurchase);
+}
+
+bool StorePurchaseSheet::Read() {
     const auto& question = PurchaseManager::instance(engine()).question();
     if (!question) {
-        SendSignal(Signals::HideStorePurchase);
-        return;
+        return false;
     }
     const std::string& id = question->productId;
     set_productId(QString::fromStdString(id));
@@ -51,7 +67,7 @@ void StorePurchaseSheet::Show() {
     set_amount(product != nullptr && !product->payout.empty()
                    ? GroupedDigits(product->payout.front().amount)
                    : QString());
-    SendSignal(Signals::ShowStorePurchase);
+    return true;
 }
 
 void StorePurchaseSheet::Confirm() {

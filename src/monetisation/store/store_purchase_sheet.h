@@ -4,8 +4,19 @@
 
 namespace zidu {
 
+// Opens the purchase sheet when the store asks the player while the sheet is not built; a built one
+// reads the question first and opens itself, and closes on the answer.
+class StorePurchaseOpener : public SceneView {
+    Q_OBJECT
+    QML_ELEMENT
+    ZIDU_PROPERTY(bool, active, true)
+
+protected:
+    void OnCreate() override;
+};
+
 // The store's purchase sheet: the product and its price, marked as a test purchase, to confirm or
-// cancel. It opens when the store asks the player and closes on the answer.
+// cancel. Made as the store asks, it shows that question, and the next as it comes.
 class StorePurchaseSheet : public SceneView {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +36,8 @@ protected:
 
 private:
     void Show();
+    // Whether the store is asking.
+    bool Read();
 };
 
 }  // namespace zidu

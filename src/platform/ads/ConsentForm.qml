@@ -13,41 +13,49 @@ Rectangle {
 
     ConsentFormView { id: consent }
 
-    MouseArea { anchors.fill: parent }
-    Panel {
-        anchors.centerIn: parent
-        width: parent.width - 120
-        height: column.height + 120
+    // Built only while it shows: most runs never show it.
+    Loader {
+        anchors.fill: parent
+        active: consent.shown
 
-        Column {
-            id: column
-            anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60 }
-            spacing: 40
+        sourceComponent: Item {
+            MouseArea { anchors.fill: parent }
+            Panel {
+                anchors.centerIn: parent
+                width: parent.width - 120
+                height: column.height + 120
 
-            Label {
-                width: parent.width
-                text: qsTrId("ads.consent.title")
-                size: Theme.titleSize
-                color: Theme.pale
-            }
-            Label {
-                width: parent.width
-                text: qsTrId("ads.consent.text")
-                lines: 6
-                color: Theme.ivory
-            }
-            Button {
-                objectName: "ConsentForm.agree"
-                width: parent.width
-                text: qsTrId("ads.consent.agree")
-                onClicked: consent.Answer(true)
-            }
-            Button {
-                objectName: "ConsentForm.decline"
-                width: parent.width
-                tone: Theme.teal
-                text: qsTrId("ads.consent.decline")
-                onClicked: consent.Answer(false)
+                Column {
+                    id: column
+                    anchors { left: parent.left; right: parent.right; top: parent.top; margins: 60 }
+                    spacing: 40
+
+                    Label {
+                        width: parent.width
+                        text: qsTrId("ads.consent.title")
+                        size: Theme.titleSize
+                        color: Theme.pale
+                    }
+                    Label {
+                        width: parent.width
+                        text: qsTrId("ads.consent.text")
+                        lines: 6
+                        color: Theme.ivory
+                    }
+                    Button {
+                        objectName: "ConsentForm.agree"
+                        width: parent.width
+                        text: qsTrId("ads.consent.agree")
+                        onClicked: consent.Answer(true)
+                    }
+                    Button {
+                        objectName: "ConsentForm.decline"
+                        width: parent.width
+                        tone: Theme.teal
+                        text: qsTrId("ads.consent.decline")
+                        onClicked: consent.Answer(false)
+                    }
+                }
             }
         }
     }

@@ -23,14 +23,17 @@ UiView& ViewHost::Build() {
             fmt::format("{}/{} has no scene to be built from or no place", id_.category, id_.name));
     }
     // In the host's own context, as a scene in place would be: its objects end with the scene's.
+    QVariantMap given = properties();
+    given.insert(left_);
     auto* built = qobject_cast<UiView*>(
-        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), properties()));
+        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), given));
     if (built == nullptr || built->Id() != id_) {
         throw std::logic_error(
             fmt::format("{}/{} is built as another view", id_.category, id_.name));
     }
     built->stackAfter(this);
     view_ = built;
+    set_built(true);
     connect(built, &UiView::shownChanged, this, [this] {
         set_shown(view_->shown());
         if (view_->shown()) {
@@ -46,9 +49,13 @@ void ViewHost::LetGo() {
     if (!view_ || view_->isVisible()) {
         return;
     }
+    for (const QString& name : kept()) {
+        left_.insert(name, view_->property(name.toUtf8()));
+    }
     Navigation::instance().Forget(*view_);
     view_->Destroy();
     view_ = nullptr;
+    set_built(false);
 }
 
 }  // namespace zidu

@@ -10,9 +10,10 @@ namespace zidu {
 // A place in a scene for a named view that is built when the navigation first shows it, not with
 // the scene, and let go, pictures and all, once it has stayed hidden for `kLinger`. A view built
 // later hears nothing of what happened before it, so only one that reads what it shows as it is
-// made, or while it is shown, may be hosted; one that must hear the world's events while hidden
-// belongs in the scene itself. The built view stands beside the host, in its place among the
-// scene's items, so that it is drawn in the same order as it would be there.
+// made, or while it is shown, may be hosted; what must hear the world's events while it is not
+// built, as the one that asks for it, belongs in the scene itself. The built view stands beside the
+// host, in its place among the scene's items, so that it is drawn in the same order as it would be
+// there.
 class ViewHost : public View {
     Q_OBJECT
     QML_ELEMENT
@@ -28,8 +29,14 @@ class ViewHost : public View {
     // What a view built from `source` is given as it is made: the objects of the scene that it
     // needs, which a file of its own cannot name.
     ZIDU_PROPERTY(QVariantMap, properties)
+    // The names of the view's properties that hold what the player chose, not what the world holds,
+    // as a screen's chosen tab: a view built anew takes them up as the last one was left.
+    ZIDU_PROPERTY(QStringList, kept)
     // The view's own, and false while it is not built.
     ZIDU_PROPERTY(bool, shown)
+    // Whether the view is built now: one that asks for it while it is built may leave the asking
+    // to the view, which then takes in the news first.
+    ZIDU_PROPERTY(bool, built)
 
 public:
     // Long enough that going back and forth between screens builds none of them anew.
@@ -51,6 +58,8 @@ private:
 
     ViewId id_;
     QPointer<UiView> view_;
+    // The `kept` properties of the view let go.
+    QVariantMap left_;
     Tween lingering_;
 };
 

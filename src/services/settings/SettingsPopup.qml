@@ -48,7 +48,7 @@ Popup {
     }
 
     // Each language is named in itself and keeps its side, for whoever cannot read the other.
-    FlagsView {
+    Item {
         width: parent.width
         height: 128
 

@@ -4,7 +4,7 @@
 
 namespace zidu {
 
-// The language choice. It tells the core world which language the game began in.
+// Tells the core world which language the game began in.
 class FlagsView : public SceneView {
     Q_OBJECT
     QML_ELEMENT

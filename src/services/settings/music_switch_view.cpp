@@ -5,10 +5,10 @@
 namespace zidu {
 
 void MusicSwitchView::OnCreate() {
-    core().OnAny<MusicState>(*this,
-                             [this](const MusicState& state) { set_music(state.value != 0); });
-    core().OnAny<SFXState>(*this, [this](const SFXState& state) { set_sfx(state.value != 0); });
-    core().OnAny<Haptics>(*this, [this](const Haptics& state) { set_haptics(state.value != 0); });
+    core().Follow<MusicState>(*this,
+                              [this](const MusicState& state) { set_music(state.value != 0); });
+    core().Follow<SFXState>(*this, [this](const SFXState& state) { set_sfx(state.value != 0); });
+    core().Follow<Haptics>(*this, [this](const Haptics& state) { set_haptics(state.value != 0); });
 }
 
 }  // namespace zidu

@@ -19,7 +19,7 @@ TEST_F(ViewHostTest, AHostedScreenIsBuiltWhenFirstShownAndLetGoOnceLeftAWhile) {
     player.Launch();
     EXPECT_FALSE(Built("UserDetails"));
     EXPECT_FALSE(Built("ClanReport")) << "a popup";
-    EXPECT_TRUE(Built("OfflineMaps")) << "not hosted";
+    EXPECT_TRUE(Built("TopBar")) << "not hosted";
 
     player.Tap("TabBar.clan");
     ASSERT_TRUE(player.Shows("Clan"));
@@ -43,6 +43,22 @@ TEST_F(ViewHostTest, AHostedScreenIsBuiltWhenFirstShownAndLetGoOnceLeftAWhile) {
     player.Tap("TopBar.profile");
     ASSERT_TRUE(player.Shows("UserDetails"));
     EXPECT_EQ(player.Item("UserDetails.nickname").property("text"), "Shirin 7");
+}
+
+// The tab that the player chose is no part of the world: the host keeps it for the view built anew.
+TEST_F(ViewHostTest, AScreenBuiltAnewShowsTheTabThePlayerLeftItOn) {
+    player.Launch();
+    for (const auto& [screen, tabs] :
+         {std::pair{"TabBar.shop", "Shop.tabs"}, {"TabBar.leaderboard", "Leaderboard.tabs"}}) {
+        player.Tap(screen);
+        player.Tap(QString("%1.2").arg(tabs));
+        ASSERT_EQ(player.Item(tabs).property("current"), 2) << screen;
+        player.Tap("TabBar.home");
+        simulation.Wait(ViewHost::kLinger + 1s);
+        ASSERT_FALSE(Built(tabs));
+        player.Tap(screen);
+        EXPECT_EQ(player.Item(tabs).property("current"), 2) << screen;
+    }
 }
 
 }  // namespace

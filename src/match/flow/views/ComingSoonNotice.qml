@@ -1,5 +1,4 @@
 import QtQuick
-import Zidu.Match
 import Zidu.Platform
 
 Notice {
@@ -8,6 +7,4 @@ Notice {
     title: qsTrId("comingSoon.title")
     icon: "icons/lock"
     text: qsTrId("comingSoon.text")
-
-    ComingSoonView {}
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Zidu.Match
 import Zidu.Platform
 
 // What lies behind it cannot go on, so its only way out is the button's.
@@ -13,6 +12,4 @@ Notice {
     closable: false
     handlesBack: true
     onBackRequested: confirmed()
-
-    ConnectionLostView {}
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Zidu.Match
 import Zidu.Platform
 
 Notice {
@@ -8,6 +7,4 @@ Notice {
     title: qsTrId("noInternet.title")
     icon: "icons/wifi_off"
     text: qsTrId("noInternet.text")
-
-    NoIternetView {}
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Zidu.Match
 import Zidu.Platform
 
 // Offers the match that the last run left unfinished. It wants an answer, so going back gives none.
@@ -15,7 +14,6 @@ Popup {
     closable: false
     handlesBack: true
 
-    ReconectView {}
     Art {
         anchors.horizontalCenter: parent.horizontalCenter
         width: 180

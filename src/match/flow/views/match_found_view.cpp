@@ -11,11 +11,12 @@ void MatchFoundView::OnCreate() {
     const auto followCancel = [this] { set_canCancel(core().Has<CanCancelMatchMaking>()); };
     core().OnAny<CanCancelMatchMaking>(*this, followCancel);
     core().OnAnyRemoved<CanCancelMatchMaking>(*this, followCancel);
-    core().OnAny<SelectedMap>(*this, [this](const SelectedMap& map) { set_mapId(map.value); });
+    followCancel();
+    core().Follow<SelectedMap>(*this, [this](const SelectedMap& map) { set_mapId(map.value); });
 }
 
 void MatchFoundView::CreateAnyView() {
-    set_found(false);
+    set_found(game().Has<MatchFound>());
     set_secondsSearching(0);
     game().OnAny<MatchFound>(*this, [this] { set_found(true); });
     game().OnAny<Timer>(*this, [this](GameEntity entity, const Timer& timer) {
