@@ -197,10 +197,10 @@ Item {
     ComingSoonView {}
     ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
     ServerCheck {}
-    NoIternetView {}
+    NoInternetView {}
     ViewHost { category: "Popup"; name: "NoInternet"; source: "Zidu/Match/flow/views/NoInternetNotice.qml" }
     ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }
-    ReconectView {}
+    ReconnectView {}
     ViewHost {
         category: "Popup"
         name: "Resume"

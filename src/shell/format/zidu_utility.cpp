@@ -33,10 +33,10 @@ constexpr Patterns PatternsOf(TypeWrite type) {
 
 }  // namespace
 
-std::string ConvertToBestFormat(int seccond, TypeWrite type) {
+std::string ConvertToBestFormat(int seconds, TypeWrite type) {
     return type == TypeWrite::SmartTimerFormatter
-               ? SmartTimerFormatter(seccond)
-               : ConvertToBestFormat(std::chrono::seconds(seccond), type);
+               ? SmartTimerFormatter(seconds)
+               : ConvertToBestFormat(std::chrono::seconds(seconds), type);
 }
 
 std::string ConvertToBestFormat(std::chrono::seconds timeToDie, TypeWrite type) {

@@ -14,7 +14,7 @@ enum class TypeWrite {
     none = 3,                 // 02:05
 };
 
-std::string ConvertToBestFormat(int seccond, TypeWrite type);
+std::string ConvertToBestFormat(int seconds, TypeWrite type);
 // Writes the SmartTimerFormatter style as Symbol.
 std::string ConvertToBestFormat(std::chrono::seconds timeToDie, TypeWrite type);
 std::string SmartTimerFormatter(std::int64_t totalSeconds);

@@ -12,7 +12,7 @@ void MainMenuView::OnCreate() {
     core().OnAny<BackToMainMenu>(*this, [] { SendSignal(Signals::ShowMainMenu); });
 }
 
-void NoIternetView::OnCreate() {
+void NoInternetView::OnCreate() {
     core().OnAny<ShowNoInternet>(*this, [] { SendSignal(Signals::ShowNoInternetView); });
 }
 
@@ -20,7 +20,7 @@ void ComingSoonView::OnCreate() {
     core().OnAny<ShowComingSoonView>(*this, [] { SendSignal(Signals::ShowComingSoon); });
 }
 
-void ReconectView::OnCreate() {
+void ReconnectView::OnCreate() {
     game().OnAny<PlayerCanReconnectLastGame>(*this, [this](GameEntity offer) {
         const auto* stored = core().Find<SelectedMap>();
         const int mapId = stored != nullptr ? stored->value : 0;

@@ -13,7 +13,7 @@ protected:
     void OnCreate() override;
 };
 
-class NoIternetView : public SceneView {
+class NoInternetView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
 
@@ -29,7 +29,7 @@ protected:
     void OnCreate() override;
 };
 
-class ReconectView : public SceneView {
+class ReconnectView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
 
