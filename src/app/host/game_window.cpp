@@ -20,11 +20,12 @@ constexpr int kIconSize = 256;
 
 // Painted once and kept with the art's paintings: from its SVG it cost a thirtieth of the start.
 QIcon Icon(const Assets& assets, const PictureStore* store) {
-    const QByteArray svg =
-        QByteArray::fromStdString(assets.Read(Assets::PictureName("ui/app_icon")).value_or(""));
-    const QByteArray look = "window icon " + QByteArray::number(kIconSize) + " " + svg;
+    const std::string name = Assets::PictureName("ui/app_icon");
+    const QByteArray look =
+        "window icon " + QByteArray::number(kIconSize) + " " + assets.Digest(name);
     QImage picture = store != nullptr ? store->Find(look) : QImage();
     if (picture.isNull()) {
+        const QByteArray svg = QByteArray::fromStdString(assets.Read(name).value_or(""));
         picture = QImage(kIconSize, kIconSize, QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter painter(&picture);

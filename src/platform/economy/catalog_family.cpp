@@ -85,12 +85,15 @@ std::vector<json> Repetitions(const json& row) {
 
 }  // namespace
 
-std::vector<json> ExpandFamily(json family) {
-    const json rows = family.value("rows", json::array({json::object()}));
-    family.erase("rows");
+std::vector<json> ExpandFamily(const json& family) {
+    static const json oneRow = json::array({json::object()});
+    const auto rowsFound = family.find("rows");
+    const json& rows = rowsFound != family.end() ? *rowsFound : oneRow;
+    json common = family;
+    common.erase("rows");
     std::vector<json> entries;
     for (const json& row : rows) {
-        json pattern = family;
+        json pattern = common;
         Merge(pattern, row.value("also", json::object()));
         for (const json& values : Repetitions(row)) {
             entries.push_back(Fill(pattern, values));

@@ -14,6 +14,6 @@ namespace zidu::economy {
 //
 // A text that is nothing but "{name}" takes the type of the row's value. A range in "n" repeats the
 // row, and a list gives each repetition its own value. "also" is merged into the pattern.
-std::vector<nlohmann::json> ExpandFamily(nlohmann::json family);
+std::vector<nlohmann::json> ExpandFamily(const nlohmann::json& family);
 
 }  // namespace zidu::economy

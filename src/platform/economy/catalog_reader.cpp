@@ -126,11 +126,18 @@ void Naming(const json& entry, Step step) {
     }
 }
 
+// The list of that name in a file, read where it lies; none is an empty list.
+const json& Section(const json& file, const char* name) {
+    static const json none = json::array();
+    const auto found = file.find(name);
+    return found != file.end() ? *found : none;
+}
+
 }  // namespace
 
 void ReadCatalogFile(std::string_view text, Catalog& catalog) {
     const json file = json::parse(text);
-    for (const json& tag : file.value("tags", json::array())) {
+    for (const json& tag : Section(file, "tags")) {
         catalog.tags.push_back(tag);
     }
     for (const auto& section : {std::pair{"currencies", &EntryReader::ReadCurrency},
@@ -138,7 +145,7 @@ void ReadCatalogFile(std::string_view text, Catalog& catalog) {
                                 {"stores", &EntryReader::ReadStore},
                                 {"transactions", &EntryReader::ReadTransaction},
                                 {"gameParameters", &EntryReader::ReadGameParameter}}) {
-        for (const json& family : file.value(section.first, json::array())) {
+        for (const json& family : Section(file, section.first)) {
             std::vector<json> entries;
             Naming(family, [&] { entries = ExpandFamily(family); });
             for (json& entry : entries) {

@@ -2,11 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <QDirIterator>
-#include <QFile>
+#include <QCryptographicHash>
 #include <QResource>
-#include <map>
+#include <algorithm>
+#include <span>
 
+#include "platform/engine/asset_index.h"
 #include "platform/engine/files.h"
 #include "platform/engine/program_file.h"
 
@@ -17,51 +18,58 @@ extern "C" const unsigned char kZiduAssetBundleEnd[];
 namespace zidu {
 namespace {
 
-using Table = std::map<std::string, QString, std::less<>>;
+std::span<const AssetEntry> Index() { return {kAssetIndex, kAssetCount}; }
 
-const Table& ResourcesByName() {
-    static const Table table = [] {
-        const QString root = ":/assets/";
-        QResource::registerResource(kZiduAssetBundle);
-        Table found;
-        for (QDirIterator file(root, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
-            const QString path = file.next();
-            found.emplace(path.mid(root.size()).toStdString(), path);
-        }
-        // Listing reads the length at the head of every file, and the system maps the pages around
-        // each page read: most of the bundle, 4 MB, stayed resident.
-        ReturnPagesBetween(kZiduAssetBundle, kZiduAssetBundleEnd);
-        return found;
-    }();
-    return table;
+// The asset of that name in the index, or none.
+const AssetEntry* Find(std::string_view name) {
+    const auto found = std::ranges::lower_bound(Index(), name, {}, &AssetEntry::name);
+    return found != Index().end() && found->name == name ? &*found : nullptr;
+}
+
+// The bundle's resource for an asset of the index, the bundle made known to Qt on first use.
+QResource Resource(const AssetEntry& asset) {
+    static const bool registered = QResource::registerResource(kZiduAssetBundle);
+    Q_UNUSED(registered);
+    return QResource(QStringLiteral(":/assets/") + QString::fromUtf8(asset.name));
 }
 
 }  // namespace
 
-bool Assets::Has(std::string_view name) { return ResourcesByName().contains(name); }
+bool Assets::Has(std::string_view name) { return Find(name) != nullptr; }
 
 std::optional<std::string> Assets::Read(std::string_view name) const {
-    const auto found = ResourcesByName().find(name);
-    if (found == ResourcesByName().end()) {
+    const AssetEntry* asset = Find(name);
+    if (asset == nullptr) {
         return std::nullopt;
     }
-    if (auto content = overrides_.empty() ? std::nullopt : ReadFile(overrides_ / found->first)) {
+    if (auto content = overrides_.empty() ? std::nullopt : ReadFile(overrides_ / asset->name)) {
         return content;
     }
-    return QResource(found->second).uncompressedData().toStdString();
+    return Resource(*asset).uncompressedData().toStdString();
+}
+
+QByteArray Assets::Digest(std::string_view name) const {
+    const AssetEntry* asset = Find(name);
+    if (asset == nullptr) {
+        return {};
+    }
+    if (auto content = overrides_.empty() ? std::nullopt : ReadFile(overrides_ / asset->name)) {
+        return QCryptographicHash::hash(QByteArrayView(*content), QCryptographicHash::Sha256)
+            .toHex();
+    }
+    return QByteArray(asset->digest.data(), static_cast<qsizetype>(asset->digest.size()));
 }
 
 QByteArray Assets::InPlace(std::string_view name) {
-    const auto found = ResourcesByName().find(name);
-    return found == ResourcesByName().end() ? QByteArray()
-                                            : QResource(found->second).uncompressedData();
+    const AssetEntry* asset = Find(name);
+    return asset == nullptr ? QByteArray() : Resource(*asset).uncompressedData();
 }
 
 std::vector<std::string> Assets::List(std::string_view prefix) {
     std::vector<std::string> names;
-    for (const auto& [name, path] : ResourcesByName()) {
-        if (name.starts_with(prefix)) {
-            names.push_back(name);
+    for (const AssetEntry& asset : Index()) {
+        if (asset.name.starts_with(prefix)) {
+            names.emplace_back(asset.name);
         }
     }
     return names;
@@ -70,11 +78,11 @@ std::vector<std::string> Assets::List(std::string_view prefix) {
 void Assets::ReturnPages() { ReturnPagesBetween(kZiduAssetBundle, kZiduAssetBundleEnd); }
 
 void Assets::ReturnPagesOf(std::string_view name) {
-    const auto found = ResourcesByName().find(name);
-    if (found == ResourcesByName().end()) {
+    const AssetEntry* asset = Find(name);
+    if (asset == nullptr) {
         return;
     }
-    const QResource resource(found->second);
+    const QResource resource = Resource(*asset);
     if (resource.compressionAlgorithm() == QResource::NoCompression) {
         ReturnPagesBetween(resource.data(), resource.data() + resource.size());
     }

@@ -19,6 +19,9 @@ public:
     // `name` is relative to assets/, as in "config/ZiduConfig.json".
     static bool Has(std::string_view name);
     std::optional<std::string> Read(std::string_view name) const;
+    // The SHA-256 in hexadecimal of what Read() gives, empty if there is none. That of a
+    // compiled-in asset was taken when the program was built, and costs no reading.
+    QByteArray Digest(std::string_view name) const;
 
     // The compiled-in bytes of an asset, empty if there is none, and shared with the program where
     // the bundle keeps them uncompressed: no copy, and only the pages read are loaded. No override

@@ -93,12 +93,12 @@ Painted ReadOrPaint(const PictureStore* store, const QByteArray& kept, QSize pix
     return {image, !kept.isEmpty() && store->Keep(kept, image)};
 }
 
-// What the store knows a painting by: its look and the text it is drawn from, or for one that code
-// draws the build of the program that draws it. Empty for one that nothing more decides, which is
-// not kept.
-QByteArray KeptLook(const QByteArray& look, const QByteArray& source) {
+// What the store knows a painting by: its look and the digest of the text it is drawn from, or for
+// one that code draws the build of the program that draws it. Empty for one that nothing more
+// decides, which is not kept.
+QByteArray KeptLook(const QByteArray& look, const QByteArray& sourceDigest) {
     static const QByteArray build = ProgramBuild();
-    const QByteArray& decides = source.isEmpty() ? build : source;
+    const QByteArray& decides = sourceDigest.isEmpty() ? build : sourceDigest;
     return decides.isEmpty() ? QByteArray() : look + decides;
 }
 
@@ -218,7 +218,7 @@ QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
     }
     const PictureStore* store = Stage::Of(*this).pictures().get();
     const Painted painted =
-        ReadOrPaint(store, store != nullptr ? KeptLook(look, Source()) : QByteArray(), pixels,
+        ReadOrPaint(store, store != nullptr ? KeptLook(look, SourceDigest()) : QByteArray(), pixels,
                     [&](QImage& image) {
                         PaintInBands(
                             image, area, [this](QPainter& painter) { Paint(painter); }, true);
@@ -239,13 +239,13 @@ bool BakedItem::IsKnown(const QByteArray& look) {
 }
 
 void BakedItem::PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
-                           const QByteArray& source) const {
+                           const QByteArray& sourceDigest) const {
     KeepPaintedAhead();
     if (IsKnown(look)) {
         return;
     }
     std::shared_ptr<const PictureStore> store = Stage::Of(*this).pictures();
-    QByteArray kept = store != nullptr ? KeptLook(look, source) : QByteArray();
+    QByteArray kept = store != nullptr ? KeptLook(look, sourceDigest) : QByteArray();
     auto painted = std::make_shared<std::promise<Painted>>();
     PaintingsAhead().emplace(look, painted->get_future().share());
     Painters().start([painted, pixels, area, paint = std::move(paint), store = std::move(store),

@@ -29,10 +29,11 @@ protected:
     virtual void Paint(QPainter& painter) const = 0;
     // How far the painting reaches beyond the item on every side.
     virtual double Bleed() const { return 0; }
-    // The text that the painting is drawn from, when it and the look alone decide the painting, as
-    // an SVG does. Empty for one that code draws, which may change with the program. Either is kept
-    // from one start to the next: the latter for as long as the program is the same build.
-    virtual QByteArray Source() const { return {}; }
+    // A digest of the text that the painting is drawn from, when it and the look alone decide the
+    // painting, as an SVG does. Empty for one that code draws, which may change with the program.
+    // Either is kept from one start to the next: the latter for as long as the program is the same
+    // build.
+    virtual QByteArray SourceDigest() const { return {}; }
 
     void componentComplete() override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -54,9 +55,10 @@ protected:
     // Whether a look is painted, or being painted ahead.
     static bool IsKnown(const QByteArray& look);
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
-    // it later costs that frame nothing. With a source, as Source() gives, it is kept too.
+    // it later costs that frame nothing. With the digest of its source, as SourceDigest() gives, it
+    // is kept too.
     void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
-                    const QByteArray& source = {}) const;
+                    const QByteArray& sourceDigest = {}) const;
 
 private:
     // The properties that the C++ subclass declares: together with the size, they decide the look.

@@ -10,10 +10,10 @@ namespace zidu {
 
 // Paintings of art kept in the player's folder from one start to the next: painting the loading's
 // and the menu's pictures from their SVG was a third of a start's work, and reading them back is a
-// copy. A painting is found by a digest of all that decides it, the art's own text among it, and of
-// the Qt that painted it, so that new art, a new size or a new Qt paints anew. The files hold raw
-// pixels, which cost no decoding. Its methods may run on any thread; each file is written whole or
-// not at all.
+// copy. A painting is found by a digest of all that decides it, that of the art's text among it,
+// and of the Qt that painted it, so that new art, a new size or a new Qt paints anew. The files
+// hold raw pixels, which cost no decoding. Its methods may run on any thread; each file is written
+// whole or not at all.
 class PictureStore {
 public:
     // The folder is made with the first painting kept. Beyond `mostBytes` the files written longest

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
 namespace zidu {
 namespace {
 
@@ -17,6 +23,32 @@ TEST(AssetsTest, WhatIsReadAfterItsPagesWereLetGoIsUnchanged) {
         Assets::ReturnPages();
         EXPECT_EQ(Assets::InPlace(name).toStdString(), before) << name;
     }
+}
+
+QByteArray Sha256(const std::string& content) {
+    return QCryptographicHash::hash(QByteArrayView(content), QCryptographicHash::Sha256).toHex();
+}
+
+// The index that the build writes finds every asset that it lists, and its digests are those of
+// what is read, an override's among them.
+TEST(AssetsTest, EveryAssetIsFoundAndItsDigestIsThatOfWhatIsRead) {
+    const std::vector<std::string> names = Assets::List("");
+    ASSERT_GT(names.size(), 100U);
+    EXPECT_TRUE(std::ranges::is_sorted(names));
+    const Assets assets;
+    for (const std::string& name : names) {
+        ASSERT_TRUE(Assets::Has(name)) << name;
+        EXPECT_EQ(assets.Digest(name), Sha256(assets.Read(name).value())) << name;
+    }
+    EXPECT_FALSE(Assets::Has("art/none.svg"));
+    EXPECT_TRUE(assets.Digest("art/none.svg").isEmpty());
+
+    const QTemporaryDir overrides;
+    const std::filesystem::path folder = overrides.path().toStdString();
+    const std::string picture = Assets::PictureName("ui/app_icon");
+    std::filesystem::create_directories((folder / picture).parent_path());
+    std::ofstream(folder / picture) << "<svg/>";
+    EXPECT_EQ(Assets(folder).Digest(picture), Sha256("<svg/>"));
 }
 
 }  // namespace

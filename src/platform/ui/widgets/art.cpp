@@ -58,7 +58,9 @@ void Art::Paint(QPainter& painter) const {
     }
 }
 
-QByteArray Art::Source() const { return SvgOf(key()); }
+QByteArray Art::SourceDigest() const {
+    return Engine::Current().assets.Digest(Assets::PictureName(key().toStdString()));
+}
 
 QSGNode* Art::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) {
     QSGNode* node = BakedItem::updatePaintNode(old, data);
@@ -87,7 +89,7 @@ void Art::PaintUpcoming() const {
         [svg, bounds = boundingRect(), fit = fit(), tint = tint()](QPainter& painter) {
             DrawLook(painter, svg, bounds, fit, tint);
         },
-        svg);
+        Engine::Current().assets.Digest(Assets::PictureName(upcoming_.toStdString())));
 }
 
 }  // namespace zidu

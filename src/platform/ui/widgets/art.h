@@ -36,7 +36,7 @@ public:
 
 protected:
     void Paint(QPainter& painter) const override;
-    QByteArray Source() const override;
+    QByteArray SourceDigest() const override;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
 
 private:
