@@ -9,7 +9,7 @@ namespace zidu::RoomPropertiesKeys {
 
 inline constexpr RoomKey StartGame{"1"};  // "No" until the match starts, then "true"
 inline constexpr RoomKey FirstTeam{"2"};  // user ids joined by "*"
-inline constexpr RoomKey SecondeTeam{"3"};
+inline constexpr RoomKey SecondTeam{"3"};
 inline constexpr RoomKey NextHakem{"4"};
 inline constexpr RoomKey Hakem{"5"};
 inline constexpr RoomKey Zidu{"6"};  // a ZiduType
@@ -39,7 +39,7 @@ inline constexpr RoomKey FirstTeamRoundScore{"32"};  // hand points
 inline constexpr RoomKey SecondTeamRoundScore{"33"};
 inline constexpr RoomKey Round{"34"};  // hands finished
 inline constexpr RoomKey Set{"35"};    // tricks played in this hand
-inline constexpr RoomKey QuitedPlayer{"36"};
+inline constexpr RoomKey Quitter{"36"};
 inline constexpr RoomKey LastMasterClientUserId{"37"};
 inline constexpr RoomKey DicPlayers{"38"};  // by seat, 1 where a bot plays
 inline constexpr RoomKey EndMatch{"124"};   // the winning team

@@ -82,7 +82,7 @@ TEST_F(CardInputTest, EachPointOfTheHandAnswersForTheCardDrawnThere) {
                 simulation.Step();
                 for (const CardViewScript* card : topFirst) {
                     const bool chosen = card == drawn && card->entity().Has<EnableCardHitArea>();
-                    if (StateOf(card->index()) != (chosen ? selcted : normal)) {
+                    if (StateOf(card->index()) != (chosen ? selected : normal)) {
                         wrong << QString("(%1, %2) card %3").arg(x).arg(y).arg(card->index());
                     }
                     card->entity().Replace<CardClickState>(normal);

@@ -22,10 +22,10 @@ struct BeforeGameTrophyBoosterByGem : CoreComponent<Unique, AnyAdded> {
 };
 
 // When the last timed booster of the kind ends, in Unix seconds. It only grows.
-struct XpTimyBoosterMaxTime : CoreComponent<Unique> {
+struct XpTimedBoosterMaxTime : CoreComponent<Unique> {
     double value = 0;
 };
-struct TrophyTimyBoosterMaxTime : CoreComponent<Unique> {
+struct TrophyTimedBoosterMaxTime : CoreComponent<Unique> {
     double value = 0;
 };
 
@@ -36,7 +36,7 @@ struct XpBooster {
     static constexpr auto kUse = CatalogKeys::Transactions::useXpBooster;
     using Selected = XpBoosterSelected;
     using Timed = XpBoosterIsActiveInTimeMode;
-    using MaxTime = XpTimyBoosterMaxTime;
+    using MaxTime = XpTimedBoosterMaxTime;
     using AdOffer = BeforeGameXpBoosterByAd;
     using PaidOffer = BeforeGameXpBoosterByGem;
 };
@@ -48,7 +48,7 @@ struct TrophyBooster {
     static constexpr auto kUse = CatalogKeys::Transactions::useTrophyBooster;
     using Selected = TrophyBoosterSelected;
     using Timed = TrophyBoosterIsActiveInTimeMode;
-    using MaxTime = TrophyTimyBoosterMaxTime;
+    using MaxTime = TrophyTimedBoosterMaxTime;
     using AdOffer = BeforeGameTrophyBoosterByAd;
     using PaidOffer = BeforeGameTrophyBoosterByGem;
 };

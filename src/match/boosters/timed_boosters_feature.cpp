@@ -14,7 +14,7 @@ using CatalogKeys::StaticProperties::ActiveHour;
 constexpr double kNotStarted = 0;
 
 // One entity for each timed booster that runs, or waits for those before it.
-struct TimeyBooster : CoreComponent<> {
+struct TimedBooster : CoreComponent<> {
     economy::ItemPtr value;
 };
 struct DestroyBooster : CoreComponent<> {};
@@ -47,7 +47,7 @@ struct IntakeSystem : ReactiveSystem<Added<InventoryItem>> {
             return;
         }
         core.Replace<typename Kind::MaxTime>(std::max(coveredUntil, EndOf(*item)));
-        core.Create<TimeyBooster>(item);
+        core.Create<TimedBooster>(item);
     }
 };
 
@@ -66,8 +66,8 @@ struct SelectionCheckSystem : ReactiveSystem<Added<ShowSelectBoosterView>> {
 template <class Kind>
 struct ExpirySystem : ReactiveSystem<Added<DeltaTime>> {
     void Execute(Batch) {
-        for (const CoreEntity booster : core.With<TimeyBooster>()) {
-            const economy::ItemPtr& item = booster.Get<TimeyBooster>().value;
+        for (const CoreEntity booster : core.With<TimedBooster>()) {
+            const economy::ItemPtr& item = booster.Get<TimedBooster>().value;
             if (!item->hasBeenDiscarded() && item->definition().HasTag(Kind::kTag) &&
                 EndOf(*item) < BoosterTime()) {
                 booster.Raise<DestroyBooster>();

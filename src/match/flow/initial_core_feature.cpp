@@ -21,7 +21,7 @@ struct ActiveCancelMatchMakingBTNSystem : ReactiveSystem<Added<JoinedRoom>> {
     void Execute(Batch) { core.Replace<CanCancelMatchMaking>(); }
 };
 
-struct DeActiveCancelMatchMakingBtnSystem : ReactiveSystem<Added<PlayerEnteredRoom>> {
+struct DeactivateCancelMatchMakingBtnSystem : ReactiveSystem<Added<PlayerEnteredRoom>> {
     void Execute(Batch) {
         const Room* room = RoomClient::instance().CurrentRoom();
         if (room != nullptr && std::ssize(room->players) == kSeatCount) {
@@ -30,7 +30,7 @@ struct DeActiveCancelMatchMakingBtnSystem : ReactiveSystem<Added<PlayerEnteredRo
     }
 };
 
-struct DeActiveCancelMatchMakingBtnWithStartSystem : ReactiveSystem<Added<Start>> {
+struct DeactivateCancelMatchMakingBtnWithStartSystem : ReactiveSystem<Added<Start>> {
     void Execute(Batch) { core.Clear<CanCancelMatchMaking>(); }
 };
 
@@ -38,8 +38,8 @@ struct DeActiveCancelMatchMakingBtnWithStartSystem : ReactiveSystem<Added<Start>
 
 Feature InitialInCoreContextFeature() {
     return Feature::Of<InitialCoreEntitiesSystem, ActiveCancelMatchMakingBTNSystem,
-                       DeActiveCancelMatchMakingBtnSystem,
-                       DeActiveCancelMatchMakingBtnWithStartSystem>();
+                       DeactivateCancelMatchMakingBtnSystem,
+                       DeactivateCancelMatchMakingBtnWithStartSystem>();
 }
 
 }  // namespace zidu

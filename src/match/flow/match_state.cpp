@@ -21,7 +21,7 @@ bool IsMatchOnHold() {
 
 bool IsQuitting() {
     const PropertyTable& room = RoomServerService::instance().LatestRoomProperties();
-    const std::string* quitter = room.FindText(RoomPropertiesKeys::QuitedPlayer.text());
+    const std::string* quitter = room.FindText(RoomPropertiesKeys::Quitter.text());
     return Contexts::SharedInstance().game.Count<RoomServerMessagePlayerLeaveGame>() > 0 ||
            (quitter != nullptr && *quitter == OwnUserId());
 }

@@ -80,15 +80,15 @@ struct AddPlayerViewToPlayerAfterAddSpotSystem : ReactiveSystem<Added<Spot>> {
     void Execute(Batch) {
         for (const GameEntity player : game.With<Spot>()) {
             SpotOf(player).turnTimerView()->InitListener(player);
-            SpotOf(player).hakemSkinView()->initlistener(player);
+            SpotOf(player).hakemSkinView()->InitListener(player);
         }
     }
 };
 
 // The quitter's own client has dropped PlayerLeaveTheGame by now, so only the others write.
-struct ReplaceBotWithLeftPLayerSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
+struct ReplaceBotWithLeftPlayerSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
     void Execute(Batch) {
-        RoomServerService::instance().SetRoomProperties(RoomPropertiesKeys::QuitedPlayer, "");
+        RoomServerService::instance().SetRoomProperties(RoomPropertiesKeys::Quitter, "");
     }
 };
 
@@ -141,7 +141,7 @@ Feature PLayersSpotFeature() {
                   "CreateComponentFromPlayerPropertiesPlayerSpot3InHalalModeSystem",
                   "CreateComponentFromPlayerPropertiesPlayerSpot4InHalalModeSystem"});
     feature.Add<AddPlayerPlayerAfterAddSpotSystem, AddSelfPlayerSystem, AddBotPlayerSystem,
-                AddPlayerViewToPlayerAfterAddSpotSystem, ReplaceBotWithLeftPLayerSystem,
+                AddPlayerViewToPlayerAfterAddSpotSystem, ReplaceBotWithLeftPlayerSystem,
                 DicPlayersBotHandlingSystem>();
     feature.Add(BotSeatMarkerFeature());
     feature.Add<ClearSpotInMatchFoundSystem>();

@@ -31,7 +31,7 @@ struct SelfLeaveSystem : ReactiveSystem<Added<PlayerLeaveTheGame>> {
     bool Filter(Entity leave) { return leave.Get<PlayerLeaveTheGame>().valueUserId == OwnUserId(); }
 };
 
-struct BackToMainWhenSelfPLayerLeaveSystem : SelfLeaveSystem {
+struct BackToMainWhenSelfPlayerLeaveSystem : SelfLeaveSystem {
     void Execute(Batch) { core.Create<BackToMainMenu>(); }
 };
 
@@ -103,7 +103,7 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
 
 }  // namespace
 
-Feature SelfLeaveFeature() { return Feature::Of<BackToMainWhenSelfPLayerLeaveSystem>(); }
+Feature SelfLeaveFeature() { return Feature::Of<BackToMainWhenSelfPlayerLeaveSystem>(); }
 
 Feature ResetAndEndMatchFeature() {
     return Feature::Of<EndGameAfterSelfPlayerQuitTheGameSystem, GoToMainMenuSystem,

@@ -41,11 +41,11 @@ struct GoToGameBorderSystem : ReactiveSystem<Added<Start>> {
     void Execute(Batch) { SendSignal(Signals::GoToGameBorder); }
 };
 
-struct CreatePhotomMessageSystem : ReactiveSystem<Added<Start>> {
+struct CreateRoomServerMessageSystem : ReactiveSystem<Added<Start>> {
     void Execute(Batch) { game.Raise<RoomServerMessage>(); }
 };
 
-struct SetselfPlayerIdInCoreSystem : ReactiveSystem<Added<Self>> {
+struct SetSelfPlayerIdInCoreSystem : ReactiveSystem<Added<Self>> {
     void Execute(Entity self) {
         const Player& player = self.Get<Player>();
         core.Replace<SelfPlayerId>(player.id, player.userId);
@@ -65,7 +65,7 @@ struct SetSelfPlayerTeamCoreSystem : ReactiveSystem<Added<Team>> {
 Feature StartGameFeature() {
     return Feature::Of<DestroyMatchMakingAfterCreateStartOrderSystem, ReadGameForStartNewGameSystem,
                        ReadyGameForAfterStartSystem, GoToGameBorderSystem,
-                       CreatePhotomMessageSystem, SetselfPlayerIdInCoreSystem,
+                       CreateRoomServerMessageSystem, SetSelfPlayerIdInCoreSystem,
                        SetSelfPlayerTeamCoreSystem>();
 }
 

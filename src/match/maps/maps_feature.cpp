@@ -12,7 +12,7 @@
 namespace zidu {
 namespace {
 
-struct CheckforUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
+struct CheckForUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
     void Execute(Entity request) {
         const int mapId = request.Get<ReqestToUseMap>().value;
         // A booster bought since the map was picked may have taken the coins.
@@ -68,7 +68,7 @@ struct ReduceCostOfMapsForClientSystem : ReactiveSystem<Added<JoinedRoom>> {
 }  // namespace
 
 Feature MapsFeature() {
-    return Feature::Of<CheckforUsingMapSystem, ReduceCostOfMapsForMasterClientSystem,
+    return Feature::Of<CheckForUsingMapSystem, ReduceCostOfMapsForMasterClientSystem,
                        ReduceCostOfMapsForClientSystem>();
 }
 

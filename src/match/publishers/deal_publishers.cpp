@@ -17,7 +17,7 @@ std::string RunOfCards(int firstId, int count) {
     return ListText(ids);
 }
 
-struct SetFirstCardStateRoomPropertieSystem
+struct SetFirstCardStateRoomPropertiesSystem
     : StepPublisher<MatchStep::Deck, Added<AllCardInstantiated>> {
     // The last to join may not have sat down yet. The step then stays owed until he has.
     void Execute(Batch) {
@@ -102,7 +102,7 @@ struct SetDealingDeckStateRoomPropertiesSystem : ReactiveSystem<Added<DeckStateA
 }  // namespace
 
 Feature TrumpPublishers() {
-    return Feature::Of<SetFirstCardStateRoomPropertieSystem, SetHakemRoomPropertiesSystem,
+    return Feature::Of<SetFirstCardStateRoomPropertiesSystem, SetHakemRoomPropertiesSystem,
                        SetZiduRoomPropertiesSystem>();
 }
 

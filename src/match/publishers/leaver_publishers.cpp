@@ -10,12 +10,11 @@
 namespace zidu {
 namespace {
 
-struct SetQuitedPlayerRoomPropertiesSystem
-    : ReactiveSystem<Added<RoomServerMessagePlayerLeaveGame>> {
+struct SetQuitterRoomPropertiesSystem : ReactiveSystem<Added<RoomServerMessagePlayerLeaveGame>> {
     bool Filter(Entity) const { return !IsMatchOnHold(); }
 
     void Execute(Entity request) {
-        Publish(Keys::QuitedPlayer, request.Get<RoomServerMessagePlayerLeaveGame>().value);
+        Publish(Keys::Quitter, request.Get<RoomServerMessagePlayerLeaveGame>().value);
     }
 };
 
@@ -58,7 +57,7 @@ struct SetBotPlayerWhenUserIdIsBotAfterStartRoomPropertiesSystem : BotSeatPublis
 }  // namespace
 
 Feature LeaverPublishers() {
-    return Feature::Of<SetQuitedPlayerRoomPropertiesSystem,
+    return Feature::Of<SetQuitterRoomPropertiesSystem,
                        SetDisconnectedPlayerAfterPlayerLeftRoomRoomPropertiesSystem,
                        SetDisconnectedPlayerAfterJoinRoomRoomPropertiesSystem,
                        SetDisconnectedPlayerAfterMyTurnRoomRoomPropertiesSystem,

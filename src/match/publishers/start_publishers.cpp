@@ -67,7 +67,7 @@ struct SetTeamsRoomPropertySystem : ReactiveSystem<Added<Player>> {
     void Execute(Batch) {
         const auto userAt = [](int seat) { return PlayerAt(seat).Get<Player>().userId; };
         Publish(Keys::FirstTeam, TeamText(userAt(1), userAt(3)));
-        Publish(Keys::SecondeTeam, TeamText(userAt(2), userAt(4)));
+        Publish(Keys::SecondTeam, TeamText(userAt(2), userAt(4)));
     }
 };
 

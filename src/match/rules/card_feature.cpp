@@ -54,14 +54,14 @@ struct CardClickManagerSystem : ReactiveSystem<Added<CardClickState>> {
                 other.Replace<CardClickState>(ClickedCardKind::normal);
             }
         }
-        if (state == ClickedCardKind::selcted) {
-            card.Raise<MouseDowninCard>();
+        if (state == ClickedCardKind::selected) {
+            card.Raise<MouseDownInCard>();
         }
     }
 };
 
 // The timer goes too: while it runs, the match clock would open the input again.
-struct MouseDownOnCardHandlerSystem : ReactiveSystem<Added<MouseDowninCard>> {
+struct MouseDownOnCardHandlerSystem : ReactiveSystem<Added<MouseDownInCard>> {
     void Execute(Entity card) {
         if (const Entity player = game.Holder<Turn>(); player.Has<Self, CanSetInput>()) {
             card.Raise<RoomServerMessageSelectedCard>();

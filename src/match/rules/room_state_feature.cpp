@@ -47,7 +47,7 @@ struct CatchUpWithNewHandSystem : ReactiveSystem<Added<CardId>> {
 
     // Until the room has come to a step, that step's keys still describe the last hand.
     bool IsWorthReadingAgain(RoomKey key) const {
-        if (key == Keys::FirstTeam || key == Keys::SecondeTeam || key == Keys::DicPlayers ||
+        if (key == Keys::FirstTeam || key == Keys::SecondTeam || key == Keys::DicPlayers ||
             key == Keys::LastMasterClientUserId) {
             return true;
         }
@@ -103,7 +103,7 @@ struct CreateComponentFromRoomPropertiesSystem : ReactiveSystem<Added<RoomProper
     static bool IsSuperseded(RoomKey key, std::string_view value) {
         const std::string* latest =
             RoomServerService::instance().LatestRoomProperties().FindText(key.text());
-        return key != Keys::QuitedPlayer && latest != nullptr && *latest != value;
+        return key != Keys::Quitter && latest != nullptr && *latest != value;
     }
 };
 

@@ -9,7 +9,7 @@ class QQuickItem;
 
 namespace zidu {
 
-enum class ClickedCardKind { normal = 0, scaled = 1, selcted = 2 };
+enum class ClickedCardKind { normal = 0, scaled = 1, selected = 2 };
 
 struct CardClickState : GameComponent<SelfAdded> {
     ClickedCardKind value{};
@@ -32,7 +32,7 @@ struct EnableSelectableArea : GameComponent<Unique, AnyAdded, AnyRemoved> {
     int value = 0;
 };
 // The local player has confirmed this card.
-struct MouseDowninCard : GameComponent<RemoveAtCleanup> {};
+struct MouseDownInCard : GameComponent<RemoveAtCleanup> {};
 struct BeingDrag : GameComponent<> {};
 struct CardDraged : GameComponent<Unique> {};
 // The drag has put the played card on the table already.

@@ -21,7 +21,7 @@ struct Team : GameComponent<> {
     int value = 0;
 };
 struct TeamOne : GameComponent<> {};
-struct TeamTow : GameComponent<> {};
+struct TeamTwo : GameComponent<> {};
 
 // The local player in the current or last match.
 struct SelfPlayerId : CoreComponent<Unique> {

@@ -61,10 +61,10 @@ void CardDragHandlerScript::Tap() {
         game.Clear<EnableSelectableArea>();
     }
     if (state == scaled) {
-        entity.Replace<CardClickState>(selcted);
+        entity.Replace<CardClickState>(selected);
         Pulse();
     }
-    if (state != selcted) {
+    if (state != selected) {
         HapticsPlayer::instance().PlayLightImpact();
     }
 }
@@ -107,7 +107,7 @@ void CardDragHandlerScript::EndDragFunction(bool mayPlay) {
     const bool aboveLine =
         card_.pose().position.y() > CardConfigService::instance().cardSelectedOffset;
     if (mayPlay && aboveLine && TakesInput() && self.Has<Turn, CanSetInput>()) {
-        entity.Replace<CardClickState>(selcted);
+        entity.Replace<CardClickState>(selected);
         game.Raise<SelectCardMovedToPile>();
         SpotOf(self).groundPile()->AddCard(card_, true);
         card_.PlayOneOf(AudioService::allDragCards);

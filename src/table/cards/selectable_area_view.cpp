@@ -31,7 +31,8 @@ void SelectableAreaView::Confirm() {
     // The card may have been lifted in an earlier turn, and be gone or illegal by now.
     if (card.Has<HandState, EnableCardHitArea>() && IsOwnCard(card)) {
         using enum ClickedCardKind;
-        card.Replace<CardClickState>(card.Get<CardClickState>().value == normal ? scaled : selcted);
+        card.Replace<CardClickState>(card.Get<CardClickState>().value == normal ? scaled
+                                                                                : selected);
         HapticsPlayer::instance().PlayLightImpact();
     }
 }

@@ -4,7 +4,7 @@
 
 namespace zidu {
 
-void HakemView::initlistener(GameEntity entity) {
+void HakemView::InitListener(GameEntity entity) {
     const auto refresh = [this] { set_crowned(player().Has<Hakem>()); };
     if (Link(entity)) {
         entity.On<Hakem>(link(), refresh);

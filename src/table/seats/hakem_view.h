@@ -13,7 +13,7 @@ class HakemView : public PlayerLinkedView {
 
 public:
     void CreateAnyView() override { set_crowned(false); }
-    void initlistener(GameEntity entity);
+    void InitListener(GameEntity entity);
 };
 
 }  // namespace zidu

@@ -224,7 +224,7 @@ TEST_F(BoostersTest, TimedBoostersStackSurviveARestartAndRunOut) {
     player.Quit();
     simulation.wallClock->Advance(90min);
     player.Launch();
-    EXPECT_NEAR(core().Get<XpTimyBoosterMaxTime>().value, start + 3 * 3600, 1);
+    EXPECT_NEAR(core().Get<XpTimedBoosterMaxTime>().value, start + 3 * 3600, 1);
     EXPECT_EQ(Owned("trophyBoosterFor1hour"), 0);
 
     simulation.wallClock->Advance(1h);
@@ -242,7 +242,7 @@ TEST_F(BoostersTest, TimedBoostersStackSurviveARestartAndRunOut) {
     EXPECT_TRUE(player.Shows("Booster.xp.buy"));
 
     Buy("buy1HourXPBooster");
-    EXPECT_NEAR(core().Get<XpTimyBoosterMaxTime>().value, BoosterTime() + 3600, 1);
+    EXPECT_NEAR(core().Get<XpTimedBoosterMaxTime>().value, BoosterTime() + 3600, 1);
 }
 
 }  // namespace

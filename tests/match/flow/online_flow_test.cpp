@@ -68,7 +68,7 @@ TEST_F(OnlineFlowTest, BotsFillTheTableAndTheClockPlaysForSomeoneIdle) {
     EXPECT_TRUE(simulation.RunUntil([&] { return core().Has<EndMatch>(); }, 1h));
 }
 
-TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheSearchsFirstFrameAndTheOthersArriveOnce) {
+TEST_F(OnlineFlowTest, ThePlayersOwnCardIsWholeFromTheFirstFrameOfTheSearchAndTheOthersArriveOnce) {
     network.roundTrip = 1s;
     player.Tap("MainMenu.playOnline");
     player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));

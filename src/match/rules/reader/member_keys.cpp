@@ -59,8 +59,8 @@ struct MemberReader : KeyReader {
 constexpr KeyRule<MemberReader> kRules[]{
     {Keys::StartGame, kAlways, &MemberReader::ReadStart},
     {Keys::FirstTeam, kAlways, &MemberReader::ReadTeam<1, TeamOne>},
-    {Keys::SecondeTeam, kAlways, &MemberReader::ReadTeam<2, TeamTow>},
-    {Keys::QuitedPlayer, kUnlessEmpty, &MemberReader::ReadQuitter},
+    {Keys::SecondTeam, kAlways, &MemberReader::ReadTeam<2, TeamTwo>},
+    {Keys::Quitter, kUnlessEmpty, &MemberReader::ReadQuitter},
     {Keys::LastMasterClientUserId, kUnlessEmpty, &MemberReader::ReadFirstMaster},
     {Keys::DicPlayers, kUnlessEmpty, &MemberReader::ReadBotSeats},
 };
