@@ -969,7 +969,7 @@ TEST_F(TilePassTest, TheDaysAddedToThePassesClockMoveItsCalendar) {
     ReachStartLevel();
     ASSERT_FALSE(core().Has<TilePassActive>()) << "the pause after the second season";
 
-    Pass().tempAddToCurrnetDate = 6;
+    Pass().tempAddToCurrentDate = 6;
     EXPECT_EQ(floor<hours>(Pass().CurrentDateTime()), At(2026y / 4 / 11, 12h));
     EconomyServices::CurrencyService().IncreaseCurrencyBalance("xp", 1);
     simulation.Wait(0.1s);
@@ -1007,7 +1007,7 @@ namespace {
 // the payout and the season's start are saved together, or the next start opens it again.
 class TilePassMatchKillTest : public MatchFlowTest, public testing::WithParamInterface<int> {};
 
-TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchsPayoutOutlivesAKill) {
+TEST_P(TilePassMatchKillTest, ASeasonOpenedByAMatchPayoutOutlivesAKill) {
     // The season starts at the level after a new player's.
     player.Launch();
     const int start = core().Get<LumLevel>().value + 1;

@@ -14,7 +14,7 @@ CardGameRewardView::CardGameRewardView() {
     connect(this, &CardGameRewardView::horizontalScaleChanged, this, &CardGameRewardView::OnFlip);
 }
 
-void CardGameRewardView::IntRewards(const economy::BaseTransaction& gift) {
+void CardGameRewardView::InitRewards(const economy::BaseTransaction& gift) {
     transactionKey_ = gift.key;
     set_transactionValue(SaturateToInt(gift.payout.at(0).amount));
     set_rarity(gift.GetStaticProperty(CatalogKeys::StaticProperties::Rarity).AsInt());
@@ -37,8 +37,8 @@ void CardGameDailyGiftInnerService::Fill(std::span<const economy::BaseTransactio
     rewards_ = Descendants<CardGameRewardView>(*this);
     rewards_.resize(std::min(rewards_.size(), gifts.size()));
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        rewards_[i]->IntRewards(*gifts[i]);
-        espreadFeels_.push_back(
+        rewards_[i]->InitRewards(*gifts[i]);
+        spreadFeels_.push_back(
             rewards_[i]->parentItem()->findChild<FeedbackPlayer*>({}, Qt::FindDirectChildrenOnly));
     }
     set_phase(Preview);
@@ -84,13 +84,12 @@ Task CardGameDailyGiftInnerService::PlayShuffle() {
     co_await feel()->PlayAndWait();
 
     for (size_t i = 0; i < rewards_.size(); ++i) {
-        for (ItemStep* step : espreadFeels_[i]->StepsOfType<ItemStep>()) {
+        for (ItemStep* step : spreadFeels_[i]->StepsOfType<ItemStep>()) {
             step->set_target(rewards_[i]);
         }
-        espreadFeels_[i]->Play();
+        spreadFeels_[i]->Play();
     }
-    co_await Until(
-        [this] { return std::ranges::none_of(espreadFeels_, &FeedbackPlayer::playing); });
+    co_await Until([this] { return std::ranges::none_of(spreadFeels_, &FeedbackPlayer::playing); });
     set_phase(Choosing);
 }
 

@@ -28,7 +28,7 @@ class CardGameRewardView : public SceneView {
 public:
     CardGameRewardView();
 
-    void IntRewards(const economy::BaseTransaction& gift);
+    void InitRewards(const economy::BaseTransaction& gift);
     const std::string& TransactionKey() const { return transactionKey_; }
 
 private:
@@ -78,7 +78,7 @@ private:
     Seconds PlayOnOthers(CardFeel feel) const;
 
     std::vector<CardGameRewardView*> rewards_;
-    std::vector<FeedbackPlayer*> espreadFeels_;
+    std::vector<FeedbackPlayer*> spreadFeels_;
     CardGameRewardView* picked_ = nullptr;
     int bonus_ = 0;
 };

@@ -10,12 +10,12 @@
 
 namespace zidu {
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MapNameAndThairXp, Name, MapId, WinXp, LossXp)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MapNameAndTheirXp, Name, MapId, WinXp, LossXp)
 
 namespace {
 
 struct LevelUpConfig {
-    std::vector<MapNameAndThairXp> maps;
+    std::vector<MapNameAndTheirXp> maps;
     std::vector<int> levelsMaxXp;
 };
 
@@ -26,7 +26,7 @@ void from_json(const nlohmann::json& json, LevelUpConfig& config) {
         throw std::invalid_argument("it needs levels, each of some experience");
     }
     for (const auto& map : config.maps) {
-        if (std::ranges::count(config.maps, map.MapId, &MapNameAndThairXp::MapId) > 1) {
+        if (std::ranges::count(config.maps, map.MapId, &MapNameAndTheirXp::MapId) > 1) {
             throw std::invalid_argument(fmt::format("map {} has two rows", map.MapId));
         }
     }
@@ -59,7 +59,7 @@ void LevelUpService::IncreaseXpWithId(int mapId, float XpBoosterRatio) {
 }
 
 void LevelUpService::IncreaseXpWithName(std::string_view MapName, float XpBoosterRatio) {
-    if (const auto row = std::ranges::find(maps, MapName, &MapNameAndThairXp::Name);
+    if (const auto row = std::ranges::find(maps, MapName, &MapNameAndTheirXp::Name);
         row != maps.end()) {
         Award(row->WinXp, XpBoosterRatio);
     }
@@ -72,9 +72,9 @@ int LevelUpService::GetGameMaxXp() const {
                            [](int sum, LevelData row) { return sum + row.value; });
 }
 
-MapNameAndThairXp LevelUpService::Row(int mapId) const {
-    const auto row = std::ranges::find(maps, mapId, &MapNameAndThairXp::MapId);
-    return row == maps.end() ? MapNameAndThairXp{} : *row;
+MapNameAndTheirXp LevelUpService::Row(int mapId) const {
+    const auto row = std::ranges::find(maps, mapId, &MapNameAndTheirXp::MapId);
+    return row == maps.end() ? MapNameAndTheirXp{} : *row;
 }
 
 void LevelUpService::Award(int xp, float ratio) {

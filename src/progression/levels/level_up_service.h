@@ -9,7 +9,7 @@
 
 namespace zidu {
 
-struct MapNameAndThairXp {
+struct MapNameAndTheirXp {
     std::string Name;
     int MapId = 0;
     int WinXp = 0;
@@ -46,11 +46,11 @@ public:
     int GetLossMapXp(int mapid) const { return Row(mapid).LossXp; }
     int GetGameMaxXp() const;
 
-    std::vector<MapNameAndThairXp> maps;
+    std::vector<MapNameAndTheirXp> maps;
     std::vector<LevelData> levelsMaxXp;
 
 private:
-    MapNameAndThairXp Row(int mapId) const;
+    MapNameAndTheirXp Row(int mapId) const;
     void Award(int xp, float ratio);
 };
 

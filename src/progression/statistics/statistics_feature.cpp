@@ -62,7 +62,7 @@ struct MatchBeginSystem : ReactiveSystem<Added<Trigger>> {
     }
 };
 
-struct SetGameWonorLossSystem : MatchEndSystem {
+struct SetGameWonOrLostSystem : MatchEndSystem {
     void Execute(Batch) { Won() ? Increase<GameWon>(core) : Increase<GameLoss>(core); }
 };
 
@@ -105,7 +105,7 @@ struct SetOfflineStreaksSystem : MatchEndSystem {
 }  // namespace
 
 Feature StatisticsFeature() {
-    Feature feature = Feature::Of<SetGameWonorLossSystem, SetWinStreakSystem, SetWinRatioSystem>();
+    Feature feature = Feature::Of<SetGameWonOrLostSystem, SetWinStreakSystem, SetWinRatioSystem>();
     feature.AddRow<MatchBeginSystem<MatchFound, TotalGameOnline>>(
         "SetTotalGameMasterClientSystem",
         [](bool isMaster, bool isBotFilled) { return isMaster && !isBotFilled; });

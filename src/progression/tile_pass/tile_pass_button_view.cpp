@@ -127,10 +127,10 @@ void TilePassButtonView::OnCreate() {
 
 // The fuel of a won match flies into the entry, and only then do its tiles join the badge.
 void TilePassButtonView::CloseGame() {
-    if (!core().Has<TilePassWinGameToMainMenue>()) {
+    if (!core().Has<TilePassWinGameToMainMenu>()) {
         return;
     }
-    core().Clear<TilePassWinGameToMainMenue>();
+    core().Clear<TilePassWinGameToMainMenu>();
     // The badge opens or closes by the count that follows; closing it here as well would hide
     // the badge that the count is about to open.
     Run(PlayAndThen(fuelAnimation(), [this] { core().Create<TilePassFuelAnimationEnd>(); }));

@@ -111,6 +111,6 @@ struct TilePassFuelAnimationEnd : CoreComponent<> {};
 
 // Coming back from a match; the first lasts a frame.
 struct TilePassCloseGame : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};
-struct TilePassWinGameToMainMenue : CoreComponent<Unique> {};
+struct TilePassWinGameToMainMenu : CoreComponent<Unique> {};
 
 }  // namespace zidu

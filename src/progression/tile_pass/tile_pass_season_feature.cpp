@@ -220,7 +220,7 @@ struct SaveTilePassEndRewardsSystem : ReactiveSystem<Added<TilePassEndRewards>> 
 struct TilePassCloseGameOnMenuSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) {
         return view.Get<UiVisibleView>().viewName == "MainMenu" &&
-               core.Has<TilePassWinGameToMainMenue>();
+               core.Has<TilePassWinGameToMainMenu>();
     }
     void Execute(Batch) { Pass().CloseGame(); }
 };

@@ -129,7 +129,7 @@ void TilePassService::ResetTilePassStateToStart() {
 
 void TilePassService::ShowTilePassFinished() { engine.detached.Run(WaitAndFinishTilePass()); }
 
-void TilePassService::TilePassWinGame() { core.Raise<TilePassWinGameToMainMenue>(); }
+void TilePassService::TilePassWinGame() { core.Raise<TilePassWinGameToMainMenu>(); }
 
 void TilePassService::CloseGame() { core.Raise<TilePassCloseGame>(); }
 
@@ -142,7 +142,7 @@ void TilePassService::BuyVIP() { core.Create<TilePassBuyVIP>(); }
 void TilePassService::BuySuperVIP() { core.Create<TilePassBuySuperVIP>(); }
 
 LocalTime TilePassService::CurrentDateTime() const {
-    return engine.clock.LocalNow() + std::chrono::days(tempAddToCurrnetDate);
+    return engine.clock.LocalNow() + std::chrono::days(tempAddToCurrentDate);
 }
 
 Task TilePassService::InstantiateTilePassRewards() {

@@ -66,7 +66,7 @@ public:
     Task InstantiateTilePassReward(QPointer<QQuickItem> parent, QPointer<QQuickItem>& row);
 
     TilePassDay Today() const;
-    // The local clock, moved by tempAddToCurrnetDate whole days.
+    // The local clock, moved by tempAddToCurrentDate whole days.
     LocalTime CurrentDateTime() const;
     int TrackLength() const { return static_cast<int>(tilePassFreeRewardTransactions.size()); }
 
@@ -90,7 +90,7 @@ public:
     // Writes why a start or a load was refused to the log.
     bool isDebug = false;
     // Whole days added to the pass's clock, to try a date; 0 in play.
-    int tempAddToCurrnetDate = 0;
+    int tempAddToCurrentDate = 0;
 
 private:
     // Tells why a start or a load did not happen, when asked to.
