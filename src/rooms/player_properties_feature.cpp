@@ -14,9 +14,9 @@ namespace PlayerPropertiesKeys {
 
 constexpr PlayerKey PlayerAvatar{"1"};
 constexpr PlayerKey Nickname{"2"};
-constexpr PlayerKey PLayerFrame{"3"};
-constexpr PlayerKey PLayerBackCard{"4"};
-constexpr PlayerKey PLayerUserId{"5"};
+constexpr PlayerKey PlayerFrame{"3"};
+constexpr PlayerKey PlayerBackCard{"4"};
+constexpr PlayerKey PlayerUserId{"5"};
 
 }  // namespace PlayerPropertiesKeys
 
@@ -42,7 +42,7 @@ struct SetPlayerUserIdSystem : ReactiveSystem<Added<JoinedRoom>> {
     bool Filter(Entity) { return !core.Has<SetGameLoadingData>(); }
     void Execute(Batch) {
         RoomServerService::instance().SetPlayerProperties(
-            PlayerPropertiesKeys::PLayerUserId, RoomClient::instance().LocalPlayer().userId);
+            PlayerPropertiesKeys::PlayerUserId, RoomClient::instance().LocalPlayer().userId);
     }
 };
 
@@ -54,8 +54,8 @@ Feature SetPlayerPropertiesFeature() {
     Feature feature;
     feature.AddRow<Equipped>("SetplayerAvatarSystem", "Avatar", PlayerAvatar);
     feature.Add<SetPlayerNicknameSystem>();
-    feature.AddRow<Equipped>("SetPlayerAvatarBorderSystem", "Frame", PLayerFrame);
-    feature.AddRow<Equipped>("SetPlayerBackCardSystem", "BackCard", PLayerBackCard);
+    feature.AddRow<Equipped>("SetPlayerAvatarBorderSystem", "Frame", PlayerFrame);
+    feature.AddRow<Equipped>("SetPlayerBackCardSystem", "BackCard", PlayerBackCard);
     feature.Add<SetPlayerUserIdSystem>();
     return feature;
 }

@@ -33,7 +33,7 @@ struct ConnectedToRoomServerInOfflineModeSystem : ReactiveSystem<Added<RequestCo
     }
 };
 
-struct MatchMakingWithOnConenctingToMasterSystem : ReactiveSystem<Added<ConnectedToMaster>> {
+struct MatchMakingOnConnectingToMasterSystem : ReactiveSystem<Added<ConnectedToMaster>> {
     void Execute(Batch) {
         RoomServerService& room_server = RoomServerService::instance();
         if (game.Has<ReconnectGame>() || core.Has<PauseInGame>()) {
@@ -102,7 +102,7 @@ struct GiveUpRefusedRejoinSystem : ReactiveSystem<Added<JoinedRoomFailed>> {
 Feature RoomServerFeature() {
     Feature feature =
         Feature::Of<ConnectedToRoomServerSystem, ConnectedToRoomServerInOfflineModeSystem,
-                    MatchMakingWithOnConenctingToMasterSystem, CreateMatchFoundWithJoinedRoomSystem,
+                    MatchMakingOnConnectingToMasterSystem, CreateMatchFoundWithJoinedRoomSystem,
                     CreateMatchFoundWithJoinedRoomInOfflineModeSystem, DisconnectRoomServerSystem,
                     GiveUpRefusedRejoinSystem>();
     feature.Add(SeatWritersFeature());

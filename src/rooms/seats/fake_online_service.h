@@ -10,7 +10,7 @@ namespace zidu {
 struct BotData {
     std::string botName;
     std::string avatarKey;
-    std::string frameKay;
+    std::string frameKey;
     std::string backCardKey;
     bool isMale = false;
 };

@@ -107,7 +107,7 @@ std::string GetPlayerPropertiesInRoomProperty(std::string_view userId) {
 
 std::string GetNewBotPlayerPropertiesInRoomProperty(std::string_view userId) {
     const BotData bot = PickBot();
-    return ToJson({bot.avatarKey, bot.frameKay, bot.backCardKey, bot.botName, std::string(userId)});
+    return ToJson({bot.avatarKey, bot.frameKey, bot.backCardKey, bot.botName, std::string(userId)});
 }
 
 void SeatLocalPerson(int seat, const std::string& userId) {

@@ -66,7 +66,7 @@ struct CreateComponentFromRoomPropertiesForPlayersSpotSystem
     }
 };
 
-struct SetBotPLayersRorRoomPropertiesSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
+struct SetBotPlayersForRoomPropertiesSystem : ReactiveSystem<Added<RoomPropertiesThatChanged>> {
     void Execute(Entity entity) {
         const auto& change = entity.Get<RoomPropertiesThatChanged>();
         if (const auto seat = SeatOfKey(change.key); seat && IsBotId(change.value.value_or(""))) {
@@ -81,6 +81,6 @@ Feature SeatReaderFeature() {
     return Feature::Of<CreateComponentFromRoomPropertiesForPlayersSpotSystem>();
 }
 
-Feature BotSeatMarkerFeature() { return Feature::Of<SetBotPLayersRorRoomPropertiesSystem>(); }
+Feature BotSeatMarkerFeature() { return Feature::Of<SetBotPlayersForRoomPropertiesSystem>(); }
 
 }  // namespace zidu

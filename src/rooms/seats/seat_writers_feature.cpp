@@ -114,7 +114,7 @@ struct AssigningSpotForOfflineBotsSystem : SeatWriter<JoinedRoom> {
     void Execute(Batch) { SeatBotsWhereUnwritten(kSeatFillOrder); }
 };
 
-struct AssigningSpotFoHalalMoodSystem : SeatWriter<PlayerEnteredRoom> {
+struct AssigningSpotForHalalModeSystem : SeatWriter<PlayerEnteredRoom> {
     bool Filter(Entity) {
         return IsMaster() && !GameConfigService::instance().config.isFullOnlinePossible &&
                !core.Has<OfflineGame>();
@@ -127,7 +127,7 @@ struct AssigningSpotFoHalalMoodSystem : SeatWriter<PlayerEnteredRoom> {
 Feature SeatWritersFeature() {
     return Feature::Of<AssigningSpotWhenMasterClientCreateRoomSystem, TakeSeatBackFromBotSystem,
                        RemovingSpotWhenPlayerLeavesBeforeRoomIsFullSystem,
-                       AssigningSpotForOfflineBotsSystem, AssigningSpotFoHalalMoodSystem>();
+                       AssigningSpotForOfflineBotsSystem, AssigningSpotForHalalModeSystem>();
 }
 
 }  // namespace zidu
