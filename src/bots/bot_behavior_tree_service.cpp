@@ -22,14 +22,14 @@ Choice ChooseSelfWinningCardAction(const Situation& table) {
     return table.turnCounter == 1 ? PlayHighOpeningCard(table) : PlayHighCard(table);
 }
 
-Choice ChooseLowestCardLAction(const Situation& table) { return PlayLowestCard(table); }
+Choice ChooseLowestCardAction(const Situation& table) { return PlayLowestCard(table); }
 
 }  // namespace
 
 BotBehaviorTreeService::BotBehaviorTreeService()
     : botBehaviorTree(behaviour::Selector({Action(ChooseCardForTeammateInFirstTurnAction),
                                            Action(ChooseSelfWinningCardAction),
-                                           Action(ChooseLowestCardLAction)})) {}
+                                           Action(ChooseLowestCardAction)})) {}
 
 behaviour::Node BotBehaviorTreeService::Action(Rule rule) {
     return [this, rule] {

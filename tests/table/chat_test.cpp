@@ -81,7 +81,7 @@ TEST_F(ChatPickerTest, NeitherABrokenEmoteNorLeavingMidBubbleSilencesThePlayer) 
     SitDownToFirstTurn();
     player.Tap("Table.chat");
     player.Tap("ChatPicker.emote0");
-    ASSERT_TRUE(core().Has<ChatOrEmotShowing>());
+    ASSERT_TRUE(core().Has<ChatOrEmoteShowing>());
     simulation.Wait(3s);
 
     player.Tap("Table.chat");
@@ -89,7 +89,7 @@ TEST_F(ChatPickerTest, NeitherABrokenEmoteNorLeavingMidBubbleSilencesThePlayer) 
     ASSERT_EQ(Said(player, 1), "chat.chat77");
     core().Create<BackToMainMenu>();
     simulation.Wait(3s);
-    EXPECT_FALSE(core().Has<ChatOrEmotShowing>());
+    EXPECT_FALSE(core().Has<ChatOrEmoteShowing>());
     EXPECT_GT(TakeLogged("a clip has no size"), 0);
 }
 
@@ -188,7 +188,7 @@ TEST_F(OnlineChatTest, HostilePayloadsAndNamesBreakNothing) {
     Raise(partner, SendChat + 1, "chat.chat5");
     simulation.Wait(0.2s);
     EXPECT_EQ(Said(player, 3), "");
-    EXPECT_FALSE(partner.contexts().core.Has<ChatOrEmotShowing>());
+    EXPECT_FALSE(partner.contexts().core.Has<ChatOrEmoteShowing>());
 }
 
 }  // namespace

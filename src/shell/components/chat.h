@@ -7,6 +7,6 @@ namespace zidu {
 // The picker is open, and the cards take no input.
 struct ChatViewShow : CoreComponent<Unique, AnyAdded, AnyRemoved> {};
 // The local player's own bubble is showing.
-struct ChatOrEmotShowing : CoreComponent<Unique> {};
+struct ChatOrEmoteShowing : CoreComponent<Unique> {};
 
 }  // namespace zidu

@@ -35,7 +35,7 @@ std::string ChatService::EmoteToShow(const std::string& key) {
     return CatalogHas(EmoteAnimation, key) ? key : defaultEmote;
 }
 
-bool ChatService::CanSendChatOrEmoteEvent() const { return !core.Has<ChatOrEmotShowing>(); }
+bool ChatService::CanSendChatOrEmoteEvent() const { return !core.Has<ChatOrEmoteShowing>(); }
 
 void ChatService::Send(int code, const std::string& key) {
     RoomClient& client = RoomClient::instance();

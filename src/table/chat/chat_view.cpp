@@ -40,7 +40,7 @@ std::optional<int> ChatView::PlayerActorNumber() const {
 }
 
 bool ChatView::Accepts(int sender) const {
-    return isVisible() && !core().Has<ChatOrEmotShowing>() && PlayerActorNumber() == sender;
+    return isVisible() && !core().Has<ChatOrEmoteShowing>() && PlayerActorNumber() == sender;
 }
 
 // The bubble takes its time whether or not the emote could be loaded, so the flag always clears.
@@ -51,7 +51,7 @@ Task ChatView::Show(std::string phrase, std::string emote) {
         feel()->Play();
         co_return;
     }
-    const CoreEntity showing = core().Raise<ChatOrEmotShowing>();
+    const CoreEntity showing = core().Raise<ChatOrEmoteShowing>();
     co_await feel()->PlayAndWait();
     showing.Destroy();
 }
