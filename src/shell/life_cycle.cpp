@@ -2,24 +2,23 @@
 
 namespace zidu {
 
-PauseRecorder::PauseRecorder(PreferenceKey PausePrefesKey, Event<>& paused, Event<>& resumed) {
+PauseRecorder::PauseRecorder(PreferenceKey pauseKey, Event<>& paused, Event<>& resumed) {
     Engine& engine = Engine::Current();
     Preferences& preferences = engine.preferences;
-    const auto pauseAction = [&, PausePrefesKey] {
-        preferences.SetString(PausePrefesKey, "1");
+    const auto pauseAction = [&, pauseKey] {
+        preferences.SetString(pauseKey, "1");
         paused.Raise();
     };
-    const auto resumeAction = [&, PausePrefesKey] {
-        if (preferences.GetString(PausePrefesKey) == "1") {
-            preferences.SetString(PausePrefesKey, "0");
+    const auto resumeAction = [&, pauseKey] {
+        if (preferences.GetString(pauseKey) == "1") {
+            preferences.SetString(pauseKey, "0");
             resumed.Raise();
         }
     };
     engine.onPauseChanged.Subscribe(
         *this, [=](bool isPaused) { isPaused ? pauseAction() : resumeAction(); });
     engine.onQuitting.Subscribe(*this, pauseAction);
-    engine.onQuit.Subscribe(*this,
-                            [&, PausePrefesKey] { preferences.SetString(PausePrefesKey, "0"); });
+    engine.onQuit.Subscribe(*this, [&, pauseKey] { preferences.SetString(pauseKey, "0"); });
 
     // A run that was killed in the background left its pause on record.
     After(Seconds::zero(), resumeAction);

@@ -19,7 +19,7 @@ public:
 // that follows only a recorded pause.
 class PauseRecorder : private Owner {
 public:
-    PauseRecorder(PreferenceKey PausePrefesKey, Event<>& paused, Event<>& resumed);
+    PauseRecorder(PreferenceKey pauseKey, Event<>& paused, Event<>& resumed);
 };
 
 // For the economy's timers and the notifications.

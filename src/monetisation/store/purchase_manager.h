@@ -33,7 +33,7 @@ public:
     void UpdateUSDToIRRExchangeRate(std::int32_t rate) override;
     const PriceTable& CachedPrices() const override { return prices_; }
     float GetUSDPrice(std::string_view productId) const override;
-    float GetUSDRoduzarStylePrice(float price) const override {
+    float GetRialPriceOfUSD(float price) const override {
         return static_cast<float>(usdToIRRExchangeRate) * price;
     }
     const ProductDesc* GetProduct(std::string_view productId) const {

@@ -26,7 +26,7 @@ public:
     virtual const PriceTable& CachedPrices() const = 0;
     // The product's rial price over the exchange rate.
     virtual float GetUSDPrice(std::string_view productId) const = 0;
-    virtual float GetUSDRoduzarStylePrice(float price) const = 0;
+    virtual float GetRialPriceOfUSD(float price) const = 0;
 };
 
 }  // namespace zidu
