@@ -36,7 +36,7 @@ TEST_F(CurrencyFlightTest, CoinsCountUpFromTheOldBalanceAndStarsPlayOneFlight) {
     EconomyCurrencyViewManager::ShowCurrency("nobody", 50, 100, callbacks);
     EconomyCurrencyViewManager::ShowCurrency("tank", 50, 100, callbacks);
     simulation.Wait(1s);
-    EXPECT_EQ(Named<CoinMover>("coins").currnecyText(), "+50");
+    EXPECT_EQ(Named<CoinMover>("coins").currencyText(), "+50");
     EXPECT_EQ(std::exchange(heard, {}), (std::vector<double>{50, 60, 70, 80, 90, 100}));
 
     EconomyCurrencyViewManager::ShowCurrency("stars", 2, 0, callbacks);

@@ -44,7 +44,7 @@ TEST_F(PersistentTimerTest, TimersKeepTimeHoweverLongAndFinishAtTheirEnds) {
 }
 
 TEST_F(PersistentTimerTest, ATimerIsRestoredFromItsKeysAndTheClock) {
-    EXPECT_EQ(Value(Up("gift").SetDecending().SetDuration(3600)), 3600);
+    EXPECT_EQ(Value(Up("gift").SetDescending().SetDuration(3600)), 3600);
     auto& saves = EconomyServices::Saves();
     EXPECT_EQ(saves.GetLong(SaveKey("gift TimeService_StartTime")),
               EconomyTimeService::CurrentTime());

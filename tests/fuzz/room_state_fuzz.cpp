@@ -67,7 +67,7 @@ private:
             worlds_.game.Create<Player>(seat, BotIdOf(seat)).SetFlag<Self>(seat == 1);
         }
         for (int id = 1; id <= kCardCount; ++id) {
-            worlds_.game.Create<CardId>(id).Add<CardSymbole>(SuitOf(id));
+            worlds_.game.Create<CardId>(id).Add<CardSymbol>(SuitOf(id));
         }
         worlds_.game.Raise<Start>();
     }

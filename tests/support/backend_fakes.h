@@ -352,7 +352,7 @@ public:
                     Refuse(InAClan(userId, clanId), kInAClan, result) &&
                     Refuse(Full(clanId), kFull, result)) {
                     members[userId] = kMember;
-                    Tell(clanId, Notice(ClanMessageType::AddedtoGroup, userId));
+                    Tell(clanId, Notice(ClanMessageType::AddedToGroup, userId));
                 }
                 break;
             case MemberStep::kRemove:
@@ -360,21 +360,21 @@ public:
                            {"Only members and requests can be removed", 403, 7}, result)) {
                     members.erase(userId);
                     if (state == kMember) {
-                        Tell(clanId, Notice(ClanMessageType::KickedfromGroup, userId));
+                        Tell(clanId, Notice(ClanMessageType::KickedFromGroup, userId));
                     }
                 }
                 break;
             case MemberStep::kPromote:
                 if (Refuse(state != kMember && state != kAdmin, notYours, result)) {
                     members[userId] = state == kMember ? kAdmin : kSuperadmin;
-                    Tell(clanId, Notice(ClanMessageType::PromotedinGroup, userId));
+                    Tell(clanId, Notice(ClanMessageType::PromotedInGroup, userId));
                 }
                 break;
             case MemberStep::kDemote:
                 if (Refuse(state != kSuperadmin && state != kAdmin, notYours, result) &&
                     Refuse(LastSuperadmin(clanId, userId), kKeepsASuperadmin, result)) {
                     members[userId] = state == kSuperadmin ? kAdmin : kMember;
-                    Tell(clanId, Notice(ClanMessageType::DemotedinGroup, userId));
+                    Tell(clanId, Notice(ClanMessageType::DemotedInGroup, userId));
                 }
                 break;
         }

@@ -47,7 +47,7 @@ struct PushNotificationToken : CoreComponent<> {
 struct LegacyProfileAvatarURL : CoreComponent<> {
     std::string value;
 };
-struct ReferraledByPlayer : CoreComponent<> {
+struct ReferredByPlayer : CoreComponent<> {
     std::string value;
 };
 struct LegacySerializerPlugin : CoreComponent<Unique> {
@@ -81,7 +81,7 @@ struct InstantUpdatePlayerStatisticsSuccess : CoreComponent<DestroyAtCleanup> {
     std::int32_t value = 0;
 };
 struct PendingPlayerStatisticsUpdate : CoreComponent<> {
-    std::string stastisticsName;
+    std::string statisticsName;
     std::int32_t value = 0;
 };
 struct StatisticsUpdatePass : CoreComponent<> {};
@@ -192,7 +192,7 @@ struct SupportItemOwn : FoundationComponent<SelfAdded> {};
 struct SupportItemQuantity : FoundationComponent<SelfAdded> {
     std::int32_t value = 0;
 };
-struct SupportAcheivement : FoundationComponent<> {};
+struct SupportAchievement : FoundationComponent<> {};
 struct RequestConsumeLegacyItem : CoreComponent<> {};
 struct LegacyItemInstanceId : CoreComponent<> {
     std::string value;

@@ -35,7 +35,7 @@ void RepeatPendingUpdates(CoreContext& core) {
     }
     for (const CoreEntity entity : pending) {
         const PendingPlayerStatisticsUpdate& update = entity.Get<PendingPlayerStatisticsUpdate>();
-        entity.Replace<PendingPlayerStatisticsUpdate>(update.stastisticsName, update.value);
+        entity.Replace<PendingPlayerStatisticsUpdate>(update.statisticsName, update.value);
     }
 }
 
@@ -64,11 +64,11 @@ struct SendPendingStatisticsSystem : ReactiveSystem<Added<StatisticsUpdatePass>>
         UpdatePlayerStatisticsRequest request;
         for (const CoreEntity entity : passed) {
             const auto& update = entity.Get<PendingPlayerStatisticsUpdate>();
-            const auto found = known.find(update.stastisticsName);
+            const auto found = known.find(update.statisticsName);
             if (found != known.end() && found->second == update.value) {
                 continue;
             }
-            request.statistics.push_back({update.stastisticsName, update.value});
+            request.statistics.push_back({update.statisticsName, update.value});
             entity.Raise<CoreLegacyDestroyed>();
         }
         if (!request.statistics.empty()) {

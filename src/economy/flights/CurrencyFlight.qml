@@ -52,7 +52,7 @@ CoinMover {
     Heading {
         id: caption
         x: -width / 2
-        text: root.currnecyText
+        text: root.currencyText
         size: 84
 
         FeedbackPlayer {

@@ -78,7 +78,7 @@ void CoinMover::ShowCurrencyAnimation(int amount, std::int64_t finalAmount,
     gain_ = amount;
     start_ = finalAmount - amount;
     onProgress_ = std::move(callbacks.onProgress);
-    set_currnecyText('+' + QString::fromStdString(NumberFormatter::GroupDigits(amount)));
+    set_currencyText('+' + QString::fromStdString(NumberFormatter::GroupDigits(amount)));
     set_flying(true);
     PutIconsBack();
     for (FeedbackPlayer* player : Players()) {

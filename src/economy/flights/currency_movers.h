@@ -50,7 +50,7 @@ private:
 class CoinMover : public CurrencyMoverBase {
     Q_OBJECT
     QML_ELEMENT
-    ZIDU_PROPERTY(QString, currnecyText)
+    ZIDU_PROPERTY(QString, currencyText)
     ZIDU_PROPERTY(bool, flying)
 
 public:

@@ -23,7 +23,7 @@ struct AddTagSystem : ReactiveSystem<Added<ecs::ComponentWith<Field>>> {
 // of the next frame, so that every system sees it exactly once.
 template <class Write>
 void ReportNextFrame(Write write) {
-    ZiduTweenExtension::DummyCoroutin(
+    ZiduTweenExtension::DummyCoroutine(
         0s, [write = std::move(write)] { write(Contexts::SharedInstance().foundation); });
 }
 

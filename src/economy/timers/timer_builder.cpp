@@ -20,7 +20,7 @@ EconomyTimerBuilder EconomyTimerBuilder::SetDuration(double duration) const {
     return RestartIfNew();
 }
 
-EconomyTimerBuilder EconomyTimerBuilder::SetDecending() const {
+EconomyTimerBuilder EconomyTimerBuilder::SetDescending() const {
     timer_.Clear<EconomyTimerAscending>();
     SavedTimer(timer_.Get<EconomyTimer>().timerId).SetAscending(false);
     return RestartIfNew();
@@ -28,7 +28,7 @@ EconomyTimerBuilder EconomyTimerBuilder::SetDecending() const {
 
 EconomyTimerBuilder EconomyTimerBuilder::AddView(EconomyTimerView* view) const {
     if (view != nullptr) {
-        view->InitListiners(timer_);
+        view->InitListeners(timer_);
     }
     return *this;
 }

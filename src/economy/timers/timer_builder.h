@@ -15,7 +15,7 @@ public:
 
     // These two start the count over only on a timer that has just been made.
     EconomyTimerBuilder SetDuration(double duration) const;
-    EconomyTimerBuilder SetDecending() const;
+    EconomyTimerBuilder SetDescending() const;
 
     EconomyTimerBuilder AddView(EconomyTimerView* view) const;
     EconomyTimerBuilder Destroy() const;

@@ -5,7 +5,7 @@
 
 namespace zidu {
 
-void EconomyTimerView::InitListiners(FoundationEntity timer) {
+void EconomyTimerView::InitListeners(FoundationEntity timer) {
     const auto showValue = [this](const EconomyTimer& now) { OnEconomyTimer(now.value); };
     const auto showDuration = [this](const EconomyTimerDuration& now) {
         OnEconomyTimerDuration(now.value);

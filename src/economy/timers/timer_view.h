@@ -14,7 +14,7 @@ class EconomyTimerView : public SceneView {
 
 public:
     // Subscribes, and shows the timer's state at once.
-    void InitListiners(FoundationEntity timer);
+    void InitListeners(FoundationEntity timer);
 
 protected:
     virtual void OnEconomyTimer(double value) = 0;

@@ -74,7 +74,7 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
         if (clearsRoom) {
             controller.ClearRoomProperties();
         }
-        ZiduTweenExtension::DummyCoroutin(kGapBetweenHands, [this, gap] {
+        ZiduTweenExtension::DummyCoroutine(kGapBetweenHands, [this, gap] {
             if (gap) {
                 gap.Destroy();
                 StartNextHand();

@@ -21,9 +21,9 @@ struct CreateCoreOnlineMapsEntitiesSystem : ReactiveSystem<Added<GameParameter>>
         const CoreEntity map = core.Create<Map>(property(Names::MapId).AsInt());
         map.Add<MapTilePassReward>(property(Names::TilePassReward).AsInt());
         map.Add<PlayerAmount>(property(Names::Player_Amount).AsInt());
-        map.Add<MapMoodType>(parameter.HasTag(CatalogKeys::Tag::OnlineMap)
-                                 ? MapGameMoodType::Online
-                                 : MapGameMoodType::Offline);
+        map.Add<MapModeType>(parameter.HasTag(CatalogKeys::Tag::OnlineMap)
+                                 ? MapGameModeType::Online
+                                 : MapGameModeType::Offline);
         map.Add<MapTransactionKeys>(property(Names::Map_Entry_Transaction_Key).AsString(),
                                     property(Names::Map_Reward_Transaction_Key).AsString(),
                                     property(Names::Map_Lose_Transaction_Key).AsString());

@@ -7,7 +7,7 @@
 namespace zidu {
 namespace {
 
-bool IsOnline(CoreEntity map) { return map.Get<MapMoodType>().value == MapGameMoodType::Online; }
+bool IsOnline(CoreEntity map) { return map.Get<MapModeType>().value == MapGameModeType::Online; }
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void MapListView::OnCreate() {
         }
     };
     // A list made after the catalog was read starts with its maps; one made before hears them.
-    for (const CoreEntity map : core().With<Map, MapMoodType>()) {
+    for (const CoreEntity map : core().With<Map, MapModeType>()) {
         list(map);
     }
     core().OnAny<Map>(*this, list);

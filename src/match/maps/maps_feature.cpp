@@ -20,7 +20,7 @@ struct CheckForUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
             core.Raise<ShowNotEnoughCurrency>();
             return;
         }
-        if (GetEntityWithMap(mapId).Get<MapMoodType>().value == MapGameMoodType::Offline) {
+        if (GetEntityWithMap(mapId).Get<MapModeType>().value == MapGameModeType::Offline) {
             core.Replace<SelectedMap>(mapId);
             SetOnlineMode(false);
         } else {

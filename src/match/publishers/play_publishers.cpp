@@ -44,7 +44,7 @@ struct SetNoneZamineRoomPropertiesSystem : ReactiveSystem<Added<TurnCounter>> {
 struct SetZamineRoomPropertiesSystem : StepPublisher<MatchStep::NextTurn, Added<GroundPileState>> {
     void Execute(Entity card) {
         if (game.Has<TurnCounter>() && game.Get<TurnCounter>().value == 1) {
-            Publish(Keys::Zamine, card.Get<CardSymbole>().value);
+            Publish(Keys::Zamine, card.Get<CardSymbol>().value);
         }
     }
 };

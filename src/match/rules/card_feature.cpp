@@ -37,7 +37,7 @@ struct AddAllComponentsToCardEntitySystem : ReactiveSystem<Added<AllCardInstanti
             const int id = card.Get<CardId>().value;
             card.Replace<CardClickState>(ClickedCardKind::normal)
                 .Replace<Rank>(RankOf(id))
-                .Replace<CardSymbole>(SuitOf(id));
+                .Replace<CardSymbol>(SuitOf(id));
         }
     }
 };

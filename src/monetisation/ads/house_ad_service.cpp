@@ -14,8 +14,19 @@ namespace zidu {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketLink, market, url)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GameData, gameName, marketLinks)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdServerData, isEnable, isPlayForRewardedToo,
-                                                prioritys, closebtnDelay)
+// The games in order are under the key that the asset was shipped with, "prioritys".
+void to_json(nlohmann::json& json, const HouseAdServerData& data) {
+    json = {{"isEnable", data.isEnable},
+            {"isPlayForRewardedToo", data.isPlayForRewardedToo},
+            {"prioritys", data.priorities},
+            {"closebtnDelay", data.closebtnDelay}};
+}
+void from_json(const nlohmann::json& json, HouseAdServerData& data) {
+    data.isEnable = json.value("isEnable", data.isEnable);
+    data.isPlayForRewardedToo = json.value("isPlayForRewardedToo", data.isPlayForRewardedToo);
+    data.priorities = json.value("prioritys", data.priorities);
+    data.closebtnDelay = json.value("closebtnDelay", data.closebtnDelay);
+}
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(HouseAdDataTemplate, name, picture, title)
 
 namespace {
@@ -94,7 +105,7 @@ void HouseAdService::LogAsTitleData() const {
 }
 
 void HouseAdService::SetPriority() {
-    const auto& games = serverData_.prioritys;
+    const auto& games = serverData_.priorities;
     const auto rank = [&](const HouseAdDataTemplate& itemTemplate) {
         return std::find_if(
                    games.begin(), games.end(),
@@ -136,7 +147,7 @@ void HouseAdService::ShowAd(AdCallback onClosed) {
     // The game of the template's own name: a configured game without a template shifts no other
     // game's link onto it.
     const GameData& game =
-        *std::find_if(serverData_.prioritys.begin(), serverData_.prioritys.end(),
+        *std::find_if(serverData_.priorities.begin(), serverData_.priorities.end(),
                       [&](const GameData& each) { return each.gameName == itemTemplate.name; });
     Report("Cross-Promotion-Impression", itemTemplate.name);
     const auto delay = std::chrono::round<UtcTime::duration>(Seconds(serverData_.closebtnDelay));

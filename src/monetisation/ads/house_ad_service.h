@@ -34,8 +34,8 @@ struct GameData {
 struct HouseAdServerData {
     bool isEnable = false;
     bool isPlayForRewardedToo = false;
-    std::vector<GameData> prioritys;  // highest first
-    float closebtnDelay = 0;          // seconds of real time
+    std::vector<GameData> priorities;  // highest first
+    float closebtnDelay = 0;           // seconds of real time
 };
 
 // The template of one promoted game's house ad: its picture and its title's text id.

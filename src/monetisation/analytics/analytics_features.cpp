@@ -191,7 +191,7 @@ Feature PrimaryEventsFeature() {
         "SendNikNameChangedEventSystem", "NickName_Change", LocalSetting::Nickname_Change_Counter);
     feature.AddRow<ChoiceChangedEventSystem<PlayerAvatarIndex>>(
         "SendAvatarChangedEventSystem", "Avatar_Change", LocalSetting::Avatar_Change_Counter);
-    feature.AddRow<ChoiceChangedEventSystem<PLayerAvatarBorderIndex>>(
+    feature.AddRow<ChoiceChangedEventSystem<PlayerAvatarBorderIndex>>(
         "SendAvatarBoarderChangedEventSystem", "Boarder_Change",
         LocalSetting::Avatar_Border_Change_Counter);
     feature.AddRow<ChoiceChangedEventSystem<CardBackIndex>>("SendCardBackChangedEventSystem",
@@ -223,7 +223,7 @@ Feature PrimaryUserPropertiesFeature() {
     feature.Add<SetAppEngagementTimeUserPropertiesSystem>();
     feature.AddRow<UserPropertySystem<PlayerAvatarIndex, true>>("SetAvatarUserPropertiesSystem",
                                                                 "Avatar_Own");
-    feature.AddRow<UserPropertySystem<PLayerAvatarBorderIndex, true>>(
+    feature.AddRow<UserPropertySystem<PlayerAvatarBorderIndex, true>>(
         "SetBorderUserPropertiesSystem", "Border_Own");
     feature.AddRow<UserPropertySystem<CardBackIndex, true>>("SetBackCardUserPropertiesSystem",
                                                             "Back_Card_Own");

@@ -15,9 +15,15 @@ void ZiduDefaultNotificationData::RefreshValues(const Localization& table) {
 }
 
 void NotificationConfig::LoadNotificationValues() {
-    for (ZiduDefaultNotificationData& entry : notificationDatas) {
+    for (ZiduDefaultNotificationData& entry : notificationData) {
         entry.RefreshValues(Localization::instance());
     }
+}
+
+void from_json(const nlohmann::json& json, NotificationConfig& config) {
+    config.isSet30SecondTestNotification =
+        json.value("isSet30SeccondTestNotification", config.isSet30SecondTestNotification);
+    config.notificationData = json.value("notificationDatas", config.notificationData);
 }
 
 }  // namespace zidu

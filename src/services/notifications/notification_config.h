@@ -30,11 +30,12 @@ struct NotificationConfig {
     void LoadNotificationValues();
 
     // For trying them out: also schedules the entries one minute apart.
-    bool isSet30SeccondTestNotification = false;
-    std::vector<ZiduDefaultNotificationData> notificationDatas;
-
-    NLOHMANN_DEFINE_TYPE_INTRUSIVE_WITH_DEFAULT(NotificationConfig, isSet30SeccondTestNotification,
-                                                notificationDatas)
+    bool isSet30SecondTestNotification = false;
+    std::vector<ZiduDefaultNotificationData> notificationData;
 };
+
+// Read under the keys that the asset was shipped with, "isSet30SeccondTestNotification" and
+// "notificationDatas"; either may be left out.
+void from_json(const nlohmann::json& json, NotificationConfig& config);
 
 }  // namespace zidu

@@ -84,10 +84,10 @@ void NotificationService::SetDailyNotification() {
     }
     const size_t others = center_.Pending().size();
 
-    if (dailyNotificationsConfigs_.isSet30SeccondTestNotification) {
+    if (dailyNotificationsConfigs_.isSet30SecondTestNotification) {
         SetTestDailyNotification();
     }
-    for (const auto& entry : dailyNotificationsConfigs_.notificationDatas) {
+    for (const auto& entry : dailyNotificationsConfigs_.notificationData) {
         const std::chrono::days ahead(entry.NotificationDay + (entry.NotificationDay < 0 ? 1 : 0));
         if (entry.repeat) {
             ScheduleLocalNotification(ahead, ContentOf(entry), true);
@@ -103,7 +103,7 @@ void NotificationService::SetDailyNotification() {
 
 void NotificationService::SetTestDailyNotification() {
     Seconds delay{};
-    for (const auto& entry : dailyNotificationsConfigs_.notificationDatas) {
+    for (const auto& entry : dailyNotificationsConfigs_.notificationData) {
         delay += 1min;
         ScheduleLocalNotification(delay, ContentOf(entry));
     }

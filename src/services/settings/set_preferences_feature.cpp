@@ -69,7 +69,7 @@ struct SetLastJoinRoomPreferencesSystem : AfterLaunch<Start> {
     }
 };
 
-struct SetLastGameMoodPreferencesSystem : AfterLaunch<Start> {
+struct SetLastGameModePreferencesSystem : AfterLaunch<Start> {
     void Execute(Batch) {
         engine.preferences.SetString(Keys::LastGameModeIsOnline,
                                      ToStoredText(core.Has<OnlineGame>()));
@@ -107,7 +107,7 @@ Feature SetPreferencesFeature() {
     feature.AddRow<Writer<Gem>>("SetGemPreferencesSystem");
     feature.AddRow<ProfileWriter<PlayerAvatarIndex>>("SetAvatarPreferencesSystem",
                                                      Keys::Avatar_Change_Counter);
-    feature.AddRow<ProfileWriter<PLayerAvatarBorderIndex>>("SetAvatarBorderPrefsSystem",
+    feature.AddRow<ProfileWriter<PlayerAvatarBorderIndex>>("SetAvatarBorderPrefsSystem",
                                                            Keys::Avatar_Border_Change_Counter);
     feature.AddRow<ProfileWriter<NickName>>("SetNickNamePreferencesSystem",
                                             Keys::Nickname_Change_Counter);
@@ -115,7 +115,7 @@ Feature SetPreferencesFeature() {
                                                  Keys::Back_Card_Change_Counter);
 
     feature.Add<SetUserIdPreferencesSystem, SetLastJoinRoomPreferencesSystem,
-                SetLastGameMoodPreferencesSystem>();
+                SetLastGameModePreferencesSystem>();
     feature.AddRow<Writer<SelectedMap>>("SetSelectedMapPreferencesSystem");
     feature.Add<SetSelectedBotPreferencesSystem, SetInGamePauseAfterGameLaunchedPreferencesSystem,
                 SetInGamePauseAfterGoToMainMenuPreferencesSystem>();

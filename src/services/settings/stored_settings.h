@@ -33,7 +33,7 @@ template <> inline constexpr Setting kSetting<Currency>{Keys::Coin};
 template <> inline constexpr Setting kSetting<Gem>{Keys::Gem};
 template <> inline constexpr Setting kSetting<NickName>{Keys::Nickname, kDefaultNickname};
 template <> inline constexpr Setting kSetting<PlayerAvatarIndex>{Keys::Avatar, ""};
-template <> inline constexpr Setting kSetting<PLayerAvatarBorderIndex>{Keys::AvatarBorder, ""};
+template <> inline constexpr Setting kSetting<PlayerAvatarBorderIndex>{Keys::AvatarBorder, ""};
 template <> inline constexpr Setting kSetting<CardBackIndex>{Keys::CardBackIndex, ""};
 template <> inline constexpr Setting kSetting<SelectedMap>{Keys::SelectedMap, ""};
 

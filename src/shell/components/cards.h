@@ -9,7 +9,7 @@ struct CardId : GameComponent<> {
     int value = 0;
     static constexpr std::tuple kPrimaryKeys{&CardId::value};
 };
-struct CardSymbole : GameComponent<> {
+struct CardSymbol : GameComponent<> {
     CardSymbolType value{};
 };
 struct Rank : GameComponent<> {

@@ -79,12 +79,12 @@ enum class ClanMessageType {
     ChatUpdate = 1,
     ChatRemove = 2,
     JoinedGroup = 3,
-    AddedtoGroup = 4,
+    AddedToGroup = 4,
     LeftGroup = 5,
-    KickedfromGroup = 6,
-    PromotedinGroup = 7,
-    BannedinGroup = 8,
-    DemotedinGroup = 9,
+    KickedFromGroup = 6,
+    PromotedInGroup = 7,
+    BannedInGroup = 8,
+    DemotedInGroup = 9,
     RequestJoinClan = 10,
 };
 

@@ -6,14 +6,14 @@
 
 namespace zidu {
 
-enum class MapGameMoodType { Online = 0, Offline = 1 };
+enum class MapGameModeType { Online = 0, Offline = 1 };
 
 struct Map : CoreComponent<SelfAdded, AnyAdded> {
     int value = 0;
     static constexpr std::tuple kPrimaryKeys{&Map::value};
 };
-struct MapMoodType : CoreComponent<> {
-    MapGameMoodType value{};
+struct MapModeType : CoreComponent<> {
+    MapGameModeType value{};
 };
 struct MapPrice : CoreComponent<> {
     int value = 0;

@@ -24,7 +24,7 @@ struct Gem : CoreComponent<Unique, AnyAdded> {
 struct PlayerAvatarIndex : CoreComponent<Unique> {
     int value = 0;
 };
-struct PLayerAvatarBorderIndex : CoreComponent<Unique> {
+struct PlayerAvatarBorderIndex : CoreComponent<Unique> {
     int value = 0;
 };
 struct CardBackIndex : CoreComponent<Unique, AnyAdded> {

@@ -173,7 +173,7 @@ bool IsKind(const CoreEntity& message, std::initializer_list<ClanMessageType> ki
 struct DetectStateMessageSystem : ReactiveSystem<Added<ClanMessageContent>> {
     bool Filter(Entity entity) {
         return entity.Has<BackendSenderId>() &&
-               IsKind(entity, {ClanMessageType::PromotedinGroup, ClanMessageType::DemotedinGroup,
+               IsKind(entity, {ClanMessageType::PromotedInGroup, ClanMessageType::DemotedInGroup,
                                ClanMessageType::RequestJoinClan});
     }
     void Execute(Entity message) { CopySenderState(core, message); }
@@ -227,7 +227,7 @@ struct ReportUnsupportedClanMessageSystem : ReactiveSystem<Added<ClanMessage>> {
         static constexpr std::pair<ClanMessageType, std::string_view> kUnsupported[] = {
             {ClanMessageType::ChatUpdate, "ChatUpdate"},
             {ClanMessageType::ChatRemove, "ChatRemove"},
-            {ClanMessageType::BannedinGroup, "BannedinGroup"}};
+            {ClanMessageType::BannedInGroup, "BannedInGroup"}};
         for (const auto& [kind, name] : kUnsupported) {
             if (IsKind(message, {kind})) {
                 Log::Warning("Unsupported clan message type: {}", name);

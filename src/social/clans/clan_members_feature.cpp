@@ -74,11 +74,11 @@ struct RefreshClanMemberOnMembershipMessageSystem : ReactiveSystem<Added<ClanMes
     bool Filter(Entity entity) {
         switch (static_cast<ClanMessageType>(entity.Get<ClanMessageContent>().value.type)) {
             case ClanMessageType::JoinedGroup:
-            case ClanMessageType::AddedtoGroup:
+            case ClanMessageType::AddedToGroup:
             case ClanMessageType::LeftGroup:
-            case ClanMessageType::KickedfromGroup:
-            case ClanMessageType::PromotedinGroup:
-            case ClanMessageType::DemotedinGroup:
+            case ClanMessageType::KickedFromGroup:
+            case ClanMessageType::PromotedInGroup:
+            case ClanMessageType::DemotedInGroup:
             case ClanMessageType::RequestJoinClan: return core.Has<MyClan>();
             default: return false;
         }

@@ -97,11 +97,11 @@ QVariantList ClanPageView::MessageRows(CoreContext& world, RolesEnum own) {
                 break;
             }
             case ClanMessageType::JoinedGroup:
-            case ClanMessageType::AddedtoGroup:
+            case ClanMessageType::AddedToGroup:
             case ClanMessageType::LeftGroup:
-            case ClanMessageType::KickedfromGroup:
-            case ClanMessageType::PromotedinGroup:
-            case ClanMessageType::DemotedinGroup: break;
+            case ClanMessageType::KickedFromGroup:
+            case ClanMessageType::PromotedInGroup:
+            case ClanMessageType::DemotedInGroup: break;
             case ClanMessageType::RequestJoinClan:
                 // For the leaders: live while it waits, spent once answered here.
                 if (ShowsJoinRequest(world, message)) {

@@ -113,13 +113,13 @@ TEST_F(LegacyAdapterTest, TheGameAsBuiltHoldsNoneOfItAndItsServiceOnlyKeepsThePu
 
 TEST_F(LegacyAdapterTest, TheHouseAdsWouldTakeTheirConfigurationFromItsTitleData) {
     const HouseAdService& houseAds = HouseAdService::instance(player.engine());
-    const size_t shipped = houseAds.serverData().prioritys.size();
+    const size_t shipped = houseAds.serverData().priorities.size();
     const std::string config =
         R"({"isEnable": true, "prioritys": [{"gameName": "x", "marketLinks": []}]})";
     client->titleData = {{"HouseAdData", config}};
     SignIn();
     EXPECT_NE(shipped, 1U);
-    EXPECT_EQ(houseAds.serverData().prioritys.size(), 1U);
+    EXPECT_EQ(houseAds.serverData().priorities.size(), 1U);
     EXPECT_EQ(player.engine().preferences.GetString(HouseAdService::legacyKey), config);
 }
 

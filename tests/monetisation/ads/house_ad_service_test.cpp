@@ -135,7 +135,7 @@ TEST_F(HouseAdTest, TheConfigurationChoosesWhichChainsEndWithAHouseAd) {
 
     service->SetConfig("{not json");
     EXPECT_EQ(TakeLogged("does not parse"), 1);
-    EXPECT_EQ(service->serverData().prioritys.size(), 1U);
+    EXPECT_EQ(service->serverData().priorities.size(), 1U);
 }
 
 }  // namespace

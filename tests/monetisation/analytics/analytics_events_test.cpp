@@ -199,7 +199,7 @@ TEST_F(AnalyticsEventsTest, AProfileChoiceIsAFirstChangeWhileItsCountIsOne) {
              counted(LocalSetting::Avatar_Border_Change_Counter, "1")(t);
              counted(LocalSetting::Back_Card_Change_Counter, "1")(t);
              t.core.Replace<PlayerAvatarIndex>(2);
-             t.core.Replace<PLayerAvatarBorderIndex>(2);
+             t.core.Replace<PlayerAvatarBorderIndex>(2);
              t.core.Replace<CardBackIndex>(2);
          },
          {"Avatar_Change", "Boarder_Change_For_First_Time", "Back_Card_Change_For_First_Time"}},

@@ -136,7 +136,7 @@ TEST_F(AnalyticsOnlineTest, LaunchLoadingReportsOnlyTheLaterPropertiesAndTheFile
         {"Win", [](CoreContext& c) { c.Replace<GameWon>(907); }, ""},
         {"Loss", [](CoreContext& c) { c.Replace<GameLoss>(908); }, ""},
         {"Avatar_Own", [](CoreContext& c) { c.Replace<PlayerAvatarIndex>(1); }, "1"},
-        {"Border_Own", [](CoreContext& c) { c.Replace<PLayerAvatarBorderIndex>(2); }, "2"},
+        {"Border_Own", [](CoreContext& c) { c.Replace<PlayerAvatarBorderIndex>(2); }, "2"},
         {"Back_Card_Own", [](CoreContext& c) { c.Replace<CardBackIndex>(3); }, "3"},
         {"Best_Win_Streak_Online", [](CoreContext& c) { c.Replace<BestWinStreakOnline>(913); },
          "913"},

@@ -260,7 +260,7 @@ TEST_F(ClanPageFlowTest, AJoiningPlayerIsListedBelowTheLeaderOfEqualTrophies) {
     ASSERT_TRUE(Settled([&] { return Roles().size() == 2; }));
     EXPECT_EQ(Roles(), (std::vector<std::string>{"leader", "joinRequest"}));
     clans->clans["eagles"].members["sara"] = api::GroupState::kMember;
-    clans->TellChange("eagles", clan::ClanMessageType::AddedtoGroup, "sara");
+    clans->TellChange("eagles", clan::ClanMessageType::AddedToGroup, "sara");
     ASSERT_TRUE(Settled([&] { return std::ranges::count(Roles(), "member") == 1; }));
     EXPECT_EQ(Roles(), (std::vector<std::string>{"leader", "member"}));
 }
@@ -335,8 +335,8 @@ TEST_F(ClanPageFlowTest, InPersianARequestedPlayerIsLetInSeesEachRankAndIsRemove
 
     // The one whose rank changed sees it on their own list, and its notice.
     for (auto [change, state, kind, role] :
-         {std::tuple{clan::ClanMessageType::PromotedinGroup, api::GroupState::kAdmin, 7, "admin"},
-          std::tuple{clan::ClanMessageType::DemotedinGroup, api::GroupState::kMember, 9,
+         {std::tuple{clan::ClanMessageType::PromotedInGroup, api::GroupState::kAdmin, 7, "admin"},
+          std::tuple{clan::ClanMessageType::DemotedInGroup, api::GroupState::kMember, 9,
                      "member"}}) {
         clans->clans["eagles"].members[kPlayer] = state;
         clans->TellChange("eagles", change, kPlayer);

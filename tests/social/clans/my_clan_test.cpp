@@ -222,7 +222,7 @@ TEST_F(MyClanFlowTest, ChatTextsArriveLiteralWithBadWordsMarkedAndOnlyFromTheCla
               .content = "{}",
               .messageId = "m" + std::to_string(code)});
     }
-    EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedinGroup"), 1);
+    EXPECT_EQ(TakeLogged("Unsupported clan message type: BannedInGroup"), 1);
     EXPECT_EQ(TakeLogged("Unsupported clan message type"), 0);
 
     // The clan's messages go with it, and a history that comes after it went is no chat.

@@ -62,12 +62,12 @@ void ScriptedPerson::UseMenus() {
         Tap("OnlineMaps.back");
         return;
     }
-    const auto* mood = GetEntityWithMap(*mapId_).Find<MapMoodType>();
+    const auto* mood = GetEntityWithMap(*mapId_).Find<MapModeType>();
     const QString card = QStringLiteral("Map.%1").arg(*mapId_);
     if (mood == nullptr) {
         return;
     }
-    if (mood->value == MapGameMoodType::Online) {
+    if (mood->value == MapGameModeType::Online) {
         Tap("SelectBooster.play") || Tap(card) || Tap("MainMenu.playOnline");
     } else if (!client_.Shows("OfflineMaps")) {
         Tap("MainMenu.playOffline");
@@ -118,7 +118,7 @@ void ScriptedPerson::FinishMatch() {
 std::vector<int> MapIds(Client& client, bool online) {
     std::vector<int> ids;
     for (const CoreEntity map : client.contexts().core.With<Map>()) {
-        if ((map.Get<MapMoodType>().value == MapGameMoodType::Online) == online) {
+        if ((map.Get<MapModeType>().value == MapGameModeType::Online) == online) {
             ids.push_back(map.Get<Map>().value);
         }
     }
