@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -58,10 +60,15 @@ std::vector<std::int16_t> ReadWav(std::string_view file, int sampleRate) {
     }
     const size_t frameBytes = 2 * size_t{channels};
     std::vector<std::int16_t> samples(data->size() / frameBytes);
+    if (std::endian::native == std::endian::little && channels == 1) {
+        std::memcpy(samples.data(), data->data(), samples.size() * 2);  // as the game ships them
+        return samples;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(data->data());
     for (size_t frame = 0; frame < samples.size(); ++frame) {
         int sum = 0;
-        for (size_t channel = 0; channel < channels; ++channel) {
-            sum += static_cast<std::int16_t>(Number(*data, frame * frameBytes + 2 * channel, 2));
+        for (size_t at = frame * frameBytes; at < (frame + 1) * frameBytes; at += 2) {
+            sum += static_cast<std::int16_t>(bytes[at] | bytes[at + 1] << 8);
         }
         samples[frame] = static_cast<std::int16_t>(sum / static_cast<int>(channels));
     }
