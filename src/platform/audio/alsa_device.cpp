@@ -2,6 +2,9 @@
 
 #include <alsa/asoundlib.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -21,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 // samples being filled while two play, about 43 ms.
 constexpr snd_pcm_uframes_t kPeriodSamples = 512;
 constexpr unsigned kLatencyMicroseconds = 2 * kPeriodSamples * 1'000'000 / SoundDevice::kSampleRate;
+// How long a write waits for the card before it looks whether the device is closing.
+constexpr int kWaitMilliseconds = 100;
 
 void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -73,11 +78,15 @@ private:
         return !stopping_;
     }
 
-    // Blocks while the card is a buffer ahead. False when it has gone and cannot come back.
+    // Waits while the card is a buffer ahead, and gives up once the device is closing, however
+    // stuck the card. False when the card has gone and cannot come back.
     bool Write(std::span<const std::int16_t> samples) {
-        for (size_t written = 0; written < samples.size();) {
-            const snd_pcm_sframes_t result =
+        for (size_t written = 0; written < samples.size() && !stopping_;) {
+            snd_pcm_sframes_t result =
                 snd_pcm_writei(pcm_, samples.data() + written, samples.size() - written);
+            if (result == -EAGAIN) {
+                result = std::min(snd_pcm_wait(pcm_, kWaitMilliseconds), 0);
+            }
             if (result >= 0) {
                 written += static_cast<size_t>(result);
             } else if (const int error = snd_pcm_recover(pcm_, static_cast<int>(result), 1);
@@ -111,8 +120,8 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool paused_ = false;
-    bool stopping_ = false;
-    std::thread thread_;  // last, so that it starts with all the rest set
+    std::atomic<bool> stopping_ = false;  // written under mutex_, for wake_
+    std::thread thread_;                  // last, so that it starts with all the rest set
 };
 
 }  // namespace
@@ -125,9 +134,6 @@ std::unique_ptr<SoundDevice> OpenAlsaDevice(SoundDevice::Source source) {
     snd_pcm_t* pcm = nullptr;
     // Not blocking, or a card that another program holds would hold the game until it is let go.
     int error = snd_pcm_open(&pcm, name, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK);
-    if (error == 0) {
-        error = snd_pcm_nonblock(pcm, 0);
-    }
     if (error == 0) {
         error = snd_pcm_set_params(pcm, SND_PCM_FORMAT_S16, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                                    SoundDevice::kSampleRate, 1, kLatencyMicroseconds);
