@@ -9,7 +9,7 @@
 #include "app/host/heap.h"
 #include "app/host/quit_signals.h"
 #include "app/qt_setup.h"
-#include "platform/audio/sdl_mixer.h"
+#include "platform/audio/sound_mixer.h"
 #include "platform/devices/desktop_notifier.h"
 #include "platform/devices/health_probe.h"
 #include "platform/devices/notification_center.h"
@@ -30,7 +30,7 @@ void Play(int argc, char** argv) {
     const int quitSignals = CatchQuitSignals();
     PrepareQt();
     const CommandLine line = ReadCommandLine(argc, argv);
-    const auto mixer = std::make_shared<SdlMixer>(Assets(line.assetOverrides));
+    const auto mixer = std::make_shared<SoundMixer>(Assets(line.assetOverrides));
 
     const auto qt = OpenDisplay(argc, argv);
     if (!line.authorities.isEmpty()) {

@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-// The real program, on Qt's and SDL's stand-ins for a display and a sound device.
+// The real program, on stand-ins for a display and a sound card.
 class Program {
 public:
     // With `display` it uses that X display instead.
@@ -27,7 +27,7 @@ public:
         environment.insert("DISPLAY", display.value_or(""));
         environment.remove("WAYLAND_DISPLAY");
         environment.insert("QT_QPA_PLATFORM", display ? "" : "offscreen");
-        environment.insert("SDL_AUDIODRIVER", "dummy");
+        environment.insert("ZIDU_AUDIO_DEVICE", "null");
         environment.insert("XDG_RUNTIME_DIR", runtime_.path());
         environment.insert("XDG_DATA_HOME", runtime_.path());
         process_.setProcessEnvironment(environment);
