@@ -110,8 +110,7 @@ public:
 
 private:
     void CheckTransaction(const BaseTransaction& transaction) const {
-        for (const char* tab : {Stores::avatar, Stores::frame, Stores::backCard, Stores::background,
-                                Stores::booster, Stores::emote, Stores::chat}) {
+        for (const Store* tab : tabs_) {
             if (IsIn(tab, transaction)) {
                 CheckOffer(transaction);
             }
@@ -133,7 +132,7 @@ private:
             Number(map, name);
         }
         const auto& entry = Named(map, Map_Entry_Transaction_Key);
-        Require(!entry.costs.empty() && IsIn(Stores::myGameStore, entry),
+        Require(!entry.costs.empty() && IsIn(catalog_.Find<Store>(Stores::myGameStore), entry),
                 R"("{}" needs a cost and a place in "{}")", entry.key, Stores::myGameStore);
         const auto& reward = Named(map, Map_Reward_Transaction_Key);
         Require(std::ranges::any_of(reward.payout, IsCoins) && StoresWith(reward) > 0,
@@ -152,18 +151,28 @@ private:
         return *transaction;
     }
 
-    bool IsIn(std::string_view storeKey, const BaseTransaction& transaction) const {
-        const auto* store = catalog_.Find<Store>(storeKey);
+    static bool IsIn(const Store* store, const BaseTransaction& transaction) {
         return store != nullptr && std::ranges::count(store->transactions, &transaction) > 0;
     }
 
     std::ptrdiff_t StoresWith(const BaseTransaction& transaction) const {
-        return std::ranges::count_if(
-            stores_, [&](const Store* store) { return IsIn(store->key, transaction); });
+        return std::ranges::count_if(stores_,
+                                     [&](const Store* store) { return IsIn(store, transaction); });
+    }
+
+    // The shop's tabs, looked up once rather than for each transaction; a tab may be missing.
+    std::vector<const Store*> Tabs() const {
+        std::vector<const Store*> tabs;
+        for (const char* tab : {Stores::avatar, Stores::frame, Stores::backCard, Stores::background,
+                                Stores::booster, Stores::emote, Stores::chat}) {
+            tabs.push_back(catalog_.Find<Store>(tab));
+        }
+        return tabs;
     }
 
     const Catalog& catalog_;
     const std::vector<const Store*> stores_ = catalog_.GetItems<Store>();
+    const std::vector<const Store*> tabs_ = Tabs();
     std::set<int> mapIds_;
 };
 
