@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace zidu::economy {
 namespace {
 
@@ -20,7 +22,7 @@ void Merge(json& target, const json& extra) {
     }
 }
 
-json FillText(std::string text, const json& row) {
+json FillText(std::string text, const FamilyRow& row) {
     for (size_t open = 0; (open = text.find('{', open)) != std::string::npos;) {
         const size_t length = text.find('}', open) + 1 - open;
         const json& value = row.at(text.substr(open + 1, length - 2));
@@ -34,72 +36,161 @@ json FillText(std::string text, const json& row) {
     return text;
 }
 
-// Most texts of a pattern have no field to fill, and are copied as they are.
+// Most texts of a pattern have no field to fill, and are read as they are.
 bool HasField(const std::string& text) { return text.find('{') != std::string::npos; }
 
-json Fill(const json& pattern, const json& row) {
+// Fills in every text of the pattern for the row, in the order in which building the entry would,
+// and keeps none of it: what fails here would fail there. The names of fields go to `names`, as
+// the texts whose type may change from one repetition to the next.
+void CheckFill(const json& pattern, const FamilyRow& row, std::vector<const std::string*>& names) {
     if (pattern.is_string()) {
-        const auto& text = pattern.get_ref<const std::string&>();
-        return HasField(text) ? FillText(text, row) : pattern;
-    }
-    if (pattern.is_primitive()) {
-        return pattern;
-    }
-    json filled(pattern.type());
-    if (pattern.is_array()) {
-        filled.get_ref<json::array_t&>().reserve(pattern.size());
-        for (const json& value : pattern) {
-            filled.push_back(Fill(value, row));
+        if (const auto& text = pattern.get_ref<const std::string&>(); HasField(text)) {
+            FillText(text, row);
         }
-        return filled;
+    } else if (pattern.is_array()) {
+        for (const json& value : pattern) {
+            CheckFill(value, row, names);
+        }
+    } else if (pattern.is_object()) {
+        // An object's field is filled before its name.
+        for (auto field = pattern.begin(); field != pattern.end(); ++field) {
+            CheckFill(field.value(), row, names);
+            if (HasField(field.key())) {
+                FillText(field.key(), row).get<std::string>();
+                names.push_back(&field.key());
+            }
+        }
     }
-    for (auto field = pattern.begin(); field != pattern.end(); ++field) {
-        const std::string& name = field.key();
-        filled[HasField(name) ? FillText(name, row).get<std::string>() : name] =
-            Fill(field.value(), row);
-    }
-    return filled;
 }
 
-std::vector<json> Repetitions(const json& row) {
+// The repetitions of a row: the first number of its range of "n" and how many, or none for a row
+// that is not repeated.
+struct Range {
+    int first = 0;
+    int count = 1;
+    bool repeated = false;
+};
+
+Range RangeOf(const json& row) {
     if (!row.contains("n") || !row["n"].is_string()) {
-        return std::vector<json>(1, row);
+        return {};
     }
     const std::string range = row["n"];
     const int first = std::stoi(range);
     const int count = std::stoi(range.substr(range.find("..") + 2)) - first + 1;
-    std::vector<json> rows(count, row);
+    if (count < 0) {
+        throw std::length_error("cannot create std::vector larger than max_size()");
+    }
     for (const auto& [name, values] : row.items()) {
         if (values.is_array() && std::ssize(values) != count) {
             throw std::invalid_argument(fmt::format("\"{}\" needs {} values", name, count));
         }
-        for (int index = 0; values.is_array() && index < count; ++index) {
-            rows[index][name] = values[index];
-        }
     }
-    for (int index = 0; index < count; ++index) {
-        rows[index]["n"] = first + index;
-    }
-    return rows;
+    return {first, count, true};
 }
 
 }  // namespace
 
-std::vector<json> ExpandFamily(const json& family) {
+FamilyRow::FamilyRow(const json& row, int first, int index)
+    : row_(&row), number_(first + index), index_(index) {}
+
+const json& FamilyRow::at(std::string_view name) const {
+    if (index_ >= 0) {
+        if (name == "n") {
+            return number_;
+        }
+        if (const auto found = row_->find(name); found != row_->end() && found->is_array()) {
+            return (*found)[index_];
+        }
+    }
+    return row_->at(name);
+}
+
+const json& FilledValue::Resolve(json& holder) const {
+    if (row_ != nullptr && pattern_->is_string()) {
+        if (const auto& text = pattern_->get_ref<const std::string&>(); HasField(text)) {
+            holder = FillText(text, *row_);
+            return holder;
+        }
+    }
+    return *pattern_;
+}
+
+std::vector<FilledValue> FilledValue::Elements(json& holder) const {
+    const json& value = Resolve(holder);
+    if (!value.is_array()) {
+        value.get<json::array_t>();
+    }
+    const FamilyRow* row = &value == pattern_ ? row_ : nullptr;
+    std::vector<FilledValue> elements;
+    elements.reserve(value.size());
+    for (const json& element : value) {
+        elements.emplace_back(element, row);
+    }
+    return elements;
+}
+
+std::vector<FilledValue::Field> FilledValue::Fields(json& holder,
+                                                    std::deque<std::string>& names) const {
+    const json& value = Resolve(holder);
+    if (!value.is_object()) {
+        value.get<json::object_t>();
+    }
+    const FamilyRow* row = &value == pattern_ ? row_ : nullptr;
+    std::vector<Field> fields;
+    fields.reserve(value.size());
+    bool renamed = false;
+    for (auto field = value.begin(); field != value.end(); ++field) {
+        const std::string& name = field.key();
+        if (row != nullptr && HasField(name)) {
+            renamed = true;
+            fields.push_back({names.emplace_back(FillText(name, *row).get<std::string>()),
+                              {field.value(), row}});
+        } else {
+            fields.push_back({name, {field.value(), row}});
+        }
+    }
+    if (renamed) {
+        std::ranges::stable_sort(fields, {}, &Field::name);
+        // Of the fields that a name was filled into, the one filled last is the one kept.
+        const auto last = std::ranges::unique(fields.rbegin(), fields.rend(), {}, &Field::name);
+        fields.erase(fields.begin(), last.begin().base());
+    }
+    return fields;
+}
+
+Family::Family(const json& family) {
     static const json oneRow = json::array({json::object()});
     const auto rowsFound = family.find("rows");
     const json& rows = rowsFound != family.end() ? *rowsFound : oneRow;
-    json common = family;
-    common.erase("rows");
-    std::vector<json> entries;
-    for (const json& row : rows) {
-        json pattern = common;
-        Merge(pattern, row.value("also", json::object()));
-        for (const json& values : Repetitions(row)) {
-            entries.push_back(Fill(pattern, values));
+    json& common = patterns_.emplace_back(json::object());
+    for (auto field = family.begin(); field != family.end(); ++field) {
+        if (field.key() != "rows") {
+            common[field.key()] = field.value();
         }
     }
-    return entries;
+    std::vector<const std::string*> names;
+    for (const json& row : rows) {
+        const json* pattern = &common;
+        if (const json also = row.value("also", json::object()); !also.empty()) {
+            pattern = &patterns_.emplace_back(common);
+            Merge(patterns_.back(), also);
+        }
+        const Range range = RangeOf(row);
+        for (int index = 0; index < range.count; ++index) {
+            const FamilyRow& filling =
+                rows_.emplace_back(row, range.first, range.repeated ? index : -1);
+            if (index == 0) {
+                names.clear();
+                CheckFill(*pattern, filling, names);
+            } else {
+                for (const std::string* name : names) {
+                    FillText(*name, filling).get<std::string>();
+                }
+            }
+            entries_.emplace_back(*pattern, &filling);
+        }
+    }
 }
 
 }  // namespace zidu::economy
