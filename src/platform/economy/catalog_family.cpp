@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <limits>
 
 namespace zidu::economy {
 namespace {
@@ -22,18 +25,42 @@ void Merge(json& target, const json& extra) {
     }
 }
 
-json FillText(std::string text, const FamilyRow& row) {
-    for (size_t open = 0; (open = text.find('{', open)) != std::string::npos;) {
-        const size_t length = text.find('}', open) + 1 - open;
-        const json& value = row.at(text.substr(open + 1, length - 2));
-        if (length == text.size()) {
-            return value;
+// Writes the text with the row's values in place of its fields into `filled`; or, when the text is
+// nothing but one field, gives that value itself, which keeps its type.
+const json* FillText(std::string_view pattern, const FamilyRow& row, std::string& filled) {
+    filled.assign(pattern);
+    for (size_t open = 0; (open = filled.find('{', open)) != std::string::npos;) {
+        const size_t length = filled.find('}', open) + 1 - open;
+        const json& value = row.at(std::string_view(filled).substr(open + 1, length - 2));
+        if (length == filled.size()) {
+            return &value;
         }
-        const std::string written = value.is_string() ? value.get<std::string>() : value.dump();
-        text.replace(open, length, written);
+        // A whole number is written as JSON writes it, without the cost of its writer.
+        std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 2> digits{};
+        std::string dumped;
+        std::string_view written;
+        if (value.is_string()) {
+            written = value.get_ref<const std::string&>();
+        } else if (value.is_number_unsigned() || value.is_number_integer()) {
+            const auto end =
+                value.is_number_unsigned()
+                    ? std::to_chars(digits.begin(), digits.end(), value.get<std::uint64_t>())
+                    : std::to_chars(digits.begin(), digits.end(), value.get<std::int64_t>());
+            written = {digits.data(), end.ptr};
+        } else {
+            written = dumped = value.dump();
+        }
+        filled.replace(open, length, written);
         open += written.size();
     }
-    return text;
+    return nullptr;
+}
+
+// A text of the pattern filled in, which must stay a text.
+std::string FilledText(std::string_view pattern, const FamilyRow& row) {
+    std::string filled;
+    const json* whole = FillText(pattern, row, filled);
+    return whole != nullptr ? whole->get<std::string>() : filled;
 }
 
 // Most texts of a pattern have no field to fill, and are read as they are.
@@ -45,7 +72,8 @@ bool HasField(const std::string& text) { return text.find('{') != std::string::n
 void CheckFill(const json& pattern, const FamilyRow& row, std::vector<const std::string*>& names) {
     if (pattern.is_string()) {
         if (const auto& text = pattern.get_ref<const std::string&>(); HasField(text)) {
-            FillText(text, row);
+            std::string filled;
+            FillText(text, row, filled);
         }
     } else if (pattern.is_array()) {
         for (const json& value : pattern) {
@@ -56,7 +84,7 @@ void CheckFill(const json& pattern, const FamilyRow& row, std::vector<const std:
         for (auto field = pattern.begin(); field != pattern.end(); ++field) {
             CheckFill(field.value(), row, names);
             if (HasField(field.key())) {
-                FillText(field.key(), row).get<std::string>();
+                FilledText(field.key(), row);
                 names.push_back(&field.key());
             }
         }
@@ -106,10 +134,23 @@ const json& FamilyRow::at(std::string_view name) const {
     return row_->at(name);
 }
 
+std::string FilledValue::Text() const {
+    if (row_ != nullptr && pattern_->is_string()) {
+        if (const auto& text = pattern_->get_ref<const std::string&>(); HasField(text)) {
+            return FilledText(text, *row_);
+        }
+    }
+    return pattern_->get<std::string>();
+}
+
 const json& FilledValue::Resolve(json& holder) const {
     if (row_ != nullptr && pattern_->is_string()) {
         if (const auto& text = pattern_->get_ref<const std::string&>(); HasField(text)) {
-            holder = FillText(text, *row_);
+            std::string filled;
+            if (const json* whole = FillText(text, *row_, filled)) {
+                return *whole;
+            }
+            holder = std::move(filled);
             return holder;
         }
     }
@@ -144,8 +185,7 @@ std::vector<FilledValue::Field> FilledValue::Fields(json& holder,
         const std::string& name = field.key();
         if (row != nullptr && HasField(name)) {
             renamed = true;
-            fields.push_back({names.emplace_back(FillText(name, *row).get<std::string>()),
-                              {field.value(), row}});
+            fields.push_back({names.emplace_back(FilledText(name, *row)), {field.value(), row}});
         } else {
             fields.push_back({name, {field.value(), row}});
         }
@@ -185,7 +225,7 @@ Family::Family(const json& family) {
                 CheckFill(*pattern, filling, names);
             } else {
                 for (const std::string* name : names) {
-                    FillText(*name, filling).get<std::string>();
+                    FilledText(*name, filling);
                 }
             }
             entries_.emplace_back(*pattern, &filling);

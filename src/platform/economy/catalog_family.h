@@ -38,10 +38,15 @@ public:
     // outlive what is read from it.
     const nlohmann::json& Resolve(nlohmann::json& holder) const;
 
+    // The value as a T, converted as nlohmann::json's get() converts it.
     template <class T>
     T get() const {
-        nlohmann::json holder;
-        return Resolve(holder).template get<T>();
+        if constexpr (std::is_same_v<T, std::string>) {
+            return Text();
+        } else {
+            nlohmann::json holder;
+            return Resolve(holder).template get<T>();
+        }
     }
 
     // The values of a list. Throws as get() of a list would for what is not one.
@@ -53,6 +58,8 @@ public:
     std::vector<Field> Fields(nlohmann::json& holder, std::deque<std::string>& names) const;
 
 private:
+    std::string Text() const;
+
     const nlohmann::json* pattern_;
     const FamilyRow* row_;
 };
