@@ -18,14 +18,13 @@ public:
     EntryReader(const FilledValue& entry, Catalog& catalog)
         : fields_(entry.Fields(holder_, names_)), taken_(fields_.size()), catalog_(catalog) {}
 
-    // The key as the entry writes it, in JSON, to name it in an error.
-    std::string Key() const {
+    // Throws, as JSON's at() does, for an entry without one.
+    const FilledValue& Key() const {
         const auto found = std::ranges::find(fields_, "key", &FilledValue::Field::name);
         if (found == fields_.end()) {
-            return nlohmann::json::object().at("key").dump();
+            nlohmann::json::object().at("key");
         }
-        json holder;
-        return found->value.Resolve(holder).dump();
+        return found->value;
     }
 
     void ReadCurrency() {
@@ -172,12 +171,15 @@ private:
     Catalog& catalog_;
 };
 
+// An error of the step is prefixed with the key as the entry writes it, in JSON. It is written out
+// only then: most steps succeed.
 template <class Step>
-void Naming(const std::string& key, Step step) {
+void Naming(const FilledValue& key, Step step) {
     try {
         step();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", key, error.what()));
+        json holder;
+        throw std::runtime_error(fmt::format("{}: {}", key.Resolve(holder).dump(), error.what()));
     }
 }
 
@@ -202,7 +204,7 @@ void ReadCatalogFile(std::string_view text, Catalog& catalog) {
                                 {"gameParameters", &EntryReader::ReadGameParameter}}) {
         for (const json& family : Section(file, section.first)) {
             std::optional<Family> entries;
-            Naming(family.at("key").dump(), [&] { entries.emplace(family); });
+            Naming(FilledValue(family.at("key"), nullptr), [&] { entries.emplace(family); });
             for (const FilledValue& entry : entries->entries()) {
                 EntryReader reader(entry, catalog);
                 Naming(reader.Key(), [&] {
