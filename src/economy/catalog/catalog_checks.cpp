@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <set>
+#include <unordered_map>
 
 #include "platform/engine/assets.h"
 #include "platform/ui/widgets/clip.h"
@@ -110,10 +112,8 @@ public:
 
 private:
     void CheckTransaction(const BaseTransaction& transaction) const {
-        for (const Store* tab : tabs_) {
-            if (IsIn(tab, transaction)) {
-                CheckOffer(transaction);
-            }
+        if (Shelf(transaction).inTab) {
+            CheckOffer(transaction);
         }
         if (transaction.HasTag(Tag::CardDailyGift)) {
             Number(transaction, Rarity);
@@ -155,24 +155,42 @@ private:
         return store != nullptr && std::ranges::count(store->transactions, &transaction) > 0;
     }
 
-    std::ptrdiff_t StoresWith(const BaseTransaction& transaction) const {
-        return std::ranges::count_if(stores_,
-                                     [&](const Store* store) { return IsIn(store, transaction); });
+    // Where a transaction is sold: in how many stores, and whether one of them is a tab of the
+    // shop.
+    struct Shelving {
+        int stores = 0;
+        bool inTab = false;
+        const Store* lastStore = nullptr;
+    };
+
+    // Found once for every transaction, rather than by searching the stores for each.
+    static std::unordered_map<const BaseTransaction*, Shelving> Shelves(const Catalog& catalog) {
+        std::unordered_map<const BaseTransaction*, Shelving> shelves;
+        for (const Store* store : catalog.GetItems<Store>()) {
+            const bool tab = std::ranges::count(kTabs, store->key) > 0;
+            for (const BaseTransaction* transaction : store->transactions) {
+                Shelving& shelf = shelves[transaction];
+                shelf.stores += shelf.lastStore != store ? 1 : 0;
+                shelf.inTab = shelf.inTab || tab;
+                shelf.lastStore = store;
+            }
+        }
+        return shelves;
     }
 
-    // The shop's tabs, looked up once rather than for each transaction; a tab may be missing.
-    std::vector<const Store*> Tabs() const {
-        std::vector<const Store*> tabs;
-        for (const char* tab : {Stores::avatar, Stores::frame, Stores::backCard, Stores::background,
-                                Stores::booster, Stores::emote, Stores::chat}) {
-            tabs.push_back(catalog_.Find<Store>(tab));
-        }
-        return tabs;
+    Shelving Shelf(const BaseTransaction& transaction) const {
+        const auto found = shelves_.find(&transaction);
+        return found != shelves_.end() ? found->second : Shelving{};
     }
+
+    int StoresWith(const BaseTransaction& transaction) const { return Shelf(transaction).stores; }
+
+    static constexpr std::array<std::string_view, 7> kTabs{
+        Stores::avatar,  Stores::frame, Stores::backCard, Stores::background,
+        Stores::booster, Stores::emote, Stores::chat};
 
     const Catalog& catalog_;
-    const std::vector<const Store*> stores_ = catalog_.GetItems<Store>();
-    const std::vector<const Store*> tabs_ = Tabs();
+    const std::unordered_map<const BaseTransaction*, Shelving> shelves_ = Shelves(catalog_);
     std::set<int> mapIds_;
 };
 
