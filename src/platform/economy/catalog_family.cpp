@@ -123,13 +123,11 @@ FamilyRow::FamilyRow(const json& row, int first, int index)
     : row_(&row), number_(first + index), index_(index) {}
 
 const json& FamilyRow::at(std::string_view name) const {
-    if (index_ >= 0) {
-        if (name == "n") {
-            return number_;
-        }
-        if (const auto found = row_->find(name); found != row_->end() && found->is_array()) {
-            return (*found)[index_];
-        }
+    if (index_ >= 0 && name == "n") {
+        return number_;
+    }
+    if (const auto found = row_->find(name); found != row_->end()) {
+        return index_ >= 0 && found->is_array() ? (*found)[index_] : *found;
     }
     return row_->at(name);
 }
