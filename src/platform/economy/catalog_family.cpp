@@ -66,9 +66,10 @@ std::string FilledText(std::string_view pattern, const FamilyRow& row) {
 // Most texts of a pattern have no field to fill, and are read as they are.
 bool HasField(const std::string& text) { return text.find('{') != std::string::npos; }
 
-// Fills in every text of the pattern for the row, in the order in which building the entry would,
-// and keeps none of it: what fails here would fail there. The names of fields go to `names`, as
-// the texts whose type may change from one repetition to the next.
+// Fills in every text of the pattern for the row and keeps none of it, so that what would fail as
+// one of the family's entries is read fails here, naming the family; the first fault found is the
+// first in the pattern's order. The names of fields go to `names`: only they can fail in a later
+// repetition of the row, whose values may be of another type.
 void CheckFill(const json& pattern, const FamilyRow& row, std::vector<const std::string*>& names) {
     if (pattern.is_string()) {
         if (const auto& text = pattern.get_ref<const std::string&>(); HasField(text)) {
@@ -106,6 +107,7 @@ Range RangeOf(const json& row) {
     const std::string range = row["n"];
     const int first = std::stoi(range);
     const int count = std::stoi(range.substr(range.find("..") + 2)) - first + 1;
+    // A range that runs backwards is refused in the words that it always was.
     if (count < 0) {
         throw std::length_error("cannot create std::vector larger than max_size()");
     }
