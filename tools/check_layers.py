@@ -42,6 +42,7 @@ MAY_USE["server/net"] = MAY_USE["server"]
 MAY_USE["sim/referee"] = ["protocol", "platform", "sim/referee"]
 MAY_USE["sim"] = [*LAYERS, "support", "sim", "sim/referee"]
 MAY_USE["screens"] = [*LAYERS, "support", "screens"]
+MAY_USE["catalog_image"] = [*LAYERS, "catalog_image"]
 # The headers of the tests' harness, which the tools include; the tests themselves are not checked.
 MAY_USE["support"] = []
 

@@ -5,6 +5,10 @@
 #include <fstream>
 #include <set>
 
+#include "economy/catalog/built_catalog.h"
+#include "economy/catalog/catalog_files.h"
+#include "platform/economy/catalog_image.h"
+#include "platform/economy/catalog_reader.h"
 #include "support/engine_test.h"
 
 namespace zidu {
@@ -79,6 +83,17 @@ TEST(GameCatalogTest, EveryItemIsEitherGivenOrSoldOnce) {
         const bool forSale = !item->HasTag("MustExist") && item->key != "booster_TrophyPerTime";
         EXPECT_EQ(sold.count(item), forSale ? 1 : 0) << item->key;
     }
+}
+
+// A start reads the image that the build wrote, unless a file of the catalog is given in its place.
+// An image holds every field, so the same bytes are the same catalog.
+TEST(GameCatalogTest, TheBuiltImageIsTheCatalogThatItsFilesGive) {
+    Catalog parsed;
+    for (const std::string& file : CatalogFiles(&Assets::List)) {
+        ReadCatalogFile(*Assets().Read(file), parsed);
+    }
+    EXPECT_EQ(WriteCatalogImage(parsed), BuiltCatalogImage());
+    EXPECT_EQ(WriteCatalogImage(ReadCatalogImage(BuiltCatalogImage())), BuiltCatalogImage());
 }
 
 TEST(GameCatalogTest, AFaultIsAnErrorThatNamesItsEntry) {

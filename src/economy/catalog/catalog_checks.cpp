@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <array>
 #include <set>
+#include <unordered_map>
 
 #include "platform/engine/assets.h"
 #include "platform/ui/widgets/clip.h"
@@ -110,11 +112,8 @@ public:
 
 private:
     void CheckTransaction(const BaseTransaction& transaction) const {
-        for (const char* tab : {Stores::avatar, Stores::frame, Stores::backCard, Stores::background,
-                                Stores::booster, Stores::emote, Stores::chat}) {
-            if (IsIn(tab, transaction)) {
-                CheckOffer(transaction);
-            }
+        if (Shelf(transaction).inTab) {
+            CheckOffer(transaction);
         }
         if (transaction.HasTag(Tag::CardDailyGift)) {
             Number(transaction, Rarity);
@@ -133,7 +132,7 @@ private:
             Number(map, name);
         }
         const auto& entry = Named(map, Map_Entry_Transaction_Key);
-        Require(!entry.costs.empty() && IsIn(Stores::myGameStore, entry),
+        Require(!entry.costs.empty() && IsIn(catalog_.Find<Store>(Stores::myGameStore), entry),
                 R"("{}" needs a cost and a place in "{}")", entry.key, Stores::myGameStore);
         const auto& reward = Named(map, Map_Reward_Transaction_Key);
         Require(std::ranges::any_of(reward.payout, IsCoins) && StoresWith(reward) > 0,
@@ -152,18 +151,46 @@ private:
         return *transaction;
     }
 
-    bool IsIn(std::string_view storeKey, const BaseTransaction& transaction) const {
-        const auto* store = catalog_.Find<Store>(storeKey);
+    static bool IsIn(const Store* store, const BaseTransaction& transaction) {
         return store != nullptr && std::ranges::count(store->transactions, &transaction) > 0;
     }
 
-    std::ptrdiff_t StoresWith(const BaseTransaction& transaction) const {
-        return std::ranges::count_if(
-            stores_, [&](const Store* store) { return IsIn(store->key, transaction); });
+    // Where a transaction is sold: in how many stores, and whether one of them is a tab of the
+    // shop.
+    struct Shelving {
+        int stores = 0;
+        bool inTab = false;
+        const Store* lastStore = nullptr;
+    };
+
+    // Found once for every transaction, rather than by searching the stores for each.
+    static std::unordered_map<const BaseTransaction*, Shelving> Shelves(const Catalog& catalog) {
+        std::unordered_map<const BaseTransaction*, Shelving> shelves;
+        for (const Store* store : catalog.GetItems<Store>()) {
+            const bool tab = std::ranges::count(kTabs, store->key) > 0;
+            for (const BaseTransaction* transaction : store->transactions) {
+                Shelving& shelf = shelves[transaction];
+                shelf.stores += shelf.lastStore != store ? 1 : 0;
+                shelf.inTab = shelf.inTab || tab;
+                shelf.lastStore = store;
+            }
+        }
+        return shelves;
     }
 
+    Shelving Shelf(const BaseTransaction& transaction) const {
+        const auto found = shelves_.find(&transaction);
+        return found != shelves_.end() ? found->second : Shelving{};
+    }
+
+    int StoresWith(const BaseTransaction& transaction) const { return Shelf(transaction).stores; }
+
+    static constexpr std::array<std::string_view, 7> kTabs{
+        Stores::avatar,  Stores::frame, Stores::backCard, Stores::background,
+        Stores::booster, Stores::emote, Stores::chat};
+
     const Catalog& catalog_;
-    const std::vector<const Store*> stores_ = catalog_.GetItems<Store>();
+    const std::unordered_map<const BaseTransaction*, Shelving> shelves_ = Shelves(catalog_);
     std::set<int> mapIds_;
 };
 

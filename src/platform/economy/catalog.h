@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "platform/economy/definitions.h"
 
@@ -12,10 +12,10 @@ class Catalog {
 public:
     // Throws when the key is taken, by an entry of any kind.
     template <class T>
-    T& Add(const std::string& key) {
+    T& Add(std::string key) {
         auto entry = std::make_unique<T>();
-        entry->key = key;
-        if (!byKey_.try_emplace(key, entry.get()).second) {
+        entry->key = std::move(key);
+        if (!byKey_.try_emplace(entry->key, entry.get()).second) {
             throw std::invalid_argument("the key is used twice");
         }
         return static_cast<T&>(*entries_.emplace_back(std::move(entry)));
@@ -58,7 +58,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<CatalogItem>> entries_;
-    std::map<std::string, const CatalogItem*, std::less<>> byKey_;
+    // By the key that each entry holds, which never changes.
+    std::unordered_map<std::string_view, const CatalogItem*> byKey_;
 };
 
 }  // namespace zidu::economy

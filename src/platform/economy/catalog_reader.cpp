@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "platform/economy/catalog_family.h"
 
 namespace zidu::economy {
@@ -9,20 +12,32 @@ namespace {
 
 using nlohmann::json;
 
-// Takes each field out as it reads it, so that what is left over is a slip of the pen.
+// Marks each field as it reads it, so that what is left over is a slip of the pen.
 class EntryReader {
 public:
-    EntryReader(json fields, Catalog& catalog) : fields_(std::move(fields)), catalog_(catalog) {}
+    EntryReader(const FilledValue& entry, Catalog& catalog)
+        : fields_(entry.Fields(holder_, names_)), taken_(fields_.size()), catalog_(catalog) {}
+
+    // Throws, as JSON's at() does, for an entry without one.
+    const FilledValue& Key() const {
+        const auto found = std::ranges::find(fields_, "key", &FilledValue::Field::name);
+        if (found == fields_.end()) {
+            nlohmann::json::object().at("key");
+        }
+        return found->value;
+    }
 
     void ReadCurrency() {
-        Add<Currency>().initialBalance = Amount(Take<json>("initialBalance", 0));
+        const FilledValue* balance = Take("initialBalance");
+        json holder = 0;
+        Add<Currency>().initialBalance = Amount(balance ? balance->Resolve(holder) : holder);
     }
 
     void ReadItem() {
-        InventoryItemDefinition& item = Take("stackable", false)
+        InventoryItemDefinition& item = Get("stackable", false)
                                             ? Add<StackableInventoryItemDefinition>()
                                             : Add<InventoryItemDefinition>();
-        item.initialAllocation = Take("initialAllocation", 0);
+        item.initialAllocation = Get("initialAllocation", 0);
         item.defaultProperties = TakeProperties("mutableProperties");
     }
 
@@ -31,17 +46,18 @@ public:
 
     void ReadTransaction() {
         BaseTransaction& transaction =
-            Take("inAppPurchase", false) ? Add<IAPTransaction>() : AddVirtualTransaction();
+            Get("inAppPurchase", false) ? Add<IAPTransaction>() : AddVirtualTransaction();
         transaction.payout = TakeExchanges("payout");
-        for (const auto& key : Take<std::vector<std::string>>("stores")) {
+        for (const auto& key : TakeTexts("stores")) {
             Require(catalog_.FindToEdit<Store>(key), "store", key)
                 .transactions.push_back(&transaction);
         }
     }
 
     void RequireNothingLeft() const {
-        if (!fields_.empty()) {
-            throw std::invalid_argument(fmt::format("unknown field \"{}\"", fields_.begin().key()));
+        if (const auto left = std::ranges::find(taken_, false); left != taken_.end()) {
+            throw std::invalid_argument(
+                fmt::format("unknown field \"{}\"", fields_[left - taken_.begin()].name));
         }
     }
 
@@ -62,23 +78,40 @@ private:
         return amount;
     }
 
-    template <class T>
-    T Take(const char* name, T fallback = {}) {
-        const auto found = fields_.find(name);
-        if (found == fields_.end()) {
-            return fallback;
+    // None when the entry has no such field.
+    const FilledValue* Take(std::string_view name) {
+        for (size_t index = 0; index < fields_.size(); ++index) {
+            if (fields_[index].name == name && !taken_[index]) {
+                taken_[index] = true;
+                return &fields_[index].value;
+            }
         }
-        T value = found->template get<T>();
-        fields_.erase(found);
-        return value;
+        return nullptr;
+    }
+
+    template <class T>
+    T Get(std::string_view name, T fallback = {}) {
+        const FilledValue* value = Take(name);
+        return value != nullptr ? value->get<T>() : fallback;
+    }
+
+    std::vector<std::string> TakeTexts(std::string_view name) {
+        std::vector<std::string> texts;
+        if (const FilledValue* list = Take(name)) {
+            json holder;
+            for (const FilledValue& text : list->Elements(holder)) {
+                texts.push_back(text.get<std::string>());
+            }
+        }
+        return texts;
     }
 
     template <class T>
     T& Add() {
-        T& entry = catalog_.Add<T>(Take<std::string>("key"));
-        entry.displayName = Take<std::string>("name");
+        T& entry = catalog_.Add<T>(Get<std::string>("key"));
+        entry.displayName = Get<std::string>("name");
         entry.staticProperties = TakeProperties("properties");
-        entry.tags = Take<std::vector<std::string>>("tags");
+        entry.tags = TakeTexts("tags");
         for (const auto& tag : entry.tags) {
             Require(std::ranges::count(catalog_.tags, tag) > 0 ? &tag : nullptr, "tag", tag);
         }
@@ -91,38 +124,62 @@ private:
         return transaction;
     }
 
-    Properties TakeProperties(const char* name) {
+    Properties TakeProperties(std::string_view name) {
         Properties properties;
-        for (const auto& [key, value] : Take<json::object_t>(name)) {
-            properties.emplace(key, Property::FromJson(value));
+        if (const FilledValue* object = Take(name)) {
+            json holder;
+            for (const auto& [key, value] : object->Fields(holder, names_)) {
+                json valueHolder;
+                properties.emplace(key, Property::FromJson(value.Resolve(valueHolder)));
+            }
         }
         return properties;
     }
 
-    std::vector<Exchange> TakeExchanges(const char* name) {
+    std::vector<Exchange> TakeExchanges(std::string_view name) {
         std::vector<Exchange> exchanges;
-        for (const auto& exchange : Take<std::vector<json::object_t>>(name)) {
-            for (const auto& [key, amount] : exchange) {
+        const FilledValue* list = Take(name);
+        if (list == nullptr) {
+            return exchanges;
+        }
+        json holder;
+        const std::vector<FilledValue> elements = list->Elements(holder);
+        // Every one is an object before any is read, as a list of objects is converted whole.
+        std::vector<json> holders(elements.size());
+        for (size_t index = 0; index < elements.size(); ++index) {
+            if (const json& exchange = elements[index].Resolve(holders[index]);
+                !exchange.is_object()) {
+                exchange.get<json::object_t>();
+            }
+        }
+        for (size_t index = 0; index < elements.size(); ++index) {
+            json fieldsHolder;
+            for (const auto& [key, amount] : elements[index].Fields(fieldsHolder, names_)) {
+                json amountHolder;
                 exchanges.push_back(
                     {&Require(catalog_.Find<TradableDefinition>(key), "currency or item", key),
-                     Amount(amount)});
+                     Amount(amount.Resolve(amountHolder))});
             }
         }
         return exchanges;
     }
 
-    json fields_;
+    json holder_;
+    std::deque<std::string> names_;
+    std::vector<FilledValue::Field> fields_;
+    std::vector<bool> taken_;
     Catalog& catalog_;
 };
 
-// The key is written out first, as the step may take the entry apart.
+// An error of the step is prefixed with the key as the entry writes it, in JSON. It is written out
+// only then: most steps succeed.
 template <class Step>
-void Naming(const json& entry, Step step) {
-    const std::string key = entry.at("key").dump();
+void Naming(const FilledValue& key, Step step) {
     try {
         step();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", key, error.what()));
+        json holder;
+        throw std::runtime_error(fmt::format("{}: {}", key.Resolve(holder).dump(), error.what()));
     }
 }
 
@@ -146,11 +203,11 @@ void ReadCatalogFile(std::string_view text, Catalog& catalog) {
                                 {"transactions", &EntryReader::ReadTransaction},
                                 {"gameParameters", &EntryReader::ReadGameParameter}}) {
         for (const json& family : Section(file, section.first)) {
-            std::vector<json> entries;
-            Naming(family, [&] { entries = ExpandFamily(family); });
-            for (json& entry : entries) {
-                Naming(entry, [&] {
-                    EntryReader reader(std::move(entry), catalog);
+            std::optional<Family> entries;
+            Naming(FilledValue(family.at("key"), nullptr), [&] { entries.emplace(family); });
+            for (const FilledValue& entry : entries->entries()) {
+                EntryReader reader(entry, catalog);
+                Naming(reader.Key(), [&] {
                     (reader.*section.second)();
                     reader.RequireNothingLeft();
                 });
