@@ -87,6 +87,24 @@ public:
         return decoded;
     }
 
+    // A string's text after its opening quote, as String reads it: a piece of the text itself when
+    // it holds no escape, else decoded into `scratch`.
+    std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
+        const size_t start = at_;
+        if (const auto plain = PlainString()) {
+            inPlace = true;
+            return plain;
+        }
+        at_ = start;
+        auto decoded = String();
+        if (!decoded) {
+            return std::nullopt;
+        }
+        inPlace = false;
+        scratch = std::move(*decoded);
+        return scratch;
+    }
+
     // At most 18 digits always fit; JSON allows no leading zero, nor a plus.
     std::optional<std::int64_t> WholeNumber() {
         SkipSpace();
@@ -141,39 +159,51 @@ private:
 
 }  // namespace
 
+bool ReadFlatMembers(std::string_view text, const FlatMember& member) {
+    std::string nameScratch;
+    std::string textScratch;
+    std::string_view name;
+    bool nameInPlace = false;
+    Scanner scanner(text);
+    return scanner.Members(
+               [&](Scanner& scanner) {
+                   const auto read = scanner.Text(nameScratch, nameInPlace);
+                   name = read.value_or("");
+                   return read.has_value();
+               },
+               [&](Scanner& scanner) {
+                   scanner.SkipSpace();
+                   if (scanner.Next() == '"') {
+                       scanner.Take('"');
+                       bool inPlace = false;
+                       const auto read = scanner.Text(textScratch, inPlace);
+                       return read && member(name, FlatValue{.text = *read, .isText = true},
+                                             nameInPlace && inPlace);
+                   }
+                   for (const bool value : {true, false}) {
+                       if (scanner.Word(value ? "true" : "false")) {
+                           return member(name, FlatValue{.truth = value}, nameInPlace);
+                       }
+                   }
+                   return false;
+               }) &&
+           scanner.AtEnd();
+}
+
 bool ReadFlatObject(std::string_view text, nlohmann::json& object) {
     object = nlohmann::json::object();
-    std::string name;
-    Scanner scanner(text);
-    const bool read = scanner.Members(
-        [&](Scanner& scanner) {
-            auto read = scanner.String();
-            // A name given twice is left to the parser, which keeps the last.
-            if (!read || object.contains(*read)) {
-                return false;
-            }
-            name = std::move(*read);
-            return true;
-        },
-        [&](Scanner& scanner) {
-            scanner.SkipSpace();
-            if (scanner.Next() == '"') {
-                scanner.Take('"');
-                auto value = scanner.String();
-                if (value) {
-                    object.emplace(std::move(name), std::move(*value));
-                }
-                return value.has_value();
-            }
-            for (const bool value : {true, false}) {
-                if (scanner.Word(value ? "true" : "false")) {
-                    object.emplace(std::move(name), value);
-                    return true;
-                }
-            }
+    return ReadFlatMembers(text, [&](std::string_view name, const FlatValue& value, bool) {
+        // A name given twice is left to the parser, which keeps the last.
+        if (object.contains(name)) {
             return false;
-        });
-    return read && scanner.AtEnd();
+        }
+        if (value.isText) {
+            object.emplace(name, value.text);
+        } else {
+            object.emplace(name, value.truth);
+        }
+        return true;
+    });
 }
 
 bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,
