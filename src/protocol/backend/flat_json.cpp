@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zidu::api {
 
@@ -50,13 +51,14 @@ public:
         return text_.substr(start, at_++ - start);
     }
 
-    // The same, with the escapes of one character decoded; none at a \u escape, which the full
-    // parser checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
-    std::optional<std::string> String() {
-        std::string decoded;
+    // The same, with the escapes of one character decoded: a piece of the text itself when it
+    // holds no escape, else decoded into `scratch`. None at a \u escape, which the full parser
+    // checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
+    std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
+        size_t start = at_;
+        inPlace = true;
         for (;;) {
             // The plain run up to the next quote or escape goes in at once.
-            const size_t start = at_;
             while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
                 const auto byte = static_cast<unsigned char>(text_[at_]);
                 if (byte < 0x20 || byte >= 0x7f) {
@@ -64,10 +66,17 @@ public:
                 }
                 ++at_;
             }
-            decoded.append(text_, start, at_ - start);
-            if (at_ == text_.size() || text_[at_] == '"') {
+            if (at_ == text_.size()) {
+                return std::nullopt;
+            }
+            if (text_[at_] == '"') {
                 break;
             }
+            if (std::exchange(inPlace, false)) {
+                scratch.clear();
+                scratch.reserve(text_.size() - start);  // never more than the rest of the text
+            }
+            scratch.append(text_, start, at_ - start);
             if (++at_ == text_.size()) {
                 return std::nullopt;
             }
@@ -77,31 +86,14 @@ public:
             if (escape == std::string_view::npos) {
                 return std::nullopt;
             }
-            decoded += kMeant[escape];
-            ++at_;
+            scratch += kMeant[escape];
+            start = ++at_;
         }
-        if (at_ == text_.size()) {
-            return std::nullopt;
+        const std::string_view run = text_.substr(start, at_++ - start);
+        if (inPlace) {
+            return run;
         }
-        ++at_;
-        return decoded;
-    }
-
-    // A string's text after its opening quote, as String reads it: a piece of the text itself when
-    // it holds no escape, else decoded into `scratch`.
-    std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
-        const size_t start = at_;
-        if (const auto plain = PlainString()) {
-            inPlace = true;
-            return plain;
-        }
-        at_ = start;
-        auto decoded = String();
-        if (!decoded) {
-            return std::nullopt;
-        }
-        inPlace = false;
-        scratch = std::move(*decoded);
+        scratch.append(run);
         return scratch;
     }
 

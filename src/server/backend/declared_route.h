@@ -147,10 +147,17 @@ Request ReadRequest(const Call& call) {
     return request;
 }
 
+// The usual answers, a sign-in's of some 200 bytes among them, fit without the text growing on
+// the way.
+inline constexpr size_t kUsualAnswerBytes = 256;
+
 template <api::Declaration Request, Handler<Request> handle>
 std::string Answer(Backend& backend, Call& call) {
     Request request = ReadRequest<Request>(call);
-    return api::Encode(handle(backend, call, request));
+    std::string answer;
+    answer.reserve(kUsualAnswerBytes);
+    api::codec::Write(answer, handle(backend, call, request));
+    return answer;
 }
 
 }  // namespace declared
