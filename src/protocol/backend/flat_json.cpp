@@ -1,12 +1,39 @@
 #include "protocol/backend/flat_json.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 
 namespace zidu::api {
 
 namespace {
+
+// The bytes that end a plain run of a string: its closing quote, an escape, and those that the full
+// parser checks itself, controls and all beyond ASCII.
+constexpr std::array<bool, 256> kEndsRun = [] {
+    std::array<bool, 256> ends{};
+    for (size_t byte = 0; byte < ends.size(); ++byte) {
+        ends[byte] = byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\';
+    }
+    return ends;
+}();
+
+// What an escape of one character means; '\0' for \u, which the full parser reads, and for what is
+// no escape at all.
+constexpr char Unescaped(char escape) {
+    switch (escape) {
+        case '"': return '"';
+        case '\\': return '\\';
+        case '/': return '/';
+        case 'b': return '\b';
+        case 'f': return '\f';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        default: return '\0';
+    }
+}
 
 // Reads a JSON text from its start, a byte at a time, for the readers of flat objects that take the
 // most frequent bodies without building a document through the full parser.
@@ -38,14 +65,10 @@ public:
     // all of it is printable ASCII without an escape.
     std::optional<std::string_view> PlainString() {
         const size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            const auto byte = static_cast<unsigned char>(text_[at_]);
-            if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
-                return std::nullopt;
-            }
+        while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
             ++at_;
         }
-        if (at_ == text_.size()) {
+        if (at_ == text_.size() || text_[at_] != '"') {
             return std::nullopt;
         }
         return text_.substr(start, at_++ - start);
@@ -59,14 +82,10 @@ public:
         inPlace = true;
         for (;;) {
             // The plain run up to the next quote or escape goes in at once.
-            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
-                const auto byte = static_cast<unsigned char>(text_[at_]);
-                if (byte < 0x20 || byte >= 0x7f) {
-                    return std::nullopt;
-                }
+            while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
                 ++at_;
             }
-            if (at_ == text_.size()) {
+            if (at_ == text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) {
                 return std::nullopt;
             }
             if (text_[at_] == '"') {
@@ -80,13 +99,11 @@ public:
             if (++at_ == text_.size()) {
                 return std::nullopt;
             }
-            constexpr std::string_view kEscaped = "\"\\/bfnrt";
-            constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
-            const size_t escape = kEscaped.find(text_[at_]);
-            if (escape == std::string_view::npos) {
+            const char meant = Unescaped(text_[at_]);
+            if (meant == '\0') {
                 return std::nullopt;
             }
-            scratch += kMeant[escape];
+            scratch += meant;
             start = ++at_;
         }
         const std::string_view run = text_.substr(start, at_++ - start);
