@@ -1,11 +1,39 @@
 #include "protocol/backend/flat_json.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <utility>
 
 namespace zidu::api {
 
 namespace {
+
+// The bytes that end a plain run of a string: its closing quote, an escape, and those that the full
+// parser checks itself, controls and all beyond ASCII.
+constexpr std::array<bool, 256> kEndsRun = [] {
+    std::array<bool, 256> ends{};
+    for (size_t byte = 0; byte < ends.size(); ++byte) {
+        ends[byte] = byte < 0x20 || byte >= 0x7f || byte == '"' || byte == '\\';
+    }
+    return ends;
+}();
+
+// What an escape of one character means; '\0' for \u, which the full parser reads, and for what is
+// no escape at all.
+constexpr char Unescaped(char escape) {
+    switch (escape) {
+        case '"': return '"';
+        case '\\': return '\\';
+        case '/': return '/';
+        case 'b': return '\b';
+        case 'f': return '\f';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        default: return '\0';
+    }
+}
 
 // Reads a JSON text from its start, a byte at a time, for the readers of flat objects that take the
 // most frequent bodies without building a document through the full parser.
@@ -37,54 +65,53 @@ public:
     // all of it is printable ASCII without an escape.
     std::optional<std::string_view> PlainString() {
         const size_t start = at_;
-        while (at_ < text_.size() && text_[at_] != '"') {
-            const auto byte = static_cast<unsigned char>(text_[at_]);
-            if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
-                return std::nullopt;
-            }
+        while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
             ++at_;
         }
-        if (at_ == text_.size()) {
+        if (at_ == text_.size() || text_[at_] != '"') {
             return std::nullopt;
         }
         return text_.substr(start, at_++ - start);
     }
 
-    // The same, with the escapes of one character decoded; none at a \u escape, which the full
-    // parser checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
-    std::optional<std::string> String() {
-        std::string decoded;
+    // The same, with the escapes of one character decoded: a piece of the text itself when it
+    // holds no escape, else decoded into `scratch`. None at a \u escape, which the full parser
+    // checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
+    std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
+        size_t start = at_;
+        inPlace = true;
         for (;;) {
             // The plain run up to the next quote or escape goes in at once.
-            const size_t start = at_;
-            while (at_ < text_.size() && text_[at_] != '"' && text_[at_] != '\\') {
-                const auto byte = static_cast<unsigned char>(text_[at_]);
-                if (byte < 0x20 || byte >= 0x7f) {
-                    return std::nullopt;
-                }
+            while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
                 ++at_;
             }
-            decoded.append(text_, start, at_ - start);
-            if (at_ == text_.size() || text_[at_] == '"') {
+            if (at_ == text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) {
+                return std::nullopt;
+            }
+            if (text_[at_] == '"') {
                 break;
             }
+            if (std::exchange(inPlace, false)) {
+                scratch.clear();
+                scratch.reserve(text_.size() - start);  // never more than the rest of the text
+            }
+            scratch.append(text_, start, at_ - start);
             if (++at_ == text_.size()) {
                 return std::nullopt;
             }
-            constexpr std::string_view kEscaped = "\"\\/bfnrt";
-            constexpr std::string_view kMeant = "\"\\/\b\f\n\r\t";
-            const size_t escape = kEscaped.find(text_[at_]);
-            if (escape == std::string_view::npos) {
+            const char meant = Unescaped(text_[at_]);
+            if (meant == '\0') {
                 return std::nullopt;
             }
-            decoded += kMeant[escape];
-            ++at_;
+            scratch += meant;
+            start = ++at_;
         }
-        if (at_ == text_.size()) {
-            return std::nullopt;
+        const std::string_view run = text_.substr(start, at_++ - start);
+        if (inPlace) {
+            return run;
         }
-        ++at_;
-        return decoded;
+        scratch.append(run);
+        return scratch;
     }
 
     // At most 18 digits always fit; JSON allows no leading zero, nor a plus.
@@ -141,39 +168,51 @@ private:
 
 }  // namespace
 
+bool ReadFlatMembers(std::string_view text, const FlatMember& member) {
+    std::string nameScratch;
+    std::string textScratch;
+    std::string_view name;
+    bool nameInPlace = false;
+    Scanner scanner(text);
+    return scanner.Members(
+               [&](Scanner& scanner) {
+                   const auto read = scanner.Text(nameScratch, nameInPlace);
+                   name = read.value_or("");
+                   return read.has_value();
+               },
+               [&](Scanner& scanner) {
+                   scanner.SkipSpace();
+                   if (scanner.Next() == '"') {
+                       scanner.Take('"');
+                       bool inPlace = false;
+                       const auto read = scanner.Text(textScratch, inPlace);
+                       return read && member(name, FlatValue{.text = *read, .isText = true},
+                                             nameInPlace && inPlace);
+                   }
+                   for (const bool value : {true, false}) {
+                       if (scanner.Word(value ? "true" : "false")) {
+                           return member(name, FlatValue{.truth = value}, nameInPlace);
+                       }
+                   }
+                   return false;
+               }) &&
+           scanner.AtEnd();
+}
+
 bool ReadFlatObject(std::string_view text, nlohmann::json& object) {
     object = nlohmann::json::object();
-    std::string name;
-    Scanner scanner(text);
-    const bool read = scanner.Members(
-        [&](Scanner& scanner) {
-            auto read = scanner.String();
-            // A name given twice is left to the parser, which keeps the last.
-            if (!read || object.contains(*read)) {
-                return false;
-            }
-            name = std::move(*read);
-            return true;
-        },
-        [&](Scanner& scanner) {
-            scanner.SkipSpace();
-            if (scanner.Next() == '"') {
-                scanner.Take('"');
-                auto value = scanner.String();
-                if (value) {
-                    object.emplace(std::move(name), std::move(*value));
-                }
-                return value.has_value();
-            }
-            for (const bool value : {true, false}) {
-                if (scanner.Word(value ? "true" : "false")) {
-                    object.emplace(std::move(name), value);
-                    return true;
-                }
-            }
+    return ReadFlatMembers(text, [&](std::string_view name, const FlatValue& value, bool) {
+        // A name given twice is left to the parser, which keeps the last.
+        if (object.contains(name)) {
             return false;
-        });
-    return read && scanner.AtEnd();
+        }
+        if (value.isText) {
+            object.emplace(name, value.text);
+        } else {
+            object.emplace(name, value.truth);
+        }
+        return true;
+    });
 }
 
 bool ReadWholeNumbers(std::string_view body, std::span<const std::string_view> names,

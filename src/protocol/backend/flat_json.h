@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
@@ -10,6 +11,21 @@
 // full parser: its set-up alone costs more than reading such a body. Each reads only what the
 // parser would read the same, and leaves every other text to it.
 namespace zidu::api {
+
+// A member's value in a flat object: a string's text with its escapes decoded, or true or false.
+struct FlatValue {
+    std::string_view text;
+    bool isText = false;
+    bool truth = false;
+};
+
+// Each member of a flat object whose members are strings of ASCII or true or false, the form of
+// most bodies and payloads, to `member(name, value)` in the order given, a name given twice each
+// time; false for any other text, or as soon as `member` refuses one. `inPlace`
+// says that the name and the value's text are pieces of `text` itself, with no escape decoded;
+// otherwise they last only until the next member.
+using FlatMember = std::function<bool(std::string_view name, const FlatValue& value, bool inPlace)>;
+bool ReadFlatMembers(std::string_view text, const FlatMember& member);
 
 // A flat object whose members are strings of ASCII or true or false, the form of most bodies and
 // payloads, as the full parser would read it, into `object`; false for any other text, which the

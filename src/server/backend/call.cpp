@@ -133,23 +133,32 @@ Json Call::Body() const {
     return body;
 }
 
-std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {
-    const auto found = object.find(name);
-    if (found == object.end() || found->is_null()) {
+std::string TextMember(std::string_view name, bool given, std::optional<std::string_view> text,
+                       size_t maxBytes, bool required) {
+    if (!given) {
         if (required) {
             throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" is missing", name));
         }
         return {};
     }
-    if (!found->is_string()) {
+    if (!text) {
         throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" must be a string", name));
     }
-    std::string text = found->get<std::string>();
-    if (text.size() > maxBytes) {
+    if (text->size() > maxBytes) {
         throw ApiError(api::Code::kInvalidArgument,
                        fmt::format("\"{}\" is longer than {} bytes", name, maxBytes));
     }
-    return text;
+    return std::string(*text);
+}
+
+std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {
+    const auto found = object.find(name);
+    const bool given = found != object.end() && !found->is_null();
+    return TextMember(name, given,
+                      given && found->is_string()
+                          ? std::optional<std::string_view>(found->get_ref<const std::string&>())
+                          : std::nullopt,
+                      maxBytes, required);
 }
 
 }  // namespace zidu::server

@@ -96,5 +96,9 @@ std::optional<std::int64_t> WholeNumber(const Json& value);
 // string or too long, or when it is missing and `required`; "" when it may be missing.
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes,
                       bool required = true);
+// The same rule for a member read another way: `given` unless it is missing or null, with its
+// text when it is a string.
+std::string TextMember(std::string_view name, bool given, std::optional<std::string_view> text,
+                       size_t maxBytes, bool required);
 
 }  // namespace zidu::server

@@ -2,6 +2,11 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 #include "protocol/backend/flat_json.h"
 #include "protocol/backend/json.h"
@@ -62,23 +67,97 @@ bool ReadNumbersAlone(const std::string& body, Request& request) {
     return true;
 }
 
+// The same for the sign-in's bodies, flat objects of strings and true or false: each member read
+// into its place as the document would read it. False, with any of the request's body members
+// already written, when the request has members of another kind, or the body is not of that form,
+// or lacks a member that it must hold, or gives one of its members twice or of the wrong kind.
+template <api::Declaration Request>
+bool ReadTextsAlone(std::string_view body, Request& request) {
+    auto layout = LayoutOf(request);
+    std::array<bool, std::tuple_size_v<decltype(layout)>> given{};
+    bool textsAlone = true;
+    std::apply(
+        [&](const auto&... field) {
+            const auto one = [&](const auto& field) {
+                using Value = std::remove_cvref_t<decltype(field.value)>;
+                textsAlone = textsAlone &&
+                             (field.place != api::Place::kBody ||
+                              std::is_same_v<Value, std::string> || std::is_same_v<Value, bool>);
+            };
+            (one(field), ...);
+        },
+        layout);
+    const auto take = [&](std::string_view name, const api::FlatValue& value, bool /*inPlace*/) {
+        bool fits = true;
+        size_t index = 0;
+        const auto one = [&](auto& field) {
+            using Value = std::remove_cvref_t<decltype(field.value)>;
+            const bool named = field.place == api::Place::kBody && field.name == name;
+            if (named && std::exchange(given[index], true)) {
+                fits = false;  // the document would keep the last
+            } else if (named) {
+                if constexpr (std::is_same_v<Value, std::string>) {
+                    fits = fits && value.isText;
+                    field.value.assign(value.text);
+                } else if constexpr (std::is_same_v<Value, bool>) {
+                    fits = fits && !value.isText;
+                    field.value = value.truth;
+                }
+            }
+            ++index;
+        };
+        std::apply([&](auto&... field) { (one(field), ...); }, layout);
+        return fits;
+    };
+    if (!textsAlone || !api::ReadFlatMembers(body, take)) {
+        return false;
+    }
+    size_t index = 0;
+    bool complete = true;
+    std::apply(
+        [&](const auto&... field) {
+            const auto one = [&](const auto& field) {
+                complete = complete &&
+                           (field.place != api::Place::kBody || !field.required || given[index]);
+                ++index;
+            };
+            (one(field), ...);
+        },
+        layout);
+    return complete;
+}
+
 template <api::Declaration Request>
 Request ReadRequest(const Call& call) {
     Request request{};
-    if constexpr (api::Call<Request>) {
-        api::ReadAddress(request, call.captures, call.request.query);
-    }
-    if (api::HasBody<Request>() && !ReadNumbersAlone(call.request.body, request)) {
+    const auto readAddress = [&] {
+        if constexpr (api::Call<Request>) {
+            api::ReadAddress(request, call.captures, call.request.query);
+        }
+    };
+    readAddress();
+    if (api::HasBody<Request>() && !ReadNumbersAlone(call.request.body, request) &&
+        !ReadTextsAlone(call.request.body, request)) {
+        // What a fast reader wrote is not the document's to find.
+        request = Request{};
+        readAddress();
         api::ReadBody(request, call.Body());
     }
     api::Check(request);
     return request;
 }
 
+// The usual answers, a sign-in's of some 200 bytes among them, fit without the text growing on
+// the way.
+inline constexpr size_t kUsualAnswerBytes = 256;
+
 template <api::Declaration Request, Handler<Request> handle>
 std::string Answer(Backend& backend, Call& call) {
     Request request = ReadRequest<Request>(call);
-    return api::Encode(handle(backend, call, request));
+    std::string answer;
+    answer.reserve(kUsualAnswerBytes);
+    api::codec::Write(answer, handle(backend, call, request));
+    return answer;
 }
 
 }  // namespace declared

@@ -10,6 +10,7 @@
 
 #include "server/net/connection.h"
 #include "server/net/frame_reader.h"
+#include "server/net/http_answers.h"
 #include "server/net/request_arena.h"
 #include "server/net/transport.h"
 
@@ -63,6 +64,7 @@ private:
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
         RequestArena fields;  // before the request, which gives its fields back to it
         std::optional<http::request_parser<http::string_body, ArenaAllocator<char>>> request;
+        RequestHead head;  // of `request`, once its header is read
         http::response<http::string_body> response;
         // A backend answer while it is written; the head's text is kept for the next.
         std::string answerHead;

@@ -47,7 +47,8 @@ void WebConnection<Stream>::Route() {
     const auto& request = handshake_->request->get();
     const bool isHead = request.method() == http::verb::head;
     const auto target = SplitTarget(request.target());
-    if (!IsPlainRequest(request)) {
+    handshake_->head = ReadHead(request, api::kServerKeyHeader);
+    if (!handshake_->head.plain) {
         Respond(http::status::bad_request, isHead);
     } else if (overflows() && target.path != "/health") {
         Respond(http::status::service_unavailable, isHead, "the server is full\n");
@@ -107,7 +108,7 @@ void WebConnection<Stream>::DropIncoming() {
 template <class Stream>
 void WebConnection<Stream>::OpenBackendSocket() {
     const auto& request = handshake_->request->get();
-    const auto user = hub_.backend->UserOf(BearerToken(request[http::field::authorization]));
+    const auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
     if (!user) {
         Answer(
             ErrorResponse(api::Code::kUnauthenticated, "Sign in first: the session is not valid"),
@@ -147,15 +148,19 @@ void WebConnection<Stream>::ReadBody() {
 template <class Stream>
 void WebConnection<Stream>::CallBackend() {
     auto& request = handshake_->request->get();
+    if (handshake_->request->chunked()) {
+        handshake_->head = ReadHead(request, api::kServerKeyHeader);  // the trailer's fields too
+    }
+    const RequestHead& head = handshake_->head;
     const auto target = SplitTarget(request.target());
     HttpRequest call{.method = std::string(request.method_string()),
                      .path = std::string(target.path),
                      .query = ParseQuery(target.query),
-                     .authorization = std::string(request[http::field::authorization]),
-                     .serverKey = std::string(request[api::kServerKeyHeader]),
+                     .authorization = std::string(head.authorization),
+                     .serverKey = std::string(head.serverKey),
                      .body = std::move(request.body()),
                      .address = AddressText()};
-    const bool keepAlive = request.keep_alive();
+    const bool keepAlive = head.keepAlive;
     // The database may take longer than a handshake; the answer sets the deadline again.
     cutOffAt_ = Clock::time_point::max();
     hub_.backend->Handle(

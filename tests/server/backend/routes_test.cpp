@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "protocol/backend/calls.h"
 #include "server/backend/router.h"
 
@@ -9,16 +12,25 @@ namespace {
 template <api::Call Request>
 void ExpectRouted() {
     std::string path(Request::kCall.path);
+    std::vector<std::string> holes;
     for (size_t hole = path.find("{}"); hole != std::string::npos; hole = path.find("{}")) {
-        path.replace(hole, 2, "x");
+        holes.push_back("x" + std::to_string(holes.size()));
+        path.replace(hole, 2, holes.back());
     }
-    std::vector<std::string> captures;
+    std::vector<std::string> captures{"stale"};
     bool known = false;
     const Route* route = FindRoute(api::NameOf(Request::kCall.method), path, captures, known);
     ASSERT_NE(route, nullptr) << path;
+    EXPECT_TRUE(known) << path;
     EXPECT_EQ(route->pattern, Request::kCall.path);
+    EXPECT_EQ(captures, holes) << path;
     EXPECT_EQ(route->needsSession, Request::kCall.signedIn) << path;
     EXPECT_NE(route->answer, nullptr) << path;
+    // A method that no call uses is told from a path that no call has.
+    EXPECT_EQ(FindRoute("PATCH", path, captures, known), nullptr) << path;
+    EXPECT_TRUE(known) << path;
+    EXPECT_EQ(FindRoute("PATCH", path + "/more", captures, known), nullptr) << path;
+    EXPECT_FALSE(known) << path;
 }
 
 template <api::SocketCall Request>

@@ -1,5 +1,11 @@
 #include <fmt/core.h>
 
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "protocol/backend/flat_json.h"
 #include "protocol/backend/functions.h"
 #include "server/backend/accounts/users.h"
 #include "server/backend/functions/statistics_reads.h"
@@ -9,10 +15,66 @@
 namespace zidu::server {
 namespace {
 
+// A function's payload, a JSON object. The game's own, flat objects of plain strings, are read in
+// place; a document is built for any other, or for a function that reads more than text.
+class Payload {
+public:
+    // Throws ApiError when the text is not a JSON object; it must outlive the payload.
+    explicit Payload(std::string_view text) : text_(text) {
+        flat_ = api::ReadFlatMembers(
+            text, [this](std::string_view name, const api::FlatValue& value, bool inPlace) {
+                if (!inPlace || count_ == members_.size()) {
+                    return false;
+                }
+                members_[count_++] = {name, value};
+                return true;
+            });
+        if (!flat_) {
+            Document();
+            if (!document_->is_object()) {
+                throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
+            }
+        }
+    }
+
+    // A text member, as TextField reads it.
+    std::string Text(std::string_view name, size_t maxBytes, bool required = true) const {
+        if (!flat_) {
+            return TextField(*document_, name, maxBytes, required);
+        }
+        // Of a name given twice, the document keeps the last.
+        for (size_t at = count_; at-- > 0;) {
+            if (const auto& [given, value] = members_[at]; given == name) {
+                return TextMember(name, /*given=*/true,
+                                  value.isText ? std::optional(value.text) : std::nullopt, maxBytes,
+                                  required);
+            }
+        }
+        return TextMember(name, /*given=*/false, std::nullopt, maxBytes, required);
+    }
+
+    const Json& Document() const {
+        if (!document_) {
+            document_ = ReadJson(text_);
+        }
+        return *document_;
+    }
+
+private:
+    // The game's payloads hold two members at most.
+    static constexpr size_t kMostMembers = 8;
+
+    std::string_view text_;
+    bool flat_ = false;
+    std::array<std::pair<std::string_view, api::FlatValue>, kMostMembers> members_{};
+    size_t count_ = 0;
+    mutable std::optional<Json> document_;
+};
+
 // The game names its user in the payloads; the server takes it as a claim to check, never as the
 // user to act for.
-void RequireOwnUser(const Json& payload, const Call& call) {
-    if (TextField(payload, "userId", api::kMaxUserNameBytes) != call.userId) {
+void RequireOwnUser(const Payload& payload, const Call& call) {
+    if (payload.Text("userId", api::kMaxUserNameBytes) != call.userId) {
         throw ApiError(api::Code::kPermissionDenied, "A player may only read and write their own");
     }
 }
@@ -29,19 +91,19 @@ Json Statistics(const Rows& rows) {
 }
 
 // Each gives the JSON text of its answer's payload, written as a JSON string.
-using Function = std::string (*)(Backend& backend, Call& call, const Json& payload);
+using Function = std::string (*)(Backend& backend, Call& call, const Payload& payload);
 
 std::string Quoted(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 // Every player reads it at sign-in: it was quoted once, when the server read it.
-std::string GetTitleData(Backend& backend, Call&, const Json&) {
+std::string GetTitleData(Backend& backend, Call&, const Payload&) {
     return backend.titleData.quoted();
 }
 
 // The server keeps no other data of a player for the game to read.
-std::string GetUserData(Backend&, Call& call, const Json& payload) {
+std::string GetUserData(Backend&, Call& call, const Payload& payload) {
     RequireOwnUser(payload, call);
     return Quoted("{}");
 }
@@ -60,7 +122,7 @@ std::function<void(std::exception_ptr, std::string)> AnswerLater(Call& call, std
 }
 
 // Read in a batch with those of the other players who sign in meanwhile.
-std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload) {
+std::string GetUserStatistics(Backend& backend, Call& call, const Payload& payload) {
     RequireOwnUser(payload, call);
     backend.statisticsReads.Read(
         call.userId, [answer = AnswerLater(call, "get_user_statistics")](std::exception_ptr error,
@@ -71,10 +133,11 @@ std::string GetUserStatistics(Backend& backend, Call& call, const Json& payload)
 }
 
 // The updates are totals, which replace the stored ones.
-std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& payload) {
+std::string UpdateUserStatistics(Backend& backend, Call& call, const Payload& payload) {
     RequireOwnUser(payload, call);
-    const auto updates = payload.find("updates");
-    if (updates == payload.end() || !updates->is_object() || updates->size() > 64) {
+    const Json& document = payload.Document();
+    const auto updates = document.find("updates");
+    if (updates == document.end() || !updates->is_object() || updates->size() > 64) {
         throw ApiError(api::Code::kInvalidArgument,
                        "\"updates\" must map up to 64 names to numbers");
     }
@@ -98,9 +161,9 @@ std::string UpdateUserStatistics(Backend& backend, Call& call, const Json& paylo
 }
 
 // Only the group's superadmin and admins may set it; the text is kept as given.
-std::string UpdateGroupMetadata(Backend& backend, Call& call, const Json& payload) {
-    const std::string groupId = TextField(payload, "group_id", api::kMaxStorageKeyBytes);
-    const std::string metadata = TextField(payload, "metadata", api::kMaxPayloadBytes);
+std::string UpdateGroupMetadata(Backend& backend, Call& call, const Payload& payload) {
+    const std::string groupId = payload.Text("group_id", api::kMaxStorageKeyBytes);
+    const std::string metadata = payload.Text("metadata", api::kMaxPayloadBytes);
     backend.store.Transact([&](Transaction& transaction) {
         const auto member = transaction.QueryOne(
             "SELECT state FROM group_members WHERE group_id = ? AND user_id = ?",
@@ -153,10 +216,7 @@ api::FunctionAnswer CallFunction(Backend& backend, Call& call, api::CallFunction
     if (function == std::end(kFunctions)) {
         throw ApiError(api::Code::kNotFound, "No such server function");
     }
-    const Json payload = ReadJson(request.payload);
-    if (!payload.is_object()) {
-        throw ApiError(api::Code::kInvalidArgument, "The payload must hold a JSON object");
-    }
+    const Payload payload(request.payload);
     return {.id = std::string(function->id),
             .payload = {{}, function->run(backend, call, payload)}};
 }
