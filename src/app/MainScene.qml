@@ -14,8 +14,10 @@ import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
 // view in a ViewHost is built only once it is shown: those that read what they show as they are made.
-// A host that names its view's file loads the view's types then too, not with this scene. What hears
-// the world ask for a hosted view stands beside its host, in this scene, as it must hear it unbuilt.
+// Each host names its view's file, so that the view's types are loaded then too, not with this scene;
+// where the view's controls reach into this scene, a file in hosted/ wires them, given what they
+// reach. What hears the world ask for a hosted view stands beside its host, in this scene, as it
+// must hear it unbuilt.
 Item {
     InputService { id: input }
 
@@ -136,14 +138,8 @@ Item {
     ViewHost {
         category: "Popup"
         name: "Settings"
-
-        SettingsPopup {
-            onMusicSwitched: on => input.OnClickMusicSwitch(on)
-            onSfxSwitched: on => input.OnClickSFXSwitch(on)
-            onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
-            onEnglishChosen: input.ChangeLanguageToEnglish()
-            onPersianChosen: input.ChangeLanguageToPersian()
-        }
+        source: "Zidu/App/hosted/HostedSettings.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
     ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
@@ -156,43 +152,24 @@ Item {
     ViewHost {
         category: "Landing"
         name: "OfflineMaps"
-
-        OfflineMaps {
-            onBotLevelChosen: level => {
-                switch (level) {
-                case 1: return input.OnClickSelectBotLevel1();
-                case 2: return input.OnClickSelectBotLevel2();
-                case 3: return input.OnClickSelectBotLevel3();
-                }
-            }
-            onPlayRequested: input.StartOfflineGame()
-        }
+        source: "Zidu/App/hosted/HostedOfflineMaps.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Landing"; name: "OnlineMaps"; source: "Zidu/Match/maps/OnlineMaps.qml" }
     SelectBoosterView { id: boosterChoice }
     ViewHost {
         category: "Landing"
         name: "SelectBooster"
-
-        SelectBooster {
-            mapId: boosterChoice.mapId
-            onXpToggled: input.OnClickXPBooster()
-            onTrophyToggled: input.OnClickTrophyBooster()
-            onPlayRequested: input.OnClickPlayOnline()
-        }
+        source: "Zidu/App/hosted/HostedSelectBooster.qml"
+        properties: ({ input: input, choice: boosterChoice })
     }
     ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
     ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
     ViewHost {
         category: "Landing"
         name: "MatchFound"
-
-        MatchFound {
-            onCancelRequested: {
-                input.OnClickCancelMatchFound();
-                Signals.Send(Signals.ShowOnlineMaps);
-            }
-        }
+        source: "Zidu/App/hosted/HostedMatchFound.qml"
+        properties: ({ input: input })
     }
     ComingSoonView {}
     ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
@@ -204,21 +181,16 @@ Item {
     ViewHost {
         category: "Popup"
         name: "Resume"
-
-        ResumePopup {
-            onRejoinRequested: input.OnClickReconnect()
-            onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
-        }
+        source: "Zidu/App/hosted/HostedResume.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "Rejoining"; source: "Zidu/Match/flow/views/RejoiningPopup.qml" }
     ConnectionLostView {}
     ViewHost {
         category: "Popup"
         name: "ConnectionProblem"
-
-        ConnectionProblemNotice {
-            onConfirmed: input.OnClickBackToMainMenu()
-        }
+        source: "Zidu/App/hosted/HostedConnectionProblem.qml"
+        properties: ({ input: input })
     }
 
     // The table.
@@ -250,19 +222,15 @@ Item {
         id: buyItem
         category: "Popup"
         name: "BuyItem"
-
-        BuyItemPopup {
-            onBuyRequested: input.OnClickBuyItem()
-        }
+        source: "Zidu/App/hosted/HostedBuyItem.qml"
+        properties: ({ input: input })
     }
     NotEnoughCurrencyView {}
     ViewHost {
         category: "Popup"
         name: "NotEnoughCurrency"
-
-        NotEnoughCurrencyPopup {
-            onConfirmed: input.NotEnoughMoney_GoToShop()
-        }
+        source: "Zidu/App/hosted/HostedNotEnoughCurrency.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "PackNotBought"; source: "Zidu/Economy/shop/PackNotBoughtNotice.qml" }
     BackendUserIdView { id: userId }
