@@ -206,11 +206,18 @@ Item {
     }
     TrumpAnnouncement {}
     HandResult {}
-    LeaveGamePopup {
-        onLeaveConfirmed: input.OnClickLeaveGame()
+    ViewHost {
+        category: "Popup"
+        name: "LeaveGame"
+        source: "Zidu/App/hosted/HostedLeaveGame.qml"
+        properties: ({ input: input })
     }
-    MatchResult {
-        onMenuRequested: input.OnClickBackToMainMenuEndGame()
+    FinalGameScoreAndResultView { id: matchResult; objectName: "Result.view"; visible: false }
+    ViewHost {
+        category: "Game"
+        name: "GameScoreView"
+        source: "Zidu/App/hosted/HostedMatchResult.qml"
+        properties: ({ input: input, result: matchResult })
     }
 
     // The shop and the profile.
