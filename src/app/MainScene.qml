@@ -200,12 +200,34 @@ Item {
     ChatPicker {
         onDismissed: input.OnClickChat()
     }
-    TrumpWait {}
-    TrumpChooser {
-        onChosen: trump => input.SelectZidu(trump)
+    WaitForSelectZiduView { id: trumpWait }
+    ViewHost {
+        category: "Game"
+        name: "WaitForSelectZiduView"
+        source: "Zidu/Table/trump/TrumpWait.qml"
+        properties: ({ wait: trumpWait })
     }
-    TrumpAnnouncement {}
-    HandResult {}
+    SelectZiduView { id: trumpChoice }
+    ViewHost {
+        category: "Game"
+        name: "SelectZiduView"
+        source: "Zidu/App/hosted/HostedTrumpChooser.qml"
+        properties: ({ input: input, choice: trumpChoice })
+    }
+    ShowZiduView { id: trumpAnnouncement }
+    ViewHost {
+        category: "Game"
+        name: "ZiduView"
+        source: "Zidu/Table/trump/TrumpAnnouncement.qml"
+        properties: ({ announcement: trumpAnnouncement })
+    }
+    RoundResultView { id: handResult }
+    ViewHost {
+        category: "Game"
+        name: "SetResultView"
+        source: "Zidu/Table/score/HandResult.qml"
+        properties: ({ result: handResult })
+    }
     ViewHost {
         category: "Popup"
         name: "LeaveGame"
