@@ -197,8 +197,12 @@ Item {
     Gameborder {
         TableChat { onPickerRequested: input.OnClickChat() }
     }
-    ChatPicker {
-        onDismissed: input.OnClickChat()
+    SelectEmoteAndChatView { id: chatPicker }
+    ViewHost {
+        category: "Game"
+        name: "ChatPicker"
+        source: "Zidu/App/hosted/HostedChatPicker.qml"
+        properties: ({ input: input, picker: chatPicker })
     }
     WaitForSelectZiduView { id: trumpWait }
     ViewHost {
