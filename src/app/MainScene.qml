@@ -2,14 +2,12 @@ import QtQuick
 import Zidu.App
 import Zidu.Backend
 import Zidu.Economy
-import Zidu.Backend
 import Zidu.Match
 import Zidu.Monetisation
 import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
-import Zidu.Social
 import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
