@@ -34,6 +34,46 @@ function(zidu_module name)
         QML_FILES ${layouts})
     zidu_use_precompiled_header(${target}plugin)
     target_link_libraries(zidu_game INTERFACE ${target} ${target}plugin)
+    zidu_leave_module_resources_to_one_tree(${target} ${name})
+endfunction()
+
+# Each resource tree that the program registers is searched by every look in the resources, and a
+# look for a file that is not there, as the type loader makes for each QML file it loads, walks all
+# of them. So the qmldir file and the layouts of a module are not linked as the two trees that Qt
+# makes of them, but gathered with those of every module into the one tree of zidu_module_tree().
+function(zidu_leave_module_resources_to_one_tree target name)
+    get_target_property(count ${target} _qt_generated_resource_target_count)
+    foreach(index RANGE 1 ${count})
+        set(resources ${target}_resources_${index})
+        get_target_property(resource_name ${resources} _qt_resource_name)
+        set_property(GLOBAL APPEND PROPERTY zidu_module_resources
+                     ${CMAKE_CURRENT_BINARY_DIR}/.rcc/${resource_name}.qrc)
+        foreach(property INTERFACE_SOURCES INTERFACE_LINK_LIBRARIES)
+            get_target_property(uses ${target} ${property})
+            list(FILTER uses EXCLUDE REGEX "[:<]${resources}>|^${resources}$")
+            set_property(TARGET ${target} PROPERTY ${property} ${uses})
+        endforeach()
+    endforeach()
+    get_target_property(layouts ${target} SOURCES)
+    list(FILTER layouts INCLUDE REGEX "\\.qml$")
+    list(TRANSFORM layouts PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    set_property(GLOBAL APPEND PROPERTY zidu_module_files ${layouts}
+                 ${PROJECT_BINARY_DIR}/qml/Zidu/${name}/qmldir)
+endfunction()
+
+# The one resource tree of every module's files, linked into the whole game. Call it once all the
+# modules are made.
+function(zidu_module_tree)
+    get_property(trees GLOBAL PROPERTY zidu_module_resources)
+    get_property(files GLOBAL PROPERTY zidu_module_files)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/.rcc/qrc_zidu_modules.cpp)
+    add_custom_command(OUTPUT ${out}
+        COMMAND Qt6::rcc --name zidu_modules --output ${out} ${trees}
+        DEPENDS ${trees} ${files} Qt6::rcc
+        COMMENT "Gathering the QML modules' files into one resource tree")
+    add_library(zidu_module_tree OBJECT ${out})
+    target_link_libraries(zidu_module_tree PRIVATE Qt6::Core)
+    target_sources(zidu_game INTERFACE $<TARGET_OBJECTS:zidu_module_tree>)
 endfunction()
 
 # For a target that is compiled with the same flags as zidu_precompiled.

@@ -2,20 +2,20 @@ import QtQuick
 import Zidu.App
 import Zidu.Backend
 import Zidu.Economy
-import Zidu.Backend
 import Zidu.Match
 import Zidu.Monetisation
 import Zidu.Platform
 import Zidu.Shell
 import Zidu.Progression
 import Zidu.Services
-import Zidu.Social
 import Zidu.Table
 
 // Every view of the game, and what its controls do. navigation_graph.cpp says when each shows. A
 // view in a ViewHost is built only once it is shown: those that read what they show as they are made.
-// A host that names its view's file loads the view's types then too, not with this scene. What hears
-// the world ask for a hosted view stands beside its host, in this scene, as it must hear it unbuilt.
+// Each host names its view's file, so that the view's types are loaded then too, not with this scene;
+// where the view's controls reach into this scene, a file in hosted/ wires them, given what they
+// reach. What hears the world ask for a hosted view stands beside its host, in this scene, as it
+// must hear it unbuilt.
 Item {
     InputService { id: input }
 
@@ -136,14 +136,8 @@ Item {
     ViewHost {
         category: "Popup"
         name: "Settings"
-
-        SettingsPopup {
-            onMusicSwitched: on => input.OnClickMusicSwitch(on)
-            onSfxSwitched: on => input.OnClickSFXSwitch(on)
-            onHapticsSwitched: on => input.OnClickHapticsSwitch(on)
-            onEnglishChosen: input.ChangeLanguageToEnglish()
-            onPersianChosen: input.ChangeLanguageToPersian()
-        }
+        source: "Zidu/App/hosted/HostedSettings.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "DamagedSave"; source: "Zidu/Economy/save/DamagedSavePopup.qml" }
     ViewHost { category: "Popup"; name: "RateUs"; source: "Zidu/Services/rating/RateUsPopup.qml" }
@@ -156,43 +150,24 @@ Item {
     ViewHost {
         category: "Landing"
         name: "OfflineMaps"
-
-        OfflineMaps {
-            onBotLevelChosen: level => {
-                switch (level) {
-                case 1: return input.OnClickSelectBotLevel1();
-                case 2: return input.OnClickSelectBotLevel2();
-                case 3: return input.OnClickSelectBotLevel3();
-                }
-            }
-            onPlayRequested: input.StartOfflineGame()
-        }
+        source: "Zidu/App/hosted/HostedOfflineMaps.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Landing"; name: "OnlineMaps"; source: "Zidu/Match/maps/OnlineMaps.qml" }
     SelectBoosterView { id: boosterChoice }
     ViewHost {
         category: "Landing"
         name: "SelectBooster"
-
-        SelectBooster {
-            mapId: boosterChoice.mapId
-            onXpToggled: input.OnClickXPBooster()
-            onTrophyToggled: input.OnClickTrophyBooster()
-            onPlayRequested: input.OnClickPlayOnline()
-        }
+        source: "Zidu/App/hosted/HostedSelectBooster.qml"
+        properties: ({ input: input, choice: boosterChoice })
     }
     ViewHost { category: "Popup"; name: "BeforeGameXp"; source: "Zidu/Match/boosters/XpBoosterOffers.qml" }
     ViewHost { category: "Popup"; name: "BeforeGameTrophy"; source: "Zidu/Match/boosters/TrophyBoosterOffers.qml" }
     ViewHost {
         category: "Landing"
         name: "MatchFound"
-
-        MatchFound {
-            onCancelRequested: {
-                input.OnClickCancelMatchFound();
-                Signals.Send(Signals.ShowOnlineMaps);
-            }
-        }
+        source: "Zidu/App/hosted/HostedMatchFound.qml"
+        properties: ({ input: input })
     }
     ComingSoonView {}
     ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
@@ -204,41 +179,69 @@ Item {
     ViewHost {
         category: "Popup"
         name: "Resume"
-
-        ResumePopup {
-            onRejoinRequested: input.OnClickReconnect()
-            onGiveUpRequested: input.OnClickBackToMainMenuReconnect()
-        }
+        source: "Zidu/App/hosted/HostedResume.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "Rejoining"; source: "Zidu/Match/flow/views/RejoiningPopup.qml" }
     ConnectionLostView {}
     ViewHost {
         category: "Popup"
         name: "ConnectionProblem"
-
-        ConnectionProblemNotice {
-            onConfirmed: input.OnClickBackToMainMenu()
-        }
+        source: "Zidu/App/hosted/HostedConnectionProblem.qml"
+        properties: ({ input: input })
     }
 
     // The table.
     Gameborder {
         TableChat { onPickerRequested: input.OnClickChat() }
     }
-    ChatPicker {
-        onDismissed: input.OnClickChat()
+    SelectEmoteAndChatView { id: chatPicker }
+    ViewHost {
+        category: "Game"
+        name: "ChatPicker"
+        source: "Zidu/App/hosted/HostedChatPicker.qml"
+        properties: ({ input: input, picker: chatPicker })
     }
-    TrumpWait {}
-    TrumpChooser {
-        onChosen: trump => input.SelectZidu(trump)
+    WaitForSelectZiduView { id: trumpWait }
+    ViewHost {
+        category: "Game"
+        name: "WaitForSelectZiduView"
+        source: "Zidu/Table/trump/TrumpWait.qml"
+        properties: ({ wait: trumpWait })
     }
-    TrumpAnnouncement {}
-    HandResult {}
-    LeaveGamePopup {
-        onLeaveConfirmed: input.OnClickLeaveGame()
+    SelectZiduView { id: trumpChoice }
+    ViewHost {
+        category: "Game"
+        name: "SelectZiduView"
+        source: "Zidu/App/hosted/HostedTrumpChooser.qml"
+        properties: ({ input: input, choice: trumpChoice })
     }
-    MatchResult {
-        onMenuRequested: input.OnClickBackToMainMenuEndGame()
+    ShowZiduView { id: trumpAnnouncement }
+    ViewHost {
+        category: "Game"
+        name: "ZiduView"
+        source: "Zidu/Table/trump/TrumpAnnouncement.qml"
+        properties: ({ announcement: trumpAnnouncement })
+    }
+    RoundResultView { id: handResult }
+    ViewHost {
+        category: "Game"
+        name: "SetResultView"
+        source: "Zidu/Table/score/HandResult.qml"
+        properties: ({ result: handResult })
+    }
+    ViewHost {
+        category: "Popup"
+        name: "LeaveGame"
+        source: "Zidu/App/hosted/HostedLeaveGame.qml"
+        properties: ({ input: input })
+    }
+    FinalGameScoreAndResultView { id: matchResult; objectName: "Result.view"; visible: false }
+    ViewHost {
+        category: "Game"
+        name: "GameScoreView"
+        source: "Zidu/App/hosted/HostedMatchResult.qml"
+        properties: ({ input: input, result: matchResult })
     }
 
     // The shop and the profile.
@@ -250,19 +253,15 @@ Item {
         id: buyItem
         category: "Popup"
         name: "BuyItem"
-
-        BuyItemPopup {
-            onBuyRequested: input.OnClickBuyItem()
-        }
+        source: "Zidu/App/hosted/HostedBuyItem.qml"
+        properties: ({ input: input })
     }
     NotEnoughCurrencyView {}
     ViewHost {
         category: "Popup"
         name: "NotEnoughCurrency"
-
-        NotEnoughCurrencyPopup {
-            onConfirmed: input.NotEnoughMoney_GoToShop()
-        }
+        source: "Zidu/App/hosted/HostedNotEnoughCurrency.qml"
+        properties: ({ input: input })
     }
     ViewHost { category: "Popup"; name: "PackNotBought"; source: "Zidu/Economy/shop/PackNotBoughtNotice.qml" }
     BackendUserIdView { id: userId }

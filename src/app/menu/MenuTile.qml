@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // A button of the main menu's row, whose width it shares with the others that are visible, by

@@ -14,14 +14,23 @@ Popup {
 
     CardGameDailyGiftStatusView { id: status }
 
+    // The board's file is loaded as the popup first shows, not with the scene that holds it.
     Loader {
+        id: board
+
         width: parent.width
         height: 1420
         active: root.visible
-        sourceComponent: GiftBoard {
-            available: root.status.available
-            hasStreak: root.status.streak > 0
-            onFinished: root.Hide()
+        source: "GiftBoard.qml"
+    }
+    Binding { target: board.item; property: "available"; value: root.status.available }
+    Binding { target: board.item; property: "hasStreak"; value: root.status.streak > 0 }
+    Connections {
+        target: board.item
+        ignoreUnknownSignals: true
+
+        function onFinished() {
+            root.Hide();
         }
     }
 }

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // A level's number on a gilt star.

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Economy
 import Zidu.Platform
 

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 import Zidu.Services
 

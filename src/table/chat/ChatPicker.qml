@@ -7,6 +7,8 @@ import Zidu.Table
 UiView {
     id: root
 
+    // Kept by the scene, which hears the chat asked for while this view is not built.
+    required property SelectEmoteAndChatView picker
     property bool seen: false
 
     signal dismissed
@@ -27,10 +29,9 @@ UiView {
     onShownChanged: {
         seen = true;
         if (!shown)
-            picker.OnHidden();
+            root.picker.OnHidden();
     }
 
-    SelectEmoteAndChatView { id: picker }
     MouseArea {
         anchors.fill: parent
         onClicked: root.dismissed()

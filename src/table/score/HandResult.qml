@@ -6,20 +6,29 @@ import Zidu.Table
 UiView {
     id: root
 
+    // Kept by the scene, which hears the hand end while this view is not built.
+    required property RoundResultView result
+
     category: "Game"
     name: "SetResultView"
     objectName: name
     anchors.fill: parent
     opacity: presence
 
-    RoundResultView { id: result; onAnnounced: entrance.Play() }
+    Connections {
+        target: root.result
+
+        function onAnnounced() {
+            entrance.Play();
+        }
+    }
     Ribbon {
         id: ribbon
         objectName: root.name + ".ribbon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 560
-        festive: result.won
-        text: result.won ? qsTrId("table.handWon") : qsTrId("table.handLost")
+        festive: root.result.won
+        text: root.result.won ? qsTrId("table.handWon") : qsTrId("table.handLost")
         size: 92
     }
     FeedbackPlayer {

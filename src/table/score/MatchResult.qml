@@ -5,15 +5,19 @@ import Zidu.Table
 Page {
     id: root
 
+    // Kept by the scene, which hears the match end while this page is not built. It is seen while
+    // the page is, since its applause and fireworks stop once it is not.
+    required property FinalGameScoreAndResultView result
+
     signal menuRequested
 
     category: "Game"
     name: "GameScoreView"
     handlesBack: true
     onBackRequested: menuRequested()
-    onShownChanged: if (shown) result.ActiveWinLoseText()
+    onShownChanged: if (shown) root.result.ActiveWinLoseText()
 
-    FinalGameScoreAndResultView { id: result; objectName: "Result.view" }
+    Binding { target: root.result; property: "visible"; value: root.visible }
     Loader {
         anchors.fill: parent
         active: root.visible
@@ -23,16 +27,16 @@ Page {
                 rewarding.Play();
             }
 
-            ResultHero { id: hero; won: result.isSelfWin }
+            ResultHero { id: hero; won: root.result.isSelfWin }
             Connections {
-                target: result
+                target: root.result
 
                 function onFireworkBurst(index: int) {
                     hero.burst(index);
                 }
             }
-            TeamResult { x: Theme.margin; y: 668; team: result.winners; own: result.isSelfWin; winner: true }
-            TeamResult { x: Theme.margin; y: 996; team: result.losers; own: !result.isSelfWin }
+            TeamResult { x: Theme.margin; y: 668; team: root.result.winners; own: root.result.isSelfWin; winner: true }
+            TeamResult { x: Theme.margin; y: 996; team: root.result.losers; own: !root.result.isSelfWin }
 
             Art { anchors.centerIn: rewards; width: 1008; height: 40; key: "table/rule" }
             Label { id: rewards; x: 400; y: 1292; width: 280; size: 46; color: Theme.pale; text: qsTrId("table.rewards") }
@@ -41,9 +45,9 @@ Page {
                 y: 1376
                 spacing: Theme.gutter
 
-                RewardTile { id: coins; scale: 0; icon: "icons/coin"; amount: result.coinAchievement; caption: qsTrId("table.coins") }
-                RewardTile { id: xp; scale: 0; icon: "icons/xp"; amount: result.xpAchievement; caption: qsTrId("table.experience") }
-                RewardTile { id: trophies; scale: 0; icon: "icons/trophy"; amount: result.trophyAchievement; caption: qsTrId("table.trophies") }
+                RewardTile { id: coins; scale: 0; icon: "icons/coin"; amount: root.result.coinAchievement; caption: qsTrId("table.coins") }
+                RewardTile { id: xp; scale: 0; icon: "icons/xp"; amount: root.result.xpAchievement; caption: qsTrId("table.experience") }
+                RewardTile { id: trophies; scale: 0; icon: "icons/trophy"; amount: root.result.trophyAchievement; caption: qsTrId("table.trophies") }
             }
             FeedbackPlayer {
                 id: rewarding

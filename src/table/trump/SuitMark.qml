@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // The picture of a ZiduType, and its name. Any other number shows nothing.

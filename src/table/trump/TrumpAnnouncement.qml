@@ -6,12 +6,21 @@ import Zidu.Table
 UiView {
     id: root
 
+    // Kept by the scene, which hears the choice end while this view is not built.
+    required property ShowZiduView announcement
+
     category: "Game"
     name: "ZiduView"
     objectName: name
     anchors.fill: parent
 
-    ShowZiduView { id: announcement; onAnnounced: flight.Play() }
+    Connections {
+        target: root.announcement
+
+        function onAnnounced() {
+            flight.Play();
+        }
+    }
     Panel {
         id: plaque
 
@@ -23,7 +32,7 @@ UiView {
         hairline: false
         visible: root.shown
 
-        SuitMark { id: suit; x: 68; y: 70; width: 184; trump: announcement.trump }
+        SuitMark { id: suit; x: 68; y: 70; width: 184; trump: root.announcement.trump }
         Label { y: 252; width: parent.width; text: qsTrId("table.trump"); size: 34; color: Theme.grey.face[2] }
         Label { x: 16; y: 292; width: parent.width - 32; text: suit.title; size: 54; color: Theme.night }
     }

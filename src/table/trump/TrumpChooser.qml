@@ -6,6 +6,9 @@ import Zidu.Table
 UiView {
     id: root
 
+    // Kept by the scene, which hears the hakem asked to choose while this view is not built.
+    required property SelectZiduView choice
+
     // A ZiduType.
     signal chosen(int trump)
 
@@ -15,7 +18,6 @@ UiView {
     anchors.fill: parent
     opacity: presence
 
-    SelectZiduView { id: choice }
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 640
@@ -46,7 +48,7 @@ UiView {
                     height: 270
                     radius: 28
                     tone: Tone { face: Theme.paper; lip: "#B8935A" }
-                    available: choice.interactable
+                    available: root.choice.interactable
                     onClicked: root.chosen(modelData)
 
                     SuitMark { id: suit; x: 28; y: 30; width: 140; trump: button.modelData }

@@ -5,13 +5,15 @@ import Zidu.Table
 UiView {
     id: root
 
+    // Kept by the scene, which hears the hakem asked to choose while this view is not built.
+    required property WaitForSelectZiduView wait
+
     category: "Game"
     name: "WaitForSelectZiduView"
     objectName: name
     anchors.fill: parent
     opacity: presence
 
-    WaitForSelectZiduView { id: wait }
     Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 1210
@@ -29,7 +31,7 @@ UiView {
         Column {
             anchors { left: parent.left; right: parent.right; leftMargin: 146; rightMargin: 28; verticalCenter: parent.verticalCenter }
 
-            Label { width: parent.width; text: wait.hakem; verbatim: true; color: Theme.saffron; align: Text.AlignLeft }
+            Label { width: parent.width; text: root.wait.hakem; verbatim: true; color: Theme.saffron; align: Text.AlignLeft }
             Label { width: parent.width; text: qsTrId("table.hakemIsChoosing"); size: 34; align: Text.AlignLeft }
         }
     }

@@ -1,6 +1,7 @@
 #include "match/maps/maps.h"
 #include "match/rules/room_values.h"
 #include "platform/rooms/room_client.h"
+#include "platform/ui/view_host.h"
 #include "progression/levels/level_up_service.h"
 #include "shell/components/cards.h"
 #include "shell/components/deal.h"
@@ -96,9 +97,11 @@ TEST_F(OfflineFlowTest, LeavingAtAnyMomentPaysNothingAndLeavesAWorkingMenu) {
     for (const Moment& moment : DelicateMoments()) {
         SCOPED_TRACE(moment.name);
         PlayUpTo(moment);
-        // Without the popup's transition, which would let the moment pass.
-        QObject* popup = player.Item("Gameborder").parent()->findChild<QObject*>("LeaveGame");
-        QMetaObject::invokeMethod(popup, "leaveConfirmed");
+        // Without the popup's transition, which would let the moment pass: built, not shown.
+        const auto hosts = player.Item("Gameborder").parent()->findChildren<ViewHost*>();
+        ViewHost* host = *std::ranges::find_if(
+            hosts, [](const ViewHost* each) { return each->name() == "LeaveGame"; });
+        QMetaObject::invokeMethod(&host->Build(), "leaveConfirmed");
         ExpectCleanMenu();
         EXPECT_EQ(Balance(player, "xp"), 0);
         EXPECT_FALSE(player.engine().preferences.HasKey(LocalSetting::LastRoomName));

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // Calls attention to its parent, from the parent's upper corner.

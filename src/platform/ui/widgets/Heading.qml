@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // A title or a large number in gilt letters. Never for what players typed.

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // Give it a rise, a third of its width, to make it an arch.

@@ -1,4 +1,3 @@
-import QtQuick
 import Zidu.Platform
 
 // A dark recess behind a number, a bar or a row of tabs.
