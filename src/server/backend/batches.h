@@ -77,6 +77,8 @@ public:
           gather_(gathering),
           most_(most) {}
 
+    // Throws what `toWorkers` throws when it refuses the worker; the item then waits for the
+    // worker of a later call.
     void Add(Item item) {
         {
             const std::lock_guard lock(mutex_);
@@ -90,7 +92,14 @@ public:
             }
         }
         const Batches* const outer = std::exchange(adding_, this);
-        toWorkers_([this] { TakeQueued(/*mayGather=*/adding_ != this); });
+        try {
+            toWorkers_([this] { TakeQueued(/*mayGather=*/adding_ != this); });
+        } catch (...) {
+            adding_ = outer;
+            const std::lock_guard lock(mutex_);
+            taking_ = false;
+            throw;
+        }
         adding_ = outer;
     }
 

@@ -104,5 +104,27 @@ TEST(BatchesTest, AWorkerRunByTheCallerItselfNeverGathers) {
     EXPECT_EQ(taken, (std::vector<int>{0, 1, 2}));
 }
 
+// Workers that refuse the job, as joined ones do, fail the call that queued; what waits goes to
+// the worker of the next call rather than to none.
+TEST(BatchesTest, AWorkerThatTheRunnerRefusesLeavesWhatWaitsToTheNextCall) {
+    bool refuse = true;
+    std::vector<int> taken;
+    Batches<int> batches(
+        [&](std::function<void()> job) {
+            if (std::exchange(refuse, false)) {
+                throw std::logic_error("joined");
+            }
+            job();
+        },
+        [&](std::vector<int>& batch) {
+            taken.insert(taken.end(), batch.begin(), batch.end());
+            return false;
+        },
+        std::chrono::hours(1), 8);
+    EXPECT_THROW(batches.Add(1), std::logic_error);
+    batches.Add(2);
+    EXPECT_EQ(taken, (std::vector<int>{1, 2}));
+}
+
 }  // namespace
 }  // namespace zidu::server
