@@ -57,6 +57,7 @@ TEST(BatchesTest, ASecondWriteOfOneKeyWaitsForTheNextBatchWithManyWritersAtOnce)
             Gathering{.most = std::chrono::microseconds(200), .rule = Gathering::kAsManyAsTheLast},
             kMost);
         std::vector<std::jthread> writers;
+        writers.reserve(kWriters);
         for (int writer = 0; writer < kWriters; ++writer) {
             writers.emplace_back([&, writer] {
                 for (int write = 0; write < kWrites; ++write) {
