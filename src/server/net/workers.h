@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,7 @@ class Workers {
 public:
     using Job = std::function<void()>;
 
-    explicit Workers(int count) {
+    explicit Workers(int count) : working_(count) {
         idle_.reserve(count);
         threads_.reserve(count);
         for (int index = 0; index < count; ++index) {
@@ -33,10 +34,14 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
+    // Throws std::logic_error once `Join` has ended every thread: nothing would run the job.
     void Post(Job job) {
         Asleep* woken = nullptr;
         {
             const std::lock_guard lock(mutex_);
+            if (joining_ && working_ == 0) {
+                throw std::logic_error("A job is posted to workers that have been joined");
+            }
             jobs_.push_back(std::move(job));
             woken = Wake();
         }
@@ -96,6 +101,7 @@ private:
                 job = nullptr;  // what it holds goes before the lock is taken again
                 lock.lock();
             } else if (joining_) {
+                --working_;  // it has seen the queue empty for the last time
                 return;
             } else {
                 idle_.push_back(&self);
@@ -109,6 +115,9 @@ private:
     std::deque<Job> jobs_;
     std::vector<Asleep*> idle_;  // the last went idle last
     bool joining_ = false;
+    // The threads that will look at the queue again. Until they are none, a job posted during
+    // the join runs.
+    int working_ = 0;
     std::vector<std::unique_ptr<Asleep>> asleep_;
     std::vector<std::thread> threads_;
 };

@@ -37,5 +37,12 @@ TEST(WorkersTest, JoinRunsEveryJobOnceTheJobsPostedMeanwhileToo) {
     EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
+// Once joined, no thread is left to run a job: a job posted then is refused, rather than lost.
+TEST(WorkersTest, AJobPostedAfterTheJoinIsRefused) {
+    Workers workers(2);
+    workers.Join();
+    EXPECT_THROW(workers.Post([] {}), std::logic_error);
+}
+
 }  // namespace
 }  // namespace zidu::server

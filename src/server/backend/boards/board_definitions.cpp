@@ -118,7 +118,12 @@ void AppendDateTime(std::string& out, std::int64_t unixSeconds) {
     out.append(text.data(), text.size());
 }
 
-Boards::Boards(const TitleData& titleData, Runner toWorkers) : toWorkers_(std::move(toWorkers)) {
+Boards::Boards(const TitleData& titleData, Runner toWorkers)
+    : writes_(
+          std::move(toWorkers), [this](auto& batch) { return CommitBatch(batch); },
+          [this](auto& batch) { AnswerBatch(batch); },
+          Gathering{.most = kMostGathering, .rule = Gathering::kAsManyAsTheLast},
+          kMostWritesABatch) {
     const auto found = titleData.values().find(kBoardsKey);
     if (found == titleData.values().end()) {
         return;

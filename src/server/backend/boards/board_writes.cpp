@@ -74,61 +74,35 @@ std::optional<std::int64_t> Combine(BoardOperator op, std::optional<std::int64_t
 
 void Boards::Write(Store& store, const BoardDefinition& board, const std::string& userId,
                    std::int64_t score, std::int64_t subscore, std::int64_t nowMs, Written written) {
-    auto pending =
-        std::make_unique<Pending>(Pending{.board = &board,
-                                          .period = {board.id, PeriodOf(board, 0, nowMs)},
-                                          .userId = userId,
-                                          .score = score,
-                                          .subscore = subscore,
-                                          .nowMs = nowMs,
-                                          .done = std::move(written)});
-    {
-        const std::lock_guard lock(writing_);
-        queue_.push_back(std::move(pending));
-        if (gathering_ && queue_.size() >= expected_) {
-            gathered_.notify_one();
-        }
-        if (std::exchange(committing_, true)) {
-            return;  // the worker at it takes this one too
-        }
-    }
-    toWorkers_([this, &store] { CommitQueued(store); });
+    writes_.Add(std::make_unique<Pending>(Pending{.board = &board,
+                                                  .period = {board.id, PeriodOf(board, 0, nowMs)},
+                                                  .userId = userId,
+                                                  .score = score,
+                                                  .subscore = subscore,
+                                                  .nowMs = nowMs,
+                                                  .store = &store,
+                                                  .done = std::move(written)}));
 }
 
-void Boards::CommitQueued(Store& store) {
-    std::unique_lock lock(writing_);
-    while (!queue_.empty()) {
-        // Those that the last batch answered are likely to write again at once. Waiting for them
-        // a little, no longer than a commit takes, spares a commit, and a sync of the log.
-        if (queue_.size() < expected_) {
-            gathering_ = true;
-            gathered_.wait_for(lock, std::min(lastCommit_, kMostGathering),
-                               [&] { return queue_.size() >= expected_; });
-            gathering_ = false;
-        }
-        std::vector<std::unique_ptr<Pending>> batch = NextBatch();
-        expected_ = batch.size();
-        lock.unlock();
-        std::vector<Pending*> writes;
-        writes.reserve(batch.size());
-        for (const auto& pending : batch) {
-            writes.push_back(pending.get());
-        }
-        const std::uint64_t listening = notices_ ? notices_->Listening() : 0;
-        const auto started = std::chrono::steady_clock::now();
-        const BoardNotices::Notice sent = Commit(store, writes);
-        const auto took = std::chrono::steady_clock::now() - started;
-        if (notices_) {
-            auto answered =
-                std::make_shared<std::vector<std::unique_ptr<Pending>>>(std::move(batch));
-            notices_->AnswerWhenHeard(sent, listening, [answered] { Answer(*answered); });
-        } else {
-            Answer(batch);
-        }
-        lock.lock();
-        lastCommit_ = std::chrono::duration_cast<std::chrono::microseconds>(took);
+bool Boards::CommitBatch(std::vector<std::unique_ptr<Pending>>& batch) {
+    std::vector<Pending*> writes;
+    writes.reserve(batch.size());
+    for (const auto& pending : batch) {
+        writes.push_back(pending.get());
     }
-    committing_ = false;
+    committedListening_ = notices_ ? notices_->Listening() : 0;
+    committedNotice_ = Commit(*batch.front()->store, writes);
+    return true;
+}
+
+void Boards::AnswerBatch(std::vector<std::unique_ptr<Pending>>& batch) {
+    if (!notices_) {
+        Answer(batch);
+        return;
+    }
+    auto answered = std::make_shared<std::vector<std::unique_ptr<Pending>>>(std::move(batch));
+    notices_->AnswerWhenHeard(committedNotice_, committedListening_,
+                              [answered] { Answer(*answered); });
 }
 
 void Boards::Answer(const std::vector<std::unique_ptr<Pending>>& batch) {
@@ -139,20 +113,6 @@ void Boards::Answer(const std::vector<std::unique_ptr<Pending>>& batch) {
             // An answer that cannot be given stops none of the others.
         }
     }
-}
-
-std::vector<std::unique_ptr<Boards::Pending>> Boards::NextBatch() {
-    std::vector<std::unique_ptr<Pending>> batch;
-    std::vector<std::unique_ptr<Pending>> later;
-    for (auto& pending : queue_) {
-        // A second write of one record waits for the next batch, so that each write combines
-        // with what the one before it left.
-        const bool again = std::ranges::any_of(
-            batch, [&](const auto& taken) { return taken->Key() == pending->Key(); });
-        (again || batch.size() == kMostWritesABatch ? later : batch).push_back(std::move(pending));
-    }
-    queue_ = std::move(later);
-    return batch;
 }
 
 void Boards::CombineAll(const std::vector<Pending*>& batch) {

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "server/backend/batches.h"
 #include "server/backend/boards/board_definitions.h"
 #include "server/backend/boards/board_index.h"
 #include "server/backend/boards/board_notices.h"
@@ -107,6 +108,7 @@ private:
         std::int64_t score;
         std::int64_t subscore;
         std::int64_t nowMs;
+        Store* store;
         Written done;
         std::optional<BoardRecord> stored;  // as the writer last knew it
         BoardRecord written;                // what the write leaves
@@ -116,6 +118,14 @@ private:
 
         // The record that it writes.
         auto Key() const { return std::tie(period, userId); }
+    };
+    // A second write of one record waits for the next batch, so that each write combines with
+    // what the one before it left.
+    struct SameRecord {
+        bool operator()(const std::unique_ptr<Pending>& taken,
+                        const std::unique_ptr<Pending>& pending) const {
+            return taken->Key() == pending->Key();
+        }
     };
     struct EncodedPage {
         std::uint64_t topVersion = 0;
@@ -129,10 +139,10 @@ private:
     // snapshot saw at work. Rows without an `xmin` are not the look's and are passed over.
     void TakeIn(const std::vector<Row>& rows);
 
-    // Commits batch after batch until none is queued. On a worker.
-    void CommitQueued(Store& store);
-    // The first queued writes, one of each record, at most a batch of them.
-    std::vector<std::unique_ptr<Pending>> NextBatch();
+    // Commits a batch, on a worker: sets each write's result or error, and what its answer needs.
+    bool CommitBatch(std::vector<std::unique_ptr<Pending>>& batch);
+    // Answers a batch once every process has heard of it.
+    void AnswerBatch(std::vector<std::unique_ptr<Pending>>& batch);
     // Sets each write's result or error. Returns the notice of the last statement of the batch
     // that committed.
     BoardNotices::Notice Commit(Store& store, const std::vector<Pending*>& batch);
@@ -152,7 +162,6 @@ private:
     std::vector<Pending*> CommitLockedOnPostgres(Store& store, const std::vector<Pending*>& lost,
                                                  BoardNotices::Notice& notice);
 
-    const Runner toWorkers_;
     std::vector<BoardDefinition> definitions_;
     bool shared_ = false;             // with other processes, on PostgreSQL
     mutable std::shared_mutex lock_;  // of `periods_` and `position_`
@@ -170,13 +179,11 @@ private:
     static constexpr size_t kMostWritesABatch = 64;
     // The longest wait for a batch to fill.
     static constexpr std::chrono::microseconds kMostGathering{1000};
-    std::mutex writing_;  // of the six below
-    std::vector<std::unique_ptr<Pending>> queue_;
-    bool committing_ = false;  // a worker commits what is queued
-    bool gathering_ = false;   // and waits for `expected_` writes first
-    std::condition_variable gathered_;
-    size_t expected_ = 0;  // as many as the last batch held
-    std::chrono::microseconds lastCommit_{0};
+    // Of the batch between its commit and its answer, which only its worker touches: the
+    // listening that the commit began in and the notice of its last statement.
+    std::uint64_t committedListening_ = 0;
+    BoardNotices::Notice committedNotice_;
+    Batches<std::unique_ptr<Pending>, SameRecord> writes_;
 
     // By board id, period and limit; a page of an older top version is encoded again.
     std::mutex pagesLock_;
