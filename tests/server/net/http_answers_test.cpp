@@ -11,9 +11,16 @@ namespace {
 
 namespace http = boost::beast::http;
 
+// What a request's head holds, copied out of the message that it points into.
+struct Found {
+    bool keepAlive;
+    bool plain;
+    std::string authorization;
+    std::string serverKey;
+};
+
 // A request's head, the same as the message's own lookups find.
-RequestHead HeadOf(unsigned version,
-                   const std::vector<std::pair<std::string, std::string>>& fields) {
+Found HeadOf(unsigned version, const std::vector<std::pair<std::string, std::string>>& fields) {
     http::request<http::string_body> message{http::verb::get, "/", version};
     for (const auto& [name, value] : fields) {
         message.insert(name, value);
@@ -22,7 +29,10 @@ RequestHead HeadOf(unsigned version,
     EXPECT_EQ(head.keepAlive, message.keep_alive());
     EXPECT_EQ(head.authorization, message[http::field::authorization]);
     EXPECT_EQ(head.serverKey, message["X-Key"]);
-    return head;
+    return {.keepAlive = head.keepAlive,
+            .plain = head.plain,
+            .authorization = std::string(head.authorization),
+            .serverKey = std::string(head.serverKey)};
 }
 
 TEST(ReadHeadTest, FindsWhatTheFieldsOwnLookupsFind) {
@@ -58,7 +68,7 @@ TEST(ReadHeadTest, FindsWhatTheFieldsOwnLookupsFind) {
          }) {
         SCOPED_TRACE(testing::Message()
                      << "version " << each.version << ", " << each.fields.size() << " fields");
-        const RequestHead head = HeadOf(each.version, each.fields);
+        const Found head = HeadOf(each.version, each.fields);
         EXPECT_EQ(head.keepAlive, each.keepAlive);
         EXPECT_EQ(head.plain, each.plain);
         EXPECT_EQ(head.authorization, each.authorization);
