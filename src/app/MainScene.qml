@@ -192,7 +192,7 @@ Item {
     }
 
     // The table.
-    Gameborder {
+    GameBorder {
         TableChat { onPickerRequested: input.OnClickChat() }
     }
     SelectEmoteAndChatView { id: chatPicker }

@@ -72,7 +72,7 @@ Feature LogicFeature() {
 
     logic.Add(SeatReaderFeature());
 
-    logic.Add(PLayersSpotFeature());
+    logic.Add(PlayersSpotFeature());
 
     logic.Add(RoomStateFeature());
     logic.Add(OwedStepFeature());
@@ -127,7 +127,7 @@ Feature AllFeature() {
     all.Add(SetPlayerPropertiesFeature());
 
     all.Add(ActiveTilePassFeature());
-    all.Add(VididuSidePackagesFeature());
+    all.Add(LevelUnlocksFeature());
 
     all.Add(LogicFeature());
     all.Add(ShopFeature());

@@ -12,7 +12,7 @@
 namespace zidu {
 namespace {
 
-struct ConnectedToRoomServerSystem : ReactiveSystem<Added<RequestConnectToFhoton>> {
+struct ConnectedToRoomServerSystem : ReactiveSystem<Added<RequestConnectToRoomServer>> {
     bool Filter(Entity) { return core.Has<OnlineGame>(); }
     void Execute(Batch) {
         core.Clear<CanCancelMatchMaking, BotPlayersBeforeStart>();
@@ -25,7 +25,8 @@ struct ConnectedToRoomServerSystem : ReactiveSystem<Added<RequestConnectToFhoton
     }
 };
 
-struct ConnectedToRoomServerInOfflineModeSystem : ReactiveSystem<Added<RequestConnectToFhoton>> {
+struct ConnectedToRoomServerInOfflineModeSystem
+    : ReactiveSystem<Added<RequestConnectToRoomServer>> {
     bool Filter(Entity) { return core.Has<OfflineGame>(); }
     void Execute(Batch) {
         RoomClient::instance().EnterOfflineMode();
@@ -82,7 +83,7 @@ struct DisconnectRoomServerSystem : ReactiveSystem<Added<OnDisconnected>> {
     }
     void Execute(Batch) {
         core.Clear<CanCancelMatchMaking>();
-        game.Clear<ConnectedToMaster, JoinedRoom, MatchMaking, RequestConnectToFhoton>();
+        game.Clear<ConnectedToMaster, JoinedRoom, MatchMaking, RequestConnectToRoomServer>();
     }
 };
 

@@ -9,7 +9,7 @@ Feature RoomServerFeature();
 Feature SeatWritersFeature();
 // Binds the room's seats to the screen's slots.
 Feature SeatReaderFeature();
-// Raises SetBotSpotId; a member of PLayersSpotFeature.
+// Raises SetBotSpotId; a member of PlayersSpotFeature.
 Feature BotSeatMarkerFeature();
 
 Feature SetPlayerPropertiesFeature();

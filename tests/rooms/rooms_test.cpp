@@ -66,7 +66,7 @@ protected:
 
     void PlayOffline() {
         core.Raise<OfflineGame>();
-        game.Raise<RequestConnectToFhoton>();
+        game.Raise<RequestConnectToRoomServer>();
         Step();
     }
 

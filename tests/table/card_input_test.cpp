@@ -135,12 +135,12 @@ TEST_F(CardInputTest, ADragEndsWithoutAPlayWhenTheTurnPassesOrTheChatOpens) {
     for (const auto& interrupt : interruptions) {
         player.Press(GripOf(player, id));
         player.Move(kFelt);
-        ASSERT_TRUE(game().Has<CardDraged>());
+        ASSERT_TRUE(game().Has<CardDragged>());
         interrupt();
         simulation.Step();
         player.Release(kFelt);
         simulation.Wait(0.5s);
-        EXPECT_FALSE(game().Has<CardDraged>());
+        EXPECT_FALSE(game().Has<CardDragged>());
         EXPECT_TRUE(IsInHand(id) && SpotAt(0).handPile()->Holds(Card(id)));
         core().Clear<ChatViewShow>();
         simulation.Step();

@@ -95,7 +95,7 @@ TEST_F(ChatPickerTest, NeitherABrokenEmoteNorLeavingMidBubbleSilencesThePlayer) 
 
 TEST_F(ChatPickerTest, ItDoesNotOpenWhileACardIsDragged) {
     SitDownToFirstTurn();
-    game().Raise<CardDraged>();
+    game().Raise<CardDragged>();
     player.Tap("Table.chat");
     EXPECT_FALSE(core().Has<ChatViewShow>());
 }

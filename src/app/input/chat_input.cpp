@@ -7,7 +7,7 @@ namespace zidu {
 
 void InputService::OnClickChat() {
     Guard([&] {
-        core().SetFlag<ChatViewShow>(!core().Has<ChatViewShow>() && !game().Has<CardDraged>() &&
+        core().SetFlag<ChatViewShow>(!core().Has<ChatViewShow>() && !game().Has<CardDragged>() &&
                                      ChatService::instance().CanSendChatOrEmoteEvent());
     });
 }

@@ -43,7 +43,7 @@ void InputService::StartOfflineGame() {
             return;
         }
         engine().preferences.DeleteKey(LocalSetting::OfflineRoomProperties);
-        game().Raise<RequestConnectToFhoton>();
+        game().Raise<RequestConnectToRoomServer>();
         core().Clear<FakeOnline>();
         core().Replace<TotalGames>(core().Get<TotalGames>().value + 1);
         core().Replace<TotalGameOffline>(core().Get<TotalGameOffline>().value + 1);
@@ -52,7 +52,7 @@ void InputService::StartOfflineGame() {
 
 void InputService::OnClickPlayOnline() {
     Guard(
-        [&] { game().Replace<ReqestToUseMap>(core().Get<SelectMapBeforeSelectBooster>().value); });
+        [&] { game().Replace<RequestToUseMap>(core().Get<SelectMapBeforeSelectBooster>().value); });
 }
 
 void InputService::OnClickXPBooster() {

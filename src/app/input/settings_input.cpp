@@ -43,7 +43,7 @@ void InputService::SendBackSignal() {
     Guard([] { Navigation::instance().Send(kBack); });
 }
 
-void InputService::clearprefs() {
+void InputService::clearPrefs() {
     Guard([&] { engine().preferences.DeleteAll(); });
 }
 

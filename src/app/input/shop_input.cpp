@@ -37,7 +37,7 @@ void InputService::ToolBarShopBtn() {
 void InputService::NotEnoughMoney_GoToShop() { ToolBarShopBtn(); }
 
 void InputService::OnClickBuyItem() {
-    Guard([&] { core().Holder<ItemDetailforBuy>().Raise<BuyItemLOrder>(); });
+    Guard([&] { core().Holder<ItemDetailForBuy>().Raise<BuyItemOrder>(); });
 }
 
 bool InputService::OnClickProfileSubmit(QQuickItem* input) {

@@ -16,7 +16,7 @@ constexpr Seconds kSettle = 0.7s;
 }  // namespace
 
 void BuyItemOpener::OnCreate() {
-    core().OnAny<ItemDetailforBuy>(*this, [this] {
+    core().OnAny<ItemDetailForBuy>(*this, [this] {
         if (active()) {
             SendSignal(Signals::ShowBuyItemView);
         }
@@ -24,12 +24,12 @@ void BuyItemOpener::OnCreate() {
 }
 
 void BuyItemView::OnCreate() {
-    core().OnAny<ItemDetailforBuy>(*this, [this](const ItemDetailforBuy& item) {
+    core().OnAny<ItemDetailForBuy>(*this, [this](const ItemDetailForBuy& item) {
         Offer(item.value);
         SendSignal(Signals::ShowBuyItemView);
     });
     // Built as the offer opens it.
-    if (const auto* item = core().Find<ItemDetailforBuy>()) {
+    if (const auto* item = core().Find<ItemDetailForBuy>()) {
         Offer(item->value);
     }
     core().OnAny<BuyItemIsSuccessFully>(*this, [this] { Celebrate(); });

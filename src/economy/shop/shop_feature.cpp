@@ -32,16 +32,16 @@ struct BuyBoosterTransactionSuccessSystem
     }
 };
 
-struct BuyItemValidationSystem : ReactiveSystem<Added<BuyItemLOrder>> {
+struct BuyItemValidationSystem : ReactiveSystem<Added<BuyItemOrder>> {
     // Only boosters are bought twice. The inventory is asked, since its mirror is a frame behind.
     bool Filter(Entity order) {
-        const CoreEntity item = CatalogEntity(order.Get<ItemDetailforBuy>().value);
+        const CoreEntity item = CatalogEntity(order.Get<ItemDetailForBuy>().value);
         return item.Get<ShopItem>().HasTag(Tag::Booster) ||
                EconomyLibrary().inventory.FindItems(DefinitionOf(item)).empty();
     }
 
     void Execute(Entity order) {
-        const auto& offer = CatalogEntity(order.Get<ItemDetailforBuy>().value).Get<ShopItem>();
+        const auto& offer = CatalogEntity(order.Get<ItemDetailForBuy>().value).Get<ShopItem>();
         ITransactionService& service = EconomyServices::TransactionService();
         const auto* transaction =
             service.GetTransaction<economy::VirtualTransaction>(offer.transactionKey);

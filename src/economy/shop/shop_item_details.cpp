@@ -56,7 +56,7 @@ void ShopItemDetails::Select() {
     Guard([this] {
         const CoreEntity item = CatalogEntity(itemKey().toStdString());
         if (kind() == Tag::Booster || !item.Has<GameInventoryItem>()) {
-            core().Replace<ItemDetailforBuy>(KeyOf(item));
+            core().Replace<ItemDetailForBuy>(KeyOf(item));
         } else if (kind() == Tag::Emote) {
             ToggleInDeck<EmoteDeck>(core(), item);
         } else if (kind() == Tag::Chat) {

@@ -8,7 +8,7 @@ namespace zidu {
 Feature TimeFeature();
 Feature InitialInCoreContextFeature();
 Feature RoomReplayFeature();
-Feature PLayersSpotFeature();
+Feature PlayersSpotFeature();
 Feature SelfLeaveFeature();
 Feature ReconnectFeature();
 Feature StartGameFeature();

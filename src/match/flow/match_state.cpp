@@ -28,7 +28,7 @@ bool IsQuitting() {
 
 bool IsMatchUnderWay() {
     Contexts& worlds = Contexts::SharedInstance();
-    return IsMatchOnHold() || worlds.game.Has<RequestConnectToFhoton>() ||
+    return IsMatchOnHold() || worlds.game.Has<RequestConnectToRoomServer>() ||
            worlds.game.Has<Start>() || worlds.core.Has<CanReset>();
 }
 

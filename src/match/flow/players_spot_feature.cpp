@@ -128,7 +128,7 @@ void AddForEachChannel(Feature& feature, const std::array<std::string_view, kSea
 
 }  // namespace
 
-Feature PLayersSpotFeature() {
+Feature PlayersSpotFeature() {
     Feature feature;
     AddForEachChannel<PersonSeatSystem>(feature,
                                         {"CreateComponentFromPlayerPropertiesPlayerSpot1System",

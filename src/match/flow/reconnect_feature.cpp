@@ -58,7 +58,7 @@ struct ReconnectGameSystem : ReactiveSystem<Added<ReconnectGame>> {
     void Execute(Batch) {
         const bool wasOnline = ReadPreference(LocalSetting::LastGameModeIsOnline, false);
         SetOnlineMode(wasOnline);
-        game.Raise<RequestConnectToFhoton>();
+        game.Raise<RequestConnectToRoomServer>();
         // Offline there is no wait to explain.
         if (wasOnline) {
             SendSignal(Signals::Rejoining);

@@ -28,7 +28,7 @@ struct ReadGameForStartNewGameSystem : ReactiveSystem<Added<JoinedRoom>> {
 struct ReadyGameForAfterStartSystem : ReactiveSystem<Added<Start>> {
     void Execute(Batch) {
         game.Holder<MatchMaking>().Clear<Timer>();
-        game.Holder<RequestConnectToFhoton>().Clear<Timer>();
+        game.Holder<RequestConnectToRoomServer>().Clear<Timer>();
         game.Replace<BotCardKnowledgeTracker>();
         ZiduViewService::instance().cards.clear();
     }

@@ -12,9 +12,9 @@
 namespace zidu {
 namespace {
 
-struct CheckForUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
+struct CheckForUsingMapSystem : ReactiveSystem<Added<RequestToUseMap>> {
     void Execute(Entity request) {
-        const int mapId = request.Get<ReqestToUseMap>().value;
+        const int mapId = request.Get<RequestToUseMap>().value;
         // A booster bought since the map was picked may have taken the coins.
         if (!IsPlayerHaveMapEntry(mapId)) {
             core.Raise<ShowNotEnoughCurrency>();
@@ -30,7 +30,7 @@ struct CheckForUsingMapSystem : ReactiveSystem<Added<ReqestToUseMap>> {
 
     void BeginMatchMaking(int mapId) {
         core.Replace<SelectedMap>(mapId);
-        game.Raise<RequestConnectToFhoton>().Add<Timer>(0.0);
+        game.Raise<RequestConnectToRoomServer>().Add<Timer>(0.0);
         SetOnlineMode(true);
         core.Clear<BotLevel1, BotLevel2, BotLevel3>();
         SendSignal(Signals::GoToMatchFound);

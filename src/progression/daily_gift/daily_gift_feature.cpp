@@ -189,7 +189,7 @@ struct SetGiftPreferencesSystem : ReactiveSystem<Added<Saved>> {
 
 }  // namespace
 
-Feature VididuSidePackagesFeature() { return Feature::Of<ActiveCardGameDailyGiftSystem>(); }
+Feature LevelUnlocksFeature() { return Feature::Of<ActiveCardGameDailyGiftSystem>(); }
 
 Feature CardGameDailyGiftFeature() {
     return Feature::Of<LoadCardGameDailyGiftActivePrefsSystem,

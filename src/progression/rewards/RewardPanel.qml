@@ -17,7 +17,7 @@ RewardViewFeelHolder {
     height: parent.height
     layout: grid
 
-    backgroud: FeedbackPlayer {
+    background: FeedbackPlayer {
         FadeStep { target: ground; from: 0; to: 1; duration: 0.2 }
     }
     header: FeedbackPlayer {

@@ -12,7 +12,7 @@ Tween PlayBackwards(FeedbackPlayer& player) {
 
 void RewardViewFeelHolder::ShowReward(const IRewardView::Payouts& payouts,
                                       std::string_view spriteKey) {
-    backgroud()->Play();
+    background()->Play();
     header()->Play();
     for (const economy::Exchange& payout : payouts) {
         const bool isCurrency =
@@ -40,7 +40,7 @@ Task RewardViewFeelHolder::ShowPayouts() {
 Task RewardViewFeelHolder::ClaimReward(QPointer<QQuickItem> finalDestination) {
     showing_.Stop();
     layout()->set_autoUpdate(false);
-    co_await PlayBackwards(*backgroud());
+    co_await PlayBackwards(*background());
     PlayBackwards(*header());
     PlayBackwards(*showTapToClaim());
 

@@ -21,7 +21,7 @@ class RewardViewFeelHolder : public SceneView {
     ZIDU_PROPERTY(double, waitBeforeMoveReward, 0.1)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, header)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, showTapToClaim)
-    ZIDU_PROPERTY(zidu::FeedbackPlayer*, backgroud)
+    ZIDU_PROPERTY(zidu::FeedbackPlayer*, background)
     // May be left unset.
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, showPayout)
 

@@ -33,7 +33,7 @@ TilePassRewardIndexView {
     slider: fill
     freeClaimButton: freeClaim
     handle: planeSpot
-    floatinRewardPos: freeDisplay
+    floatingRewardPos: freeDisplay
 
     shrinkAnimation: FeedbackPlayer {
         objectName: "ShrinkAnimation"
@@ -77,7 +77,7 @@ TilePassRewardIndexView {
         vipCheck: vipCheckMark
         vipLock: lock
         vipClaimButton: vipClaim
-        floatinRewardPos: vipDisplay
+        floatingRewardPos: vipDisplay
 
         activateVIPClaim: FeedbackPlayer {
             objectName: "ActivateVIPClaim"

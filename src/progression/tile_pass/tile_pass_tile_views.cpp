@@ -84,7 +84,7 @@ void TilePassRewardIndexView::Init(CoreEntity tile) {
     tile.On<TilePassGiveReward>(*this, [this] { Given(); });
     tile.On<TilePassClaimed>(*this, [this] { Claimed(); });
     tile.On<ShowTilePassFloatingReward>(*this, [this](const ShowTilePassFloatingReward& shown) {
-        ShowFloating(floatinRewardPos(), *this, shown);
+        ShowFloating(floatingRewardPos(), *this, shown);
     });
     if (tile.Has<TilePassGiveReward>()) {
         Given();
@@ -214,7 +214,7 @@ void TilePassVIPRewardIndexView::Init(CoreEntity tile) {
     tile.On<TilePassClaimed>(*this, [this] { Claimed(); });
     tile.On<TilePassGiveReward>(*this, [this] { Given(); });
     tile.On<ShowTilePassFloatingReward>(*this, [this](const ShowTilePassFloatingReward& shown) {
-        ShowFloating(floatinRewardPos(), *this, shown);
+        ShowFloating(floatingRewardPos(), *this, shown);
     });
     if (tile.Has<TilePassClaimed>()) {
         Claimed();

@@ -32,7 +32,7 @@ class TilePassRewardIndexView : public SceneView {
     ZIDU_PROPERTY(QQuickItem*, freeClaimButton)
     // Where the plane stands on this tile.
     ZIDU_PROPERTY(QQuickItem*, handle)
-    ZIDU_PROPERTY(QQuickItem*, floatinRewardPos)
+    ZIDU_PROPERTY(QQuickItem*, floatingRewardPos)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, shrinkAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, expandAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, activateRewardAnimation)
@@ -68,7 +68,7 @@ class TilePassVIPRewardIndexView : public SceneView {
     ZIDU_PROPERTY(QQuickItem*, vipCheck)
     ZIDU_PROPERTY(QQuickItem*, vipLock)
     ZIDU_PROPERTY(QQuickItem*, vipClaimButton)
-    ZIDU_PROPERTY(QQuickItem*, floatinRewardPos)
+    ZIDU_PROPERTY(QQuickItem*, floatingRewardPos)
     // Shows the paid claim button.
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, activateVIPClaim)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, deactivateVIPClaim)

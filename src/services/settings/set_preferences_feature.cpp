@@ -76,7 +76,7 @@ struct SetLastGameModePreferencesSystem : AfterLaunch<Start> {
     }
 };
 
-struct SetSelectedBotPreferencesSystem : AfterLaunch<RequestConnectToFhoton> {
+struct SetSelectedBotPreferencesSystem : AfterLaunch<RequestConnectToRoomServer> {
     void Execute(Batch) {
         const std::array chosen{core.Has<BotLevel1>(), core.Has<BotLevel2>(),
                                 core.Has<BotLevel3>()};

@@ -34,7 +34,7 @@ struct EnableSelectableArea : GameComponent<Unique, AnyAdded, AnyRemoved> {
 // The local player has confirmed this card.
 struct MouseDownInCard : GameComponent<RemoveAtCleanup> {};
 struct BeingDrag : GameComponent<> {};
-struct CardDraged : GameComponent<Unique> {};
+struct CardDragged : GameComponent<Unique> {};
 // The drag has put the played card on the table already.
 struct SelectCardMovedToPile : GameComponent<Unique> {};
 

@@ -9,7 +9,7 @@
 namespace zidu {
 
 // Asks for a connection, or for offline mode.
-struct RequestConnectToFhoton : GameComponent<Unique> {};
+struct RequestConnectToRoomServer : GameComponent<Unique> {};
 struct ConnectedToMaster : GameComponent<Unique> {};
 // Its holder carries the matchmaking Timer.
 struct MatchMaking : GameComponent<Unique, AnyAdded> {};

@@ -47,7 +47,7 @@ struct SelectedMap : CoreComponent<Unique, AnyAdded> {
 struct SelectMapBeforeSelectBooster : CoreComponent<Unique> {
     int value = 0;
 };
-struct ReqestToUseMap : GameComponent<Unique, DestroyAtCleanup> {
+struct RequestToUseMap : GameComponent<Unique, DestroyAtCleanup> {
     int value = 0;
 };
 

@@ -35,11 +35,11 @@ struct ShopTab : CoreComponent<> {
 struct InstantiateShopItems : CoreComponent<Unique, AnyAdded> {};
 
 // The key of the item that the buy popup offers.
-struct ItemDetailforBuy : CoreComponent<Unique, AnyAdded> {
+struct ItemDetailForBuy : CoreComponent<Unique, AnyAdded> {
     std::string value;
 };
-// On the holder of ItemDetailforBuy: buy it.
-struct BuyItemLOrder : CoreComponent<RemoveAtCleanup> {};
+// On the holder of ItemDetailForBuy: buy it.
+struct BuyItemOrder : CoreComponent<RemoveAtCleanup> {};
 
 // The outcomes of an order: bought, too dear, or affordable and yet turned down.
 struct BuyItemIsSuccessFully : CoreComponent<Unique, AnyAdded, DestroyAtCleanup> {};

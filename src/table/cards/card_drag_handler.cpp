@@ -48,7 +48,7 @@ void CardDragHandlerScript::Cancel() {
 }
 
 void CardDragHandlerScript::Tap() {
-    if (!TakesInput() || game.Has<CardDraged>() || !game.Has<Turn>()) {
+    if (!TakesInput() || game.Has<CardDragged>() || !game.Has<Turn>()) {
         return;
     }
     const GameEntity entity = card_.entity();
@@ -80,10 +80,10 @@ void CardDragHandlerScript::Pulse() {
 
 void CardDragHandlerScript::BeginDrag() {
     const GameEntity entity = card_.entity();
-    if (!TakesInput() || !entity.Has<EnableCardDragHandler>() || game.Has<CardDraged>()) {
+    if (!TakesInput() || !entity.Has<EnableCardDragHandler>() || game.Has<CardDragged>()) {
         return;
     }
-    game.Raise<CardDraged>();
+    game.Raise<CardDragged>();
     entity.Raise<BeingDrag>().Replace<CardClickState>(scaled);
     turnRemoved_ = game.OnAnyRemoved<Turn>(card_, [this] { EndDragFunction(true); });
     card_.ZoomTo(1.1, 0.3s);
@@ -98,7 +98,7 @@ void CardDragHandlerScript::EndDragFunction(bool mayPlay) {
     }
     turnRemoved_.Cancel();
     HapticsPlayer::instance().PlayLightImpact();
-    game.Clear<CardDraged>();
+    game.Clear<CardDragged>();
     entity.Clear<BeingDrag>();
     card_.ZoomTo(1, 0.3s);
     card_.ElevateTo(0, 0.4s);

@@ -74,7 +74,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
     });
     entity.Replace<CardTransform>(this);
     cardPileView_.InitListener();
-    game().Clear<CardDraged>();
+    game().Clear<CardDragged>();
 
     views.cards.push_back(this);
     Refresh();

@@ -72,7 +72,7 @@ TEST_F(MapChoiceTest, AnEntryThatCannotBePaidStartsNothing) {
     OpenOnlineMaps();
     player.Tap(QStringLiteral("Map.%1").arg(kOnlineMap));
     EXPECT_EQ(refusals, 1);
-    EXPECT_FALSE(game().Has<RequestConnectToFhoton>());
+    EXPECT_FALSE(game().Has<RequestConnectToRoomServer>());
 }
 
 TEST_F(MapChoiceTest, ASilentServerGivesTheNoticeAndALateAnswerLeavesAnOfflineMatchAlone) {
@@ -139,7 +139,8 @@ TEST_F(MapChoiceTest, AnAnswerThatComesOnceThePlayerHasGoneElsewhereIsDropped) {
         EXPECT_FALSE(player.Shows("ServerCheck")) << where;
         answer();
         EXPECT_TRUE(player.Shows(lands)) << where;
-        EXPECT_FALSE(player.Shows("MatchFound") || game().Has<RequestConnectToFhoton>()) << where;
+        EXPECT_FALSE(player.Shows("MatchFound") || game().Has<RequestConnectToRoomServer>())
+            << where;
         if (!fromBoosters) {
             EXPECT_FALSE(player.Shows("OnlineMaps")) << where;
             EXPECT_EQ(core().Has<OfflineGame>(), offline || lands == std::string("OfflineMaps"))

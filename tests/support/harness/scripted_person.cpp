@@ -25,7 +25,7 @@ void ScriptedPerson::Act() {
         return;
     }
     Contexts& worlds = client_.contexts();
-    hasHadMatch_ |= worlds.game.Has<Start>() || worlds.game.Has<RequestConnectToFhoton>();
+    hasHadMatch_ |= worlds.game.Has<Start>() || worlds.game.Has<RequestConnectToRoomServer>();
     if (simulation_.Elapsed() < busyUntil_ || client_.IsLoading()) {
         return;
     }

@@ -20,7 +20,7 @@ void MatchFoundView::CreateAnyView() {
     set_secondsSearching(0);
     game().OnAny<MatchFound>(*this, [this] { set_found(true); });
     game().OnAny<Timer>(*this, [this](GameEntity entity, const Timer& timer) {
-        if (entity.Has<RequestConnectToFhoton>()) {
+        if (entity.Has<RequestConnectToRoomServer>()) {
             set_secondsSearching(static_cast<int>(timer.value));
         } else if (entity.Has<CreateStart>()) {
             // Whoever completes the room hears of it only through the start.
