@@ -23,7 +23,7 @@ public:
     Q_INVOKABLE void ChangeLanguageToEnglish();
     Q_INVOKABLE void SendGoToSettingSignal();
     Q_INVOKABLE void SendBackSignal();
-    Q_INVOKABLE void clearPrefs();
+    Q_INVOKABLE void ClearPreferences();
 
     // Starting and leaving a match.
     Q_INVOKABLE void ClickOnOfflineGameBtn();

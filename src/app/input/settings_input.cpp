@@ -43,7 +43,7 @@ void InputService::SendBackSignal() {
     Guard([] { Navigation::instance().Send(kBack); });
 }
 
-void InputService::clearPrefs() {
+void InputService::ClearPreferences() {
     Guard([&] { engine().preferences.DeleteAll(); });
 }
 
