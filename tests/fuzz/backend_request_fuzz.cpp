@@ -49,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
     const std::string_view line = input.substr(0, lineEnd);
     const size_t space = std::min(line.find(' '), line.size());
     const Target target = SplitTarget(line.substr(std::min(space + 1, line.size())));
+    const std::string authorization = signedIn ? "Bearer " + fixture.token : "";
     HttpRequest request{.method = std::string(line.substr(0, space)),
-                        .path = std::string(target.path),
+                        .path = target.path,
                         .query = ParseQuery(target.query),
-                        .authorization = signedIn ? "Bearer " + fixture.token : "",
+                        .authorization = authorization,
                         .body = std::string(input.substr(std::min(lineEnd + 1, input.size()))),
                         .address = "127.0.0.1"};
     bool answered = false;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string_view>
+#include <utility>
 
 #include "server/backend/analytics/analytics.h"
 #include "server/net/network_thread.h"
@@ -118,11 +120,13 @@ std::optional<std::string> BackendService::UserOf(std::string_view token) const 
 void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse)> reply,
                             Time now) {
     ExpectNetworkThread();
+    // Views of the connection's request, which the call must not outlive.
+    const std::string_view path = std::exchange(request.path, {});
+    const std::string_view authorization = std::exchange(request.authorization, {});
     // Made in place: a call's request is constant, so a call moved in would copy it.
     auto call = std::make_shared<Call>(std::move(request));
     bool pathKnown = false;
-    const Route* route =
-        FindRoute(call->request.method, call->request.path, call->captures, pathKnown);
+    const Route* route = FindRoute(call->request.method, path, call->captures, pathKnown);
     if (!route) {
         reply(pathKnown ? ErrorResponse(api::Code::kInvalidArgument, "Method not allowed here")
                         : ErrorResponse(api::Code::kNotFound, "No such call"));
@@ -137,7 +141,7 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
     }
     if (route->needsSession) {
         // Checking a token costs a hash, not a database.
-        const auto user = UserOf(BearerToken(call->request.authorization));
+        const auto user = UserOf(BearerToken(authorization));
         if (!user) {
             reply(ErrorResponse(api::Code::kUnauthenticated,
                                 "Sign in first: the session is not valid"));

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/backend/contract.h"
@@ -17,10 +18,13 @@ namespace zidu::server {
 // An HTTP request under /v1/, as read by the network layer.
 struct HttpRequest {
     std::string method;  // "GET", "POST", ...
-    std::string path;    // without the query
+    // The path, without the query, and the Authorization header are views of the caller's own
+    // request: the service reads them only while it routes the call and checks its session, and
+    // the call does not keep them.
+    std::string_view path;
     std::map<std::string, std::string, std::less<>> query;
-    std::string authorization;  // the Authorization header
-    std::string serverKey;      // the server key header
+    std::string_view authorization;
+    std::string serverKey;  // the server key header
     std::string body;
     std::string address;  // the caller's, for allowances
 };

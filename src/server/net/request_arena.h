@@ -13,20 +13,28 @@ namespace zidu::server {
 // fit comes from the heap and goes back to it.
 class RequestArena {
 public:
+    // `alignment` is a power of two; past the block's own, the request is the heap's.
     void* Allocate(size_t bytes, size_t alignment) {
         const size_t at = (used_ + alignment - 1) / alignment * alignment;
-        if (at + bytes > block_.size()) {
-            return ::operator new(bytes);
+        if (alignment > kBlockAlignment || at + bytes > block_.size()) {
+            return alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__
+                       ? ::operator new(bytes, std::align_val_t(alignment))
+                       : ::operator new(bytes);
         }
         used_ = at + bytes;
         return block_.data() + at;
     }
 
-    void Deallocate(void* pointer) {
+    // With the alignment that `pointer` was asked with.
+    void Deallocate(void* pointer, size_t alignment) {
         const auto* place = static_cast<const std::byte*>(pointer);
         const std::less<const std::byte*> before;
         if (before(place, block_.data()) || !before(place, block_.data() + block_.size())) {
-            ::operator delete(pointer);
+            if (alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__) {
+                ::operator delete(pointer, std::align_val_t(alignment));
+            } else {
+                ::operator delete(pointer);
+            }
         }
     }
 
@@ -36,8 +44,9 @@ public:
 private:
     // A game's request head is about 300 bytes of text, and each field adds its bookkeeping.
     static constexpr size_t kBlockBytes = 2048;
+    static constexpr size_t kBlockAlignment = alignof(std::max_align_t);
 
-    alignas(std::max_align_t) std::array<std::byte, kBlockBytes> block_;
+    alignas(kBlockAlignment) std::array<std::byte, kBlockBytes> block_;
     size_t used_ = 0;
 };
 
@@ -53,7 +62,7 @@ public:
     T* allocate(size_t count) {
         return static_cast<T*>(arena_->Allocate(count * sizeof(T), alignof(T)));
     }
-    void deallocate(T* pointer, size_t /*count*/) { arena_->Deallocate(pointer); }
+    void deallocate(T* pointer, size_t /*count*/) { arena_->Deallocate(pointer, alignof(T)); }
 
     RequestArena* arena() const { return arena_; }
 

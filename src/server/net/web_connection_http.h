@@ -154,9 +154,9 @@ void WebConnection<Stream>::CallBackend() {
     const RequestHead& head = handshake_->head;
     const auto target = SplitTarget(request.target());
     HttpRequest call{.method = std::string(request.method_string()),
-                     .path = std::string(target.path),
+                     .path = target.path,
                      .query = ParseQuery(target.query),
-                     .authorization = std::string(head.authorization),
+                     .authorization = head.authorization,
                      .serverKey = std::string(head.serverKey),
                      .body = std::move(request.body()),
                      .address = AddressText()};
