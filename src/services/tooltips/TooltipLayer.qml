@@ -6,7 +6,8 @@ TooltipService {
     id: root
 
     readonly property real padding: 32
-    readonly property size content: shape.item ? shape.item.content : Qt.size(0, 0)
+    // What the text or the rows take, once the box is built.
+    property size content
 
     anchors.fill: parent
     z: 1e9 // above however many popups have been opened
@@ -42,7 +43,11 @@ TooltipService {
         active: false
 
         sourceComponent: Item {
-            readonly property size content: root.text ? Qt.size(label.width, label.height) : Qt.size(payout.width, payout.height)
+            Binding {
+                target: root
+                property: "content"
+                value: root.text ? Qt.size(label.width, label.height) : Qt.size(payout.width, payout.height)
+            }
 
             Arrow {
                 visible: root.hasArrow
