@@ -15,6 +15,7 @@
 #include "platform/devices/notification_center.h"
 #include "platform/devices/web_sockets.h"
 #include "platform/rooms/online/web_socket_transport.h"
+#include "platform/ui/fonts.h"
 #include "protocol/messages.h"
 
 namespace zidu {
@@ -40,6 +41,8 @@ void Play(int argc, char** argv) {
         QSslConfiguration::setDefaultConfiguration(tls);
     }
     ChooseRenderer();
+    // Before the window, which would lay its texts out again for every font added after it.
+    InstallFonts();
     GameWindow window;
     const bool asksForTls = line.server.scheme() == "wss" || !line.authorities.isEmpty() ||
                             std::ranges::any_of(line.internetChecks, [](const QUrl& address) {

@@ -147,7 +147,9 @@ const SoundMixer::Clip* SoundMixer::ClipOf(const std::string& name) {
     }
     Clip clip;
     try {
-        clip = ReadWav(assets_.Read(FileOf(name)).value_or(""), SoundDevice::kSampleRate);
+        const QByteArray file = assets_.ReadShared(FileOf(name));
+        clip = ReadWav(std::string_view(file.constData(), static_cast<size_t>(file.size())),
+                       SoundDevice::kSampleRate);
     } catch (const std::exception& error) {
         Log::Error("The sound \"{}\" is unreadable: {}", name, error.what());
     }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
@@ -59,11 +60,19 @@ std::vector<std::int16_t> ReadWav(std::string_view file, int sampleRate) {
                         encoding, rate, sampleRate));
     }
     const size_t frameBytes = 2 * size_t{channels};
-    std::vector<std::int16_t> samples(data->size() / frameBytes);
+    const size_t frames = data->size() / frameBytes;
     if (std::endian::native == std::endian::little && channels == 1) {
-        std::memcpy(samples.data(), data->data(), samples.size() * 2);  // as the game ships them
+        // As the game ships them: copied once, without clearing the samples first where they lie
+        // aligned, as a WAV file's do.
+        if (reinterpret_cast<std::uintptr_t>(data->data()) % alignof(std::int16_t) == 0) {
+            const auto* first = reinterpret_cast<const std::int16_t*>(data->data());
+            return {first, first + frames};
+        }
+        std::vector<std::int16_t> samples(frames);
+        std::memcpy(samples.data(), data->data(), frames * 2);
         return samples;
     }
+    std::vector<std::int16_t> samples(frames);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(data->data());
     for (size_t frame = 0; frame < samples.size(); ++frame) {
         int sum = 0;

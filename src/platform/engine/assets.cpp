@@ -48,6 +48,17 @@ std::optional<std::string> Assets::Read(std::string_view name) const {
     return Resource(*asset).uncompressedData().toStdString();
 }
 
+QByteArray Assets::ReadShared(std::string_view name) const {
+    const AssetEntry* asset = Find(name);
+    if (asset == nullptr) {
+        return {};
+    }
+    if (auto content = overrides_.empty() ? std::nullopt : ReadFile(overrides_ / asset->name)) {
+        return QByteArray::fromStdString(*content);
+    }
+    return Resource(*asset).uncompressedData();
+}
+
 QByteArray Assets::Digest(std::string_view name) const {
     const AssetEntry* asset = Find(name);
     if (asset == nullptr) {

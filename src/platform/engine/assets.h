@@ -19,6 +19,9 @@ public:
     // `name` is relative to assets/, as in "config/ZiduConfig.json".
     static bool Has(std::string_view name);
     std::optional<std::string> Read(std::string_view name) const;
+    // What Read() gives, empty if there is none, without copying a compiled-in asset that the
+    // bundle keeps uncompressed: as InPlace(), but an override takes its place.
+    QByteArray ReadShared(std::string_view name) const;
     // The SHA-256 in hexadecimal of what Read() gives, empty if there is none. That of a
     // compiled-in asset was taken when the program was built, and costs no reading.
     QByteArray Digest(std::string_view name) const;

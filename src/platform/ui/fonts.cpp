@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QTextOption>
+#include <utility>
 
 #include "platform/engine/assets.h"
 #include "platform/engine/log.h"
@@ -49,6 +50,10 @@ constexpr qsizetype kMostMeasuresKept = 4096;
 }  // namespace
 
 void InstallFonts() {
+    static bool installedOnce = false;
+    if (std::exchange(installedOnce, true)) {
+        return;
+    }
     ForgetSystemFonts();
     QStringList installed;
     for (const std::string& name : Assets::List("fonts/")) {

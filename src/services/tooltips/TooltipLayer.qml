@@ -6,7 +6,8 @@ TooltipService {
     id: root
 
     readonly property real padding: 32
-    readonly property size content: text ? Qt.size(label.width, label.height) : Qt.size(payout.width, payout.height)
+    // What the text or the rows take, once the box is built.
+    property size content
 
     anchors.fill: parent
     z: 1e9 // above however many popups have been opened
@@ -33,58 +34,77 @@ TooltipService {
         antialiasing: true
     }
 
-    Arrow {
-        visible: root.hasArrow
-        at: root.arrow
-        width: 42
-        color: Theme.saffron
-    }
-    Plate {
-        objectName: "Tooltip"
-        x: root.box.x
-        y: root.box.y
-        width: root.box.width
-        height: root.box.height
-        fill: root.warning ? Theme.red.face.slice(1) : Theme.paper
-        radius: 30
-        rim: root.warning ? Theme.gilt : [Theme.saffron]
-        rimWidth: 5
-        shadow: 10
-        LayoutMirroring.enabled: Ui.rightToLeft
-        LayoutMirroring.childrenInherit: true
+    // Built once the first tooltip is given: most starts show none. Its text or rows come before its
+    // place, which is worked out from the size that they take.
+    Loader {
+        id: shape
 
-        Label {
-            id: label
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth + size, 660)
-            text: root.text
-            size: 38
-            lines: 8
-            color: root.warning ? Theme.ivory : Theme.night
-        }
-        Column {
-            id: payout
-            anchors.centerIn: parent
-            spacing: 12
+        anchors.fill: parent
+        active: false
 
-            Repeater {
-                model: root.rows
+        sourceComponent: Item {
+            Binding {
+                target: root
+                property: "content"
+                value: root.text ? Qt.size(label.width, label.height) : Qt.size(payout.width, payout.height)
+            }
 
-                TooltipPayoutView {
-                    required property var modelData
+            Arrow {
+                visible: root.hasArrow
+                at: root.arrow
+                width: 42
+                color: Theme.saffron
+            }
+            Plate {
+                objectName: "Tooltip"
+                x: root.box.x
+                y: root.box.y
+                width: root.box.width
+                height: root.box.height
+                fill: root.warning ? Theme.red.face.slice(1) : Theme.paper
+                radius: 30
+                rim: root.warning ? Theme.gilt : [Theme.saffron]
+                rimWidth: 5
+                shadow: 10
+                LayoutMirroring.enabled: Ui.rightToLeft
+                LayoutMirroring.childrenInherit: true
 
-                    anchors.left: parent?.left
-                    icon: modelData.icon
-                    text: modelData.text
+                Label {
+                    id: label
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth + size, 660)
+                    text: root.text
+                    size: 38
+                    lines: 8
+                    color: root.warning ? Theme.ivory : Theme.night
                 }
+                Column {
+                    id: payout
+                    anchors.centerIn: parent
+                    spacing: 12
+
+                    Repeater {
+                        model: root.rows
+
+                        TooltipPayoutView {
+                            required property var modelData
+
+                            anchors.left: parent?.left
+                            icon: modelData.icon
+                            text: modelData.text
+                        }
+                    }
+                }
+            }
+            // Opens the rim where the arrow meets it.
+            Arrow {
+                visible: root.hasArrow
+                at: root.arrow
+                width: 32
+                color: Theme.ivory
             }
         }
     }
-    // Opens the rim where the arrow meets it.
-    Arrow {
-        visible: root.hasArrow
-        at: root.arrow
-        width: 32
-        color: Theme.ivory
-    }
+    onTextChanged: shape.active = true
+    onRowsChanged: shape.active = true
 }

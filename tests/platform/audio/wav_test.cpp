@@ -52,6 +52,10 @@ TEST(WavTest, ItReadsTheSamplesOfAnyNumberOfChannelsIntoOne) {
               (std::vector<std::int16_t>{1, -2, 32767}));
     EXPECT_EQ(ReadWav(Wav({.channels = 2}, Samples({100, 300, -32768, -32768, 7})), 24000),
               (std::vector<std::int16_t>{200, -32768}));
+    // A file whose samples do not lie on an even address, as one inside a larger buffer may not.
+    const std::string shifted = " " + Wav({}, Samples({-1, 258}));
+    EXPECT_EQ(ReadWav(std::string_view(shifted).substr(1), 24000),
+              (std::vector<std::int16_t>{-1, 258}));
 }
 
 TEST(WavTest, AnyOtherFileIsRefusedWithItsReason) {
