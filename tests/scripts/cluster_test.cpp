@@ -51,13 +51,18 @@ public:
         }
     }
 
-    // The lines that it prints once every server listens; none when it ends first.
+    // The lines that it prints once every server listens; none when it ends first, and then what
+    // it said on its way out is in `errors`.
     QStringList AwaitJoinLines(int count) {
         QStringList lines;
         while (lines.size() < count && process_.waitForReadyRead(kPatienceMs)) {
             while (process_.canReadLine()) {
                 lines << QString::fromUtf8(process_.readLine()).trimmed();
             }
+        }
+        if (lines.size() < count) {
+            process_.waitForFinished(kPatienceMs);
+            errors += process_.readAllStandardError().toStdString();
         }
         return lines;
     }
