@@ -24,7 +24,7 @@ namespace Transactions {
 inline constexpr auto useXpBooster = "useXpBooster";
 inline constexpr auto useTrophyBooster = "useTrophyBooster";
 inline constexpr auto tr_Fuel = "tr_Fuel";
-inline constexpr auto comzidutilepass_supervip = "comdovrektilepass_supervip";
+inline constexpr auto tilePassSuperVip = "comdovrektilepass_supervip";
 // The prizes of the boards' periods, by place.
 inline constexpr auto leaderboardWeeklyReward1 = "leaderboardWeeklyReward1";
 inline constexpr auto leaderboardWeeklyReward2 = "leaderboardWeeklyReward2";
@@ -110,7 +110,7 @@ inline constexpr auto LeaderboardIcon = "LeaderboardIcon";
 }  // namespace StaticProperties
 
 namespace MutableProperties {
-inline constexpr auto Equiped = "Equiped";
+inline constexpr auto Equipped = "Equiped";  // the stored key keeps its spelling
 inline constexpr auto EndTime = "EndTime";
 inline constexpr auto DeckId = "DeckId";
 }  // namespace MutableProperties

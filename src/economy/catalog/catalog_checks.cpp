@@ -62,7 +62,7 @@ void CheckItem(const InventoryItemDefinition& item) {
     const auto requireMutable = [&](const char* name) {
         Require(item.defaultProperties.contains(name), "the property \"{}\" is missing", name);
     };
-    requireMutable(MutableProperties::Equiped);
+    requireMutable(MutableProperties::Equipped);
     if (item.HasTag(Tag::Emote) || item.HasTag(Tag::Chat)) {
         Text(item, item.HasTag(Tag::Emote) ? EmoteAnimation : LocalizationKey);
         requireMutable(MutableProperties::DeckId);

@@ -31,7 +31,7 @@ void StoreProperty(CoreEntity item, std::string_view property, const economy::Pr
 }
 
 void SetEquipped(CoreEntity item, bool equipped) {
-    StoreProperty(item, CatalogKeys::MutableProperties::Equiped, equipped);
+    StoreProperty(item, CatalogKeys::MutableProperties::Equipped, equipped);
     item.SetFlag<GameEquippedItem>(equipped);
 }
 

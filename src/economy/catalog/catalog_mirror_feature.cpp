@@ -39,7 +39,7 @@ struct CreateCoreInventoryEntitiesSystem : ReactiveSystem<Added<InventoryItem>> 
     void Execute(Entity owned) {
         const economy::InventoryItem& item = *owned.Get<InventoryItem>().value;
         const CoreEntity entity = CatalogEntityOf(core, owned).Raise<GameInventoryItem>();
-        if (item.GetMutableProperty(MutableProperties::Equiped).AsBool()) {
+        if (item.GetMutableProperty(MutableProperties::Equipped).AsBool()) {
             entity.Raise<GameEquippedItem>();
         }
         if (owned.Get<Tags>().Has(Tag::Emote)) {

@@ -53,7 +53,7 @@ TilePassService::TilePassService()
       tilePassFuelTransactions(Keys("tr_TilePassFuel_", 1, kTiles - 1)),
       tilePassTransaction(CatalogKeys::Transactions::tr_Fuel),
       tilePassVipTransaction("comdovrektilepass_vip"),
-      tilePassSuperVipTransaction(CatalogKeys::Transactions::comzidutilepass_supervip),
+      tilePassSuperVipTransaction(CatalogKeys::Transactions::tilePassSuperVip),
       tilePassLastChanceTransaction("comdovrektilepass_lastchance") {}
 
 void TilePassService::AddTilePass(int fuel) { game.Create<zidu::AddTilePass>(fuel); }
