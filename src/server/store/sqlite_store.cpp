@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "server/store/pool.h"
+#include "server/store/sqlite_log_writes.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -29,7 +30,8 @@ struct Connection {
     enum class Use { kWrite, kRead };
 
     Connection(const std::string& file, Use use)
-        : database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX) {
+        : database(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX,
+                   /*aBusyTimeoutMs=*/0, use == Use::kWrite ? LogWritesGathered() : "") {
         database.setBusyTimeout(kBusyMs);
         database.exec("PRAGMA journal_mode=WAL");
         // Each commit syncs the log, so that a write that was answered survives a power cut.
@@ -406,6 +408,8 @@ void ConfigureSqlite() {
         // Nothing reads the library's count of its memory, which takes a lock shared by every
         // connection at each allocation.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        // The writer's, which syncs at every commit; the registration ends the settings.
+        LogWritesGathered();
         return true;
     }();
 }

@@ -243,6 +243,29 @@ TEST(SqliteLogTest, StartsAfreshWhileWritesKeepComing) {
     }
 }
 
+// A transaction's frames are in the log's file once it commits, however many it writes: more than
+// the writer holds before writing, and more than its cache, which then spills and reads some back.
+// Another store on the file reads them there.
+TEST(SqliteLogTest, ATransactionIsInTheFileOnceCommittedWhateverItsSize) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("zidu.db").toStdString();
+    const auto writer = OpenSqlite(file, 1);
+    writer->Transact([](Transaction& transaction) {
+        transaction.Script("CREATE TABLE saves (id INTEGER PRIMARY KEY, data TEXT)");
+    });
+    constexpr std::int64_t kSaves = 600;
+    const std::string save(5 * 1024 + 7, 'a');
+    writer->Transact([&](Transaction& transaction) {
+        for (std::int64_t id = 0; id < kSaves; ++id) {
+            transaction.Execute("INSERT INTO saves VALUES (?, ?)", {id, save});
+        }
+    });
+    const auto other = OpenSqlite(file, 1);
+    const Row read = other->Select("SELECT COUNT(*), SUM(LENGTH(data)) FROM saves").front();
+    EXPECT_EQ(read.Int(0), kSaves);
+    EXPECT_EQ(read.Int(1), kSaves * static_cast<std::int64_t>(save.size()));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),
                          [](const auto& info) {
                              return info.param == EngineKind::kSqlite ? "Sqlite" : "Postgres";
