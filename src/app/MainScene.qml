@@ -317,8 +317,24 @@ Item {
         }
     }
 
-    // Full-screen ads and the consent form: over everything, and no screens of the navigation.
-    HouseAd {}
-    AdOverlay {}
-    ConsentForm {}
+    // Full-screen ads and the consent form: over everything, and no screens of the navigation. Each
+    // view hears the network, and its page is built only while it shows: most runs show none.
+    HouseAdView { id: houseAd }
+    LayerHost {
+        active: houseAd.shown
+        source: "Zidu/Monetisation/ads/HouseAd.qml"
+        properties: ({ ad: houseAd })
+    }
+    AdOverlayView { id: adOverlay }
+    LayerHost {
+        active: adOverlay.shown
+        source: "Zidu/Platform/ads/AdOverlay.qml"
+        properties: ({ overlay: adOverlay })
+    }
+    ConsentFormView { id: consentForm }
+    LayerHost {
+        active: consentForm.shown
+        source: "Zidu/Platform/ads/ConsentForm.qml"
+        properties: ({ form: consentForm })
+    }
 }
