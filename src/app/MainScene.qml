@@ -319,12 +319,12 @@ Item {
         anchors.fill: parent
         z: 1e9 // above every popup
 
-        CurrencyFlight {
+        CurrencyFlightHost {
             id: coinFlight
             currencyName: "coin"
             destination: topBar.coins.landing
         }
-        CurrencyFlight {
+        CurrencyFlightHost {
             id: gemFlight
             currencyName: "gem"
             destination: topBar.gems.landing
