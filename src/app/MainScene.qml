@@ -17,6 +17,13 @@ import Zidu.Table
 // reach. What hears the world ask for a hosted view stands beside its host, in this scene, as it
 // must hear it unbuilt.
 Item {
+    id: scene
+
+    // Whether a hosted view is on the screen, as it is while it hides too.
+    function onScreen(host: ViewHost): bool {
+        return host.built && host.view().visible;
+    }
+
     InputService { id: input }
 
     Connections {
@@ -63,7 +70,7 @@ Item {
         }
         MenuTile {
             objectName: "MainMenu.dailyGift"
-            visible: dailyGift.status.active
+            visible: giftStatus.active
             // Beside the tile pass's wide entry, the picture stands over its name.
             icon: tilePass.status.active ? "" : "icons/gift"
             text: tilePass.status.active ? "" : qsTrId("gift.title")
@@ -88,14 +95,14 @@ Item {
             }
             Badge {
                 objectName: "MainMenu.giftBadge"
-                visible: dailyGift.status.available
+                visible: giftStatus.available
                 text: "1"
             }
         }
     }
     TopBar {
         id: topBar
-        holdsGains: dailyGift.visible || rewards.visible || coinFlight.flying || gemFlight.flying
+        holdsGains: scene.onScreen(dailyGift) || scene.onScreen(rewards) || coinFlight.flying || gemFlight.flying
         onSettingsRequested: input.SendGoToSettingSignal()
         onShopRequested: input.ToolBarShopBtn()
         onProfileRequested: Signals.Send(Signals.ShowUserDetails)
@@ -294,31 +301,54 @@ Item {
     ViewHost { id: clanReport; category: "Popup"; name: "ClanReport"; source: "Zidu/Social/clans/ClanReportPopup.qml" }
 
     // Gifts, rewards and statistics.
-    DailyGiftPopup { id: dailyGift }
+    CardGameDailyGiftStatusView { id: giftStatus }
+    ViewHost {
+        id: dailyGift
+        category: "Popup"
+        name: "CardDailyGift"
+        source: "Zidu/Progression/daily_gift/DailyGiftPopup.qml"
+        properties: ({ status: giftStatus })
+    }
     ViewHost { category: "Landing"; name: "TilePass"; source: "Zidu/Progression/tile_pass/TilePassScreen.qml" }
     ViewHost { category: "Popup"; name: "TilePassOnBoarding"; source: "Zidu/Progression/tile_pass/TilePassOnBoardingPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassVIPShop"; source: "Zidu/Progression/tile_pass/TilePassVIPShopPopup.qml" }
     ViewHost { category: "Popup"; name: "TilePassLastChance"; source: "Zidu/Progression/tile_pass/TilePassLastChancePopup.qml" }
     ViewHost { category: "Popup"; name: "Statistics"; source: "Zidu/Progression/statistics/StatisticsPopup.qml" }
-    RewardView { id: rewards }
+    ViewHost { id: rewards; category: "Reward"; name: "RewardViewView"; source: "Zidu/Progression/rewards/RewardView.qml" }
     Item {
         anchors.fill: parent
         z: 1e9 // above every popup
 
-        CurrencyFlight {
+        CurrencyFlightHost {
             id: coinFlight
             currencyName: "coin"
             destination: topBar.coins.landing
         }
-        CurrencyFlight {
+        CurrencyFlightHost {
             id: gemFlight
             currencyName: "gem"
             destination: topBar.gems.landing
         }
     }
 
-    // Full-screen ads and the consent form: over everything, and no screens of the navigation.
-    HouseAd {}
-    AdOverlay {}
-    ConsentForm {}
+    // Full-screen ads and the consent form: over everything, and no screens of the navigation. Each
+    // view hears the network, and its page is built only while it shows: most runs show none.
+    HouseAdView { id: houseAd }
+    LayerHost {
+        active: houseAd.shown
+        source: "Zidu/Monetisation/ads/HouseAd.qml"
+        properties: ({ ad: houseAd })
+    }
+    AdOverlayView { id: adOverlay }
+    LayerHost {
+        active: adOverlay.shown
+        source: "Zidu/Platform/ads/AdOverlay.qml"
+        properties: ({ overlay: adOverlay })
+    }
+    ConsentFormView { id: consentForm }
+    LayerHost {
+        active: consentForm.shown
+        source: "Zidu/Platform/ads/ConsentForm.qml"
+        properties: ({ form: consentForm })
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/ui/descendants.h"
 #include "platform/ui/localization.h"
+#include "platform/ui/stage.h"
+#include "platform/ui/view_host.h"
 #include "progression/rewards/reward_view_feel_holder.h"
 #include "shell/services/economy_services.h"
 #include "shell/ui_signals.h"
@@ -104,6 +106,19 @@ TEST_F(RewardsTest, RequestsThatWaitTogetherTakeTurnsAndALaterOneReplacesThePane
     Screenshot("reward-panel-fa");
     EXPECT_FALSE(player.ShowsText("x  ۲"));
     EXPECT_TRUE(player.ShowsText("x  ۳"));
+    Claim();
+    EXPECT_FALSE(player.Shows("RewardViewView"));
+}
+
+TEST_F(RewardsTest, ARewardAfterItsViewWasLetGoShowsAsTheFirstDid) {
+    Rewards().ShowReward({Some(1, "coin")}, "icon");
+    simulation.Wait(1s);
+    Claim();
+    simulation.Wait(ViewHost::kLinger + 1s);
+    ASSERT_EQ(Stage::instance().canvas().findChild<QObject*>("RewardViewView"), nullptr);
+    Rewards().ShowReward({Some(2, "coin")}, "icon");
+    simulation.Wait(1s);
+    EXPECT_TRUE(player.ShowsText("x  2"));
     Claim();
     EXPECT_FALSE(player.Shows("RewardViewView"));
 }

@@ -3,14 +3,14 @@ import Zidu.Economy
 import Zidu.Platform
 import Zidu.Shell
 
-// A ring of one currency's icons that bursts out, and streams to `destination`.
+// A ring of one currency's icons that bursts out, and streams to `destination`. Built by its host,
+// which the world asks for it.
 CoinMover {
     id: root
 
     required property Item destination
     readonly property int icons: 9
 
-    moverName: currencyName
     x: parent.width / 2
     y: parent.height / 2
     visible: flying

@@ -25,7 +25,9 @@ void CurrencyMoverBase::OnStart() {
             icons_.push_back({move->target(), move->target()->position()});
         }
     }
-    EconomyCurrencyViewManager::RegisterMover(*this, *this);
+    if (!moverName().isEmpty()) {
+        EconomyCurrencyViewManager::RegisterMover(*this, *this);
+    }
 }
 
 void CurrencyMoverBase::SyncAllProgressiveView() {

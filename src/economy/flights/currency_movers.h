@@ -14,6 +14,7 @@ class CurrencyMoverBase : public SceneView, public ICurrencyMover {
     Q_OBJECT
     QML_ANONYMOUS
     ZIDU_PROPERTY(QString, currencyName)
+    // Without one, it is reached only through whatever built it.
     ZIDU_PROPERTY(QString, moverName)
 
 public:

@@ -5,14 +5,13 @@ import Zidu.Progression
 Popup {
     id: root
 
-    readonly property alias status: status
+    // Kept by the scene, for the menu's button.
+    required property CardGameDailyGiftStatusView status
 
     category: "Popup"
     name: "CardDailyGift"
     title: qsTrId("gift.title")
     panelWidth: 980
-
-    CardGameDailyGiftStatusView { id: status }
 
     // The board's file is loaded as the popup first shows, not with the scene that holds it.
     Loader {

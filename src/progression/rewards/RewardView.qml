@@ -21,9 +21,6 @@ UiView {
         rewardPanelTemplate: Component {
             RewardPanel { onClaimed: claim.ClaimReward() }
         }
-        floatingRewardTemplate: Component {
-            FloatingReward {}
-        }
     }
     // Over the player's portrait in the top bar.
     Item {

@@ -1,6 +1,7 @@
 #include "progression/rewards/reward_view_service.h"
 
 #include "platform/ui/navigation.h"
+#include "platform/ui/stage.h"
 #include "shell/components/ui.h"
 #include "shell/ui_signals.h"
 
@@ -8,6 +9,7 @@ namespace zidu {
 namespace {
 
 const ViewId kRewardView{"Reward", "RewardViewView"};
+constexpr auto kFloatingReward = "Zidu/Progression/rewards/FloatingReward.qml";
 
 constexpr Seconds kBetweenFloatingRewards = 0.2s;
 
@@ -67,7 +69,7 @@ Task RewardViewService::ShowWaitingPanels() {
         co_await NextFrame();
         co_await Until([this] { return !currentRewardView_; });
         SendSignal(Signals::ShowReward);
-        co_await Until([this] { return rewardViewReady_; });
+        co_await Until([this] { return rewardViewReady_ && stage; });
         const Request request = std::move(waiting_.front());
         waiting_.pop_front();
         try {
@@ -115,10 +117,12 @@ void RewardViewService::CloseWhenDone() {
 
 void RewardViewService::ShowFloatingReward(Payouts payout, std::string spriteKey,
                                            QQuickItem& parent, FloatingRewardType /*type*/) {
+    if (!floatingReward_) {
+        floatingReward_ = &Stage::instance().LoadPart(kFloatingReward, Stage::instance());
+    }
     std::vector<QPointer<FloatingRewardPayoutView>> views;
     for (const economy::Exchange& exchange : payout) {
-        auto& view =
-            Instantiate<FloatingRewardPayoutView>(*stage->floatingRewardTemplate(), parent);
+        auto& view = Instantiate<FloatingRewardPayoutView>(*floatingReward_, parent);
         view.setPosition(parent.boundingRect().center());
         LogFailure("A floating reward", [&] { view.Init(exchange, spriteKey); });
         views.emplace_back(&view);

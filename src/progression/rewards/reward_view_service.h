@@ -7,12 +7,12 @@
 
 namespace zidu {
 
-// What the scene lends the reward service: the parent of the panels, and their templates.
+// What the reward view lends the reward service while it is built: the parent of the panels, and
+// their template.
 class RewardStage : public SceneView {
     Q_OBJECT
     QML_ELEMENT
     ZIDU_PROPERTY(QQmlComponent*, rewardPanelTemplate)
-    ZIDU_PROPERTY(QQmlComponent*, floatingRewardTemplate)
     // For a request that names none.
     ZIDU_PROPERTY(QQuickItem*, destination)
 
@@ -59,9 +59,12 @@ private:
     void CloseWhenDone();
 
     std::deque<Request> waiting_;
+    // Once the view has first been shown; the stage is there only while the view is built.
     bool rewardViewReady_ = false;
     QPointer<RewardViewFeelHolder> currentRewardView_;
     QPointer<QQuickItem> finalDestination_;
+    // Loaded for the first floating reward, which needs no view.
+    QPointer<QQmlComponent> floatingReward_;
     Tween queue_;
     Tween claim_;
 };
