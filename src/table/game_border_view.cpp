@@ -10,14 +10,13 @@ namespace zidu {
 // The page is built as a match begins, and may be built in the middle of a resumed hand, long after
 // the background was equipped: each shows what the worlds hold as it is made.
 void GameBorderView::CreateAnyView() {
-    const auto show = [this](const Zamine& led) {
+    set_ledSuit({});
+    game().Follow<Zamine>(*this, [this](const Zamine& led) {
         constexpr std::array kPictures{"suits/heart", "suits/spades", "suits/diamonds",
                                        "suits/clubs"};
         const auto index = static_cast<size_t>(led.value);
         set_ledSuit(index < kPictures.size() ? kPictures[index] : "");
-    };
-    set_ledSuit({});
-    game().Follow<Zamine>(*this, show);
+    });
 }
 
 void GameBorderView::OnCreate() {
