@@ -199,8 +199,9 @@ Item {
     }
 
     // The table.
-    GameBorder {
-        TableChat { onPickerRequested: input.OnClickChat() }
+    TablePlace {
+        source: "Zidu/App/hosted/HostedTable.qml"
+        properties: ({ input: input })
     }
     SelectEmoteAndChatView { id: chatPicker }
     ViewHost {

@@ -51,7 +51,7 @@ TEST_F(MenuTest, AGuestAndTheBotsGoByNamesOfEitherLanguage) {
     simulation.Wait(1s);
     EXPECT_TRUE(player.ShowsText("مهمان")) << "at the table";
     EXPECT_FALSE(player.ShowsText(QString::fromUtf8(kDefaultNickname)));
-    for (const Seat* seat : ZiduViewService::instance().spots | std::views::drop(1)) {
+    for (const Seat* seat : ZiduViewService::instance().Table().spots | std::views::drop(1)) {
         const QString name = Localization::instance().Text("bot." + seat->Name);
         EXPECT_TRUE(player.ShowsText(name) && !name.contains(QRegularExpression("[A-Za-z]")))
             << seat->Name;

@@ -53,7 +53,7 @@ protected:
         core.Create<Map>(0).Add<PlayerAmount>(4).Add<MapReward>(200).Add<MapRounds>(3);
         core.Set<SelectedMap>(0);
         for (int slot = 0; slot < kSeatCount; ++slot) {
-            views.spots[slot] = &seats[slot];
+            views.Table().spots[slot] = &seats[slot];
         }
         systems.Add(RoomServerFeature()).Add(OfflineRestoreFeature()).Add(SeatReaderFeature());
         systems.AddRow<ChangeRecorder>("ChangeRecorder", &heard);

@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "economy/catalog/catalog_items.h"
+#include "platform/ui/stage.h"
 #include "progression/levels/level_up_service.h"
 #include "shell/components/boosters.h"
 #include "shell/components/catalog.h"
@@ -10,6 +12,7 @@
 #include "shell/config/game_config_service.h"
 #include "shell/services/economy_services.h"
 #include "social/boards/leaderboard_service.h"
+#include "table/game_border_view.h"
 #include "table/table_test.h"
 
 namespace zidu {
@@ -25,7 +28,20 @@ TEST_F(TableTest, TheDealSortsEveryHandAndShowsOnlyTheOwnFaces) {
             EXPECT_EQ(card->showsFace(), slot == 0);
         }
     }
-    EXPECT_TRUE(ZiduViewService::instance().deck->Cards().empty());
+    EXPECT_TRUE(ZiduViewService::instance().Table().deck->Cards().empty());
+}
+
+// The page is built as the first match begins, long after the background was chosen.
+TEST_F(TableTest, ThePageIsBuiltAsAMatchBeginsAndShowsTheBackgroundWornBefore) {
+    player.Launch();
+    const CoreEntity background = core().EntityWith<&GameCatalogItem::key>("background_2");
+    background.Raise<GameInventoryItem>();
+    EquipAlone(background, CatalogKeys::Tag::Background);
+    simulation.Wait(1s);
+    EXPECT_EQ(Stage::instance().canvas().findChild<GameBorderView*>(), nullptr);
+
+    SitDown();
+    EXPECT_EQ(player.Item("Gameborder").property("background"), "items/background_2");
 }
 
 TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
@@ -44,8 +60,8 @@ TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
             PickTrump(player, ZiduType::heart);
         }
         for (const CardViewScript* card : ZiduViewService::instance().cards) {
-            otherBacksInTheDeck +=
-                ZiduViewService::instance().deck->Holds(*card) && card->cardBack() != deckBack;
+            otherBacksInTheDeck += ZiduViewService::instance().Table().deck->Holds(*card) &&
+                                   card->cardBack() != deckBack;
             if (const QString& back = before[card]; !back.isEmpty() && card->cardBack() != back) {
                 ++changes;
                 jumps += card->formerBack() != back || card->formerBackOpacity() != 1;
@@ -53,7 +69,7 @@ TEST_F(TableTest, TheDeckShowsOneBackAndADealtCardFadesIntoItsHoldersBack) {
             before[card] = card->cardBack();
         }
         return ZiduViewService::instance().cards.size() == kCardCount &&
-               ZiduViewService::instance().deck->Cards().empty();
+               ZiduViewService::instance().Table().deck->Cards().empty();
     };
     ASSERT_TRUE(simulation.RunUntil(dealt));
     EXPECT_EQ(otherBacksInTheDeck, 0);
@@ -78,7 +94,7 @@ TEST_F(TableTest, ATrickShowsItsWinningCardAndGoesToTheWinnersPile) {
 
 TEST_F(TableTest, TheWinningCardStaysOnTopAllTheWayToTheWinnersPile) {
     const auto onTable = [](const CardViewScript& card) {
-        return std::ranges::any_of(ZiduViewService::instance().grounds,
+        return std::ranges::any_of(ZiduViewService::instance().Table().grounds,
                                    [&](const CardsPile* pile) { return pile->Holds(card); });
     };
     SitDown();

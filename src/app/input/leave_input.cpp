@@ -11,7 +11,8 @@ void InputService::OnClickLeaveGame() {
         // Between two hands there are no player entities, and only the seat knows who sits there.
         const auto* self = game().Holder<Self>().Find<Player>();
         game().Create<RoomServerMessagePlayerLeaveGame>(
-            self != nullptr ? self->userId : ZiduViewService::instance().spots.front()->userId);
+            self != nullptr ? self->userId
+                            : ZiduViewService::instance().Table().spots.front()->userId);
         core().Create<ResignEvent>();
     });
 }

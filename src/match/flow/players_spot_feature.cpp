@@ -112,7 +112,7 @@ struct ClearSpotInMatchFoundSystem : ReactiveSystem<Added<UiVisibleView>> {
     bool Filter(Entity view) { return view.Get<UiVisibleView>().viewName == "MatchFound"; }
 
     void Execute(Batch) {
-        for (Seat* slot : std::span(ZiduViewService::instance().spots).subspan(1)) {
+        for (Seat* slot : std::span(ZiduViewService::instance().Table().spots).subspan(1)) {
             slot->ClearSpot();
         }
     }

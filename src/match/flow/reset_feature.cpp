@@ -83,7 +83,7 @@ struct ZiduResetSystem : ReactiveSystem<Added<CanReset>> {
     }
 
     void StartNextHand() {
-        for (const Seat* slot : ZiduViewService::instance().spots) {
+        for (const Seat* slot : ZiduViewService::instance().Table().spots) {
             RequestSeat(*slot);
         }
         game.Clear<Start, AllCardInDeck, AllCardInHand>();

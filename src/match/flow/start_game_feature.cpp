@@ -30,7 +30,11 @@ struct ReadyGameForAfterStartSystem : ReactiveSystem<Added<Start>> {
         game.Holder<MatchMaking>().Clear<Timer>();
         game.Holder<RequestConnectToRoomServer>().Clear<Timer>();
         game.Replace<BotCardKnowledgeTracker>();
-        ZiduViewService::instance().cards.clear();
+        // The table's page, before it is shown: a hand resumed as the game starts may begin before
+        // the rules reach a seat.
+        ZiduViewService& views = ZiduViewService::instance();
+        views.Table();
+        views.cards.clear();
     }
 };
 

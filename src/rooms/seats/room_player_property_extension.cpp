@@ -137,7 +137,7 @@ std::optional<Record> FindSeatRecord(std::string_view userId) {
 }
 
 Seat* FindSeat(std::string_view userId) {
-    for (Seat* seat : ZiduViewService::instance().spots) {
+    for (Seat* seat : ZiduViewService::instance().Table().spots) {
         if (seat != nullptr && seat->userId == userId) {
             return seat;
         }

@@ -53,7 +53,7 @@ struct CreateComponentFromRoomPropertiesForPlayersSpotSystem
             return;
         }
         // The slots outlive a match: one may still show this occupant from the last.
-        const auto& spots = ZiduViewService::instance().spots;
+        const auto& spots = ZiduViewService::instance().Table().spots;
         for (Seat* spot : spots) {
             if (spot != nullptr && spot == spots[slot]) {
                 spot->userId = *occupant;

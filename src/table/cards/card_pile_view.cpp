@@ -36,7 +36,7 @@ void CardPileView::InitListener() {
 }
 
 void CardPileView::OnDeckState() {
-    CardsPile& deck = *ZiduViewService::instance().deck;
+    CardsPile& deck = *ZiduViewService::instance().Table().deck;
     deck.AddCard(card_, false);
     // A new deck fades in where the last hand's cards have just gone.
     card_.setOpacity(0);
@@ -50,7 +50,7 @@ void CardPileView::OnDeckState() {
 }
 
 void CardPileView::OnMoveToHand() {
-    ZiduViewService::instance().deck->Remove(card_);
+    ZiduViewService::instance().Table().deck->Remove(card_);
     if (!card_.entity().Has<InHandCard>()) {
         card_.entity().Raise<InHandCard>();
         Holder().handPile()->AddCard(card_, true);
@@ -77,7 +77,7 @@ void CardPileView::OnGroundPileState() {
 }
 
 void CardPileView::OnOutStatePile() {
-    const bool onTable = std::ranges::any_of(ZiduViewService::instance().grounds,
+    const bool onTable = std::ranges::any_of(ZiduViewService::instance().Table().grounds,
                                              [&](CardsPile* pile) { return pile->Holds(card_); });
     if (const GameEntity top = game.Holder<TopCard>(); top && onTable) {
         card_.Run(GatherTrick(&dynamic_cast<CardViewScript&>(*top.Get<CardTransform>().value)));

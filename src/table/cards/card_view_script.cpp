@@ -25,9 +25,9 @@ constexpr double kDraggedZ = 1000;
 }  // namespace
 
 CardViewScript& CardViewScript::FromTemplate() {
-    const ZiduViewService& views = ZiduViewService::instance();
-    auto& card = Instantiate<CardViewScript>(*views.cardTemplate, *views.deck->parentItem());
-    card.PlaceAt(views.deck->pose());
+    const TableViews& table = ZiduViewService::instance().Table();
+    auto& card = Instantiate<CardViewScript>(*table.cardTemplate, *table.deck->parentItem());
+    card.PlaceAt(table.deck->pose());
     return card;
 }
 
@@ -47,7 +47,7 @@ void CardViewScript::InstantiateCards(GameEntity entity) {
     setObjectName(QString::number(index_));
     setAcceptedMouseButtons(Qt::LeftButton);
     set_cardSprite("cards/face_" + objectName());
-    set_cardBack(ItemPicture(views.spots.front()->bakCard, kCardBacks));
+    set_cardBack(ItemPicture(views.Table().spots.front()->bakCard, kCardBacks));
 
     const auto reveal = [this](bool revealed) {
         set_revealed(revealed);
@@ -103,7 +103,7 @@ void CardViewScript::TakeSlot(const CardSlot& slot, Seconds span) {
 // The deck has one back: a card that is dealt to a seat takes its holder's as it leaves the deck.
 void CardViewScript::ShowHolderBack() {
     if (holderBack().isEmpty() || holderBack() == cardBack() ||
-        ZiduViewService::instance().deck->Holds(*this)) {
+        ZiduViewService::instance().Table().deck->Holds(*this)) {
         return;
     }
     set_formerBack(cardBack());
@@ -189,7 +189,7 @@ QPointF CardViewScript::Lift() const {
 }
 
 const CardsPile& CardViewScript::OwnHand() const {
-    return *static_cast<const SeatView*>(ZiduViewService::instance(engine()).spots.front())
+    return *static_cast<const SeatView*>(ZiduViewService::instance(engine()).Table().spots.front())
                 ->handPile();
 }
 

@@ -21,6 +21,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The scores of a match resumed before the table's page was built.
+    void OnStart() override { Refresh(); }
 
 private:
     template <class... Components>

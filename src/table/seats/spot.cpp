@@ -45,13 +45,13 @@ void SeatView::ClearSpot() {
 }
 
 void SeatView::OnCreate() {
-    ZiduViewService& views = ZiduViewService::instance();
-    views.spots.at(slot() - 1) = this;
-    views.grounds.at(slot() - 1) = groundPile();
+    TableViews& table = ZiduViewService::instance().Table();
+    table.spots.at(slot() - 1) = this;
+    table.grounds.at(slot() - 1) = groundPile();
 }
 
 SeatView& SpotAt(int index) {
-    return static_cast<SeatView&>(*ZiduViewService::instance().spots.at(index));
+    return static_cast<SeatView&>(*ZiduViewService::instance().Table().spots.at(index));
 }
 
 SeatView& SpotOf(GameEntity player) { return static_cast<SeatView&>(*player.Get<Spot>().value); }

@@ -9,8 +9,10 @@
 
 namespace zidu {
 
+// A hand resumed may have its trump before the table's page is built.
 void ZiduView::CreateAnyView() {
-    set_trump(-1);
+    const auto* chosen = game().Find<Zidu>();
+    set_trump(chosen != nullptr ? static_cast<int>(chosen->value) : -1);
     game().OnAny<Zidu>(*this, [this](const Zidu& zidu) {
         set_trump(static_cast<int>(zidu.value));
         Q_EMIT named();

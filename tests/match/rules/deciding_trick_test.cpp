@@ -32,7 +32,7 @@ struct Witness {
             judged = false;
             return;
         }
-        for (const CardsPile* pile : ZiduViewService::instance().grounds) {
+        for (const CardsPile* pile : ZiduViewService::instance().Table().grounds) {
             for (const CardViewScript* card : pile->Cards()) {
                 if (!card->IsMoving()) {
                     landed.insert(card->index());
