@@ -57,8 +57,7 @@ protected:
     static bool IsKnown(const QByteArray& look);
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
     // it later costs that frame nothing. With the digest of its source, as SourceDigest() gives, it
-    // is kept too.
-    // The painting waits for its item as long as some item awaits its look.
+    // is kept too. The painting waits for its item for as long as some item awaits its look.
     void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
                     const QByteArray& sourceDigest = {}) const;
     // Makes `look` the one that this item is soon to show, in place of any other, until it shows

@@ -21,8 +21,7 @@ struct Painted {
 // the store does not keep, as code draws them, are let go once they pass a window's worth of
 // pixels, the least recently used first. One painted ahead waits for its item, as if shown, until
 // that item shows it or no longer awaits it, and everything goes beyond the most bytes that a trim
-// is given. A look is found in constant time; a
-// trim looks at every painting.
+// is given. A look is found in constant time; a trim looks at every painting.
 class Paintings {
 public:
     // The painting of `look`, now the most recently used, or none.
