@@ -55,6 +55,12 @@ QThreadPool& Painters() {
     return painters;
 }
 
+// How many items await each look painted ahead, or being painted. On the GUI thread alone.
+std::unordered_map<QByteArray, int>& ItemsAwaiting() {
+    static std::unordered_map<QByteArray, int> awaiting;
+    return awaiting;
+}
+
 void Keep(const QByteArray& look, const Painted& painted, bool awaitsItem = false) {
     KnownPaintings().Keep(look, painted, awaitsItem);
 }
@@ -67,7 +73,7 @@ void KeepPaintedAhead() {
         }
         // One that failed is painted again when shown, where its failure is told.
         if (!painting.get().image.isNull()) {
-            Keep(look, painting.get(), /*awaitsItem=*/true);
+            Keep(look, painting.get(), /*awaitsItem=*/ItemsAwaiting().contains(look));
         }
         return true;
     });
@@ -110,6 +116,8 @@ const QMetaObject& PaintingClass(const QMetaObject& type) {
 }  // namespace
 
 BakedItem::BakedItem() { setFlag(ItemHasContents); }
+
+BakedItem::~BakedItem() { StopAwaiting(); }
 
 void BakedItem::RepaintAllUnder(const QQuickItem& root) {
     for (QQuickItem* child : root.childItems()) {
@@ -205,6 +213,9 @@ QByteArray BakedItem::Look(QSize pixels, const QRectF& area, const char* name,
 QImage BakedItem::Bake(QSize pixels, const QRectF& area) const {
     KeepPaintedAhead();
     const QByteArray look = Look(pixels, area);
+    if (look == awaited_) {
+        StopAwaiting();
+    }
     if (const QImage* known = KnownPaintings().Find(look)) {
         return *known;
     }
@@ -232,6 +243,26 @@ void BakedItem::TrimPaintings() const {
     const QSizeF window = Stage::kSize * Stage::Of(*this).PixelScale();
     const auto windowBytes = static_cast<qsizetype>(window.width() * window.height()) * 4;
     KnownPaintings().Trim(kCacheBytes, windowBytes);
+}
+
+void BakedItem::Await(const QByteArray& look) const {
+    if (look != awaited_) {
+        StopAwaiting();
+        awaited_ = look;
+        ++ItemsAwaiting()[look];
+    }
+}
+
+void BakedItem::StopAwaiting() const {
+    if (awaited_.isEmpty()) {
+        return;
+    }
+    const auto awaiting = ItemsAwaiting().find(awaited_);
+    if (--awaiting->second == 0) {
+        ItemsAwaiting().erase(awaiting);
+        KnownPaintings().StopAwaiting(awaited_);
+    }
+    awaited_.clear();
 }
 
 bool BakedItem::IsKnown(const QByteArray& look) {

@@ -21,6 +21,7 @@ class BakedItem : public QQuickItem {
 
 public:
     BakedItem();
+    ~BakedItem() override;
 
     static void RepaintAllUnder(const QQuickItem& root);
 
@@ -56,9 +57,12 @@ protected:
     static bool IsKnown(const QByteArray& look);
     // Paints a look ahead on other threads, unless it is known or under way, so that showing
     // it later costs that frame nothing. With the digest of its source, as SourceDigest() gives, it
-    // is kept too.
+    // is kept too. The painting waits for its item for as long as some item awaits its look.
     void PaintAhead(const QByteArray& look, QSize pixels, const QRectF& area, Painting paint,
                     const QByteArray& sourceDigest = {}) const;
+    // Makes `look` the one that this item is soon to show, in place of any other, until it shows
+    // it or is gone: a card whose face was painted ahead may leave the table face down.
+    void Await(const QByteArray& look) const;
 
 private:
     // The properties that the C++ subclass declares: together with the size, they decide the look.
@@ -67,12 +71,15 @@ private:
     QImage Bake(QSize pixels, const QRectF& area) const;
     // Lets go of the paintings that no item shows beyond a window's worth, the oldest first.
     void TrimPaintings() const;
+    // This item awaits no look.
+    void StopAwaiting() const;
     // In bands of rows; with `parallel`, the bands but one on other threads, while the caller
     // waits, so `paint` may read the item.
     static void PaintInBands(QImage& image, const QRectF& area, const Painting& paint,
                              bool parallel);
 
     bool awaitsShowing_ = false;
+    mutable QByteArray awaited_;
 };
 
 }  // namespace zidu

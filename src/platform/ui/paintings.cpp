@@ -23,6 +23,12 @@ void Paintings::Keep(const QByteArray& look, const Painted& painted, bool awaits
     bytes_ += painted.image.sizeInBytes();
 }
 
+void Paintings::StopAwaiting(const QByteArray& look) {
+    if (const auto found = index_.find(look); found != index_.end()) {
+        found->second->awaitsItem = false;
+    }
+}
+
 void Paintings::Trim(qsizetype mostBytes, qsizetype mostHiddenBytes) {
     qsizetype hidden = 0;
     for (auto entry = entries_.begin(); entry != entries_.end();) {

@@ -19,9 +19,9 @@ struct Painted {
 // screen that was left gives its pictures back to the store, from which they are read again as it
 // is next shown; the menu's ground alone held 2 MB through the first seconds of a match. Those that
 // the store does not keep, as code draws them, are let go once they pass a window's worth of
-// pixels, the least recently used first. One painted ahead waits for its item, as if shown, and
-// everything goes beyond the most bytes that a trim is given. A look is found in constant time; a
-// trim looks at every painting.
+// pixels, the least recently used first. One painted ahead waits for its item, as if shown, until
+// that item shows it or no longer awaits it, and everything goes beyond the most bytes that a trim
+// is given. A look is found in constant time; a trim looks at every painting.
 class Paintings {
 public:
     // The painting of `look`, now the most recently used, or none.
@@ -29,6 +29,9 @@ public:
     bool Contains(const QByteArray& look) const { return index_.contains(look); }
     // In place of any painting of the same look; `awaitsItem` for one painted ahead.
     void Keep(const QByteArray& look, const Painted& painted, bool awaitsItem);
+    // For one painted ahead whose item will not show it, as that item is gone: it is hidden from
+    // now on. Unless the store keeps it, it stays as long as other hidden ones do.
+    void StopAwaiting(const QByteArray& look);
     // Lets go of those that no item shows and the store keeps, and of the least recently used:
     // beyond `mostBytes` any, and beyond `mostHiddenBytes` those that no item shows.
     void Trim(qsizetype mostBytes, qsizetype mostHiddenBytes);

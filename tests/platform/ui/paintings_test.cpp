@@ -41,6 +41,18 @@ TEST(PaintingsTest, AHiddenPaintingThatTheStoreKeepsGoesAtOnceAndOneShownStays) 
     paintings.Find("ahead");
     paintings.Trim(1 << 20, 1 << 20);
     EXPECT_EQ(Known(paintings, {"shown", "ahead"}), std::vector<std::string>{"shown"});
+
+    // One whose item is gone before showing it is hidden: kept by the store, it goes; painted by
+    // code, it stays within the hidden ones' bound.
+    paintings.Keep("stored ahead", Painting(true), /*awaitsItem=*/true);
+    paintings.Keep("drawn ahead", Painting(false), /*awaitsItem=*/true);
+    paintings.StopAwaiting("stored ahead");
+    paintings.StopAwaiting("drawn ahead");
+    paintings.Trim(1 << 20, 1 << 20);
+    EXPECT_EQ(Known(paintings, {"shown", "stored ahead", "drawn ahead"}),
+              (std::vector<std::string>{"shown", "drawn ahead"}));
+    paintings.Trim(1 << 20, 0);
+    EXPECT_EQ(Known(paintings, {"shown", "drawn ahead"}), std::vector<std::string>{"shown"});
 }
 
 TEST(PaintingsTest, HiddenPaintingsThatTheStoreLacksGoLeastRecentlyUsedFirstBeyondTheirBound) {

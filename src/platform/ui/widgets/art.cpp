@@ -76,6 +76,7 @@ void Art::PaintUpcoming() const {
     }
     const auto [pixels, area] = Extent();
     const QByteArray look = Look(pixels, area, "key", upcoming_);
+    Await(look);
     // Many items may be soon to show the same picture: its text is read for the first alone.
     if (IsKnown(look)) {
         return;
