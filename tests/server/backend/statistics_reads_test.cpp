@@ -12,9 +12,9 @@
 namespace zidu::server {
 namespace {
 
-// Reads that queue while none is under way go as one statement of all their users, padded to a
-// power of two: each reader hears their own, a user read twice is read once, and one with no
-// statistics hears of none, on both engines.
+// Reads that queue while none is under way go as one statement of all their users: each reader
+// hears their own, a user read twice is read once, and one with no statistics hears of none, on
+// both engines.
 TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
     QTemporaryDir folder;
     std::optional<PostgresDatabase> database;

@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "server/backend/rows_by_key.h"
+
 namespace zidu::server {
 namespace {
 
@@ -16,8 +18,8 @@ constexpr std::chrono::microseconds kGather{1'500};
 constexpr size_t kMostABatch = 64;
 
 // The statement that finds the users of the devices whose hashes `values` holds, and its values.
-std::string LookFor(std::vector<Value>& values) {
-    return "SELECT id_hash, user_id FROM devices WHERE " + OneOf("id_hash", values);
+std::string LookFor(Store::Engine engine, std::vector<Value>& values) {
+    return RowsByKey(engine, "devices.id_hash, devices.user_id", "devices", "id_hash", values);
 }
 
 // The user of each device found, by the device's hash.
@@ -99,7 +101,7 @@ bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
             for (const Pending& pending : batch) {
                 hashes.emplace_back(pending.deviceHash);
             }
-            const std::string look = LookFor(hashes);
+            const std::string look = LookFor(store.engine(), hashes);
             const auto known = Known(store.Select(look, hashes));
             Inserts inserts;
             for (Pending& pending : batch) {
@@ -132,7 +134,7 @@ bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
             try {
                 store.Transact([&](Transaction& transaction) {
                     std::vector<Value> hash = {pending.deviceHash};
-                    const std::string look = LookFor(hash);
+                    const std::string look = LookFor(store.engine(), hash);
                     const auto known = Known(transaction.Query(look, hash));
                     Inserts inserts;
                     pending.make(known.empty() ? nullptr : &known.begin()->second, inserts);

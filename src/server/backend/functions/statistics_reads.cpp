@@ -2,6 +2,8 @@
 
 #include <unordered_map>
 
+#include "server/backend/rows_by_key.h"
+
 namespace zidu::server {
 namespace {
 
@@ -38,7 +40,8 @@ void StatisticsReads::ReadAll(Store& store, std::vector<Pending>& batch) {
     std::exception_ptr error;
     try {
         const std::string sql =
-            "SELECT user_id, name, value FROM statistics WHERE " + OneOf("user_id", users);
+            RowsByKey(store.engine(), "statistics.user_id, statistics.name, statistics.value",
+                      "statistics", "user_id", users);
         for (const Row& row : store.Select(sql, users)) {
             read[row.Text(0)][row.Text(1)] = row.Int(2);
         }
