@@ -131,6 +131,54 @@ TEST_F(RefereeTest, EachCardIsTheDueSeatsAndFollowsSuit) {
     EXPECT_THAT(Write({{"17", "15"}}), Optional(HasSubstr("led suit")));
 }
 
+// The turn written may be any seat that was due in its frame, which may hold the card that moved
+// the turn on; after a trick it is the taker's.
+TEST_F(RefereeTest, TheTurnGoesToTheSeatDue) {
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    EXPECT_THAT(Write({{"25", "2"}}), Optional(HasSubstr("seat 1 was to play")));
+    EXPECT_EQ(Write({{"25", "2"}, {"16", "13"}}), std::nullopt);
+    EXPECT_THAT(Write({{"25", "3"}}), Optional(HasSubstr("seat 2 was to play")));
+    for (const auto& [slot, card] : {std::pair{"17", "14"}, {"18", "27"}, {"19", "40"}}) {
+        ASSERT_EQ(Write({{slot, card}}), std::nullopt);
+    }
+    EXPECT_THAT(Write({{"25", "1"}}), Optional(HasSubstr("seat 2 was to play")));
+    EXPECT_EQ(Write({{"25", "2"}}), std::nullopt);
+}
+
+// The first hakem is the one drawn at the start; the hand's counts and the next hakem follow from
+// its cards: seat 2 swept the hakem's team, and so becomes hakem.
+TEST_F(RefereeTest, TheHakemAndTheCountsFollowTheDrawAndTheHand) {
+    ASSERT_EQ(Write({{"1", "true"}, {"4", "3"}}), std::nullopt);
+    ASSERT_EQ(Write({{"10", List(CardsFrom(1, kDeck))}}), std::nullopt);
+    EXPECT_THAT(Write({{"5", "1"}, {"7", "true"}}),
+                Optional(HasSubstr("seat 1 was made hakem where the rules make it seat 3")));
+
+    table.emplace(1);
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    SweepTheHand();
+    const struct {
+        std::string_view key;
+        std::string_view value;
+        std::string_view fault;  // none when empty
+    } writes[]{
+        {"35", "7", ""}, {"35", "6", "the hand's tricks"},
+        {"34", "1", ""}, {"34", "0", "the hands were written"},
+        {"4", "2", ""},  {"4", "1", "the rules give seat 2"},
+    };
+    for (const auto& [key, value, fault] : writes) {
+        const auto found = Write({{std::string(key), std::string(value)}});
+        if (fault.empty()) {
+            EXPECT_EQ(found, std::nullopt) << key << " " << value;
+        } else {
+            EXPECT_THAT(found, Optional(HasSubstr(std::string(fault)))) << key << " " << value;
+        }
+    }
+}
+
 // A restored table must be the room's as it was, and the hand in it is judged on from where it
 // stood.
 TEST_F(RefereeTest, ARestoredTableIsTheRoomsAsItWasAndIsJudgedOn) {

@@ -31,7 +31,7 @@ public:
     };
 
 private:
-    static const Rule kRules[9];
+    static const Rule kRules[13];
 
     struct Play {
         int seat;
@@ -44,16 +44,27 @@ private:
     std::optional<std::string> Restore(const PropertyTable& writes);
     std::optional<std::string> Start(int, const std::string& value);
     std::optional<std::string> NameHakem(int, const std::string& value);
+    std::optional<std::string> NameNextHakem(int, const std::string& value);
     std::optional<std::string> AskForTrump(int, const std::string& value);
     std::optional<std::string> NameTrump(int, const std::string& value);
     std::optional<std::string> PlayCard(int seat, const std::string& value);
+    std::optional<std::string> GiveTurn(int, const std::string& value);
     std::optional<std::string> GiveTrick(int seat, const std::string& value);
     std::optional<std::string> CountTricks(int team, const std::string& value);
+    std::optional<std::string> CountHandTricks(int, const std::string& value);
+    std::optional<std::string> CountHands(int, const std::string& value);
     std::optional<std::string> CountPoints(int team, const std::string& value);
     std::optional<std::string> NameWinner(int, const std::string& value);
     // The draws are read from the table as a frame leaves it, since a frame writes one whole.
     std::optional<std::string> SeeDraws();
+    // The turn written in this frame must be a seat that was due at some moment of it, since the
+    // frame may hold the card that moved the turn on.
+    std::optional<std::string> SeeTurn() const;
     void Take(Play play);
+    // Who plays next, once the cards are dealt.
+    int Due() const;
+    // Who is hakem in the hand after the decided one.
+    int HakemAfterHand() const;
 
     std::string At(int key) const;
     std::vector<int> CardsAt(int key) const;
@@ -68,7 +79,7 @@ private:
     // The current hand.
     int hands_ = 0;  // begun in this match
     int hakem_ = 0;
-    int expectedHakem_ = 0;  // 0 for the first hand
+    int expectedHakem_ = 0;  // 0 until the first hand's is drawn
     bool asked_ = false;     // the hakem was told to name the trump
     bool drawn_ = false;
     std::vector<int> five_;
@@ -80,6 +91,10 @@ private:
     int taker_ = 0;  // of the last trick, until its cards are handed over
     std::array<int, 3> tricks_{};
     int handWinner_ = 0;
+
+    // The current frame.
+    std::optional<std::string> turn_;  // as written in it
+    std::vector<int> due_;             // the seats due to play in it, in turn
 };
 
 }  // namespace zidu::sim::referee
