@@ -31,10 +31,12 @@ std::vector<int> CardsFrom(int first, int count) {
 // the spades, seat 3 the diamonds and seat 4 the clubs.
 class RefereeTest : public testing::Test {
 protected:
-    std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes) {
+    // By a member whom the room does not name, unless `writer` does.
+    std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes,
+                                     Seconds time = {}, std::string_view writer = {}) {
         const PropertyTable& frame = frames.emplace_back(writes);
         room.Merge(frame);
-        return table->Take(frame);
+        return table->Take(frame, time, writer);
     }
 
     // The whole room written again, as a restored match writes it, with `changes` in it.
@@ -175,6 +177,44 @@ TEST_F(RefereeTest, TheHakemAndTheCountsFollowTheDrawAndTheHand) {
             EXPECT_EQ(found, std::nullopt) << key << " " << value;
         } else {
             EXPECT_THAT(found, Optional(HasSubstr(std::string(fault)))) << key << " " << value;
+        }
+    }
+}
+
+// Seat 1 is u1's, and its time to name the trump, or to play, begins at 10 s; u2 may move for it
+// only while a bot has the seat, or once that time is out.
+TEST_F(RefereeTest, AnotherMovesForASeatOnlyForItsBotOrOnceItsTimeIsOut) {
+    const struct {
+        std::string_view writer;
+        Seconds into;  // the seat's time
+        std::string_view bots;
+        bool allowed;
+    } cases[]{
+        {"u1", 2s, "0,0,0,0", true},
+        {"u2", 2s, "0,0,0,0", false},
+        {"u2", 2s, "1,0,0,0", true},
+        {"u2", 17s, "0,0,0,0", true},
+    };
+    for (const auto& each : cases) {
+        for (const bool trump : {true, false}) {
+            table.emplace(1);
+            Start();
+            ASSERT_EQ(Write({{"2", "u1*u3"}, {"3", "u2*u4"}, {"38", std::string(each.bots)}}),
+                      std::nullopt);
+            Draw();
+            if (!trump) {
+                NameTrumpAndDeal();
+            }
+            ASSERT_EQ(Write({{trump ? "8" : "26", "100.000"}}, 10s, "u2"), std::nullopt);
+            const auto found =
+                trump ? Write({{"7", "false"}, {"6", "0"}}, 10s + each.into, each.writer)
+                      : Write({{"16", "1"}}, 10.5s + each.into, each.writer);
+            if (each.allowed) {
+                EXPECT_EQ(found, std::nullopt) << each.writer << " " << each.bots;
+            } else {
+                EXPECT_THAT(found, Optional(HasSubstr("for seat 1, whose member u1 still had")))
+                    << each.writer << " " << each.bots;
+            }
         }
     }
 }

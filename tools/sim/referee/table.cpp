@@ -11,20 +11,32 @@ namespace {
 
 // The numbered keys of a match, as every client writes them.
 constexpr int kStart = 1;
+constexpr int kFirstTeam = 2;
+constexpr int kSecondTeam = 3;
 constexpr int kNextHakem = 4;
 constexpr int kHakem = 5;
 constexpr int kTrump = 6;
 constexpr int kMustNameTrump = 7;
+constexpr int kTrumpTime = 8;
 constexpr int kDeckKey = 10;
 constexpr int kFirstHand = 11;
 constexpr int kFirstSlot = 16;
 constexpr int kFirstWonPile = 20;
 constexpr int kTurn = 25;
+constexpr int kTurnTime = 26;
 constexpr int kFirstTricks = 30;
 constexpr int kFirstPoints = 32;
 constexpr int kHands = 34;
 constexpr int kHandTricks = 35;
+constexpr int kBotSeats = 38;
 constexpr int kWinner = 124;
+
+// A seat's own member has this long to move, from the beginning of its time, which a turn's write
+// puts at least half a second ahead. The room takes writes a little sooner or later than their
+// writers' clocks say.
+constexpr Seconds kTimeToMove = 17s;
+constexpr Seconds kLeastWaitForTurn = 0.5s;
+constexpr Seconds kClockSlack = 1s;
 
 }  // namespace
 
@@ -33,10 +45,12 @@ const Table::Rule Table::kRules[]{
     {kNextHakem, kNextHakem, &Table::NameNextHakem},
     {kHakem, kHakem, &Table::NameHakem},
     {kMustNameTrump, kMustNameTrump, &Table::AskForTrump},
+    {kTrumpTime, kTrumpTime, &Table::StartTrumpTime},
     {kTrump, kTrump, &Table::NameTrump},
     {kFirstSlot, kFirstSlot + kSeats - 1, &Table::PlayCard},
     {kFirstWonPile, kFirstWonPile + kSeats - 1, &Table::GiveTrick},
     {kTurn, kTurn, &Table::GiveTurn},
+    {kTurnTime, kTurnTime, &Table::StartTurnTime},
     {kFirstTricks, kFirstTricks + 1, &Table::CountTricks},
     {kFirstPoints, kFirstPoints + 1, &Table::CountPoints},
     {kHands, kHands, &Table::CountHands},
@@ -63,10 +77,24 @@ bool IsFullDeck(const std::string& text) {
 
 int Opponents(int team) { return 3 - team; }
 
+// In a list of marks by seat, "0,1,0,0", where 1 is a bot.
+bool MarksBot(std::string_view marks, int seat) {
+    for (int each = 1; each < seat && !marks.empty(); ++each) {
+        const size_t comma = marks.find(',');
+        marks = comma == std::string_view::npos ? "" : marks.substr(comma + 1);
+    }
+    return !marks.empty() && marks.substr(0, marks.find(',')) != "0";
+}
+
 }  // namespace
 
-std::optional<std::string> Table::Take(const PropertyTable& writes) {
+std::optional<std::string> Table::Take(const PropertyTable& writes, Seconds time,
+                                       std::string_view writer) {
     before_ = room_;
+    now_ = time;
+    writer_ = writer;
+    const PropertyValue* bots = writes.Find(std::to_string(kBotSeats));
+    bots_ = bots != nullptr ? TextOf(*bots) : At(kBotSeats);
     turn_.reset();
     due_.clear();
     if (const PropertyValue* start = writes.Find(std::to_string(kStart));
@@ -215,6 +243,37 @@ std::optional<std::string> Table::AskForTrump(int, const std::string& value) {
     return std::nullopt;
 }
 
+std::optional<std::string> Table::StartTrumpTime(int, const std::string&) {
+    trumpAsked_ = now_;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::StartTurnTime(int, const std::string&) {
+    turnWritten_ = now_;
+    return std::nullopt;
+}
+
+// Seats go by team: "seat 1*seat 3" and "seat 2*seat 4".
+std::string Table::UserAt(int seat) const {
+    const std::string team = At(TeamOf(seat) == 1 ? kFirstTeam : kSecondTeam);
+    const size_t star = team.find('*');
+    if (star == std::string::npos) {
+        return "";
+    }
+    return seat <= 2 ? team.substr(0, star) : team.substr(star + 1);
+}
+
+std::optional<std::string> Table::MayMoveFor(int seat, Seconds began, std::string_view move) const {
+    const std::string user = UserAt(seat);
+    if (writer_.empty() || user.empty() || writer_ == user || MarksBot(bots_, seat) ||
+        MarksBot(before_.contains(kBotSeats) ? before_.at(kBotSeats) : "", seat) ||
+        now_ - began >= kTimeToMove - kClockSlack) {
+        return std::nullopt;
+    }
+    return fmt::format("{} {} for seat {}, whose member {} still had its time: {:.2f} s of {:.0f}",
+                       writer_, move, seat, user, (now_ - began).count(), kTimeToMove.count());
+}
+
 std::optional<std::string> Table::NameTrump(int, const std::string& value) {
     if (value.empty()) {
         return dealt_ && handWinner_ == 0
@@ -236,6 +295,9 @@ std::optional<std::string> Table::NameTrump(int, const std::string& value) {
     }
     if (!asked_) {
         return "the trump was named while nobody had to name it";
+    }
+    if (auto fault = MayMoveFor(hakem_, trumpAsked_, "named the trump")) {
+        return fault;
     }
     trump_ = SuitOfTrump(*trump);
     return std::nullopt;
@@ -265,6 +327,10 @@ std::optional<std::string> Table::PlayCard(int seat, const std::string& value) {
     const int led = trick_.empty() ? -1 : SuitOf(trick_.front().card);
     if (!MayPlay(held_[seat], card, led)) {
         return fmt::format("seat {} played {} while holding the led suit", seat, card);
+    }
+    if (auto fault =
+            MayMoveFor(seat, turnWritten_ + kLeastWaitForTurn, fmt::format("played {}", card))) {
+        return fault;
     }
     Take({seat, card});
     return std::nullopt;
