@@ -150,7 +150,7 @@ TEST_F(RefereeTest, TheTurnGoesToTheSeatDue) {
 }
 
 // The first hakem is the one drawn at the start; the hand's counts and the next hakem follow from
-// its cards: seat 2 swept the hakem's team, and so becomes hakem.
+// its cards: seat 2 swept the hakem's team, and so becomes hakem. That hand decided the match.
 TEST_F(RefereeTest, TheHakemAndTheCountsFollowTheDrawAndTheHand) {
     ASSERT_EQ(Write({{"1", "true"}, {"4", "3"}}), std::nullopt);
     ASSERT_EQ(Write({{"10", List(CardsFrom(1, kDeck))}}), std::nullopt);
@@ -162,14 +162,19 @@ TEST_F(RefereeTest, TheHakemAndTheCountsFollowTheDrawAndTheHand) {
     Draw();
     NameTrumpAndDeal();
     SweepTheHand();
+    const std::string deck = List(CardsFrom(1, kDeck));
     const struct {
         std::string_view key;
         std::string_view value;
         std::string_view fault;  // none when empty
     } writes[]{
-        {"35", "7", ""}, {"35", "6", "the hand's tricks"},
-        {"34", "1", ""}, {"34", "0", "the hands were written"},
-        {"4", "2", ""},  {"4", "1", "the rules give seat 2"},
+        {"35", "7", ""},
+        {"35", "6", "the hand's tricks"},
+        {"34", "1", ""},
+        {"34", "0", "the hands were written"},
+        {"4", "2", ""},
+        {"4", "1", "the rules give seat 2"},
+        {"10", deck, "after the match was decided"},
     };
     for (const auto& [key, value, fault] : writes) {
         const auto found = Write({{std::string(key), std::string(value)}});

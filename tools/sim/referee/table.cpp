@@ -106,6 +106,9 @@ std::optional<std::string> Table::Take(const PropertyTable& writes, Seconds time
         if (!At(kTrump).empty() && dealt_ && handWinner_ == 0) {
             return "a new deck was laid while a hand was in play";
         }
+        if (IsDecided()) {
+            return "a new deck was laid after the match was decided";
+        }
         BeginHand();
     }
     if (dealt_) {
