@@ -34,8 +34,8 @@ Sitting::Sitting(const Options& options, std::uint64_t seed, Trace& trace)
         network_.emplace(simulation_);
         network_->roundTrip = std::chrono::milliseconds(options.latencyMs);
         network_->jitter = options.faults ? kJitter : 0s;
-        network_->service.onWrite = [this](const auto& room, const auto& writes) {
-            Record(room.name(), writes);
+        network_->service.onWrite = [this](const auto& room, auto writer, const auto& writes) {
+            Record(room.name(), writes, writer);
         };
     }
     if (!options.backend.empty()) {
@@ -214,9 +214,10 @@ void Sitting::Judge() {
     }
 }
 
-void Sitting::Record(const std::string& room, const PropertyTable& writes) {
+void Sitting::Record(const std::string& room, const PropertyTable& writes,
+                     std::string_view writer) {
     lastWrite_ = Elapsed();
-    referee_.Record(room, Elapsed() - matchBegan_, writes);
+    referee_.Record(room, Elapsed() - matchBegan_, writes, writer);
     roomStarted_ |= writes.Find(RoomPropertiesKeys::StartGame.text()) != nullptr;
     trace_.Record(Elapsed() - matchBegan_, writes);
 }

@@ -36,7 +36,8 @@ private:
     void RunMatch();
     void NotePresence();
     void Judge();
-    void Record(const std::string& room, const PropertyTable& writes);
+    // The writer is a user id, unknown where the rooms are another process's or the device's own.
+    void Record(const std::string& room, const PropertyTable& writes, std::string_view writer = {});
     void SaveScreens(const std::filesystem::path& folder);
 
     const Options& options_;

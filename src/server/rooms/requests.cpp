@@ -224,7 +224,7 @@ RoomService::Refusal RoomService::Handle(Peer& peer, wire::SetRoom& write) {
         std::ranges::any_of(room.options().matchmakingKeys,
                             [&](const std::string& key) { return write.properties.Find(key); });
     if (onWrite) {
-        onWrite(room, write.properties);
+        onWrite(room, peer.userId, write.properties);
     }
     // The changes go on in the room's broadcast.
     room.SetProperties(std::move(write.properties), *bytes);

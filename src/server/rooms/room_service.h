@@ -49,8 +49,9 @@ public:
     size_t ConnectionCount() const { return peers_.size(); }
     size_t RoomCount() const { return rooms_.size(); }
 
-    // Hears every write to a room's table as it is applied, in their order.
-    std::function<void(const Room&, const PropertyTable& changes)> onWrite;
+    // Hears every write to a room's table as it is applied, in their order, with the user id of
+    // the member who wrote it.
+    std::function<void(const Room&, std::string_view writer, const PropertyTable& changes)> onWrite;
 
 private:
     // Why a request has no effect; none when it was done.

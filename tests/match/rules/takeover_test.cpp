@@ -21,9 +21,8 @@ protected:
 
     void Begin(Seconds roundTrip) {
         network.roundTrip = roundTrip;
-        network.service.onWrite = [this](const server::Room&, const PropertyTable& changes) {
-            room.Merge(changes);
-        };
+        network.service.onWrite = [this](const server::Room&, std::string_view,
+                                         const PropertyTable& changes) { room.Merge(changes); };
         network.Plug(heir);
         for (Client* client : {&player, &heir}) {
             client->Launch();
@@ -80,7 +79,8 @@ TEST_F(TakeoverTest, TheWinnerComesWithThePointsThatDecideTheMatch) {
     Begin(0s);
     std::optional<Seconds> decided;
     std::optional<Seconds> won;
-    network.service.onWrite = [&](const server::Room&, const PropertyTable& changes) {
+    network.service.onWrite = [&](const server::Room&, std::string_view,
+                                  const PropertyTable& changes) {
         room.Merge(changes);
         const auto reached = [&](RoomKey key) {
             return ParseNumber(TextAt(room, key), kTarget, kMaxHandPoints).has_value();

@@ -31,10 +31,12 @@ std::vector<int> CardsFrom(int first, int count) {
 // the spades, seat 3 the diamonds and seat 4 the clubs.
 class RefereeTest : public testing::Test {
 protected:
-    std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes) {
+    // By a member whom the room does not name, unless `writer` does.
+    std::optional<std::string> Write(std::initializer_list<PropertyTable::Entry> writes,
+                                     Seconds time = {}, std::string_view writer = {}) {
         const PropertyTable& frame = frames.emplace_back(writes);
         room.Merge(frame);
-        return table->Take(frame);
+        return table->Take(frame, time, writer);
     }
 
     // The whole room written again, as a restored match writes it, with `changes` in it.
@@ -129,6 +131,97 @@ TEST_F(RefereeTest, EachCardIsTheDueSeatsAndFollowsSuit) {
               std::nullopt);
     ASSERT_EQ(Write({{"16", "2"}}), std::nullopt);
     EXPECT_THAT(Write({{"17", "15"}}), Optional(HasSubstr("led suit")));
+}
+
+// The turn written may be any seat that was due in its frame, which may hold the card that moved
+// the turn on; after a trick it is the taker's.
+TEST_F(RefereeTest, TheTurnGoesToTheSeatDue) {
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    EXPECT_THAT(Write({{"25", "2"}}), Optional(HasSubstr("seat 1 was to play")));
+    EXPECT_EQ(Write({{"25", "2"}, {"16", "13"}}), std::nullopt);
+    EXPECT_THAT(Write({{"25", "3"}}), Optional(HasSubstr("seat 2 was to play")));
+    for (const auto& [slot, card] : {std::pair{"17", "14"}, {"18", "27"}, {"19", "40"}}) {
+        ASSERT_EQ(Write({{slot, card}}), std::nullopt);
+    }
+    EXPECT_THAT(Write({{"25", "1"}}), Optional(HasSubstr("seat 2 was to play")));
+    EXPECT_EQ(Write({{"25", "2"}}), std::nullopt);
+}
+
+// The first hakem is the one drawn at the start; the hand's counts and the next hakem follow from
+// its cards: seat 2 swept the hakem's team, and so becomes hakem. That hand decided the match.
+TEST_F(RefereeTest, TheHakemAndTheCountsFollowTheDrawAndTheHand) {
+    ASSERT_EQ(Write({{"1", "true"}, {"4", "3"}}), std::nullopt);
+    ASSERT_EQ(Write({{"10", List(CardsFrom(1, kDeck))}}), std::nullopt);
+    EXPECT_THAT(Write({{"5", "1"}, {"7", "true"}}),
+                Optional(HasSubstr("seat 1 was made hakem where the rules make it seat 3")));
+
+    table.emplace(1);
+    Start();
+    Draw();
+    NameTrumpAndDeal();
+    SweepTheHand();
+    const std::string deck = List(CardsFrom(1, kDeck));
+    const struct {
+        std::string_view key;
+        std::string_view value;
+        std::string_view fault;  // none when empty
+    } writes[]{
+        {"35", "7", ""},
+        {"35", "6", "the hand's tricks"},
+        {"34", "1", ""},
+        {"34", "0", "the hands were written"},
+        {"4", "2", ""},
+        {"4", "1", "the rules give seat 2"},
+        {"10", deck, "after the match was decided"},
+    };
+    for (const auto& [key, value, fault] : writes) {
+        const auto found = Write({{std::string(key), std::string(value)}});
+        if (fault.empty()) {
+            EXPECT_EQ(found, std::nullopt) << key << " " << value;
+        } else {
+            EXPECT_THAT(found, Optional(HasSubstr(std::string(fault)))) << key << " " << value;
+        }
+    }
+}
+
+// Seat 1 is u1's, and its time to name the trump, or to play, begins at 10 s; u2 may move for it
+// only while a bot has the seat, or once that time is out.
+TEST_F(RefereeTest, AnotherMovesForASeatOnlyForItsBotOrOnceItsTimeIsOut) {
+    const struct {
+        std::string_view writer;
+        Seconds into;  // the seat's time
+        std::string_view bots;
+        bool allowed;
+    } cases[]{
+        {"u1", 2s, "0,0,0,0", true},
+        {"u2", 2s, "0,0,0,0", false},
+        {"u2", 2s, "1,0,0,0", true},
+        {"u2", 17s, "0,0,0,0", true},
+    };
+    for (const auto& each : cases) {
+        for (const bool trump : {true, false}) {
+            table.emplace(1);
+            Start();
+            ASSERT_EQ(Write({{"2", "u1*u3"}, {"3", "u2*u4"}, {"38", std::string(each.bots)}}),
+                      std::nullopt);
+            Draw();
+            if (!trump) {
+                NameTrumpAndDeal();
+            }
+            ASSERT_EQ(Write({{trump ? "8" : "26", "100.000"}}, 10s, "u2"), std::nullopt);
+            const auto found =
+                trump ? Write({{"7", "false"}, {"6", "0"}}, 10s + each.into, each.writer)
+                      : Write({{"16", "1"}}, 10.5s + each.into, each.writer);
+            if (each.allowed) {
+                EXPECT_EQ(found, std::nullopt) << each.writer << " " << each.bots;
+            } else {
+                EXPECT_THAT(found, Optional(HasSubstr("for seat 1, whose member u1 still had")))
+                    << each.writer << " " << each.bots;
+            }
+        }
+    }
 }
 
 // A restored table must be the room's as it was, and the hand in it is judged on from where it

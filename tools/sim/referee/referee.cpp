@@ -14,12 +14,13 @@ Referee::Watched& Referee::Watch(const std::string& room) {
     return rooms_.try_emplace(room, Watched{referee::Table(target_), {}, {}}).first->second;
 }
 
-void Referee::Record(const std::string& room, Seconds time, const PropertyTable& writes) {
+void Referee::Record(const std::string& room, Seconds time, const PropertyTable& writes,
+                     std::string_view writer) {
     if (fault_) {
         return;
     }
     Watched& watched = Watch(room);
-    if (auto fault = watched.table.Take(writes)) {
+    if (auto fault = watched.table.Take(writes, time, writer)) {
         fault_ = fmt::format("at {:.2f} s, {}", time.count(), *fault);
     }
     SeeWitness(watched, time);

@@ -26,9 +26,10 @@ class Referee {
 public:
     // `target` is the hand points that win the match.
     void BeginMatch(int target);
-    // One frame's writes to a room, in the order in which the room took them. `time` is for the
-    // report.
-    void Record(const std::string& room, Seconds time, const PropertyTable& writes);
+    // One frame's writes to a room, in the order in which the room took them, by the member whose
+    // user id is `writer`, when known. `time` counts from the beginning of the match.
+    void Record(const std::string& room, Seconds time, const PropertyTable& writes,
+                std::string_view writer = {});
     // A client's presence from `time` on.
     void Attend(int client, const Presence& presence, Seconds time);
     // Once the match is over. A decided match must have had its winner written, whoever was left in

@@ -11,28 +11,50 @@ namespace {
 
 // The numbered keys of a match, as every client writes them.
 constexpr int kStart = 1;
+constexpr int kFirstTeam = 2;
+constexpr int kSecondTeam = 3;
+constexpr int kNextHakem = 4;
 constexpr int kHakem = 5;
 constexpr int kTrump = 6;
 constexpr int kMustNameTrump = 7;
+constexpr int kTrumpTime = 8;
 constexpr int kDeckKey = 10;
 constexpr int kFirstHand = 11;
 constexpr int kFirstSlot = 16;
 constexpr int kFirstWonPile = 20;
+constexpr int kTurn = 25;
+constexpr int kTurnTime = 26;
 constexpr int kFirstTricks = 30;
 constexpr int kFirstPoints = 32;
+constexpr int kHands = 34;
+constexpr int kHandTricks = 35;
+constexpr int kBotSeats = 38;
 constexpr int kWinner = 124;
+
+// A seat's own member has this long to move, from the beginning of its time, which a turn's write
+// puts at least half a second ahead. The room takes writes a little sooner or later than their
+// writers' clocks say.
+constexpr Seconds kTimeToMove = 17s;
+constexpr Seconds kLeastWaitForTurn = 0.5s;
+constexpr Seconds kClockSlack = 1s;
 
 }  // namespace
 
 const Table::Rule Table::kRules[]{
     {kStart, kStart, &Table::Start},
+    {kNextHakem, kNextHakem, &Table::NameNextHakem},
     {kHakem, kHakem, &Table::NameHakem},
     {kMustNameTrump, kMustNameTrump, &Table::AskForTrump},
+    {kTrumpTime, kTrumpTime, &Table::StartTrumpTime},
     {kTrump, kTrump, &Table::NameTrump},
     {kFirstSlot, kFirstSlot + kSeats - 1, &Table::PlayCard},
     {kFirstWonPile, kFirstWonPile + kSeats - 1, &Table::GiveTrick},
+    {kTurn, kTurn, &Table::GiveTurn},
+    {kTurnTime, kTurnTime, &Table::StartTurnTime},
     {kFirstTricks, kFirstTricks + 1, &Table::CountTricks},
     {kFirstPoints, kFirstPoints + 1, &Table::CountPoints},
+    {kHands, kHands, &Table::CountHands},
+    {kHandTricks, kHandTricks, &Table::CountHandTricks},
     {kWinner, kWinner, &Table::NameWinner},
 };
 
@@ -55,10 +77,26 @@ bool IsFullDeck(const std::string& text) {
 
 int Opponents(int team) { return 3 - team; }
 
+// In a list of marks by seat, "0,1,0,0", where 1 is a bot.
+bool MarksBot(std::string_view marks, int seat) {
+    for (int each = 1; each < seat && !marks.empty(); ++each) {
+        const size_t comma = marks.find(',');
+        marks = comma == std::string_view::npos ? "" : marks.substr(comma + 1);
+    }
+    return !marks.empty() && marks.substr(0, marks.find(',')) != "0";
+}
+
 }  // namespace
 
-std::optional<std::string> Table::Take(const PropertyTable& writes) {
+std::optional<std::string> Table::Take(const PropertyTable& writes, Seconds time,
+                                       std::string_view writer) {
     before_ = room_;
+    now_ = time;
+    writer_ = writer;
+    const PropertyValue* bots = writes.Find(std::to_string(kBotSeats));
+    bots_ = bots != nullptr ? TextOf(*bots) : At(kBotSeats);
+    turn_.reset();
+    due_.clear();
     if (const PropertyValue* start = writes.Find(std::to_string(kStart));
         started_ && start != nullptr && TextOf(*start) == "true") {
         return Restore(writes);
@@ -68,7 +106,13 @@ std::optional<std::string> Table::Take(const PropertyTable& writes) {
         if (!At(kTrump).empty() && dealt_ && handWinner_ == 0) {
             return "a new deck was laid while a hand was in play";
         }
+        if (IsDecided()) {
+            return "a new deck was laid after the match was decided";
+        }
         BeginHand();
+    }
+    if (dealt_) {
+        due_.push_back(Due());
     }
     for (const auto& [key, value] : writes) {
         const auto number = KeyNumber(key);
@@ -87,7 +131,11 @@ std::optional<std::string> Table::Take(const PropertyTable& writes) {
             return fault;
         }
     }
-    return started_ ? SeeDraws() : std::nullopt;
+    if (!started_) {
+        return std::nullopt;
+    }
+    auto fault = SeeDraws();
+    return fault ? fault : SeeTurn();
 }
 
 std::optional<std::string> Table::Restore(const PropertyTable& writes) {
@@ -127,9 +175,13 @@ bool Table::IsDecided() const {
     return started_ && (points_[1] >= target_ || points_[2] >= target_);
 }
 
+int Table::HakemAfterHand() const {
+    return TeamOf(hakem_) == handWinner_ ? hakem_ : SeatAfter(hakem_);
+}
+
 void Table::BeginHand() {
     if (handWinner_ != 0) {
-        expectedHakem_ = TeamOf(hakem_) == handWinner_ ? hakem_ : SeatAfter(hakem_);
+        expectedHakem_ = HakemAfterHand();
     }
     hands_ += handWinner_ != 0 ? 1 : 0;
     hakem_ = 0;
@@ -163,16 +215,66 @@ std::optional<std::string> Table::NameHakem(int, const std::string& value) {
                            hakem_);
     }
     if (expectedHakem_ != 0 && *seat != expectedHakem_) {
-        return fmt::format("seat {} was made hakem where the last hand makes it seat {}", *seat,
+        return fmt::format("seat {} was made hakem where the rules make it seat {}", *seat,
                            expectedHakem_);
     }
     hakem_ = *seat;
     return std::nullopt;
 }
 
+// The first is drawn at the start; each after that follows from the hand before.
+std::optional<std::string> Table::NameNextHakem(int, const std::string& value) {
+    const auto seat = NumberIn(value);
+    if (value.empty()) {
+        return std::nullopt;
+    }
+    if (!seat || *seat < 1 || *seat > kSeats) {
+        return fmt::format("\"{}\" was written as the next hakem", value);
+    }
+    const int due = handWinner_ != 0 ? HakemAfterHand() : std::max(expectedHakem_, hakem_);
+    if (due == 0) {
+        expectedHakem_ = *seat;
+    } else if (*seat != due) {
+        return fmt::format("seat {} was written as the next hakem where the rules give seat {}",
+                           *seat, due);
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Table::AskForTrump(int, const std::string& value) {
     asked_ |= value == "true" && hakem_ != 0;
     return std::nullopt;
+}
+
+std::optional<std::string> Table::StartTrumpTime(int, const std::string&) {
+    trumpAsked_ = now_;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::StartTurnTime(int, const std::string&) {
+    turnWritten_ = now_;
+    return std::nullopt;
+}
+
+// Seats go by team: "seat 1*seat 3" and "seat 2*seat 4".
+std::string Table::UserAt(int seat) const {
+    const std::string team = At(TeamOf(seat) == 1 ? kFirstTeam : kSecondTeam);
+    const size_t star = team.find('*');
+    if (star == std::string::npos) {
+        return "";
+    }
+    return seat <= 2 ? team.substr(0, star) : team.substr(star + 1);
+}
+
+std::optional<std::string> Table::MayMoveFor(int seat, Seconds began, std::string_view move) const {
+    const std::string user = UserAt(seat);
+    if (writer_.empty() || user.empty() || writer_ == user || MarksBot(bots_, seat) ||
+        MarksBot(before_.contains(kBotSeats) ? before_.at(kBotSeats) : "", seat) ||
+        now_ - began >= kTimeToMove - kClockSlack) {
+        return std::nullopt;
+    }
+    return fmt::format("{} {} for seat {}, whose member {} still had its time: {:.2f} s of {:.0f}",
+                       writer_, move, seat, user, (now_ - began).count(), kTimeToMove.count());
 }
 
 std::optional<std::string> Table::NameTrump(int, const std::string& value) {
@@ -197,6 +299,9 @@ std::optional<std::string> Table::NameTrump(int, const std::string& value) {
     if (!asked_) {
         return "the trump was named while nobody had to name it";
     }
+    if (auto fault = MayMoveFor(hakem_, trumpAsked_, "named the trump")) {
+        return fault;
+    }
     trump_ = SuitOfTrump(*trump);
     return std::nullopt;
 }
@@ -216,8 +321,7 @@ std::optional<std::string> Table::PlayCard(int seat, const std::string& value) {
     if (handWinner_ != 0) {
         return fmt::format("seat {} played {} after the hand was decided", seat, card);
     }
-    const int due = trick_.empty() ? leader_ : SeatAfter(trick_.back().seat);
-    if (seat != due) {
+    if (const int due = Due(); seat != due) {
         return fmt::format("seat {} played {} where seat {} was to play", seat, card, due);
     }
     if (std::ranges::count(held_[seat], card) == 0) {
@@ -227,7 +331,30 @@ std::optional<std::string> Table::PlayCard(int seat, const std::string& value) {
     if (!MayPlay(held_[seat], card, led)) {
         return fmt::format("seat {} played {} while holding the led suit", seat, card);
     }
+    if (auto fault =
+            MayMoveFor(seat, turnWritten_ + kLeastWaitForTurn, fmt::format("played {}", card))) {
+        return fault;
+    }
     Take({seat, card});
+    return std::nullopt;
+}
+
+int Table::Due() const { return trick_.empty() ? leader_ : SeatAfter(trick_.back().seat); }
+
+std::optional<std::string> Table::GiveTurn(int, const std::string& value) {
+    turn_ = value;
+    return std::nullopt;
+}
+
+std::optional<std::string> Table::SeeTurn() const {
+    if (!dealt_ || !turn_ || turn_->empty()) {
+        return std::nullopt;
+    }
+    const auto seat = NumberIn(*turn_);
+    if (!seat || std::ranges::count(due_, *seat) == 0) {
+        return fmt::format("the turn was given to seat \"{}\" where seat {} was to play", *turn_,
+                           due_.back());
+    }
     return std::nullopt;
 }
 
@@ -235,6 +362,7 @@ void Table::Take(Play play) {
     std::erase(held_[play.seat], play.card);
     trick_.push_back(play);
     if (std::ssize(trick_) < kSeats) {
+        due_.push_back(Due());
         return;
     }
     std::vector<int> cards;
@@ -247,6 +375,7 @@ void Table::Take(Play play) {
         points_[team] =
             PointsAfterHand(points_[team], tricks_[Opponents(team)], TeamOf(hakem_) != team);
     }
+    due_.push_back(Due());
 }
 
 std::optional<std::string> Table::GiveTrick(int seat, const std::string& value) {
@@ -271,6 +400,23 @@ std::optional<std::string> Table::CountTricks(int team, const std::string& value
     }
     return fmt::format("team {}'s tricks were written as \"{}\" where the cards give {}", team,
                        value, tricks_[team]);
+}
+
+std::optional<std::string> Table::CountHandTricks(int, const std::string& value) {
+    const int played = tricks_[1] + tricks_[2];
+    if (NumberIn(value) == played || (value == "0" && handWinner_ != 0)) {
+        return std::nullopt;
+    }
+    return fmt::format("the hand's tricks were written as \"{}\" where the cards give {}", value,
+                       played);
+}
+
+std::optional<std::string> Table::CountHands(int, const std::string& value) {
+    const int finished = hands_ + (handWinner_ != 0 ? 1 : 0);
+    if (NumberIn(value) == finished) {
+        return std::nullopt;
+    }
+    return fmt::format("the hands were written as \"{}\" where the cards give {}", value, finished);
 }
 
 std::optional<std::string> Table::CountPoints(int team, const std::string& value) {
@@ -331,6 +477,7 @@ std::optional<std::string> Table::SeeDraws() {
     }
     dealt_ = true;
     leader_ = hakem_;
+    due_.push_back(Due());
     return std::nullopt;
 }
 
