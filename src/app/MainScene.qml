@@ -178,7 +178,11 @@ Item {
     }
     ComingSoonView {}
     ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
-    ServerCheck {}
+    ServerCheckView { id: serverCheck }
+    LayerHost {
+        active: serverCheck.waiting
+        source: "Zidu/Match/flow/views/ServerCheck.qml"
+    }
     NoInternetView {}
     ViewHost { category: "Popup"; name: "NoInternet"; source: "Zidu/Match/flow/views/NoInternetNotice.qml" }
     ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }
