@@ -50,20 +50,22 @@ Item {
         MenuTile {
             objectName: "MainMenu.tilePass"
             share: 3
-            visible: tilePass.status.active
+            visible: tilePass.active
             tone: Theme.purple
             onClicked: Signals.Send(Signals.TilePassStart)
 
-            TilePassTile {
-                id: tilePass
-                anchors.fill: parent
+            TilePassButtonView { id: tilePass }
+            LayerHost {
+                active: tilePass.active
+                source: "Zidu/Progression/tile_pass/TilePassTile.qml"
+                properties: ({ status: tilePass })
             }
         }
         // Until a season of the pass runs, the statistics keep the row's second place; they are
         // always on the profile too.
         MenuTile {
             objectName: "MainMenu.statistics"
-            visible: !tilePass.status.active
+            visible: !tilePass.active
             icon: "icons/stats"
             text: qsTrId("statistics.title")
             onClicked: Signals.Send(Signals.ShowStatistics)
@@ -72,13 +74,13 @@ Item {
             objectName: "MainMenu.dailyGift"
             visible: giftStatus.active
             // Beside the tile pass's wide entry, the picture stands over its name.
-            icon: tilePass.status.active ? "" : "icons/gift"
-            text: tilePass.status.active ? "" : qsTrId("gift.title")
+            icon: tilePass.active ? "" : "icons/gift"
+            text: tilePass.active ? "" : qsTrId("gift.title")
             onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Column {
                 anchors.centerIn: parent
-                visible: tilePass.status.active
+                visible: tilePass.active
                 width: parent.width - 16
 
                 Art {
