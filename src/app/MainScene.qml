@@ -47,19 +47,13 @@ Item {
             Signals.Send(Signals.ShowOfflineMaps);
         }
 
-        MenuTile {
-            objectName: "MainMenu.tilePass"
-            share: 3
-            visible: tilePass.active
-            tone: Theme.purple
-            onClicked: Signals.Send(Signals.TilePassStart)
-
-            TilePassButtonView { id: tilePass }
-            LayerHost {
-                active: tilePass.active
-                source: "Zidu/Progression/tile_pass/TilePassTile.qml"
-                properties: ({ status: tilePass })
-            }
+        // Neither takes a place in the row.
+        TilePassButtonView { id: tilePass; visible: false }
+        LayerHost {
+            visible: false
+            active: tilePass.active
+            source: "Zidu/App/menu/TilePassMenuTile.qml"
+            properties: ({ status: tilePass })
         }
         // Until a season of the pass runs, the statistics keep the row's second place; they are
         // always on the profile too.

@@ -51,11 +51,6 @@ Item {
             badge.visible = true;
             badge.scale = 1;
         }
-        // A new season's entry comes back whole.
-        if (root.parent) {
-            root.parent.opacity = 1;
-            root.parent.scale = 1;
-        }
     }
     // The view outlives the entry, but not the scene's end.
     Component.onDestruction: {
