@@ -47,23 +47,19 @@ Item {
             Signals.Send(Signals.ShowOfflineMaps);
         }
 
-        MenuTile {
-            objectName: "MainMenu.tilePass"
-            share: 3
-            visible: tilePass.status.active
-            tone: Theme.purple
-            onClicked: Signals.Send(Signals.TilePassStart)
-
-            TilePassTile {
-                id: tilePass
-                anchors.fill: parent
-            }
+        // Neither takes a place in the row.
+        TilePassButtonView { id: tilePass; visible: false }
+        LayerHost {
+            visible: false
+            active: tilePass.active
+            source: "Zidu/App/menu/TilePassMenuTile.qml"
+            properties: ({ status: tilePass })
         }
         // Until a season of the pass runs, the statistics keep the row's second place; they are
         // always on the profile too.
         MenuTile {
             objectName: "MainMenu.statistics"
-            visible: !tilePass.status.active
+            visible: !tilePass.active
             icon: "icons/stats"
             text: qsTrId("statistics.title")
             onClicked: Signals.Send(Signals.ShowStatistics)
@@ -72,13 +68,13 @@ Item {
             objectName: "MainMenu.dailyGift"
             visible: giftStatus.active
             // Beside the tile pass's wide entry, the picture stands over its name.
-            icon: tilePass.status.active ? "" : "icons/gift"
-            text: tilePass.status.active ? "" : qsTrId("gift.title")
+            icon: tilePass.active ? "" : "icons/gift"
+            text: tilePass.active ? "" : qsTrId("gift.title")
             onClicked: Signals.Send(Signals.ShowCardDailyGift)
 
             Column {
                 anchors.centerIn: parent
-                visible: tilePass.status.active
+                visible: tilePass.active
                 width: parent.width - 16
 
                 Art {
@@ -178,7 +174,11 @@ Item {
     }
     ComingSoonView {}
     ViewHost { category: "Popup"; name: "ComingSoon"; source: "Zidu/Match/flow/views/ComingSoonNotice.qml" }
-    ServerCheck {}
+    ServerCheckView { id: serverCheck }
+    LayerHost {
+        active: serverCheck.waiting
+        source: "Zidu/Match/flow/views/ServerCheck.qml"
+    }
     NoInternetView {}
     ViewHost { category: "Popup"; name: "NoInternet"; source: "Zidu/Match/flow/views/NoInternetNotice.qml" }
     ViewHost { category: "Popup"; name: "CannotSignIn"; source: "Zidu/Backend/CannotSignInNotice.qml" }

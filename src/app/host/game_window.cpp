@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QIcon>
+#include <QIconEngine>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QScreen>
@@ -19,7 +20,7 @@ constexpr double kShareOfScreen = 0.9;
 constexpr int kIconSize = 256;
 
 // Painted once and kept with the art's paintings: from its SVG it cost a thirtieth of the start.
-QIcon Icon(const Assets& assets, const PictureStore* store) {
+QImage IconPicture(const Assets& assets, const PictureStore* store) {
     const std::string name = Assets::PictureName("ui/app_icon");
     const QByteArray look =
         "window icon " + QByteArray::number(kIconSize) + " " + assets.Digest(name);
@@ -35,8 +36,37 @@ QIcon Icon(const Assets& assets, const PictureStore* store) {
             store->Keep(look, picture);
         }
     }
-    return QPixmap::fromImage(picture);
+    return picture;
 }
+
+// The window's icon, fetched each time the windowing system asks for it, which is as the window is
+// made: a QIcon of the picture itself would hold its 256 KB for the whole game. The window lets it
+// go once it has stopped running, before the assets it reads go.
+class KeptIcon final : public QIconEngine {
+public:
+    KeptIcon(const Assets& assets, std::shared_ptr<const PictureStore> store)
+        : assets_(assets), store_(std::move(store)) {}
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        const QImage picture = IconPicture(assets_, store_.get());
+        return QPixmap::fromImage(
+            size == picture.size()
+                ? picture
+                : picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override {
+        return {QSize(kIconSize, kIconSize)};
+    }
+    QIconEngine* clone() const override { return new KeptIcon(assets_, store_); }
+
+private:
+    const Assets& assets_;
+    std::shared_ptr<const PictureStore> store_;
+};
 
 void LeaveEventLoop() { QCoreApplication::exit(); }
 
@@ -117,13 +147,14 @@ void GameWindow::Run(Engine& engine, int quitSignals) {
     const QSocketNotifier signalled(quitSignals, QSocketNotifier::Read);
     connect(&signalled, &QSocketNotifier::activated, LeaveEventLoop);
 
-    setIcon(Icon(engine.assets, Stage::instance().pictures().get()));
+    setIcon(QIcon(new KeptIcon(engine.assets, Stage::instance().pictures())));
     LogDrawnFrames(*this);
     stopwatch.start();
     showNormal();
     QGuiApplication::exec();
     engine.Quit();
     hide();
+    setIcon({});
 }
 
 bool GameWindow::event(QEvent* event) {

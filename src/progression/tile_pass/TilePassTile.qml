@@ -3,42 +3,63 @@ import Zidu.Platform
 import Zidu.Progression
 
 // What the pass's entry on the main menu shows: the time left, the fuel towards the next tile,
-// and that it leads on.
+// and that it leads on. It is built only while a season runs, as most starts have none; its view
+// stays in the scene, as it hears the season come and go, and plays the sequences handed to it.
 Item {
     id: root
 
-    readonly property alias status: status
+    required property TilePassButtonView status
 
-    TilePassButtonView {
-        id: status
+    anchors.fill: parent
 
-        endRewardsAnimation: FeedbackPlayer {
-            objectName: "EndRewardsAnimation"
-            ScaleStep { target: icon; from: 1; to: 1.6; duration: 0.4; punch: true }
-            HoldStep {}
-            // The entry's own tile goes with what it shows.
-            ScaleStep { target: root.parent; to: 0.85; duration: 0.35; ease: TweenStep.InBack }
-            FadeStep { target: root.parent; to: 0; duration: 0.35 }
+    FeedbackPlayer {
+        id: endRewards
+        objectName: "EndRewardsAnimation"
+        ScaleStep { target: icon; from: 1; to: 1.6; duration: 0.4; punch: true }
+        HoldStep {}
+        // The entry's own tile goes with what it shows.
+        ScaleStep { target: root.parent; to: 0.85; duration: 0.35; ease: TweenStep.InBack }
+        FadeStep { target: root.parent; to: 0; duration: 0.35 }
+    }
+    FeedbackPlayer {
+        id: fuelWon
+        objectName: "FuelAnimation"
+        ScaleStep { target: icon; from: 1; to: 1.7; duration: 0.5; punch: true; ease: TweenStep.OutBack }
+        RotateStep { target: icon; from: 0; to: 14; duration: 0.5; punch: true }
+        ScaleStep { target: bar; from: 1; to: 1.08; duration: 0.5; delay: 0.2; punch: true }
+    }
+    FeedbackPlayer {
+        id: badgeOpening
+        objectName: "NotifOpenAnimation"
+        SwitchStep { target: badge }
+        ScaleStep { target: badge; to: 1; duration: 0.3; ease: TweenStep.OutBack }
+    }
+    FeedbackPlayer {
+        id: badgeClosing
+        objectName: "NotifCloseAnimation"
+        ScaleStep { target: badge; to: 0; duration: 0.2; ease: TweenStep.InBack }
+        HoldStep {}
+        SwitchStep { target: badge; visible: false }
+    }
+    Component.onCompleted: {
+        root.status.endRewardsAnimation = endRewards;
+        root.status.fuelAnimation = fuelWon;
+        root.status.notifOpenAnimation = badgeOpening;
+        root.status.notifCloseAnimation = badgeClosing;
+        // The badge as its sequences last left it.
+        if (root.status.notifOpen) {
+            badge.visible = true;
+            badge.scale = 1;
         }
-        fuelAnimation: FeedbackPlayer {
-            objectName: "FuelAnimation"
-            ScaleStep { target: icon; from: 1; to: 1.7; duration: 0.5; punch: true; ease: TweenStep.OutBack }
-            RotateStep { target: icon; from: 0; to: 14; duration: 0.5; punch: true }
-            ScaleStep { target: bar; from: 1; to: 1.08; duration: 0.5; delay: 0.2; punch: true }
+    }
+    // The view outlives the entry, but not the scene's end.
+    Component.onDestruction: {
+        if (root.status) {
+            root.status.endRewardsAnimation = null;
+            root.status.fuelAnimation = null;
+            root.status.notifOpenAnimation = null;
+            root.status.notifCloseAnimation = null;
         }
-        notifOpenAnimation: FeedbackPlayer {
-            objectName: "NotifOpenAnimation"
-            SwitchStep { target: badge }
-            ScaleStep { target: badge; to: 1; duration: 0.3; ease: TweenStep.OutBack }
-        }
-        notifCloseAnimation: FeedbackPlayer {
-            objectName: "NotifCloseAnimation"
-            ScaleStep { target: badge; to: 0; duration: 0.2; ease: TweenStep.InBack }
-            HoldStep {}
-            SwitchStep { target: badge; visible: false }
-        }
-        // A new season's entry comes back whole.
-        onActiveChanged: if (active && root.parent) { root.parent.opacity = 1; root.parent.scale = 1; }
     }
 
     Plate {
@@ -92,7 +113,7 @@ Item {
                 anchors { left: title.right; right: parent.right; leftMargin: 10 }
                 anchors.verticalCenter: title.verticalCenter
                 align: Text.AlignRight
-                text: qsTrId("tilePass.left").arg(status.daysLeft).arg(status.hoursLeft)
+                text: qsTrId("tilePass.left").arg(root.status.daysLeft).arg(root.status.hoursLeft)
                 size: 27
                 color: Theme.pale
             }
@@ -102,12 +123,12 @@ Item {
             width: parent.width
             height: 42
 
-            value: status.cost > 0 ? status.fuel / status.cost : 1
+            value: root.status.cost > 0 ? root.status.fuel / root.status.cost : 1
 
             Label {
                 objectName: "TilePass.fuel"
                 anchors.centerIn: parent
-                text: status.cost > 0 ? qsTrId("tilePass.fuel").arg(status.fuel).arg(status.cost)
+                text: root.status.cost > 0 ? qsTrId("tilePass.fuel").arg(root.status.fuel).arg(root.status.cost)
                                       : qsTrId("tilePass.done")
                 size: 26
             }
@@ -118,6 +139,6 @@ Item {
         objectName: "MainMenu.tilePassBadge"
         visible: false
         scale: 0
-        text: status.notif
+        text: root.status.notif
     }
 }

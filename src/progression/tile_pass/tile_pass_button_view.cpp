@@ -96,7 +96,8 @@ void TilePassButtonView::OnCreate() {
     core().OnAny<TilePassNotificationCount>(*this, [this](const TilePassNotificationCount& count) {
         set_notif(count.value);
         // Again at every count, the same one too.
-        Play(count.value != 0 ? notifOpenAnimation() : notifCloseAnimation());
+        set_notifOpen(count.value != 0);
+        Play(notifOpen() ? notifOpenAnimation() : notifCloseAnimation());
     });
     core().OnAny<TilePassFuelCount>(*this, [this] { ShowFuel(); });
     core().OnAny<TilePassNextRewardIndex>(*this, [this] { ShowFuel(); });

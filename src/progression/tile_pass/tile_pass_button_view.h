@@ -6,9 +6,9 @@
 namespace zidu {
 
 // The pass's entry on the main menu: shown while a season runs, with the rewards waiting on its
-// badge, the fuel towards the next tile and the time the season has left. Its sequences' object
-// names are EndRewardsAnimation, FuelAnimation, NotifOpenAnimation and
-// NotifCloseAnimation.
+// badge, the fuel towards the next tile and the time the season has left. Its sequences, handed to
+// it by the entry while that is built, have the object names EndRewardsAnimation, FuelAnimation,
+// NotifOpenAnimation and NotifCloseAnimation.
 class TilePassButtonView : public SceneView {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +27,9 @@ class TilePassButtonView : public SceneView {
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, fuelAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, notifOpenAnimation)
     ZIDU_PROPERTY(zidu::FeedbackPlayer*, notifCloseAnimation)
+    // Whether the badge was last opened rather than closed, for an entry built since: its sequences
+    // play only while it is built.
+    ZIDU_PROPERTY(bool, notifOpen)
 
 protected:
     void OnCreate() override;

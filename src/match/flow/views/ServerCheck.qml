@@ -1,15 +1,14 @@
 import QtQuick
-import Zidu.Match
 import Zidu.Platform
 
-ServerCheckView {
+// What ServerCheckView says while it waits: built only then, as most runs never show it.
+Item {
     objectName: "ServerCheck"
     anchors.centerIn: parent
     width: row.implicitWidth + 100
     height: 120
     // Above the bars and below the popups.
     z: 50
-    visible: waiting
 
     Panel { anchors.fill: parent; radius: height / 2 }
     Row {
