@@ -25,8 +25,7 @@ void LayerHost::Follow() {
         page_ = &Stage::instance().LoadPart(source(), *this);
     }
     // In the host's own context, as a page in place would be: its objects end with the scene's.
-    built_ = &Stage::instance().AddToScene(*page_, *parentItem(), qmlContext(this), properties());
-    built_->stackAfter(this);
+    built_ = &Stage::instance().AddBeside(*page_, *this, properties());
 }
 
 }  // namespace zidu

@@ -16,14 +16,9 @@ void TablePlace::OnCreate() {
 }
 
 void TablePlace::Build() {
-    if (parentItem() == nullptr) {
-        throw std::logic_error("The table's place is in no scene");
-    }
     Stage& stage = Stage::instance(engine());
     // In the place's own context, as the page in the scene would be: it ends with the scene.
-    QQuickItem& page = stage.AddToScene(stage.LoadPart(source(), *this), *parentItem(),
-                                        qmlContext(this), properties());
-    page.stackAfter(this);
+    stage.AddBeside(stage.LoadPart(source(), *this), *this, properties());
 }
 
 }  // namespace zidu

@@ -13,10 +13,9 @@ CoinMover& CurrencyFlightHost::Flight() {
     }
     Stage& stage = Stage::instance();
     QQmlComponent& file = stage.LoadPart("Zidu/Economy/flights/CurrencyFlight.qml", *this);
-    flight_ = &dynamic_cast<CoinMover&>(stage.AddToScene(
-        file, *parentItem(), qmlContext(this),
+    flight_ = &dynamic_cast<CoinMover&>(stage.AddBeside(
+        file, *this,
         {{"currencyName", currencyName()}, {"destination", QVariant::fromValue(destination())}}));
-    flight_->stackAfter(this);
     connect(flight_, &CoinMover::flyingChanged, this, [this] { set_flying(flight_->flying()); });
     return *flight_;
 }

@@ -72,6 +72,17 @@ QQuickItem& Stage::AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlConte
     return item;
 }
 
+QQuickItem& Stage::AddBeside(QQmlComponent& part, QQuickItem& place,
+                             const QVariantMap& properties) {
+    if (place.parentItem() == nullptr) {
+        throw std::logic_error(
+            fmt::format("The place of {} is in no scene", part.url().toString().toStdString()));
+    }
+    QQuickItem& item = AddToScene(part, *place.parentItem(), qmlContext(&place), properties);
+    item.stackAfter(&place);
+    return item;
+}
+
 QQmlComponent& Stage::LoadPart(const QString& file, QObject& owner) {
     auto part = std::make_unique<QQmlComponent>(&qml_, SceneUrl(file));
     if (part->isError()) {

@@ -46,6 +46,12 @@ public:
     // root. Throws when it cannot be made.
     QQuickItem& AddToScene(QQmlComponent& part, QQuickItem& parent, QQmlContext* context = nullptr,
                            const QVariantMap& properties = {});
+    // A part made beside `place`, a host that stands in a scene for what it builds: the part looks
+    // its names up in the place's context, as a part written there would, and is drawn in the
+    // place's order among its siblings. Throws when the place is in no scene, or the part cannot be
+    // made.
+    QQuickItem& AddBeside(QQmlComponent& part, QQuickItem& place,
+                          const QVariantMap& properties = {});
     // Such a part from a file in a QML module, loaded now; `owner` keeps it. Throws when it cannot
     // be loaded.
     QQmlComponent& LoadPart(const QString& file, QObject& owner);

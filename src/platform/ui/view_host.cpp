@@ -25,13 +25,11 @@ UiView& ViewHost::Build() {
     // In the host's own context, as a scene in place would be: its objects end with the scene's.
     QVariantMap given = properties();
     given.insert(left_);
-    auto* built = qobject_cast<UiView*>(
-        &Stage::instance().AddToScene(*scene(), *parentItem(), qmlContext(this), given));
+    auto* built = qobject_cast<UiView*>(&Stage::instance().AddBeside(*scene(), *this, given));
     if (built == nullptr || built->Id() != id_) {
         throw std::logic_error(
             fmt::format("{}/{} is built as another view", id_.category, id_.name));
     }
-    built->stackAfter(this);
     view_ = built;
     set_built(true);
     connect(built, &UiView::shownChanged, this, [this] {

@@ -83,8 +83,13 @@ int Write(sqlite3_file* file, const void* bytes, int amount, sqlite3_int64 offse
     if (held.empty()) {
         log.heldAt = offset;
     }
-    const auto* from = static_cast<const char*>(bytes);
-    held.insert(held.end(), from, from + amount);
+    // No exception may cross SQLite: a frame that cannot be held is an error of this write.
+    try {
+        const auto* from = static_cast<const char*>(bytes);
+        held.insert(held.end(), from, from + amount);
+    } catch (const std::bad_alloc&) {
+        return SQLITE_IOERR_NOMEM;
+    }
     return held.size() >= kMostHeld ? WriteHeld(log) : SQLITE_OK;
 }
 
