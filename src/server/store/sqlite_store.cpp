@@ -397,19 +397,16 @@ private:
     Checkpointer checkpointer_;
 };
 
-// The most bytes that a statement's journal or a savepoint's holds in memory.
-constexpr int kMostJournalInMemory = 1 << 20;
-
 // Settings of the library for the whole process, made before SQLite is first used.
 void ConfigureSqlite() {
     [[maybe_unused]] static const bool configured = [] {
         // A statement's journal and a savepoint's spill past 64 KiB into a file of their own,
         // made and deleted at each spill, and a batch of writes, whose every savepoint journals
-        // the pages it changes, passes that. Kept in memory up to the size given, a journal is one
-        // block of that size, taken at its first page and given back when it empties; one without
-        // a size is taken in blocks of 1 KiB, four allocations a page. A work whose savepoint
-        // journals more than 256 pages spills into a file.
-        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, kMostJournalInMemory);
+        // the pages it changes, passes that: kept in memory, they cost no system calls, and hold
+        // at most the pages of one transaction. Not a size to spill past: the journal is then held
+        // in blocks of that size, copied into the file at the spill one write a block, and a write
+        // of 128 KiB or more is one that the library's file cannot make.
+        sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
         // Nothing reads the library's count of its memory, which takes a lock shared by every
         // connection at each allocation.
         sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);

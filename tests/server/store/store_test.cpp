@@ -266,6 +266,31 @@ TEST(SqliteLogTest, ATransactionIsInTheFileOnceCommittedWhateverItsSize) {
     EXPECT_EQ(read.Int(1), kSaves * static_cast<std::int64_t>(save.size()));
 }
 
+// A savepoint's journal holds what its changes overwrote of the transaction's own pages, and
+// when it outgrows what is kept in memory it goes on in a file: the work still commits whole.
+TEST(SqliteLogTest, ASavepointThatRewritesMegabytesOfItsTransactionCommits) {
+    QTemporaryDir folder;
+    const std::string file = folder.filePath("zidu.db").toStdString();
+    const auto writer = OpenSqlite(file, 1);
+    writer->Transact([](Transaction& transaction) {
+        transaction.Script("CREATE TABLE saves (id INTEGER PRIMARY KEY, data TEXT)");
+    });
+    constexpr std::int64_t kSaves = 600;
+    const std::string save(5 * 1024 + 7, 'a');
+    writer->Transact([&](Transaction& transaction) {
+        for (std::int64_t id = 0; id < kSaves; ++id) {
+            transaction.Execute("INSERT INTO saves VALUES (?, ?)", {id, save});
+        }
+        transaction.Script("SAVEPOINT rewrite");
+        transaction.Execute("UPDATE saves SET data = data || 'b'");
+        transaction.Script("RELEASE rewrite");
+    });
+    const auto other = OpenSqlite(file, 1);
+    const Row read = other->Select("SELECT COUNT(*), SUM(LENGTH(data)) FROM saves").front();
+    EXPECT_EQ(read.Int(0), kSaves);
+    EXPECT_EQ(read.Int(1), kSaves * static_cast<std::int64_t>(save.size() + 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),
                          [](const auto& info) {
                              return info.param == EngineKind::kSqlite ? "Sqlite" : "Postgres";
