@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -243,52 +244,52 @@ TEST(SqliteLogTest, StartsAfreshWhileWritesKeepComing) {
     }
 }
 
-// A transaction's frames are in the log's file once it commits, however many it writes: more than
-// the writer holds before writing, and more than its cache, which then spills and reads some back.
-// Another store on the file reads them there.
-TEST(SqliteLogTest, ATransactionIsInTheFileOnceCommittedWhateverItsSize) {
+constexpr std::int64_t kLargeSaves = 600;
+constexpr std::int64_t kLargeSaveBytes = 5 * 1024 + 7;
+
+// 600 saves of 5 KB written in one transaction, more than the log's writer holds before writing
+// and more than its cache, which then spills and reads some back; `more` runs after them in the
+// same transaction. Gives the count and the total length that another store on the file reads.
+struct WhatAnotherReads {
+    std::int64_t saves;
+    std::int64_t bytes;
+};
+WhatAnotherReads CommitLargeTransaction(const std::function<void(Transaction&)>& more) {
     QTemporaryDir folder;
     const std::string file = folder.filePath("zidu.db").toStdString();
     const auto writer = OpenSqlite(file, 1);
     writer->Transact([](Transaction& transaction) {
         transaction.Script("CREATE TABLE saves (id INTEGER PRIMARY KEY, data TEXT)");
     });
-    constexpr std::int64_t kSaves = 600;
-    const std::string save(5 * 1024 + 7, 'a');
     writer->Transact([&](Transaction& transaction) {
-        for (std::int64_t id = 0; id < kSaves; ++id) {
+        const std::string save(kLargeSaveBytes, 'a');
+        for (std::int64_t id = 0; id < kLargeSaves; ++id) {
             transaction.Execute("INSERT INTO saves VALUES (?, ?)", {id, save});
         }
+        more(transaction);
     });
-    const auto other = OpenSqlite(file, 1);
-    const Row read = other->Select("SELECT COUNT(*), SUM(LENGTH(data)) FROM saves").front();
-    EXPECT_EQ(read.Int(0), kSaves);
-    EXPECT_EQ(read.Int(1), kSaves * static_cast<std::int64_t>(save.size()));
+    const Row read =
+        OpenSqlite(file, 1)->Select("SELECT COUNT(*), SUM(LENGTH(data)) FROM saves").front();
+    return {read.Int(0), read.Int(1)};
+}
+
+// A transaction's frames are in the log's file once it commits, however many it writes.
+TEST(SqliteLogTest, ATransactionIsInTheFileOnceCommittedWhateverItsSize) {
+    const WhatAnotherReads read = CommitLargeTransaction([](Transaction&) {});
+    EXPECT_EQ(read.saves, kLargeSaves);
+    EXPECT_EQ(read.bytes, kLargeSaves * kLargeSaveBytes);
 }
 
 // A savepoint's journal holds what its changes overwrote of the transaction's own pages, and
 // when it outgrows what is kept in memory it goes on in a file: the work still commits whole.
 TEST(SqliteLogTest, ASavepointThatRewritesMegabytesOfItsTransactionCommits) {
-    QTemporaryDir folder;
-    const std::string file = folder.filePath("zidu.db").toStdString();
-    const auto writer = OpenSqlite(file, 1);
-    writer->Transact([](Transaction& transaction) {
-        transaction.Script("CREATE TABLE saves (id INTEGER PRIMARY KEY, data TEXT)");
-    });
-    constexpr std::int64_t kSaves = 600;
-    const std::string save(5 * 1024 + 7, 'a');
-    writer->Transact([&](Transaction& transaction) {
-        for (std::int64_t id = 0; id < kSaves; ++id) {
-            transaction.Execute("INSERT INTO saves VALUES (?, ?)", {id, save});
-        }
+    const WhatAnotherReads read = CommitLargeTransaction([](Transaction& transaction) {
         transaction.Script("SAVEPOINT rewrite");
         transaction.Execute("UPDATE saves SET data = data || 'b'");
         transaction.Script("RELEASE rewrite");
     });
-    const auto other = OpenSqlite(file, 1);
-    const Row read = other->Select("SELECT COUNT(*), SUM(LENGTH(data)) FROM saves").front();
-    EXPECT_EQ(read.Int(0), kSaves);
-    EXPECT_EQ(read.Int(1), kSaves * static_cast<std::int64_t>(save.size() + 1));
+    EXPECT_EQ(read.saves, kLargeSaves);
+    EXPECT_EQ(read.bytes, kLargeSaves * (kLargeSaveBytes + 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, StoreTest, testing::Values(EngineKind::kSqlite, EngineKind::kPostgres),
