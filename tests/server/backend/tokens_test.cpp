@@ -26,6 +26,19 @@ TEST(TokensTest, DeviceHashesAndUserIdsKeepTheirForm) {
     EXPECT_EQ(ids.size(), 200);
 }
 
+// An id made later sorts after one made earlier, whatever their random bits, and ids of the same
+// millisecond still differ.
+TEST(TokensTest, TimeOrderedIdsSortByTheirMillisecond) {
+    constexpr std::int64_t kMs = 0x0123'4567'89ab;
+    const std::string first = NewTimeOrderedUuid(kMs);
+    EXPECT_THAT(first,
+                testing::MatchesRegex("01234567-89ab-7[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+    EXPECT_NE(NewTimeOrderedUuid(kMs), first);
+    for (int drawn = 0; drawn < 50; ++drawn) {
+        EXPECT_LT(first, NewTimeOrderedUuid(kMs + 1));
+    }
+}
+
 // A thread keeps its keyed context between signatures, and the tokens that it found genuine: each
 // signature must still start from its own key, a second Tokens on the same thread must never sign
 // with the first one's nor take the tokens that the first one knows, and a known token still

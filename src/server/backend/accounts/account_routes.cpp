@@ -70,7 +70,9 @@ void MakeAccount(DeviceSignIn& device, const std::string* known, Inserts& insert
     if (!device.create) {
         throw ApiError(api::Code::kNotFound, "No account has this device");
     }
-    device.userId = NewUuid();
+    // In the order of their making, so that a batch of new players shares the last pages of the
+    // indexes of users and of their devices.
+    device.userId = NewTimeOrderedUuid(device.nowMs);
     // A user name is unique; the user id is, so it stands in until the player sets one.
     const std::string name = device.wantedName.empty() ? device.userId : device.wantedName;
     inserts.Add("users (id, username, create_ms, update_ms)",

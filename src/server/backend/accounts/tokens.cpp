@@ -242,9 +242,11 @@ std::string Sha256Hex(std::string_view text) {
     return Hex({reinterpret_cast<const char*>(digest.data()), digest.size()});
 }
 
-std::string NewUuid() {
-    // Drawn from a block of random bytes that each thread takes from the generator at once: a
-    // draw of the generator costs about as much for 16 bytes as for a thousand.
+namespace {
+
+// 16 bytes drawn from a block of random bytes that each thread takes from the generator at once:
+// a draw of the generator costs about as much for 16 bytes as for a thousand.
+std::string RandomUuidBytes() {
     constexpr size_t kBytes = 16;
     constexpr size_t kBlock = 64 * kBytes;
     thread_local std::string block;
@@ -255,13 +257,33 @@ std::string NewUuid() {
     }
     std::string bytes = block.substr(used, kBytes);
     used += kBytes;
-    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | 0x40);  // version 4
+    return bytes;
+}
+
+std::string UuidOf(std::string& bytes, unsigned version) {
+    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | (version << 4));
     bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
     std::string uuid = Hex(bytes);
     for (const size_t dash : {8, 13, 18, 23}) {
         uuid.insert(dash, 1, '-');
     }
     return uuid;
+}
+
+}  // namespace
+
+std::string NewUuid() {
+    std::string bytes = RandomUuidBytes();
+    return UuidOf(bytes, 4);
+}
+
+std::string NewTimeOrderedUuid(std::int64_t ms) {
+    std::string bytes = RandomUuidBytes();
+    constexpr int kTimeBytes = 6;
+    for (int at = 0; at < kTimeBytes; ++at) {
+        bytes[at] = static_cast<char>(ms >> (8 * (kTimeBytes - 1 - at)));
+    }
+    return UuidOf(bytes, 7);
 }
 
 std::string Base64Url(std::string_view bytes) {

@@ -47,6 +47,10 @@ std::string Hex(std::string_view bytes);
 std::string Sha256Hex(std::string_view text);
 // 16 random bytes in the 8-4-4-4-12 form.
 std::string NewUuid();
+// The same form, whose first 48 bits are `ms` and the rest random but for the version 7: ids made
+// one after another lie side by side in an index, so that a write of many of them changes a page
+// or two of it rather than a page each. It tells when it was made, to the millisecond.
+std::string NewTimeOrderedUuid(std::int64_t ms);
 std::string Base64Url(std::string_view bytes);
 
 }  // namespace zidu::server
