@@ -2,13 +2,58 @@
 
 #include <fmt/core.h>
 
-#include <nlohmann/json.hpp>
 #include <type_traits>
 #include <variant>
 
 #include "server/backend/batches.h"
 
 namespace zidu::server {
+namespace {
+
+// JSON's spelling of `text`: quotes, backslashes and control characters escaped, every other byte
+// as it is, which json_each reads back byte for byte.
+void AppendJsonText(std::string& json, std::string_view text) {
+    json += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            json += '\\';
+            json += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            constexpr std::string_view kDigits = "0123456789abcdef";
+            json += "\\u00";
+            json += kDigits[static_cast<unsigned char>(c) >> 4];
+            json += kDigits[c & 0xf];
+        } else {
+            json += c;
+        }
+    }
+    json += '"';
+}
+
+// The keys as one JSON array, written by hand: a general JSON value costs an allocation a key.
+std::string JsonArray(const std::vector<Value>& keys) {
+    std::string json = "[";
+    for (const Value& value : keys) {
+        if (json.size() > 1) {
+            json += ',';
+        }
+        std::visit(
+            [&](const auto& one) {
+                using T = std::decay_t<decltype(one)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                    json += "null";
+                } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                    json += std::to_string(one);
+                } else {
+                    AppendJsonText(json, one);
+                }
+            },
+            value);
+    }
+    return json + ']';
+}
+
+}  // namespace
 
 std::string RowsByKey(Store::Engine engine, std::string_view columns, std::string_view table,
                       std::string_view key, std::vector<Value>& keys) {
@@ -18,19 +63,7 @@ std::string RowsByKey(Store::Engine engine, std::string_view columns, std::strin
     // SQLite gathers the list of "key IN (?, ?)" into a table of its own at each run, which costs
     // more than the lookups. Here the keys are one parameter, a JSON array, walked first, as CROSS
     // JOIN keeps the order of its tables, and each is looked up in the table's index.
-    nlohmann::json array = nlohmann::json::array();
-    for (const Value& value : keys) {
-        std::visit(
-            [&](const auto& one) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(one)>, std::nullptr_t>) {
-                    array.push_back(nullptr);
-                } else {
-                    array.push_back(one);
-                }
-            },
-            value);
-    }
-    keys = {array.dump()};
+    keys = {JsonArray(keys)};
     return fmt::format("SELECT {} FROM json_each(?) AS one CROSS JOIN {} ON {}.{} = one.value",
                        columns, table, table, key);
 }

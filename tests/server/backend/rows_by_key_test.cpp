@@ -13,12 +13,13 @@
 namespace zidu::server {
 namespace {
 
-// Keys that a statement's text would have to escape come back as they were given, a key given
-// twice finds its row, and one that no row has finds none, on both engines.
+// Keys that a statement's text or a JSON text would have to escape come back as they were given, a
+// key given twice finds its row, and one that no row has finds none, on both engines.
 TEST(RowsByKeyTest, FindsTheRowOfEachKeyGivenAsItIs) {
     QTemporaryDir folder;
     std::optional<PostgresDatabase> database;
-    const std::vector<std::string> stored = {"plain", "a \"quoted\" one", "back\\slash", "زیدو"};
+    const std::vector<std::string> stored = {"plain", "a \"quoted\" one", "back\\slash", "زیدو",
+                                             "tab\tline\n\x01\x1f"};
     for (const bool postgres : {false, true}) {
         SCOPED_TRACE(postgres ? "PostgreSQL" : "SQLite");
         if (postgres) {
@@ -34,15 +35,15 @@ TEST(RowsByKeyTest, FindsTheRowOfEachKeyGivenAsItIs) {
                                     {hash});
             }
         });
-        std::vector<Value> keys = {stored[1], std::string("missing"), stored[2], stored[3],
-                                   stored[1]};
+        std::vector<Value> keys = {
+            stored[1], std::string("missing"), stored[2], stored[3], stored[1], stored[4]};
         const std::string sql =
             RowsByKey(store->engine(), "devices.id_hash", "devices", "id_hash", keys);
         std::set<std::string> found;
         for (const Row& row : store->Select(sql, keys)) {
             found.insert(row.Text(0));
         }
-        EXPECT_EQ(found, (std::set<std::string>{stored[1], stored[2], stored[3]}));
+        EXPECT_EQ(found, (std::set<std::string>{stored[1], stored[2], stored[3], stored[4]}));
     }
 }
 
