@@ -22,13 +22,37 @@ std::string LookFor(Store::Engine engine, std::vector<Value>& values) {
     return RowsByKey(engine, "devices.id_hash, devices.user_id", "devices", "id_hash", values);
 }
 
+// The hashes of the devices of `batch`, for the look.
+template <class Batch>
+std::vector<Value> Hashes(const Batch& batch) {
+    std::vector<Value> hashes;
+    hashes.reserve(batch.size());
+    for (const auto& pending : batch) {
+        hashes.emplace_back(pending.deviceHash);
+    }
+    return hashes;
+}
+
 // The user of each device found, by the device's hash.
-std::unordered_map<std::string, std::string> Known(const Rows& rows) {
-    std::unordered_map<std::string, std::string> known;
+using KnownUsers = std::unordered_map<std::string, std::string>;
+
+KnownUsers Known(const Rows& rows) {
+    KnownUsers known;
     for (const Row& row : rows) {
         known.emplace(row.Text(0), row.Text(1));
     }
     return known;
+}
+
+// What the makes of `batch` add, each given the user of its device when the look found one.
+template <class Batch>
+Inserts MakeAll(Batch& batch, const KnownUsers& known) {
+    Inserts inserts;
+    for (auto& pending : batch) {
+        const auto found = known.find(pending.deviceHash);
+        pending.make(found == known.end() ? nullptr : &found->second, inserts);
+    }
+    return inserts;
 }
 
 }  // namespace
@@ -91,23 +115,35 @@ void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
         {.deviceHash = std::move(deviceHash), .make = std::move(make), .done = std::move(done)});
 }
 
+bool NewAccounts::LookAndWrite(Store& store, std::span<Pending> batch) {
+    bool made = false;
+    store.Transact([&](Transaction& transaction) {
+        std::vector<Value> hashes = Hashes(batch);
+        const std::string look = LookFor(store.engine(), hashes);
+        const auto known = Known(transaction.Query(look, hashes));
+        const Inserts inserts = MakeAll(batch, known);
+        inserts.WriteTo(transaction);
+        made = !inserts.empty();
+    });
+    return made;
+}
+
 bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     if (batch.size() > 1) {
         try {
-            // The look is a statement of its own, so that a device that has an account is
-            // answered before the others' write, and the write holds only the inserts.
-            std::vector<Value> hashes;
-            hashes.reserve(batch.size());
-            for (const Pending& pending : batch) {
-                hashes.emplace_back(pending.deviceHash);
+            if (store.engine() == Store::Engine::kSqlite) {
+                // SQLite's writer holds the index's pages from its last write, where a reader
+                // reads them again after every commit; a device that has an account is then
+                // answered with the others, once their write is durable.
+                return LookAndWrite(store, batch);
             }
+            // The look is a statement of its own, so that a device that has an account is
+            // answered before the others' write, and the write holds only the inserts: on
+            // PostgreSQL two exchanges with the database, where a transaction takes four.
+            std::vector<Value> hashes = Hashes(batch);
             const std::string look = LookFor(store.engine(), hashes);
             const auto known = Known(store.Select(look, hashes));
-            Inserts inserts;
-            for (Pending& pending : batch) {
-                const auto found = known.find(pending.deviceHash);
-                pending.make(found == known.end() ? nullptr : &found->second, inserts);
-            }
+            const Inserts inserts = MakeAll(batch, known);
             for (Pending& pending : batch) {
                 if (known.contains(pending.deviceHash)) {
                     std::exchange(pending.done, nullptr)(nullptr);
@@ -132,15 +168,7 @@ bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
         }
         for (int tries = 1; tries <= kTriesAlone; ++tries) {
             try {
-                store.Transact([&](Transaction& transaction) {
-                    std::vector<Value> hash = {pending.deviceHash};
-                    const std::string look = LookFor(store.engine(), hash);
-                    const auto known = Known(transaction.Query(look, hash));
-                    Inserts inserts;
-                    pending.make(known.empty() ? nullptr : &known.begin()->second, inserts);
-                    inserts.WriteTo(transaction);
-                    made = made || !inserts.empty();
-                });
+                made = LookAndWrite(store, {&pending, 1}) || made;
                 pending.error = nullptr;
                 break;
             } catch (const Conflict&) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,9 @@ private:
 
     // Whether any of the batch made an account.
     static bool Write(Store& store, std::vector<Pending>& batch);
+    // Looks for the devices of `batch` and writes what their makes add, in one transaction;
+    // whether it wrote any. Throws what the transaction throws.
+    static bool LookAndWrite(Store& store, std::span<Pending> batch);
 
     Batches<Pending> batches_;
 };
