@@ -11,28 +11,35 @@ namespace zidu::server {
 namespace {
 
 // JSON's spelling of `text`: quotes, backslashes and control characters escaped, every other byte
-// as it is, which json_each reads back byte for byte.
+// as it is, which json_each reads back byte for byte. The bytes between two escapes go at once.
 void AppendJsonText(std::string& json, std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
     json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            constexpr std::string_view kDigits = "0123456789abcdef";
+    size_t plain = 0;  // the first byte not yet written
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c != '"' && c != '\\' && c >= 0x20) {
+            continue;
+        }
+        json.append(text.substr(plain, at - plain));
+        plain = at + 1;
+        if (c < 0x20) {
             json += "\\u00";
-            json += kDigits[static_cast<unsigned char>(c) >> 4];
+            json += kDigits[c >> 4];
             json += kDigits[c & 0xf];
         } else {
-            json += c;
+            json += '\\';
+            json += static_cast<char>(c);
         }
     }
+    json.append(text.substr(plain));
     json += '"';
 }
 
 // The keys as one JSON array, written by hand: a general JSON value costs an allocation a key.
 std::string JsonArray(const std::vector<Value>& keys) {
     std::string json = "[";
+    json.reserve(keys.size() * 72);  // a device's hash and its quotes
     for (const Value& value : keys) {
         if (json.size() > 1) {
             json += ',';
@@ -50,7 +57,8 @@ std::string JsonArray(const std::vector<Value>& keys) {
             },
             value);
     }
-    return json + ']';
+    json += ']';
+    return json;
 }
 
 }  // namespace
