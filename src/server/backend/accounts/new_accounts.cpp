@@ -12,8 +12,11 @@ namespace {
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
 // beside the rest of a sign-in. Every new player waits for it and for the write after it, so on
 // PostgreSQL, whose write and sync take longer, 2 ms put a sign-in's slowest hundredth near 10 ms,
-// where 1.5 ms cost the server a few microseconds a player more.
+// where 1.5 ms cost the server a few microseconds a player more. SQLite's write and sync take
+// less: there 2.5 ms spare the server about 30 µs a player in a burst of 2,000 a second, for a
+// slowest hundredth about 1 ms later, near 5 ms.
 constexpr std::chrono::microseconds kGather{1'500};
+constexpr std::chrono::microseconds kGatherOnSqlite{2'500};
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
@@ -108,7 +111,7 @@ NewAccounts::NewAccounts(Store& store, Runner toWorkers)
               }
               return made;
           },
-          kGather, kMostABatch) {}
+          store.engine() == Store::Engine::kSqlite ? kGatherOnSqlite : kGather, kMostABatch) {}
 
 void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
     batches_.Add(
