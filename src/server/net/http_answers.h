@@ -6,6 +6,8 @@
 #include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/status.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <boost/beast/version.hpp>
+#include <boost/beast/websocket/detail/hybi13.hpp>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -68,6 +70,53 @@ RequestHead ReadHead(
     }
     head.plain = (request.version() == 10 || request.version() == 11) && lengths <= 1;
     return head;
+}
+
+// Writes into `out` the answer that opens a WebSocket, byte for byte as the library's handshake
+// writes it, for an upgrade that the handshake would accept; false for any other, which the
+// handshake refuses in its own words. The fields that it reads are the first of each, found in
+// one pass.
+template <class Fields>
+bool WriteOpeningAnswer(
+    std::string& out,
+    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request) {
+    namespace http = boost::beast::http;
+    namespace websocket = boost::beast::websocket;
+    if (request.version() != 11 || request.method() != http::verb::get) {
+        return false;
+    }
+    bool host = false;
+    std::optional<std::string_view> connection;
+    std::optional<std::string_view> upgrade;
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> version;
+    const auto first = [](std::optional<std::string_view>& found, std::string_view value) {
+        found = found ? found : value;
+    };
+    for (const auto& field : request) {
+        switch (field.name()) {
+            case http::field::host: host = true; break;
+            case http::field::connection: first(connection, field.value()); break;
+            case http::field::upgrade: first(upgrade, field.value()); break;
+            case http::field::sec_websocket_key: first(key, field.value()); break;
+            case http::field::sec_websocket_version: first(version, field.value()); break;
+            default: break;
+        }
+    }
+    if (!host || !connection || !http::token_list{*connection}.exists("upgrade") || !upgrade ||
+        !http::token_list{*upgrade}.exists("websocket") || !key ||
+        key->size() > websocket::detail::sec_ws_key_type::static_capacity || !version ||
+        *version != "13") {
+        return false;
+    }
+    websocket::detail::sec_ws_accept_type accept;
+    websocket::detail::make_sec_ws_accept(accept, *key);
+    out +=
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: "
+        "upgrade\r\nSec-WebSocket-Accept: ";
+    out.append(accept.data(), accept.size());
+    out += "\r\nServer: " BOOST_BEAST_VERSION_STRING "\r\n\r\n";
+    return true;
 }
 
 // The head of a backend call's answer, into `out`: a JSON body of `bodyBytes`, never cached,

@@ -66,7 +66,8 @@ private:
         std::optional<http::request_parser<http::string_body, ArenaAllocator<char>>> request;
         RequestHead head;  // of `request`, once its header is read
         http::response<http::string_body> response;
-        // A backend answer while it is written; the head's text is kept for the next.
+        // A backend answer while it is written, the head's text kept for the next; or the
+        // handshake's answer.
         std::string answerHead;
         std::string answerBody;
         bool keepAlive = false;
@@ -109,6 +110,11 @@ private:
 
     // The token goes in the Authorization header, as on every backend call.
     void OpenBackendSocket();
+
+    // A plain socket's handshake is answered here, at once and without a completion while the
+    // socket takes it, when the library's handshake would accept it; any other is the library's
+    // to answer or refuse.
+    void Upgrade();
 
     // A call's body most often came with its head: parsed from the buffer, it needs no read.
     void ReadBody();

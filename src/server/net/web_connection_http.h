@@ -55,7 +55,7 @@ void WebConnection<Stream>::Route() {
     } else if (target.path == "/" && websocket::is_upgrade(request)) {
         socketService_ = &hub_.roomSockets;
         SetMessageLimit(hub_.limits.messageBytes);
-        stream_.async_accept(request, Then(&WebConnection::Open));
+        Upgrade();
     } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
         OpenBackendSocket();
     } else if (BackendService::Serves(target.path)) {
@@ -107,7 +107,6 @@ void WebConnection<Stream>::DropIncoming() {
 
 template <class Stream>
 void WebConnection<Stream>::OpenBackendSocket() {
-    const auto& request = handshake_->request->get();
     const auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
     if (!user) {
         Answer(
@@ -118,6 +117,30 @@ void WebConnection<Stream>::OpenBackendSocket() {
     socketService_ = &hub_.backendSockets;
     socketUser_ = *user;
     SetMessageLimit(hub_.backend->limits().socketMessageBytes);
+    Upgrade();
+}
+
+template <class Stream>
+void WebConnection<Stream>::Upgrade() {
+    Handshake& state = *handshake_;
+    const auto& request = state.request->get();
+    if constexpr (kOwnFrames) {
+        std::string& answer = state.answerHead;
+        answer.clear();
+        if (WriteOpeningAnswer(answer, request)) {
+            std::array<iovec, 1> pieces{{{answer.data(), answer.size()}}};
+            const size_t sent = stream_.next_layer().SendNow(pieces);
+            if (sent == answer.size()) {
+                Open();
+            } else if (!socket().is_open()) {
+                CutOff();  // it failed, and the deadline's wait must not hold the connection
+            } else {
+                asio::async_write(stream_.next_layer(), asio::buffer(answer) + sent,
+                                  Then(&WebConnection::Open));
+            }
+            return;
+        }
+    }
     stream_.async_accept(request, Then(&WebConnection::Open));
 }
 

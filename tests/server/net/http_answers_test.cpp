@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/beast/_experimental/test/stream.hpp>
+#include <boost/beast/websocket/stream.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +76,87 @@ TEST(ReadHeadTest, FindsWhatTheFieldsOwnLookupsFind) {
         EXPECT_EQ(head.plain, each.plain);
         EXPECT_EQ(head.authorization, each.authorization);
         EXPECT_EQ(head.serverKey, each.serverKey);
+    }
+}
+
+// What the library's own handshake writes for `request`.
+std::string LibraryAnswer(const http::request<http::string_body>& request) {
+    boost::asio::io_context io;
+    boost::beast::test::stream local(io);
+    boost::beast::test::stream remote(io);
+    local.connect(remote);
+    boost::beast::websocket::stream<boost::beast::test::stream&> socket(local);
+    boost::beast::error_code ignored;
+    socket.accept(request, ignored);
+    return std::string(remote.str());
+}
+
+TEST(OpeningAnswerTest, IsTheLibrarysForWhatItAcceptsAndLeavesItTheRest) {
+    const std::vector<std::pair<std::string, std::string>> opening = {
+        {"Host", "x"},
+        {"Upgrade", "websocket"},
+        {"Connection", "Upgrade"},
+        {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="},
+        {"Sec-WebSocket-Version", "13"}};
+    struct Case {
+        std::string_view what;
+        std::vector<std::pair<std::string, std::string>> fields;
+        bool opens;
+        http::verb method = http::verb::get;
+        unsigned version = 11;
+    };
+    const auto with = [&](std::string_view name, std::string_view value) {
+        auto fields = opening;
+        for (auto& [have, given] : fields) {
+            if (boost::beast::iequals(have, name)) {
+                given = value;
+            }
+        }
+        return fields;
+    };
+    const auto without = [&](std::string_view name) {
+        auto fields = opening;
+        std::erase_if(fields, [&](const auto& field) { return field.first == name; });
+        return fields;
+    };
+    auto twice = opening;
+    twice.emplace_back("Sec-WebSocket-Key", "AAAAAAAAAAAAAAAAAAAAAA==");
+    twice.emplace_back("Sec-WebSocket-Version", "8");
+    for (const Case& each : {
+             Case{.what = "a plain opening", .fields = opening, .opens = true},
+             Case{.what = "tokens among others",
+             .fields = with("Connection", "keep-alive, UPGRADE"),
+             .opens = true},
+             Case{.what = "the first of each", .fields = twice, .opens = true},
+             Case{.what = "the longest key",
+             .fields = with("Sec-WebSocket-Key", std::string(24, 'k')),
+             .opens = true},
+             Case{.what = "a key too long",
+             .fields = with("Sec-WebSocket-Key", std::string(25, 'k')),
+             .opens = false},
+             Case{.what = "another version",
+             .fields = with("Sec-WebSocket-Version", "12"),
+             .opens = false},
+             Case{.what = "no host", .fields = without("Host"), .opens = false},
+             Case{.what = "no key", .fields = without("Sec-WebSocket-Key"), .opens = false},
+             Case{.what = "no upgrade", .fields = with("Upgrade", "h2c"), .opens = false},
+             Case{.what = "kept, not upgraded",
+             .fields = with("Connection", "keep-alive"),
+             .opens = false},
+             Case{.what = "a post", .fields = opening, .opens = false, .method = http::verb::post},
+             Case{.what = "HTTP/1.0", .fields = opening, .opens = false, .version = 10},
+         }) {
+        SCOPED_TRACE(each.what);
+        http::request<http::string_body> request{each.method, "/", each.version};
+        for (const auto& [name, value] : each.fields) {
+            request.insert(name, value);
+        }
+        const std::string library = LibraryAnswer(request);
+        std::string ours = "kept ";
+        const bool answered = WriteOpeningAnswer(ours, request);
+        EXPECT_EQ(answered, each.opens);
+        EXPECT_EQ(library.starts_with("HTTP/1.1 101 "), each.opens) << library;
+        EXPECT_EQ(ours, answered ? "kept " + library : "kept ");
     }
 }
 
