@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/message.hpp>
@@ -8,6 +9,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/version.hpp>
 #include <boost/beast/websocket/detail/hybi13.hpp>
+#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -117,6 +119,22 @@ bool WriteOpeningAnswer(
     out.append(accept.data(), accept.size());
     out += "\r\nServer: " BOOST_BEAST_VERSION_STRING "\r\n\r\n";
     return true;
+}
+
+// The caller's address as the library writes it. A v4 one, every caller's on a v4 listener, is
+// written here: the library's goes through the system's formatting and a copy.
+inline std::string AddressTextOf(const boost::asio::ip::address& address) {
+    if (!address.is_v4()) {
+        return address.to_string();
+    }
+    std::string text(4 * 4, '\0');
+    char* at = text.data();
+    for (const unsigned char byte : address.to_v4().to_bytes()) {
+        at = std::to_chars(at, text.data() + text.size(), byte).ptr;
+        *at++ = '.';
+    }
+    text.resize(static_cast<size_t>(at - text.data()) - 1);
+    return text;
 }
 
 // The head of a backend call's answer, into `out`: a JSON body of `bodyBytes`, never cached,

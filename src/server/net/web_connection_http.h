@@ -242,7 +242,7 @@ template <class Stream>
 const std::string& WebConnection<Stream>::AddressText() {
     std::string& text = handshake_->address;
     if (text.empty()) {
-        text = address().to_string();
+        text = AddressTextOf(address());
     }
     return text;
 }

@@ -79,6 +79,14 @@ TEST(ReadHeadTest, FindsWhatTheFieldsOwnLookupsFind) {
     }
 }
 
+TEST(AddressTextTest, IsTheLibrarys) {
+    for (const std::string_view text :
+         {"0.0.0.0", "127.0.0.1", "10.200.3.45", "255.255.255.255", "::1", "::ffff:10.0.0.1"}) {
+        const auto address = boost::asio::ip::make_address(text);
+        EXPECT_EQ(AddressTextOf(address), address.to_string());
+    }
+}
+
 // What the library's own handshake writes for `request`.
 std::string LibraryAnswer(const http::request<http::string_body>& request) {
     boost::asio::io_context io;
