@@ -220,8 +220,9 @@ private:
 
     Hub hub_;
     std::optional<asio::ssl::context> tls_;
-    // After the hub, because it owns the connections. Posting from the workers needs its locks.
-    asio::io_context io_{1};
+    // After the hub, because it owns the connections. Posting from the workers needs its locks;
+    // its sockets and timers are this thread's alone, so their reads and writes take none.
+    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     // Joined before the context goes, so their last answers are posted to a live one.
     Workers workers_;
     asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};
