@@ -107,7 +107,7 @@ void WebConnection<Stream>::DropIncoming() {
 
 template <class Stream>
 void WebConnection<Stream>::OpenBackendSocket() {
-    const auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
+    auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
     if (!user) {
         Answer(
             ErrorResponse(api::Code::kUnauthenticated, "Sign in first: the session is not valid"),
@@ -115,7 +115,7 @@ void WebConnection<Stream>::OpenBackendSocket() {
         return;
     }
     socketService_ = &hub_.backendSockets;
-    socketUser_ = *user;
+    socketUser_ = std::move(*user);
     SetMessageLimit(hub_.backend->limits().socketMessageBytes);
     Upgrade();
 }
