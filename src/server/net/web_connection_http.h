@@ -15,8 +15,7 @@ void WebConnection<Stream>::Start() {
     if constexpr (std::is_same_v<Stream, Socket>) {
         ReadRequest();
     } else {
-        stream_.next_layer().async_handshake(Stream::handshake_type::server,
-                                             Then(&WebConnection::ReadRequest));
+        layer().async_handshake(Stream::handshake_type::server, Then(&WebConnection::ReadRequest));
     }
 }
 
@@ -29,7 +28,7 @@ void WebConnection<Stream>::ReadRequest() {
                                           std::make_tuple(ArenaAllocator<char>(state.fields)));
     request.header_limit(kMaxRequestBytes);
     request.body_limit(hub_.backend->limits().requestBytes);
-    http::async_read_header(stream_.next_layer(), handshake_->buffer, request,
+    http::async_read_header(layer(), handshake_->buffer, request,
                             Then(&WebConnection::Route, &WebConnection::Unreadable));
 }
 
@@ -87,7 +86,7 @@ void WebConnection<Stream>::Respond(http::status status, bool headOnly, std::str
     if (headOnly) {
         response.body().clear();
     }
-    http::async_write(stream_.next_layer(), response, Then(&WebConnection::Linger));
+    http::async_write(layer(), response, Then(&WebConnection::Linger));
 }
 
 template <class Stream>
@@ -127,21 +126,25 @@ void WebConnection<Stream>::Upgrade() {
     if constexpr (kOwnFrames) {
         std::string& answer = state.answerHead;
         answer.clear();
-        if (WriteOpeningAnswer(answer, request)) {
-            std::array<iovec, 1> pieces{{{answer.data(), answer.size()}}};
-            const size_t sent = stream_.next_layer().SendNow(pieces);
-            if (sent == answer.size()) {
-                Open();
-            } else if (!socket().is_open()) {
-                CutOff();  // it failed, and the deadline's wait must not hold the connection
-            } else {
-                asio::async_write(stream_.next_layer(), asio::buffer(answer) + sent,
-                                  Then(&WebConnection::Open));
-            }
-            return;
+        state.refusal = WriteHandshakeAnswer(answer, request);
+        const auto next = state.refusal ? &WebConnection::Refused : &WebConnection::Open;
+        std::array<iovec, 1> pieces{{{answer.data(), answer.size()}}};
+        const size_t sent = layer().SendNow(pieces);
+        if (sent == answer.size()) {
+            (this->*next)();
+        } else if (!socket().is_open()) {
+            CutOff();  // it failed, and the deadline's wait must not hold the connection
+        } else {
+            asio::async_write(layer(), asio::buffer(answer) + sent, Then(next));
         }
+    } else {
+        stream_.async_accept(request, Then(&WebConnection::Open));
     }
-    stream_.async_accept(request, Then(&WebConnection::Open));
+}
+
+template <class Stream>
+void WebConnection<Stream>::Refused() {
+    Fail(handshake_->refusal);
 }
 
 template <class Stream>
@@ -163,7 +166,7 @@ void WebConnection<Stream>::ReadBody() {
     if (parser.is_done()) {
         CallBackend();
     } else {
-        http::async_read(stream_.next_layer(), buffer, parser,
+        http::async_read(layer(), buffer, parser,
                          Then(&WebConnection::CallBackend, &WebConnection::Unreadable));
     }
 }
@@ -206,7 +209,7 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         // What the socket takes at once needs no completion.
         std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
                                      {state.answerBody.data(), state.answerBody.size()}}};
-        sent = stream_.next_layer().SendNow(pieces);
+        sent = layer().SendNow(pieces);
         if (sent == state.answerHead.size() + state.answerBody.size()) {
             // The next request is read after the answers that wait behind this one: by then
             // the caller has most often sent it, and the read finds it rather than nothing.
@@ -220,7 +223,7 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         }
     }
     const size_t headSent = std::min(sent, state.answerHead.size());
-    asio::async_write(stream_.next_layer(),
+    asio::async_write(layer(),
                       std::array{asio::buffer(state.answerHead) + headSent,
                                  asio::buffer(state.answerBody) + (sent - headSent)},
                       Then(&WebConnection::Answered));

@@ -87,19 +87,20 @@ TEST(AddressTextTest, IsTheLibrarys) {
     }
 }
 
-// What the library's own handshake writes for `request`.
-std::string LibraryAnswer(const http::request<http::string_body>& request) {
+// What the library's own handshake writes for `request`, and the error that it ends with.
+std::pair<std::string, boost::beast::error_code> LibraryAnswer(
+    const http::request<http::string_body>& request) {
     boost::asio::io_context io;
     boost::beast::test::stream local(io);
     boost::beast::test::stream remote(io);
     local.connect(remote);
     boost::beast::websocket::stream<boost::beast::test::stream&> socket(local);
-    boost::beast::error_code ignored;
-    socket.accept(request, ignored);
-    return std::string(remote.str());
+    boost::beast::error_code error;
+    socket.accept(request, error);
+    return {std::string(remote.str()), error};
 }
 
-TEST(OpeningAnswerTest, IsTheLibrarysForWhatItAcceptsAndLeavesItTheRest) {
+TEST(HandshakeAnswerTest, IsTheLibrarysWithItsError) {
     const std::vector<std::pair<std::string, std::string>> opening = {
         {"Host", "x"},
         {"Upgrade", "websocket"},
@@ -145,9 +146,12 @@ TEST(OpeningAnswerTest, IsTheLibrarysForWhatItAcceptsAndLeavesItTheRest) {
              Case{.what = "another version",
              .fields = with("Sec-WebSocket-Version", "12"),
              .opens = false},
+             Case{.what = "no version", .fields = without("Sec-WebSocket-Version"), .opens = false},
              Case{.what = "no host", .fields = without("Host"), .opens = false},
              Case{.what = "no key", .fields = without("Sec-WebSocket-Key"), .opens = false},
-             Case{.what = "no upgrade", .fields = with("Upgrade", "h2c"), .opens = false},
+             Case{.what = "no upgrade", .fields = without("Upgrade"), .opens = false},
+             Case{.what = "another upgrade", .fields = with("Upgrade", "h2c"), .opens = false},
+             Case{.what = "no connection", .fields = without("Connection"), .opens = false},
              Case{.what = "kept, not upgraded",
              .fields = with("Connection", "keep-alive"),
              .opens = false},
@@ -159,12 +163,12 @@ TEST(OpeningAnswerTest, IsTheLibrarysForWhatItAcceptsAndLeavesItTheRest) {
         for (const auto& [name, value] : each.fields) {
             request.insert(name, value);
         }
-        const std::string library = LibraryAnswer(request);
+        const auto [library, libraryError] = LibraryAnswer(request);
         std::string ours = "kept ";
-        const bool answered = WriteOpeningAnswer(ours, request);
-        EXPECT_EQ(answered, each.opens);
-        EXPECT_EQ(library.starts_with("HTTP/1.1 101 "), each.opens) << library;
-        EXPECT_EQ(ours, answered ? "kept " + library : "kept ");
+        const boost::beast::error_code error = WriteHandshakeAnswer(ours, request);
+        EXPECT_EQ(ours, "kept " + library);
+        EXPECT_EQ(error, libraryError);
+        EXPECT_EQ(!error, each.opens) << error.message();
     }
 }
 
