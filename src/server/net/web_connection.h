@@ -11,6 +11,7 @@
 #include "server/net/connection.h"
 #include "server/net/frame_reader.h"
 #include "server/net/http_answers.h"
+#include "server/net/kept_blocks.h"
 #include "server/net/request_arena.h"
 #include "server/net/transport.h"
 
@@ -236,8 +237,10 @@ private:
     asio::steady_timer deadline_{stream_.get_executor()};
     Clock::time_point cutOffAt_ = Clock::time_point::max();  // none
     bool waitingForDeadline_ = false;
-    // Not value-initialised: that would clear its buffer, a page a connection, for nothing.
-    std::unique_ptr<Handshake> handshake_ = std::make_unique_for_overwrite<Handshake>();
+    // Not value-initialised: that would clear its buffer, a page a connection, for nothing. The
+    // handshakes under way at once are a few dozen in a crowd of players.
+    using Handshakes = KeptBlocks<Handshake, 64>;
+    typename Handshakes::Pointer handshake_ = Handshakes::Make();
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;             // over TLS
