@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include "server/net/http_answers.h"
