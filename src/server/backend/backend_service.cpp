@@ -141,13 +141,13 @@ void BackendService::Handle(HttpRequest request, std::function<void(HttpResponse
     }
     if (route->needsSession) {
         // Checking a token costs a hash, not a database.
-        const auto user = UserOf(BearerToken(authorization));
+        auto user = UserOf(BearerToken(authorization));
         if (!user) {
             reply(ErrorResponse(api::Code::kUnauthenticated,
                                 "Sign in first: the session is not valid"));
             return;
         }
-        call->userId = *user;
+        call->userId = std::move(*user);
     }
     if (route->beginsOnNetwork && route->beginsOnNetwork(*call)) {
         Begin(route, call, std::move(reply));

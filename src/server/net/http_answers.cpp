@@ -29,21 +29,30 @@ namespace {
 void AppendNumber(std::string& out, size_t number) {
     std::array<char, 20> digits{};
     const auto end = std::to_chars(digits.begin(), digits.end(), number).ptr;
-    out.append(digits.begin(), end);
+    out.append(digits.data(), static_cast<size_t>(end - digits.data()));
 }
 
 }  // namespace
 
 // Written by appending: every answer has one, and a formatting library's parse of the pattern
-// costs more than the head's bytes.
+// costs more than the head's bytes. The text grows once, to hold the whole head.
 void WriteAnswerHead(std::string& out, int status, size_t bodyBytes, bool keepAlive) {
-    out += "HTTP/1.1 ";
+    constexpr std::string_view kVersion = "HTTP/1.1 ";
+    constexpr std::string_view kFields =
+        "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: ";
+    constexpr std::string_view kKept = "\r\n\r\n";
+    constexpr std::string_view kClosing = "\r\nConnection: close\r\n\r\n";
+    constexpr size_t kMostDigits = 2 * 20 + 1;  // the status's, a space and the length's
+    const std::string_view reason = http::obsolete_reason(static_cast<http::status>(status));
+    out.reserve(out.size() + kVersion.size() + reason.size() + kFields.size() + kClosing.size() +
+                kMostDigits);
+    out.append(kVersion);
     AppendNumber(out, static_cast<size_t>(status));
     out += ' ';
-    out += std::string_view(http::obsolete_reason(static_cast<http::status>(status)));
-    out += "\r\nContent-Type: application/json\r\nCache-Control: no-store\r\nContent-Length: ";
+    out.append(reason);
+    out.append(kFields);
     AppendNumber(out, bodyBytes);
-    out += keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n";
+    out.append(keepAlive ? kKept : kClosing);
 }
 
 }  // namespace zidu::server

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/rfc7230.hpp>
 #include <boost/beast/http/status.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/version.hpp>
+#include <boost/beast/websocket/detail/hybi13.hpp>
+#include <boost/beast/websocket/error.hpp>
+#include <charconv>
 #include <cstddef>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -68,6 +75,112 @@ RequestHead ReadHead(
     }
     head.plain = (request.version() == 10 || request.version() == 11) && lengths <= 1;
     return head;
+}
+
+// The reason that the library's handshake refuses an upgrade for, as it checks them in turn; none
+// for one that it accepts, whose key it gives. The fields that it reads are the first of each,
+// found in one pass.
+template <class Fields>
+std::optional<boost::beast::websocket::error> HandshakeRefusal(
+    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request,
+    std::string_view& acceptedKey) {
+    namespace http = boost::beast::http;
+    using Refusal = boost::beast::websocket::error;
+    bool host = false;
+    std::optional<std::string_view> connection;
+    std::optional<std::string_view> upgrade;
+    std::optional<std::string_view> key;
+    std::optional<std::string_view> version;
+    const auto first = [](std::optional<std::string_view>& found, std::string_view value) {
+        found = found ? found : value;
+    };
+    for (const auto& field : request) {
+        switch (field.name()) {
+            case http::field::host: host = true; break;
+            case http::field::connection: first(connection, field.value()); break;
+            case http::field::upgrade: first(upgrade, field.value()); break;
+            case http::field::sec_websocket_key: first(key, field.value()); break;
+            case http::field::sec_websocket_version: first(version, field.value()); break;
+            default: break;
+        }
+    }
+    const std::pair<bool, Refusal> checks[] = {
+        {request.version() == 11, Refusal::bad_http_version},
+        {request.method() == http::verb::get, Refusal::bad_method},
+        {host, Refusal::no_host},
+        {connection.has_value(), Refusal::no_connection},
+        {connection && http::token_list{*connection}.exists("upgrade"),
+         Refusal::no_connection_upgrade},
+        {upgrade.has_value(), Refusal::no_upgrade},
+        {upgrade && http::token_list{*upgrade}.exists("websocket"), Refusal::no_upgrade_websocket},
+        {key.has_value(), Refusal::no_sec_key},
+        {key && key->size() <= boost::beast::websocket::detail::sec_ws_key_type::static_capacity,
+         Refusal::bad_sec_key},
+        {version.has_value(), Refusal::no_sec_version},
+        {version == "13", Refusal::bad_sec_version},
+    };
+    for (const auto& [passes, refusal] : checks) {
+        if (!passes) {
+            return refusal;
+        }
+    }
+    acceptedKey = *key;
+    return std::nullopt;
+}
+
+// Writes into `out` the answer to an upgrade, byte for byte as the library's handshake writes it,
+// and gives the error that the library's handshake ends with: none when the socket opens.
+template <class Fields>
+boost::beast::error_code WriteHandshakeAnswer(
+    std::string& out,
+    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request) {
+    namespace http = boost::beast::http;
+    namespace websocket = boost::beast::websocket;
+    std::string_view key;
+    const auto refusal = HandshakeRefusal(request, key);
+    if (!refusal) {
+        websocket::detail::sec_ws_accept_type accept;
+        websocket::detail::make_sec_ws_accept(accept, key);
+        out +=
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: "
+            "upgrade\r\nSec-WebSocket-Accept: ";
+        out.append(accept.data(), accept.size());
+        out += "\r\nServer: " BOOST_BEAST_VERSION_STRING "\r\n\r\n";
+        return {};
+    }
+    // Rare, so written as the library builds it, by its own writer.
+    const boost::beast::error_code error = *refusal;
+    http::response<http::string_body> answer;
+    answer.version(request.version());
+    if (*refusal == websocket::error::bad_sec_version) {
+        answer.result(http::status::upgrade_required);
+        answer.set(http::field::sec_websocket_version, "13");
+    } else {
+        answer.result(http::status::bad_request);
+    }
+    answer.body() = error.message();
+    answer.prepare_payload();
+    answer.set(http::field::server, BOOST_BEAST_VERSION_STRING);
+    std::ostringstream text;
+    text << answer;
+    out += std::move(text).str();
+    return error;
+}
+
+// The caller's address as the library writes it. A v4 one, every caller's on a v4 listener, is
+// written here: the library's goes through the system's formatting and a copy.
+inline std::string AddressTextOf(const boost::asio::ip::address& address) {
+    if (!address.is_v4()) {
+        return address.to_string();
+    }
+    std::string text(4 * 4, '\0');
+    char* at = text.data();
+    for (const unsigned char byte : address.to_v4().to_bytes()) {
+        at = std::to_chars(at, text.data() + text.size(), byte).ptr;
+        *at++ = '.';
+    }
+    text.resize(static_cast<size_t>(at - text.data()) - 1);
+    return text;
 }
 
 // The head of a backend call's answer, into `out`: a JSON body of `bodyBytes`, never cached,

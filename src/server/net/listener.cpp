@@ -95,6 +95,19 @@ tcp::acceptor TakePort(asio::io_context& io, const Settings& settings) try {
                                          settings.port, error.code().message()));
 }
 
+// Tells the library that an accepted socket's descriptor is this process's alone, never copied:
+// closing it then takes it out of the reactor's set, and the library spares the call that would
+// take it out before the close. The socket's state is reached through a member pointer that a
+// class of its own may name.
+class AcceptedAlone : public Socket {
+public:
+    static void Mark(Socket& socket) {
+        auto& state = (socket.*&AcceptedAlone::impl_).get_implementation().state_;
+        state = static_cast<asio::detail::socket_ops::state_type>(
+            state & ~asio::detail::socket_ops::possible_dup);
+    }
+};
+
 class Listener {
 public:
     Listener(const Settings& settings, tcp::acceptor& port, std::optional<asio::ssl::context> tls)
@@ -163,6 +176,7 @@ private:
             // Most likely out of file descriptors, so trying again waits for the next tick.
             accepting_ = false;
             if (!error && acceptor_.is_open()) {
+                AcceptedAlone::Mark(socket);
                 Admit(std::move(socket));
                 Accept();
             }
@@ -220,8 +234,9 @@ private:
 
     Hub hub_;
     std::optional<asio::ssl::context> tls_;
-    // After the hub, because it owns the connections. Posting from the workers needs its locks.
-    asio::io_context io_{1};
+    // After the hub, because it owns the connections. Posting from the workers needs its locks;
+    // its sockets and timers are this thread's alone, so their reads and writes take none.
+    asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     // Joined before the context goes, so their last answers are posted to a live one.
     Workers workers_;
     asio::basic_socket_acceptor<tcp, Executor> acceptor_{io_};

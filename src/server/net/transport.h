@@ -4,10 +4,6 @@
 #include <sys/uio.h>
 
 #include <array>
-#include <boost/asio/buffer.hpp>
-#include <boost/asio/post.hpp>
-#include <boost/beast/core/role.hpp>
-#include <boost/beast/websocket/teardown.hpp>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -29,10 +25,9 @@ struct Outgoing {
     std::string_view text() const { return shared ? std::string_view(*shared) : own; }
 };
 
-// The plain socket under a WebSocket stream. Until `BeginMessages` it is the socket itself. Then
-// it writes the server's messages as frames of its own, at once and without a completion while the
-// socket takes them, and what waits in one send of all of it; what the stream writes itself (a
-// pong, a close) takes its turn behind them.
+// A plain socket's connection. Until `BeginMessages` it is the socket itself. Then it writes the
+// server's messages as frames of its own, at once and without a completion while the socket takes
+// them, and what waits in one send of all of it; a pong or a close takes its turn behind them.
 class Transport {
 public:
     using executor_type = Executor;
@@ -45,10 +40,7 @@ public:
     const Socket& next_layer() const { return socket_; }
 
     // The connection is open for messages; `owner` keeps it alive while a write waits.
-    void BeginMessages(std::weak_ptr<void> owner) {
-        owner_ = std::move(owner);
-        framing_ = true;
-    }
+    void BeginMessages(std::weak_ptr<void> owner) { owner_ = std::move(owner); }
 
     // Before messages: what the socket takes of `pieces` at once, without waiting; 0 after closing
     // it for an error.
@@ -84,44 +76,10 @@ public:
         socket_.async_read_some(buffers, std::forward<Handler>(handler));
     }
 
-    // The stream's own writes: the handshake's answer before messages, and a pong or a close among
-    // them, which goes after what waits. It is short, and copied.
+    // Before messages: the answers that do not go out at once.
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler&& handler) {
-        if (!framing_) {
-            socket_.async_write_some(buffers, std::forward<Handler>(handler));
-            return;
-        }
-        const size_t size = asio::buffer_size(buffers);
-        if (size > 0 && !closed_ && socket_.is_open()) {
-            Frame frame;
-            frame.body.own.resize(size);
-            asio::buffer_copy(asio::buffer(frame.body.own), buffers);
-            // The stream writes each frame whole, and this is a close frame's opcode.
-            closed_ = (static_cast<unsigned char>(frame.body.own.front()) & 0x0f) == 0x08;
-            Add(std::move(frame));
-        }
-        asio::post(socket_.get_executor(),
-                   [size, handler = std::forward<Handler>(handler)]() mutable {
-                       std::move(handler)(boost::system::error_code{}, size);
-                   });
-    }
-
-    // The stream's last step after a close: once what waits is written.
-    template <class Handler>
-    friend void async_teardown(boost::beast::role_type role, Transport& transport,
-                               Handler&& handler) {
-        if (transport.waiting_.empty()) {
-            boost::beast::websocket::async_teardown(role, transport.socket_,
-                                                    std::forward<Handler>(handler));
-        } else {
-            transport.afterDrain_ = std::make_unique<TaskOf<std::decay_t<Handler>>>(
-                role, transport.socket_, std::forward<Handler>(handler));
-        }
-    }
-    friend void teardown(boost::beast::role_type role, Transport& transport,
-                         boost::system::error_code& error) {
-        boost::beast::websocket::teardown(role, transport.socket_, error);
+        socket_.async_write_some(buffers, std::forward<Handler>(handler));
     }
 
 private:
@@ -160,21 +118,10 @@ private:
         Add(std::move(frame));
     }
 
-    // A teardown that waits for the writes.
+    // What waits for the writes.
     struct Task {
         virtual ~Task() = default;
         virtual void Run() = 0;
-    };
-    template <class Handler>
-    struct TaskOf final : Task {
-        TaskOf(boost::beast::role_type role, Socket& socket, Handler handler)
-            : role(role), socket(socket), handler(std::move(handler)) {}
-        void Run() override {
-            boost::beast::websocket::async_teardown(role, socket, std::move(handler));
-        }
-        boost::beast::role_type role;
-        Socket& socket;
-        Handler handler;
     };
     template <class Step>
     struct StepOf final : Task {
@@ -298,7 +245,6 @@ private:
 
     Socket socket_;
     std::weak_ptr<void> owner_;
-    bool framing_ = false;
     bool closed_ = false;         // by a close frame
     std::vector<Frame> waiting_;  // from `first_`, the first with `sentOfFirst_` bytes sent
     size_t first_ = 0;

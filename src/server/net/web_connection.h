@@ -11,6 +11,7 @@
 #include "server/net/connection.h"
 #include "server/net/frame_reader.h"
 #include "server/net/http_answers.h"
+#include "server/net/kept_blocks.h"
 #include "server/net/request_arena.h"
 #include "server/net/transport.h"
 
@@ -56,9 +57,10 @@ private:
     // A request's line and headers; a backend call's body streams through into its text.
     static constexpr size_t kMaxRequestBytes = 4096;
     static constexpr size_t kKeptBufferBytes = 1024;
-    // A plain socket's transport frames and writes the messages; over TLS the stream does.
+    // A plain socket's transport frames and writes the messages, and the connection answers its
+    // handshake; over TLS the library's WebSocket stream does all three.
     static constexpr bool kOwnFrames = std::is_same_v<Stream, Socket>;
-    using Layer = std::conditional_t<kOwnFrames, Transport, Stream>;
+    using Carrier = std::conditional_t<kOwnFrames, Transport, websocket::stream<Stream, false>>;
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
@@ -66,11 +68,13 @@ private:
         std::optional<http::request_parser<http::string_body, ArenaAllocator<char>>> request;
         RequestHead head;  // of `request`, once its header is read
         http::response<http::string_body> response;
-        // A backend answer while it is written; the head's text is kept for the next.
+        // A backend answer while it is written, the head's text kept for the next; or the
+        // handshake's answer.
         std::string answerHead;
         std::string answerBody;
         bool keepAlive = false;
-        std::string address;  // written once, for the allowances of each call
+        beast::error_code refusal;  // of the handshake, once its answer is written
+        std::string address;        // written once, for the allowances of each call
     };
 
     // The completion that goes on with `step`, or gives the error to `failed`: by default the
@@ -109,6 +113,12 @@ private:
 
     // The token goes in the Authorization header, as on every backend call.
     void OpenBackendSocket();
+
+    // A plain socket's handshake is answered here as the library's handshake would answer it, at
+    // once and without a completion while the socket takes it. A refusal then ends the connection
+    // with the library's error.
+    void Upgrade();
+    void Refused();
 
     // A call's body most often came with its head: parsed from the buffer, it needs no read.
     void ReadBody();
@@ -213,14 +223,24 @@ private:
     }
 
     Socket& socket() { return beast::get_lowest_layer(stream_); }
+    // What carries the HTTP requests: the plain socket's transport, or the TLS stream.
+    auto& layer() {
+        if constexpr (kOwnFrames) {
+            return stream_;
+        } else {
+            return stream_.next_layer();
+        }
+    }
 
-    websocket::stream<Layer, /*deflateSupported=*/false> stream_;
+    Carrier stream_;
     using Clock = asio::steady_timer::clock_type;
     asio::steady_timer deadline_{stream_.get_executor()};
     Clock::time_point cutOffAt_ = Clock::time_point::max();  // none
     bool waitingForDeadline_ = false;
-    // Not value-initialised: that would clear its buffer, a page a connection, for nothing.
-    std::unique_ptr<Handshake> handshake_ = std::make_unique_for_overwrite<Handshake>();
+    // Not value-initialised: that would clear its buffer, a page a connection, for nothing. The
+    // handshakes under way at once are a few dozen in a crowd of players.
+    using Handshakes = KeptBlocks<Handshake, 64>;
+    typename Handshakes::Pointer handshake_ = Handshakes::Make();
     SocketService* socketService_ = nullptr;  // once a WebSocket
     std::string socketUser_;                  // of a backend socket, until it opens
     beast::flat_buffer incoming_;             // over TLS

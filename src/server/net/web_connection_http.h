@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 
 #include "server/net/http_answers.h"
@@ -15,8 +16,7 @@ void WebConnection<Stream>::Start() {
     if constexpr (std::is_same_v<Stream, Socket>) {
         ReadRequest();
     } else {
-        stream_.next_layer().async_handshake(Stream::handshake_type::server,
-                                             Then(&WebConnection::ReadRequest));
+        layer().async_handshake(Stream::handshake_type::server, Then(&WebConnection::ReadRequest));
     }
 }
 
@@ -29,7 +29,7 @@ void WebConnection<Stream>::ReadRequest() {
                                           std::make_tuple(ArenaAllocator<char>(state.fields)));
     request.header_limit(kMaxRequestBytes);
     request.body_limit(hub_.backend->limits().requestBytes);
-    http::async_read_header(stream_.next_layer(), handshake_->buffer, request,
+    http::async_read_header(layer(), handshake_->buffer, request,
                             Then(&WebConnection::Route, &WebConnection::Unreadable));
 }
 
@@ -55,7 +55,7 @@ void WebConnection<Stream>::Route() {
     } else if (target.path == "/" && websocket::is_upgrade(request)) {
         socketService_ = &hub_.roomSockets;
         SetMessageLimit(hub_.limits.messageBytes);
-        stream_.async_accept(request, Then(&WebConnection::Open));
+        Upgrade();
     } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
         OpenBackendSocket();
     } else if (BackendService::Serves(target.path)) {
@@ -87,7 +87,7 @@ void WebConnection<Stream>::Respond(http::status status, bool headOnly, std::str
     if (headOnly) {
         response.body().clear();
     }
-    http::async_write(stream_.next_layer(), response, Then(&WebConnection::Linger));
+    http::async_write(layer(), response, Then(&WebConnection::Linger));
 }
 
 template <class Stream>
@@ -107,8 +107,7 @@ void WebConnection<Stream>::DropIncoming() {
 
 template <class Stream>
 void WebConnection<Stream>::OpenBackendSocket() {
-    const auto& request = handshake_->request->get();
-    const auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
+    auto user = hub_.backend->UserOf(BearerToken(handshake_->head.authorization));
     if (!user) {
         Answer(
             ErrorResponse(api::Code::kUnauthenticated, "Sign in first: the session is not valid"),
@@ -116,9 +115,37 @@ void WebConnection<Stream>::OpenBackendSocket() {
         return;
     }
     socketService_ = &hub_.backendSockets;
-    socketUser_ = *user;
+    socketUser_ = std::move(*user);
     SetMessageLimit(hub_.backend->limits().socketMessageBytes);
-    stream_.async_accept(request, Then(&WebConnection::Open));
+    Upgrade();
+}
+
+template <class Stream>
+void WebConnection<Stream>::Upgrade() {
+    Handshake& state = *handshake_;
+    const auto& request = state.request->get();
+    if constexpr (kOwnFrames) {
+        std::string& answer = state.answerHead;
+        answer.clear();
+        state.refusal = WriteHandshakeAnswer(answer, request);
+        const auto next = state.refusal ? &WebConnection::Refused : &WebConnection::Open;
+        std::array<iovec, 1> pieces{{{answer.data(), answer.size()}}};
+        const size_t sent = layer().SendNow(pieces);
+        if (sent == answer.size()) {
+            (this->*next)();
+        } else if (!socket().is_open()) {
+            CutOff();  // it failed, and the deadline's wait must not hold the connection
+        } else {
+            asio::async_write(layer(), asio::buffer(answer) + sent, Then(next));
+        }
+    } else {
+        stream_.async_accept(request, Then(&WebConnection::Open));
+    }
+}
+
+template <class Stream>
+void WebConnection<Stream>::Refused() {
+    Fail(handshake_->refusal);
 }
 
 template <class Stream>
@@ -140,7 +167,7 @@ void WebConnection<Stream>::ReadBody() {
     if (parser.is_done()) {
         CallBackend();
     } else {
-        http::async_read(stream_.next_layer(), buffer, parser,
+        http::async_read(layer(), buffer, parser,
                          Then(&WebConnection::CallBackend, &WebConnection::Unreadable));
     }
 }
@@ -183,7 +210,7 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         // What the socket takes at once needs no completion.
         std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
                                      {state.answerBody.data(), state.answerBody.size()}}};
-        sent = stream_.next_layer().SendNow(pieces);
+        sent = layer().SendNow(pieces);
         if (sent == state.answerHead.size() + state.answerBody.size()) {
             // The next request is read after the answers that wait behind this one: by then
             // the caller has most often sent it, and the read finds it rather than nothing.
@@ -197,7 +224,7 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         }
     }
     const size_t headSent = std::min(sent, state.answerHead.size());
-    asio::async_write(stream_.next_layer(),
+    asio::async_write(layer(),
                       std::array{asio::buffer(state.answerHead) + headSent,
                                  asio::buffer(state.answerBody) + (sent - headSent)},
                       Then(&WebConnection::Answered));
@@ -219,7 +246,7 @@ template <class Stream>
 const std::string& WebConnection<Stream>::AddressText() {
     std::string& text = handshake_->address;
     if (text.empty()) {
-        text = address().to_string();
+        text = AddressTextOf(address());
     }
     return text;
 }

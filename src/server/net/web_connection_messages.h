@@ -19,12 +19,12 @@ void WebConnection<Stream>::Close(std::string_view reason) {
         if (!closing_) {
             SayGoodbye(websocket::close_code::normal, /*answered=*/false);
         }
-        return;
-    }
-    closing_ = true;
-    CutOffAfter(kGoodbyeTime);
-    if (Unwritten() == 0) {
-        WriteNext();
+    } else {
+        closing_ = true;
+        CutOffAfter(kGoodbyeTime);
+        if (Unwritten() == 0) {
+            WriteNext();
+        }
     }
 }
 
@@ -32,7 +32,7 @@ template <class Stream>
 void WebConnection<Stream>::Ping() {
     if constexpr (kOwnFrames) {
         if (!closing_) {
-            stream_.next_layer().SendPing();
+            layer().SendPing();
         }
     }
 }
@@ -51,7 +51,7 @@ void WebConnection<Stream>::Open() {
     handshake_.reset();
     NoDeadline();
     if constexpr (kOwnFrames) {
-        stream_.next_layer().BeginMessages(this->weak_from_this());
+        layer().BeginMessages(this->weak_from_this());
     } else {
         stream_.auto_fragment(false);
         if (socketService_ == &hub_.backendSockets) {
@@ -150,7 +150,7 @@ void WebConnection<Stream>::TakeFrames() {
                     socketService_->Ping(*this, hub_.Now());
                 }
                 if (frame.kind == FrameReader::Kind::kPing && !closing_) {
-                    stream_.next_layer().SendPong(frame.payload);
+                    layer().SendPong(frame.payload);
                 }
                 break;
             // The peer's answer to a close ends the handshake. Its own close is answered with
@@ -187,7 +187,7 @@ template <class Stream>
 void WebConnection<Stream>::SayGoodbye(std::uint16_t code, bool answered) {
     closing_ = true;
     CutOffAfter(kGoodbyeTime);
-    stream_.next_layer().SendClose(code);
+    layer().SendClose(code);
     if (answered) {
         ShutAfterSending();
     }
@@ -195,7 +195,7 @@ void WebConnection<Stream>::SayGoodbye(std::uint16_t code, bool answered) {
 
 template <class Stream>
 void WebConnection<Stream>::ShutAfterSending() {
-    stream_.next_layer().WhenSent([this] {
+    layer().WhenSent([this] {
         beast::error_code ignored;
         socket().shutdown(Socket::shutdown_send, ignored);
     });
@@ -225,7 +225,7 @@ void WebConnection<Stream>::Deliver() {
 template <class Stream>
 void WebConnection<Stream>::Queue(Outgoing message) {
     if constexpr (kOwnFrames) {
-        Transport& transport = stream_.next_layer();
+        Transport& transport = layer();
         if (std::cmp_greater(transport.Unsent() + message.text().size(), hub_.limits.queuedBytes)) {
             if (socket().is_open()) {
                 LogClosing("not reading");
@@ -234,20 +234,18 @@ void WebConnection<Stream>::Queue(Outgoing message) {
         } else {
             transport.Send(std::move(message));
         }
-        return;
-    }
-    queuedBytes_ += std::ssize(message.text());
-    if (queuedBytes_ > hub_.limits.queuedBytes) {
-        if (socket().is_open()) {
-            LogClosing("not reading");
-            CutOff();
-        }
-        return;
-    }
-    if (writing_) {
-        waiting_.push_back(std::move(message));
     } else {
-        Write(std::move(message));
+        queuedBytes_ += std::ssize(message.text());
+        if (queuedBytes_ > hub_.limits.queuedBytes) {
+            if (socket().is_open()) {
+                LogClosing("not reading");
+                CutOff();
+            }
+        } else if (writing_) {
+            waiting_.push_back(std::move(message));
+        } else {
+            Write(std::move(message));
+        }
     }
 }
 
