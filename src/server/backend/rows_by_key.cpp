@@ -10,32 +10,6 @@
 namespace zidu::server {
 namespace {
 
-// JSON's spelling of `text`: quotes, backslashes and control characters escaped, every other byte
-// as it is, which json_each reads back byte for byte. The bytes between two escapes go at once.
-void AppendJsonText(std::string& json, std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    json += '"';
-    size_t plain = 0;  // the first byte not yet written
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c != '"' && c != '\\' && c >= 0x20) {
-            continue;
-        }
-        json.append(text.substr(plain, at - plain));
-        plain = at + 1;
-        if (c < 0x20) {
-            json += "\\u00";
-            json += kDigits[c >> 4];
-            json += kDigits[c & 0xf];
-        } else {
-            json += '\\';
-            json += static_cast<char>(c);
-        }
-    }
-    json.append(text.substr(plain));
-    json += '"';
-}
-
 // The keys as one JSON array, written by hand: a general JSON value costs an allocation a key.
 std::string JsonArray(const std::vector<Value>& keys) {
     std::string json = "[";
@@ -62,6 +36,30 @@ std::string JsonArray(const std::vector<Value>& keys) {
 }
 
 }  // namespace
+
+void AppendJsonText(std::string& json, std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    json += '"';
+    size_t plain = 0;  // the first byte not yet written
+    for (size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c != '"' && c != '\\' && c >= 0x20) {
+            continue;
+        }
+        json.append(text.substr(plain, at - plain));
+        plain = at + 1;
+        if (c < 0x20) {
+            json += "\\u00";
+            json += kDigits[c >> 4];
+            json += kDigits[c & 0xf];
+        } else {
+            json += '\\';
+            json += static_cast<char>(c);
+        }
+    }
+    json.append(text.substr(plain));
+    json += '"';
+}
 
 std::string RowsByKey(Store::Engine engine, std::string_view columns, std::string_view table,
                       std::string_view key, std::vector<Value>& keys) {

@@ -132,7 +132,9 @@ bool NewAccounts::LookAndWrite(Store& store, std::span<Pending> batch) {
 }
 
 bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
-    if (batch.size() > 1) {
+    // On PostgreSQL a sign-in alone is written as a batch too, in two exchanges rather than the
+    // BEGIN, look, inserts and COMMIT of a transaction of its own.
+    if (batch.size() > 1 || store.engine() == Store::Engine::kPostgres) {
         try {
             if (store.engine() == Store::Engine::kSqlite) {
                 // SQLite's writer holds the index's pages from its last write, where a reader

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <thread>
 
+#include "server/backend/rows_by_key.h"
 #include "server/cluster/database_clock.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
@@ -107,11 +108,17 @@ void ClusterFanout::WriteChanged() {
             }
         }
         // Two statements a batch, whatever its size, each naming its users as a JSON array.
-        Json online = Json::array();
-        Json offline = Json::array();
+        std::string online = "[";
+        std::string offline = "[";
         for (const std::string& userId : changed) {
-            (local_.IsOnline(userId) ? online : offline).push_back(userId);
+            std::string& users = local_.IsOnline(userId) ? online : offline;
+            if (users.size() > 1) {
+                users += ',';
+            }
+            AppendJsonText(users, userId);
         }
+        online += ']';
+        offline += ']';
         constexpr std::string_view kCameOnline =
             "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
             "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING";
@@ -119,15 +126,16 @@ void ClusterFanout::WriteChanged() {
             "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
             "FROM json_array_elements_text(CAST(? AS json)))";
         try {
-            if (online.empty() || offline.empty()) {
+            constexpr std::string_view kNone = "[]";
+            if (online == kNone || offline == kNone) {
                 // One statement, as a transaction of its own: one exchange with the database,
                 // where BEGIN and COMMIT would make three. In a burst, most batches are one way.
-                store_.Run(online.empty() ? kWentOffline : kCameOnline,
-                           {process_, (online.empty() ? offline : online).dump()});
+                store_.Run(online == kNone ? kWentOffline : kCameOnline,
+                           {process_, std::move(online == kNone ? offline : online)});
             } else {
                 store_.Transact([&](Transaction& transaction) {
-                    transaction.Execute(kCameOnline, {process_, online.dump()});
-                    transaction.Execute(kWentOffline, {process_, offline.dump()});
+                    transaction.Execute(kCameOnline, {process_, online});
+                    transaction.Execute(kWentOffline, {process_, offline});
                 });
             }
         } catch (const std::exception& error) {
