@@ -1,10 +1,8 @@
 #include "platform/engine/program_file.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdint>
+#include "support/pages_mapped.h"
 
 namespace zidu {
 namespace {
@@ -19,24 +17,15 @@ struct MappedPages {
 
 // How many pages of the program's own segments the process has mapped in.
 MappedPages ProgramPagesMapped() {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const int map = open("/proc/self/pagemap", O_RDONLY);
     MappedPages mapped;
     ForEachProgramSegment([&](const ElfW(Phdr) & segment, ElfW(Addr) loadedAt) {
-        if (segment.p_type != PT_LOAD) {
-            return;
-        }
-        int& count = (segment.p_flags & PF_W) != 0 ? mapped.writable : mapped.readOnly;
-        const std::uintptr_t begin = loadedAt + segment.p_vaddr;
-        for (std::uintptr_t at = begin / page; at < (begin + segment.p_memsz) / page; ++at) {
-            std::uint64_t entry = 0;
-            if (pread(map, &entry, sizeof(entry), static_cast<off_t>(at * sizeof(entry))) ==
-                sizeof(entry)) {
-                count += static_cast<int>(entry >> 63);
-            }
+        if (segment.p_type == PT_LOAD) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
+            const auto* begin = reinterpret_cast<const void*>(loadedAt + segment.p_vaddr);
+            ((segment.p_flags & PF_W) != 0 ? mapped.writable : mapped.readOnly) +=
+                PagesMapped(begin, segment.p_memsz);
         }
     });
-    close(map);
     return mapped;
 }
 
