@@ -40,6 +40,19 @@ void ForEachProgramSegment(
 }
 #endif
 
+void ReturnProgramPages() {
+#if defined(__linux__)
+    ForEachProgramSegment([](const ElfW(Phdr) & segment, ElfW(Addr) loadedAt) {
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) {
+            return;
+        }
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
+        const auto* begin = reinterpret_cast<const char*>(loadedAt + segment.p_vaddr);
+        ReturnPagesBetween(begin, begin + segment.p_memsz);
+    });
+#endif
+}
+
 QByteArray ProgramBuild() {
     QByteArray build;
 #if defined(__linux__)

@@ -21,6 +21,10 @@ void ForEachProgramSegment(
     const std::function<void(const ElfW(Phdr) & segment, ElfW(Addr) loadedAt)>& visit);
 #endif
 
+// Gives back every page of the program's own file that is mapped and never written: its code and
+// its read-only data. Those still in use are read again as they are next touched.
+void ReturnProgramPages();
+
 // The identity that the linker gave this build of the program, or none where it is unknown.
 QByteArray ProgramBuild();
 

@@ -1,12 +1,12 @@
 #include "app/host/relocations.h"
 
 #include <elf.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <link.h>
-#include <unistd.h>
 
 #include <cstdint>
+
+#include "support/pages_mapped.h"
 
 namespace zidu {
 namespace {
@@ -28,28 +28,14 @@ std::pair<std::uintptr_t, std::uintptr_t> Relocations() {
     return found;
 }
 
-// How many of the pages from `begin` on, `bytes` long, the process has mapped in.
-int PagesMapped(std::uintptr_t begin, std::uintptr_t bytes) {
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const int map = open("/proc/self/pagemap", O_RDONLY);
-    int mapped = 0;
-    for (std::uintptr_t at = begin / page; at < (begin + bytes) / page; ++at) {
-        std::uint64_t entry = 0;
-        if (pread(map, &entry, sizeof(entry), static_cast<off_t>(at * sizeof(entry))) ==
-            sizeof(entry)) {
-            mapped += static_cast<int>(entry >> 63);
-        }
-    }
-    close(map);
-    return mapped;
-}
-
 TEST(RelocationsTest, ThePagesThatOnlyTheStartReadAreGivenBack) {
     const auto [begin, bytes] = Relocations();
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
+    const auto* table = reinterpret_cast<const void*>(begin);
     ASSERT_GT(bytes, 1 << 16);
-    ASSERT_GT(PagesMapped(begin, bytes), 0) << "read as the program was loaded";
+    ASSERT_GT(PagesMapped(table, bytes), 0) << "read as the program was loaded";
     ReturnRelocationPages();
-    EXPECT_EQ(PagesMapped(begin + 4096, bytes - 8192), 0);
+    EXPECT_EQ(PagesMapped(table, bytes), 0);
 }
 
 }  // namespace
