@@ -1,60 +1,98 @@
 #include "server/backend/router.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <array>
-#include <unordered_map>
+#include <stdexcept>
 
 namespace zidu::server {
 namespace {
 
-bool Matches(std::string_view pattern, std::string_view path, std::vector<std::string>& captures) {
-    captures.clear();
-    while (!pattern.empty() && !path.empty()) {
-        const size_t patternEnd = pattern.find('/');
-        const size_t pathEnd = path.find('/');
-        const std::string_view want = pattern.substr(0, patternEnd);
-        const std::string_view have = path.substr(0, pathEnd);
-        if (want == "{}") {
-            if (have.empty()) {
-                return false;
-            }
-            captures.emplace_back(have);
-        } else if (want != have) {
-            return false;
-        }
-        if ((patternEnd == std::string_view::npos) != (pathEnd == std::string_view::npos)) {
-            return false;
-        }
-        pattern = patternEnd == std::string_view::npos ? "" : pattern.substr(patternEnd + 1);
-        path = pathEnd == std::string_view::npos ? "" : path.substr(pathEnd + 1);
-    }
-    return pattern.empty() && path.empty();
-}
+// The most segments that a pattern has after the prefix, "leaderboard/{}/owner/{}" four; a path
+// with more is no route's.
+constexpr size_t kMostSegments = 8;
 
-// The segment after the prefix: "leaderboard" of "/v1/leaderboard/{}".
-std::string_view Topic(std::string_view path) {
+// The segments of a path or a pattern after the prefix, split once at every '/'.
+struct Segments {
+    std::array<std::string_view, kMostSegments> at;
+    size_t count = 0;
+};
+
+// False when `path` does not begin with the prefix or has more segments than any pattern.
+bool Split(std::string_view path, Segments& segments) {
     if (!path.starts_with(api::kPrefix)) {
-        return {};
+        return false;
     }
     path.remove_prefix(api::kPrefix.size());
-    return path.substr(0, path.find('/'));
+    for (;;) {
+        if (segments.count == kMostSegments) {
+            return false;
+        }
+        const size_t end = path.find('/');
+        segments.at[segments.count++] = path.substr(0, end);
+        if (end == std::string_view::npos) {
+            return true;
+        }
+        path.remove_prefix(end + 1);
+    }
 }
 
-// The routes by their topic, in the order of the tables, built once: a path is matched against
-// its topic's alone, and those whose topic is captured.
-const std::unordered_map<std::string_view, std::vector<const Route*>>& RoutesByTopic() {
-    static const auto routes = [] {
-        std::unordered_map<std::string_view, std::vector<const Route*>> byTopic;
+constexpr std::string_view kCaptured = "{}";
+
+struct Pattern {
+    const Route* route;
+    Segments segments;
+};
+
+// Whether `path` is of the pattern: a "{}" segment takes any segment but an empty one, every
+// other is the path's own.
+bool Matches(const Segments& pattern, const Segments& path) {
+    if (pattern.count != path.count) {
+        return false;
+    }
+    for (size_t index = 0; index < pattern.count; ++index) {
+        const std::string_view want = pattern.at[index];
+        const std::string_view have = path.at[index];
+        if (want == kCaptured ? have.empty() : want != have) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The routes by the segment after the prefix, in the order of the tables, built once: a path is
+// matched against its topic's alone, then against those whose topic is captured. So few topics
+// are told apart faster in a row than by a hash.
+struct Topic {
+    std::string_view name;
+    std::vector<Pattern> patterns;
+};
+
+const std::vector<Topic>& Topics() {
+    static const auto topics = [] {
+        std::vector<Topic> topics;
         const std::array tables = {AccountRoutes(),  StorageRoutes(),  FunctionRoutes(),
                                    GroupRoutes(),    ChatRoutes(),     BoardRoutes(),
                                    PurchaseRoutes(), AnalyticsRoutes()};
         for (const auto& table : tables) {
             for (const Route& route : table) {
-                byTopic[Topic(route.pattern)].push_back(&route);
+                Segments segments;
+                if (!Split(route.pattern, segments)) {
+                    throw std::logic_error(
+                        fmt::format("the route {} cannot be matched", route.pattern));
+                }
+                const std::string_view name = segments.at[0];
+                auto topic = std::ranges::find(topics, name, &Topic::name);
+                if (topic == topics.end()) {
+                    topic = topics.insert(topics.end(), Topic{.name = name, .patterns = {}});
+                }
+                topic->patterns.push_back({.route = &route, .segments = segments});
             }
         }
-        return byTopic;
+        return topics;
     }();
-    return routes;
+    return topics;
 }
 
 }  // namespace
@@ -62,19 +100,34 @@ const std::unordered_map<std::string_view, std::vector<const Route*>>& RoutesByT
 const Route* FindRoute(std::string_view method, std::string_view path,
                        std::vector<std::string>& captures, bool& pathKnown) {
     pathKnown = false;
-    const auto& byTopic = RoutesByTopic();
-    for (const std::string_view topic : {Topic(path), std::string_view("{}")}) {
-        const auto found = byTopic.find(topic);
-        if (found == byTopic.end()) {
+    Segments segments;
+    if (!Split(path, segments)) {
+        return nullptr;
+    }
+    const std::vector<Topic>& topics = Topics();
+    for (const std::string_view name : {segments.at[0], kCaptured}) {
+        const auto topic = std::ranges::find(topics, name, &Topic::name);
+        if (topic == topics.end()) {
             continue;
         }
-        for (const Route* route : found->second) {
-            if (Matches(route->pattern, path, captures)) {
-                pathKnown = true;
-                if (route->method == method) {
-                    return route;
+        for (const Pattern& pattern : topic->patterns) {
+            if (!Matches(pattern.segments, segments)) {
+                continue;
+            }
+            pathKnown = true;
+            if (pattern.route->method != method) {
+                continue;
+            }
+            captures.clear();
+            for (size_t index = 0; index < segments.count; ++index) {
+                if (pattern.segments.at[index] == kCaptured) {
+                    captures.emplace_back(segments.at[index]);
                 }
             }
+            return pattern.route;
+        }
+        if (name == kCaptured) {
+            break;
         }
     }
     return nullptr;

@@ -141,11 +141,15 @@ boost::beast::error_code WriteHandshakeAnswer(
     if (!refusal) {
         websocket::detail::sec_ws_accept_type accept;
         websocket::detail::make_sec_ws_accept(accept, key);
-        out +=
+        constexpr std::string_view kHead =
             "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: "
             "upgrade\r\nSec-WebSocket-Accept: ";
+        constexpr std::string_view kTail = "\r\nServer: " BOOST_BEAST_VERSION_STRING "\r\n\r\n";
+        // Grown once, to the whole answer.
+        out.reserve(out.size() + kHead.size() + accept.size() + kTail.size());
+        out += kHead;
         out.append(accept.data(), accept.size());
-        out += "\r\nServer: " BOOST_BEAST_VERSION_STRING "\r\n\r\n";
+        out += kTail;
         return {};
     }
     // Rare, so written as the library builds it, by its own writer.

@@ -49,5 +49,20 @@ TEST(RoutesTest, EveryDeclaredCallHasItsRoute) {
                api::DeclaredSocketCalls{});
 }
 
+// A path is a route's only segment for segment: a captured one is never empty, and a path that
+// is longer, shorter or outside the prefix is no call's.
+TEST(RoutesTest, NearMissesAreNoCalls) {
+    for (const std::string_view path :
+         {"/v1/rpc/", "/v1/rpc", "/v1/rpc//", "/v1/rpc/x/", "v1/rpc/x", "/v2/rpc/x", "/v1//rpc/x",
+          "/v1/leaderboard/b/owner/", "/v1/leaderboard//owner/u", "/v1/account/authenticate",
+          "/v1/account/authenticate/device/", "/v1/rpc/a/b/c/d/e/f/g/h/i", "/v1/", "", "/"}) {
+        std::vector<std::string> captures;
+        bool known = true;
+        EXPECT_EQ(FindRoute("POST", path, captures, known), nullptr) << path;
+        EXPECT_EQ(FindRoute("GET", path, captures, known), nullptr) << path;
+        EXPECT_FALSE(known) << path;
+    }
+}
+
 }  // namespace
 }  // namespace zidu::server

@@ -34,12 +34,13 @@ void Realtime::Open(Link& link, const std::string& userId, Time now) {
         return;
     }
     bySilence_.push_back(&link);
-    sockets_.emplace(&link, Socket{.link = &link,
-                                   .userId = userId,
-                                   .serial = ++lastSerial_,
-                                   .lastHeard = now,
-                                   .bySilence = std::prev(bySilence_.end())});
-    byUser_.emplace(userId, &link);
+    const auto [opened, _] =
+        sockets_.emplace(&link, Socket{.link = &link,
+                                       .userId = userId,
+                                       .serial = ++lastSerial_,
+                                       .lastHeard = now,
+                                       .bySilence = std::prev(bySilence_.end())});
+    byUser_.emplace(opened->second.userId, &link);
     bool first = false;
     {
         std::lock_guard lock(onlineMutex_);
@@ -179,7 +180,6 @@ void Realtime::Lose(Link& link) {
     if (found == sockets_.end()) {
         return;
     }
-    const std::string userId = found->second.userId;
     for (const std::string& channel : found->second.channels) {
         if (auto listening = listeners_.find(channel); listening != listeners_.end()) {
             listening->second.erase(&link);
@@ -188,14 +188,15 @@ void Realtime::Lose(Link& link) {
             }
         }
     }
-    bySilence_.erase(found->second.bySilence);
-    sockets_.erase(found);
-    for (auto [at, end] = byUser_.equal_range(userId); at != end; ++at) {
+    for (auto [at, end] = byUser_.equal_range(found->second.userId); at != end; ++at) {
         if (at->second == &link) {
             byUser_.erase(at);
             break;
         }
     }
+    const std::string userId = std::move(found->second.userId);
+    bySilence_.erase(found->second.bySilence);
+    sockets_.erase(found);
     bool last = false;
     {
         std::lock_guard lock(onlineMutex_);

@@ -146,7 +146,9 @@ private:
     std::map<std::string, Handler, std::less<>> handlers_;
     std::uint64_t lastSerial_ = 0;
     std::unordered_map<const Link*, Socket> sockets_;
-    std::unordered_multimap<std::string, Link*> byUser_;
+    // Each keyed by a view of its socket's own user id: a socket leaves here before it leaves
+    // `sockets_`.
+    std::unordered_multimap<std::string_view, Link*> byUser_;
     // The most silent first: each socket moves to the back when it is heard.
     std::list<Link*> bySilence_;
     // By channel: each listener, with the position after which it hears.
