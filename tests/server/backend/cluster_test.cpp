@@ -658,5 +658,42 @@ TEST_F(ClusterTest, APlayerWithASocketOnOneServerIsOnlineOnEveryServer) {
     }
 }
 
+TEST_F(ClusterTest, PlayersComingAndGoingTogetherOnTwoServersAreSeenAsTheyLastAreEverywhere) {
+    constexpr int kPlayers = 18;
+    const auto join = [&](int i) {
+        return std::make_unique<Player>(Calls(i % 2), Port(i % 2), fmt::format("p{}", i));
+    };
+    // Close together, so that the servers write them several to a batch, some twice over: a
+    // third leave, a third leave and come back at once, a third stay.
+    std::vector<std::unique_ptr<Player>> players;
+    std::vector<std::string> ids;
+    for (int i = 0; i < kPlayers; ++i) {
+        players.push_back(join(i));
+        ids.push_back(players.back()->id);
+    }
+    std::vector<bool> wanted;
+    for (int i = 0; i < kPlayers; ++i) {
+        if (i % 3 != 2) {
+            players[i].reset();
+        }
+        if (i % 3 == 1) {
+            players[i] = join(i);
+        }
+        wanted.push_back(i % 3 != 0);
+    }
+    const std::string watcher = Calls(2).SignIn("device-of-watcher").body["token"];
+    for (int server = 0; server < 3; ++server) {
+        std::vector<bool> seen;
+        for (const QDeadlineTimer limit(kPatience); seen != wanted && !limit.hasExpired();
+             std::this_thread::sleep_for(50ms)) {
+            seen.clear();
+            for (const std::string& id : ids) {
+                seen.push_back(Online(server, id, watcher));
+            }
+        }
+        EXPECT_EQ(seen, wanted) << "on server " << server;
+    }
+}
+
 }  // namespace
 }  // namespace zidu

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <thread>
 
 #include "server/backend/rows_by_key.h"
@@ -42,7 +44,7 @@ ClusterFanout::ClusterFanout(Store& store, std::string address, Realtime& local,
       toWorkers_(std::move(toWorkers)) {
     // Before the server takes its first call: every push of a call is after this.
     store_.Transact([&](Transaction& transaction) { start_ = Position(transaction); });
-    local_.onPresence = [this](const std::string& userId) { Changed({userId}); };
+    local_.onPresence = [this](const std::string& userId) { Changed(userId); };
 }
 
 void ClusterFanout::Start(std::string processId) {
@@ -79,15 +81,16 @@ void ClusterFanout::Retry() {
 
 void ClusterFanout::Refile() {
     ExpectNetworkThread();
-    std::vector<std::string> online = local_.OnlineUsers();
-    Changed({std::make_move_iterator(online.begin()), std::make_move_iterator(online.end())});
+    for (const std::string& userId : local_.OnlineUsers()) {
+        Changed(userId);
+    }
 }
 
-void ClusterFanout::Changed(std::set<std::string> userIds) {
+void ClusterFanout::Changed(const std::string& userId) {
     ExpectNetworkThread();
     const std::lock_guard lock(presenceMutex_);
-    changed_.merge(userIds);
-    if (!changed_.empty() && !writing_) {
+    changed_.push_back(userId);
+    if (!writing_) {
         writing_ = true;
         toWorkers_([this] { WriteChanged(); });
     }
@@ -98,7 +101,7 @@ void ClusterFanout::WriteChanged() {
         if (following) {
             std::this_thread::sleep_for(kGather);
         }
-        std::set<std::string> changed;
+        std::vector<std::string> changed;
         {
             const std::lock_guard lock(presenceMutex_);
             changed.swap(changed_);
@@ -107,6 +110,9 @@ void ClusterFanout::WriteChanged() {
                 return;
             }
         }
+        // Each user once, as they are when written, however often they came and went since.
+        std::sort(changed.begin(), changed.end());
+        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         // Two statements a batch, whatever its size, each naming its users as a JSON array.
         std::string online = "[";
         std::string offline = "[";
@@ -141,7 +147,8 @@ void ClusterFanout::WriteChanged() {
         } catch (const std::exception& error) {
             Log(fmt::format("writing who is online: {}", error.what()));
             const std::lock_guard lock(presenceMutex_);
-            changed_.merge(changed);
+            changed_.insert(changed_.end(), std::make_move_iterator(changed.begin()),
+                            std::make_move_iterator(changed.end()));
             writing_ = false;
             return;
         }

@@ -3,10 +3,10 @@
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/backend/realtime/realtime.h"
 
@@ -68,8 +68,8 @@ private:
                                                     std::int64_t last);
     void Read(std::stop_token stop, const std::string& address, std::int64_t last);
     void Deliver(const Push& push);
-    // The users' sockets here have changed: the database is told, soon, in one worker's turn.
-    void Changed(std::set<std::string> userIds);
+    // The user's sockets here have changed: the database is told, soon, in one worker's turn.
+    void Changed(const std::string& userId);
     // Writes whether each changed user holds a socket here, as it is when written, until none is
     // left or the database fails. One at a time, so that a later state is never overwritten.
     void WriteChanged();
@@ -81,9 +81,10 @@ private:
     const Runner toWorkers_;
     std::string process_;  // set once, by `Start`
     std::int64_t start_ = 0;
-    std::mutex presenceMutex_;       // of the two below
-    std::set<std::string> changed_;  // not yet written
-    bool writing_ = false;           // a worker has `WriteChanged` in hand
+    std::mutex presenceMutex_;  // of the two below
+    // Not yet written, as the changes came: a user may be there more than once.
+    std::vector<std::string> changed_;
+    bool writing_ = false;  // a worker has `WriteChanged` in hand
     std::jthread reader_;
 };
 
