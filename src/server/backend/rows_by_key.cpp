@@ -6,60 +6,33 @@
 #include <variant>
 
 #include "server/backend/batches.h"
+#include "server/backend/json_text.h"
 
 namespace zidu::server {
 namespace {
 
-// The keys as one JSON array, written by hand: a general JSON value costs an allocation a key.
+// The keys as one JSON array.
 std::string JsonArray(const std::vector<Value>& keys) {
-    std::string json = "[";
-    json.reserve(keys.size() * 72);  // a device's hash and its quotes
+    JsonArrayText json;
+    json.Reserve(keys.size() * 72);  // room for keys of 64 bytes, as devices' hashes are
     for (const Value& value : keys) {
-        if (json.size() > 1) {
-            json += ',';
-        }
         std::visit(
             [&](const auto& one) {
                 using T = std::decay_t<decltype(one)>;
                 if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                    json += "null";
+                    json.AddNull();
                 } else if constexpr (std::is_same_v<T, std::int64_t>) {
-                    json += std::to_string(one);
+                    json.AddNumber(one);
                 } else {
-                    AppendJsonText(json, one);
+                    json.AddText(one);
                 }
             },
             value);
     }
-    json += ']';
-    return json;
+    return std::move(json).Close();
 }
 
 }  // namespace
-
-void AppendJsonText(std::string& json, std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    json += '"';
-    size_t plain = 0;  // the first byte not yet written
-    for (size_t at = 0; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        if (c != '"' && c != '\\' && c >= 0x20) {
-            continue;
-        }
-        json.append(text.substr(plain, at - plain));
-        plain = at + 1;
-        if (c < 0x20) {
-            json += "\\u00";
-            json += kDigits[c >> 4];
-            json += kDigits[c & 0xf];
-        } else {
-            json += '\\';
-            json += static_cast<char>(c);
-        }
-    }
-    json.append(text.substr(plain));
-    json += '"';
-}
 
 std::string RowsByKey(Store::Engine engine, std::string_view columns, std::string_view table,
                       std::string_view key, std::vector<Value>& keys) {

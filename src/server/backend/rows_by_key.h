@@ -8,10 +8,6 @@
 
 namespace zidu::server {
 
-// Appends JSON's spelling of `text` to `json`: quotes, backslashes and control characters escaped,
-// every other byte as it is, which both engines' JSON functions read back byte for byte.
-void AppendJsonText(std::string& json, std::string_view text);
-
 // A statement that selects `columns`, each named with its table, of the rows of `table` whose `key`
 // is one of `keys`, which is not empty: one statement for a batch, on PostgreSQL one exchange with
 // the database. It sets the statement's parameters into `keys`; a key may come back more than once.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/string.hpp>
@@ -177,14 +178,15 @@ inline std::string AddressTextOf(const boost::asio::ip::address& address) {
     if (!address.is_v4()) {
         return address.to_string();
     }
-    std::string text(4 * 4, '\0');
+    // Four numbers and their dots, the last dot dropped: at most 15 characters, which a string
+    // holds without an allocation.
+    std::array<char, 4 * 4> text{};
     char* at = text.data();
     for (const unsigned char byte : address.to_v4().to_bytes()) {
         at = std::to_chars(at, text.data() + text.size(), byte).ptr;
         *at++ = '.';
     }
-    text.resize(static_cast<size_t>(at - text.data()) - 1);
-    return text;
+    return {text.data(), static_cast<size_t>(at - text.data()) - 1};
 }
 
 // The head of a backend call's answer, into `out`: a JSON body of `bodyBytes`, never cached,

@@ -234,8 +234,9 @@ private:
 
     Hub hub_;
     std::optional<asio::ssl::context> tls_;
-    // After the hub, because it owns the connections. Posting from the workers needs its locks;
-    // its sockets and timers are this thread's alone, so their reads and writes take none.
+    // After the hub, because it owns the connections. Posting from the workers and the timers'
+    // queue keep their locks; the sockets are this thread's alone, so their reads and writes take
+    // none (docs/threads.md).
     asio::io_context io_{BOOST_ASIO_CONCURRENCY_HINT_UNSAFE_IO};
     // Joined before the context goes, so their last answers are posted to a live one.
     Workers workers_;

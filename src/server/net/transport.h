@@ -4,6 +4,7 @@
 #include <sys/uio.h>
 
 #include <array>
+#include <cassert>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -76,9 +77,11 @@ public:
         socket_.async_read_some(buffers, std::forward<Handler>(handler));
     }
 
-    // Before messages: the answers that do not go out at once.
+    // Before messages: the answers that do not go out at once. After, a write would fall among
+    // the frames queued.
     template <class Buffers, class Handler>
     void async_write_some(const Buffers& buffers, Handler&& handler) {
+        assert(owner_.expired() && "a write after the messages began");
         socket_.async_write_some(buffers, std::forward<Handler>(handler));
     }
 

@@ -1,6 +1,7 @@
 #include "platform/engine/program_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/pages_mapped.h"
 
@@ -29,10 +30,26 @@ MappedPages ProgramPagesMapped() {
     return mapped;
 }
 
+// Reads a byte of each page of the program's read-only segments, so that each is mapped in.
+void TouchReadOnlyPages() {
+    const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
+    ForEachProgramSegment([&](const ElfW(Phdr) & segment, ElfW(Addr) loadedAt) {
+        if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W) != 0) {
+            return;
+        }
+        const ElfW(Addr) begin = loadedAt + segment.p_vaddr;
+        for (ElfW(Addr) at = begin; at < begin + segment.p_memsz; at += page) {
+            // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
+            static_cast<void>(*reinterpret_cast<const volatile char*>(at));
+        }
+    });
+}
+
 TEST(ProgramFileTest, ItsCodeAndReadOnlyDataAreGivenBackAndWhatItWroteIsKept) {
     written = 42;
+    TouchReadOnlyPages();
     const MappedPages before = ProgramPagesMapped();
-    ASSERT_GT(before.readOnly, 256) << "the tests' code ran before this one";
+    ASSERT_GT(before.readOnly, 256);
     ReturnProgramPages();
     const MappedPages after = ProgramPagesMapped();
     EXPECT_LT(after.readOnly, before.readOnly / 4);

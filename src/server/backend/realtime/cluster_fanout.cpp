@@ -7,7 +7,7 @@
 #include <iterator>
 #include <thread>
 
-#include "server/backend/rows_by_key.h"
+#include "server/backend/json_text.h"
 #include "server/cluster/database_clock.h"
 #include "server/net/network_thread.h"
 #include "server/net/server_log.h"
@@ -114,17 +114,15 @@ void ClusterFanout::WriteChanged() {
         std::sort(changed.begin(), changed.end());
         changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
         // Two statements a batch, whatever its size, each naming its users as a JSON array.
-        std::string online = "[";
-        std::string offline = "[";
+        JsonArrayText cameOnline;
+        JsonArrayText wentOffline;
         for (const std::string& userId : changed) {
-            std::string& users = local_.IsOnline(userId) ? online : offline;
-            if (users.size() > 1) {
-                users += ',';
-            }
-            AppendJsonText(users, userId);
+            (local_.IsOnline(userId) ? cameOnline : wentOffline).AddText(userId);
         }
-        online += ']';
-        offline += ']';
+        const bool noneOnline = cameOnline.empty();
+        const bool noneOffline = wentOffline.empty();
+        std::string online = std::move(cameOnline).Close();
+        std::string offline = std::move(wentOffline).Close();
         constexpr std::string_view kCameOnline =
             "INSERT INTO presence (user_id, process) SELECT value, ? FROM "
             "json_array_elements_text(CAST(? AS json)) ON CONFLICT DO NOTHING";
@@ -132,12 +130,11 @@ void ClusterFanout::WriteChanged() {
             "DELETE FROM presence WHERE process = ? AND user_id IN (SELECT value "
             "FROM json_array_elements_text(CAST(? AS json)))";
         try {
-            constexpr std::string_view kNone = "[]";
-            if (online == kNone || offline == kNone) {
+            if (noneOnline || noneOffline) {
                 // One statement, as a transaction of its own: one exchange with the database,
                 // where BEGIN and COMMIT would make three. In a burst, most batches are one way.
-                store_.Run(online == kNone ? kWentOffline : kCameOnline,
-                           {process_, std::move(online == kNone ? offline : online)});
+                store_.Run(noneOnline ? kWentOffline : kCameOnline,
+                           {process_, std::move(noneOnline ? offline : online)});
             } else {
                 store_.Transact([&](Transaction& transaction) {
                     transaction.Execute(kCameOnline, {process_, online});
