@@ -32,7 +32,7 @@ class WebConnection final : public Connection,
 public:
     template <class... StreamArgs>
     WebConnection(Hub& hub, const asio::ip::address& address, StreamArgs&&... args)
-        : Connection(hub, address), stream_(std::forward<StreamArgs>(args)...) {}
+        : Connection(hub, address), messages_(std::forward<StreamArgs>(args)...) {}
 
     void Start();
 
@@ -60,7 +60,8 @@ private:
     // A plain socket's transport frames and writes the messages, and the connection answers its
     // handshake; over TLS the library's WebSocket stream does all three.
     static constexpr bool kOwnFrames = std::is_same_v<Stream, Socket>;
-    using Carrier = std::conditional_t<kOwnFrames, Transport, websocket::stream<Stream, false>>;
+    using MessageStream =
+        std::conditional_t<kOwnFrames, Transport, websocket::stream<Stream, false>>;
 
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
@@ -154,7 +155,7 @@ private:
     void Lose();
 
     // Over TLS the stream reads the frames, and the connection a message at a time.
-    void ReadNext() { stream_.async_read(incoming_, Then(&WebConnection::Deliver)); }
+    void ReadNext() { messages_.async_read(incoming_, Then(&WebConnection::Deliver)); }
     void Deliver();
 
     void Queue(Outgoing message);
@@ -222,19 +223,20 @@ private:
         });
     }
 
-    Socket& socket() { return beast::get_lowest_layer(stream_); }
-    // What carries the HTTP requests: the plain socket's transport, or the TLS stream.
-    auto& layer() {
+    Socket& socket() { return beast::get_lowest_layer(messages_); }
+    // What carries the HTTP requests: the plain socket's transport, or the TLS stream under the
+    // messages.
+    auto& HttpStream() {
         if constexpr (kOwnFrames) {
-            return stream_;
+            return messages_;
         } else {
-            return stream_.next_layer();
+            return messages_.next_layer();
         }
     }
 
-    Carrier stream_;
+    MessageStream messages_;
     using Clock = asio::steady_timer::clock_type;
-    asio::steady_timer deadline_{stream_.get_executor()};
+    asio::steady_timer deadline_{messages_.get_executor()};
     Clock::time_point cutOffAt_ = Clock::time_point::max();  // none
     bool waitingForDeadline_ = false;
     // Not value-initialised: that would clear its buffer, a page a connection, for nothing. The

@@ -16,7 +16,8 @@ void WebConnection<Stream>::Start() {
     if constexpr (std::is_same_v<Stream, Socket>) {
         ReadRequest();
     } else {
-        layer().async_handshake(Stream::handshake_type::server, Then(&WebConnection::ReadRequest));
+        HttpStream().async_handshake(Stream::handshake_type::server,
+                                     Then(&WebConnection::ReadRequest));
     }
 }
 
@@ -29,7 +30,7 @@ void WebConnection<Stream>::ReadRequest() {
                                           std::make_tuple(ArenaAllocator<char>(state.fields)));
     request.header_limit(kMaxRequestBytes);
     request.body_limit(hub_.backend->limits().requestBytes);
-    http::async_read_header(layer(), handshake_->buffer, request,
+    http::async_read_header(HttpStream(), handshake_->buffer, request,
                             Then(&WebConnection::Route, &WebConnection::Unreadable));
 }
 
@@ -87,7 +88,7 @@ void WebConnection<Stream>::Respond(http::status status, bool headOnly, std::str
     if (headOnly) {
         response.body().clear();
     }
-    http::async_write(layer(), response, Then(&WebConnection::Linger));
+    http::async_write(HttpStream(), response, Then(&WebConnection::Linger));
 }
 
 template <class Stream>
@@ -130,16 +131,16 @@ void WebConnection<Stream>::Upgrade() {
         state.refusal = WriteHandshakeAnswer(answer, request);
         const auto next = state.refusal ? &WebConnection::Refused : &WebConnection::Open;
         std::array<iovec, 1> pieces{{{answer.data(), answer.size()}}};
-        const size_t sent = layer().SendNow(pieces);
+        const size_t sent = HttpStream().SendNow(pieces);
         if (sent == answer.size()) {
             (this->*next)();
         } else if (!socket().is_open()) {
             CutOff();  // it failed, and the deadline's wait must not hold the connection
         } else {
-            asio::async_write(layer(), asio::buffer(answer) + sent, Then(next));
+            asio::async_write(HttpStream(), asio::buffer(answer) + sent, Then(next));
         }
     } else {
-        stream_.async_accept(request, Then(&WebConnection::Open));
+        messages_.async_accept(request, Then(&WebConnection::Open));
     }
 }
 
@@ -167,7 +168,7 @@ void WebConnection<Stream>::ReadBody() {
     if (parser.is_done()) {
         CallBackend();
     } else {
-        http::async_read(layer(), buffer, parser,
+        http::async_read(HttpStream(), buffer, parser,
                          Then(&WebConnection::CallBackend, &WebConnection::Unreadable));
     }
 }
@@ -210,11 +211,11 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         // What the socket takes at once needs no completion.
         std::array<iovec, 2> pieces{{{state.answerHead.data(), state.answerHead.size()},
                                      {state.answerBody.data(), state.answerBody.size()}}};
-        sent = layer().SendNow(pieces);
+        sent = HttpStream().SendNow(pieces);
         if (sent == state.answerHead.size() + state.answerBody.size()) {
             // The next request is read after the answers that wait behind this one: by then
             // the caller has most often sent it, and the read finds it rather than nothing.
-            asio::post(stream_.get_executor(),
+            asio::post(messages_.get_executor(),
                        [self = this->shared_from_this()] { self->Answered(); });
             return;
         }
@@ -224,7 +225,7 @@ void WebConnection<Stream>::Answer(HttpResponse answer, bool keepAlive) {
         }
     }
     const size_t headSent = std::min(sent, state.answerHead.size());
-    asio::async_write(layer(),
+    asio::async_write(HttpStream(),
                       std::array{asio::buffer(state.answerHead) + headSent,
                                  asio::buffer(state.answerBody) + (sent - headSent)},
                       Then(&WebConnection::Answered));

@@ -32,7 +32,7 @@ template <class Stream>
 void WebConnection<Stream>::Ping() {
     if constexpr (kOwnFrames) {
         if (!closing_) {
-            layer().SendPing();
+            HttpStream().SendPing();
         }
     }
 }
@@ -42,7 +42,7 @@ void WebConnection<Stream>::SetMessageLimit(size_t bytes) {
     if constexpr (kOwnFrames) {
         frames_.emplace(bytes);
     } else {
-        stream_.read_message_max(bytes);
+        messages_.read_message_max(bytes);
     }
 }
 
@@ -51,18 +51,18 @@ void WebConnection<Stream>::Open() {
     handshake_.reset();
     NoDeadline();
     if constexpr (kOwnFrames) {
-        layer().BeginMessages(this->weak_from_this());
+        HttpStream().BeginMessages(this->weak_from_this());
     } else {
-        stream_.auto_fragment(false);
+        messages_.auto_fragment(false);
         if (socketService_ == &hub_.backendSockets) {
             // The stream pings a silent one itself, as a ping of ours would have to wait for
             // its writes; the pongs reach the backend as any ping does.
-            stream_.set_option(websocket::stream_base::timeout{
+            messages_.set_option(websocket::stream_base::timeout{
                 .handshake_timeout = kGoodbyeTime,
                 .idle_timeout = std::chrono::milliseconds(hub_.backend->limits().socketSilenceMs),
                 .keep_alive_pings = true});
         }
-        stream_.control_callback([this](websocket::frame_type type, beast::string_view) {
+        messages_.control_callback([this](websocket::frame_type type, beast::string_view) {
             if (type != websocket::frame_type::close) {
                 socketService_->Ping(*this, hub_.Now());
             }
@@ -150,7 +150,7 @@ void WebConnection<Stream>::TakeFrames() {
                     socketService_->Ping(*this, hub_.Now());
                 }
                 if (frame.kind == FrameReader::Kind::kPing && !closing_) {
-                    layer().SendPong(frame.payload);
+                    HttpStream().SendPong(frame.payload);
                 }
                 break;
             // The peer's answer to a close ends the handshake. Its own close is answered with
@@ -187,7 +187,7 @@ template <class Stream>
 void WebConnection<Stream>::SayGoodbye(std::uint16_t code, bool answered) {
     closing_ = true;
     CutOffAfter(kGoodbyeTime);
-    layer().SendClose(code);
+    HttpStream().SendClose(code);
     if (answered) {
         ShutAfterSending();
     }
@@ -195,7 +195,7 @@ void WebConnection<Stream>::SayGoodbye(std::uint16_t code, bool answered) {
 
 template <class Stream>
 void WebConnection<Stream>::ShutAfterSending() {
-    layer().WhenSent([this] {
+    HttpStream().WhenSent([this] {
         beast::error_code ignored;
         socket().shutdown(Socket::shutdown_send, ignored);
     });
@@ -225,7 +225,7 @@ void WebConnection<Stream>::Deliver() {
 template <class Stream>
 void WebConnection<Stream>::Queue(Outgoing message) {
     if constexpr (kOwnFrames) {
-        Transport& transport = layer();
+        Transport& transport = HttpStream();
         if (std::cmp_greater(transport.Unsent() + message.text().size(), hub_.limits.queuedBytes)) {
             if (socket().is_open()) {
                 LogClosing("not reading");
@@ -254,7 +254,7 @@ void WebConnection<Stream>::Write(Outgoing message) {
     current_ = std::move(message);
     writing_ = true;
     const std::string_view text = current_.text();
-    stream_.async_write(asio::buffer(text.data(), text.size()), Then(&WebConnection::Written));
+    messages_.async_write(asio::buffer(text.data(), text.size()), Then(&WebConnection::Written));
 }
 
 template <class Stream>
@@ -267,7 +267,7 @@ void WebConnection<Stream>::WriteNext() {
         }
         Write(std::move(message));
     } else if (closing_ && !std::exchange(closeStarted_, true)) {
-        stream_.async_close(websocket::close_code::normal, Then(&WebConnection::CutOff));
+        messages_.async_close(websocket::close_code::normal, Then(&WebConnection::CutOff));
     }
 }
 
