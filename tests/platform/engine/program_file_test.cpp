@@ -30,6 +30,13 @@ MappedPages ProgramPagesMapped() {
     return mapped;
 }
 
+// Reads the byte at `at`, which may lie in the padding that the address sanitizer keeps poisoned
+// between the program's constants.
+__attribute__((no_sanitize("address"))) void ReadByteAt(ElfW(Addr) at) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
+    static_cast<void>(*reinterpret_cast<const volatile char*>(at));
+}
+
 // Reads a byte of each page of the program's read-only segments, so that each is mapped in.
 void TouchReadOnlyPages() {
     const auto page = static_cast<ElfW(Addr)>(sysconf(_SC_PAGESIZE));
@@ -39,8 +46,7 @@ void TouchReadOnlyPages() {
         }
         const ElfW(Addr) begin = loadedAt + segment.p_vaddr;
         for (ElfW(Addr) at = begin; at < begin + segment.p_memsz; at += page) {
-            // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers
-            static_cast<void>(*reinterpret_cast<const volatile char*>(at));
+            ReadByteAt(at);
         }
     });
 }
