@@ -2,13 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <bit>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/harness/postgres_database.h"
+#include "support/each_engine.h"
 
 namespace zidu::server {
 namespace {
@@ -102,14 +100,7 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
 // The rows of a batch go to each engine as statements of many rows, in the order of the tables'
 // first rows, on PostgreSQL all in one: a device refers to its user.
 TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
-    QTemporaryDir folder;
-    std::optional<PostgresDatabase> database;
-    for (const bool postgres : {false, true}) {
-        if (postgres) {
-            database.emplace();
-        }
-        const auto store = OpenStore(postgres ? database->address() : "",
-                                     folder.filePath(postgres ? "p" : "s").toStdString(), 2);
+    OnEachEngine(2, [&](Store& store, bool postgres) {
         constexpr int kUsers = 11;  // chunks of 8, 2 and 1
         Inserts inserts;
         for (int user = 0; user < kUsers; ++user) {
@@ -118,16 +109,16 @@ TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
                         {id, "name-" + id, std::int64_t{user}, std::int64_t{user}});
             inserts.Add("devices (id_hash, user_id)", {"device-" + id, id});
         }
-        inserts.Commit(*store);
-        const Rows rows = store->Run(
+        inserts.Commit(store);
+        const Rows rows = store.Run(
             "SELECT users.username, users.create_ms FROM devices JOIN users ON users.id = "
             "devices.user_id WHERE devices.id_hash = ?",
             {std::string("device-user-10")});
         ASSERT_EQ(rows.size(), 1U) << postgres;
         EXPECT_EQ(rows[0].Text(0), "name-user-10");
         EXPECT_EQ(rows[0].Int(1), 10);
-        EXPECT_EQ(store->Run("SELECT COUNT(*) FROM devices")[0].Int(0), kUsers);
-    }
+        EXPECT_EQ(store.Run("SELECT COUNT(*) FROM devices")[0].Int(0), kUsers);
+    });
 }
 
 }  // namespace

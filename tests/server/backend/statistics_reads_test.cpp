@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "support/harness/postgres_database.h"
+#include "support/each_engine.h"
 
 namespace zidu::server {
 namespace {
@@ -16,16 +14,8 @@ namespace {
 // hears their own, a user read twice is read once, and one with no statistics hears of none, on
 // both engines.
 TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
-    QTemporaryDir folder;
-    std::optional<PostgresDatabase> database;
-    for (const bool postgres : {false, true}) {
-        SCOPED_TRACE(postgres ? "PostgreSQL" : "SQLite");
-        if (postgres) {
-            database.emplace();
-        }
-        const auto store = OpenStore(postgres ? database->address() : "",
-                                     folder.filePath(postgres ? "p" : "s").toStdString(), 2);
-        store->Transact([](Transaction& transaction) {
+    OnEachEngine(2, [&](Store& store, bool) {
+        store.Transact([](Transaction& transaction) {
             for (const char* user : {"a", "b", "c", "d", "e"}) {
                 transaction.Execute(
                     "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, 0, 0)",
@@ -41,7 +31,7 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
             }
         });
         std::vector<std::function<void()>> jobs;
-        StatisticsReads reads(*store, [&](std::function<void()> job) { jobs.push_back(job); });
+        StatisticsReads reads(store, [&](std::function<void()> job) { jobs.push_back(job); });
         const std::vector<std::string> readers = {"a", "b", "a", "c", "d", "e"};
         std::vector<Json> heard(readers.size());
         for (size_t index = 0; index < readers.size(); ++index) {
@@ -57,7 +47,7 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
         EXPECT_EQ(heard,
                   (std::vector<Json>{
                       a, Json::object(), a, {{"wins", 1}}, Json::object(), {{"level", 12}}}));
-    }
+    });
 }
 
 }  // namespace
