@@ -214,8 +214,6 @@ Finish BackendService::Finisher(std::string_view name, std::shared_ptr<Call> cal
 
 void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpResponse)> reply,
                           HttpResponse response) {
-    // About as many as a batch of writes answers together.
-    constexpr size_t kAnswersAJob = 16;
     Answer answer{std::move(call), std::move(reply), std::move(response)};
     std::shared_ptr<Answers> answers;
     {
@@ -224,8 +222,10 @@ void BackendService::Post(std::shared_ptr<Call> call, std::function<void(HttpRes
             waitingAnswers_->push_back(std::move(answer));
             return;
         }
+        // Grown as answers join it: most jobs carry one, and a room for a batch's sixteen would
+        // be a block too large for the thread's cache of freed blocks, taken from the heap under
+        // its lock here and given back to it under that lock on the network thread.
         answers = std::make_shared<Answers>();
-        answers->reserve(kAnswersAJob);
         answers->push_back(std::move(answer));
         waitingAnswers_ = answers.get();
     }
