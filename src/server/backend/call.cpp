@@ -135,6 +135,11 @@ Json Call::Body() const {
 
 std::string TextMember(std::string_view name, bool given, std::optional<std::string_view> text,
                        size_t maxBytes, bool required) {
+    return std::string(CheckedText(name, given, text, maxBytes, required));
+}
+
+std::string_view CheckedText(std::string_view name, bool given,
+                             std::optional<std::string_view> text, size_t maxBytes, bool required) {
     if (!given) {
         if (required) {
             throw ApiError(api::Code::kInvalidArgument, fmt::format("\"{}\" is missing", name));
@@ -148,17 +153,22 @@ std::string TextMember(std::string_view name, bool given, std::optional<std::str
         throw ApiError(api::Code::kInvalidArgument,
                        fmt::format("\"{}\" is longer than {} bytes", name, maxBytes));
     }
-    return std::string(*text);
+    return *text;
 }
 
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes, bool required) {
+    return std::string(CheckedTextField(object, name, maxBytes, required));
+}
+
+std::string_view CheckedTextField(const Json& object, std::string_view name, size_t maxBytes,
+                                  bool required) {
     const auto found = object.find(name);
     const bool given = found != object.end() && !found->is_null();
-    return TextMember(name, given,
-                      given && found->is_string()
-                          ? std::optional<std::string_view>(found->get_ref<const std::string&>())
-                          : std::nullopt,
-                      maxBytes, required);
+    return CheckedText(name, given,
+                       given && found->is_string()
+                           ? std::optional<std::string_view>(found->get_ref<const std::string&>())
+                           : std::nullopt,
+                       maxBytes, required);
 }
 
 }  // namespace zidu::server

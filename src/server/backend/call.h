@@ -100,9 +100,15 @@ std::optional<std::int64_t> WholeNumber(const Json& value);
 // string or too long, or when it is missing and `required`; "" when it may be missing.
 std::string TextField(const Json& object, std::string_view name, size_t maxBytes,
                       bool required = true);
+// The same, for a text that is only looked at: a piece of `object`, or "".
+std::string_view CheckedTextField(const Json& object, std::string_view name, size_t maxBytes,
+                                  bool required = true);
 // The same rule for a member read another way: `given` unless it is missing or null, with its
 // text when it is a string.
 std::string TextMember(std::string_view name, bool given, std::optional<std::string_view> text,
                        size_t maxBytes, bool required);
+// The same, for a text that is only looked at: `text` itself, or "".
+std::string_view CheckedText(std::string_view name, bool given,
+                             std::optional<std::string_view> text, size_t maxBytes, bool required);
 
 }  // namespace zidu::server

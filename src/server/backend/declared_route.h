@@ -151,13 +151,18 @@ Request ReadRequest(const Call& call) {
 // the way.
 inline constexpr size_t kUsualAnswerBytes = 256;
 
+template <class Answer>
+std::string Written(const Answer& answer) {
+    std::string text;
+    text.reserve(kUsualAnswerBytes);
+    api::codec::Write(text, answer);
+    return text;
+}
+
 template <api::Declaration Request, Handler<Request> handle>
 std::string Answer(Backend& backend, Call& call) {
     Request request = ReadRequest<Request>(call);
-    std::string answer;
-    answer.reserve(kUsualAnswerBytes);
-    api::codec::Write(answer, handle(backend, call, request));
-    return answer;
+    return Written(handle(backend, call, request));
 }
 
 }  // namespace declared

@@ -58,15 +58,25 @@ struct Route {
 // For the routes whose every call begins on the network thread.
 constexpr bool Always(const Call& /*call*/) { return true; }
 
-template <api::Call Request, Handler<Request> handle>
-constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr,
-                        bool (*beginsOnNetwork)(const Call&) = nullptr) {
+// A route of the call that `Request` declares, which reads the request and writes the answer as
+// declared itself.
+template <api::Call Request>
+constexpr Route RouteAnsweredBy(Answering answer,
+                                bool (*usesStore)(const Backend&, const Call&) = nullptr,
+                                bool (*beginsOnNetwork)(const Call&) = nullptr) {
     return {.method = api::NameOf(Request::kCall.method),
             .pattern = Request::kCall.path,
             .needsSession = Request::kCall.signedIn,
-            .answer = declared::Answer<Request, handle>,
+            .answer = answer,
             .usesStore = usesStore,
             .beginsOnNetwork = beginsOnNetwork};
+}
+
+// The usual route: the request read and the answer written as declared, around `handle`.
+template <api::Call Request, Handler<Request> handle>
+constexpr Route RouteOf(bool (*usesStore)(const Backend&, const Call&) = nullptr,
+                        bool (*beginsOnNetwork)(const Call&) = nullptr) {
+    return RouteAnsweredBy<Request>(declared::Answer<Request, handle>, usesStore, beginsOnNetwork);
 }
 
 // A kind of socket message that is answered as a call is: the message's body is the call's body,

@@ -39,18 +39,24 @@ public:
 
     // A text member, as TextField reads it.
     std::string Text(std::string_view name, size_t maxBytes, bool required = true) const {
+        return std::string(CheckedText(name, maxBytes, required));
+    }
+
+    // The same, as a piece of the payload or of its document, for a text that is only looked at.
+    std::string_view CheckedText(std::string_view name, size_t maxBytes,
+                                 bool required = true) const {
         if (!flat_) {
-            return TextField(*document_, name, maxBytes, required);
+            return CheckedTextField(*document_, name, maxBytes, required);
         }
         // Of a name given twice, the document keeps the last.
         for (size_t at = count_; at-- > 0;) {
             if (const auto& [given, value] = members_[at]; given == name) {
-                return TextMember(name, /*given=*/true,
-                                  value.isText ? std::optional(value.text) : std::nullopt, maxBytes,
-                                  required);
+                return server::CheckedText(name, /*given=*/true,
+                                           value.isText ? std::optional(value.text) : std::nullopt,
+                                           maxBytes, required);
             }
         }
-        return TextMember(name, /*given=*/false, std::nullopt, maxBytes, required);
+        return server::CheckedText(name, /*given=*/false, std::nullopt, maxBytes, required);
     }
 
     const Json& Document() const {
@@ -74,7 +80,7 @@ private:
 // The game names its user in the payloads; the server takes it as a claim to check, never as the
 // user to act for.
 void RequireOwnUser(const Payload& payload, const Call& call) {
-    if (payload.Text("userId", api::kMaxUserNameBytes) != call.userId) {
+    if (payload.CheckedText("userId", api::kMaxUserNameBytes) != call.userId) {
         throw ApiError(api::Code::kPermissionDenied, "A player may only read and write their own");
     }
 }
@@ -97,15 +103,10 @@ std::string Quoted(const std::string& text) {
     return Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// Every player reads it at sign-in: it was quoted once, when the server read it.
-std::string GetTitleData(Backend& backend, Call&, const Payload&) {
-    return backend.titleData.quoted();
-}
-
-// The server keeps no other data of a player for the game to read.
+// The server keeps no other data of a player for the game to read: an empty object, quoted.
 std::string GetUserData(Backend&, Call& call, const Payload& payload) {
     RequireOwnUser(payload, call);
-    return Quoted("{}");
+    return R"("{}")";
 }
 
 // The answer of a function whose payload comes later, from the worker that read it: taken once
@@ -180,6 +181,8 @@ std::string UpdateGroupMetadata(Backend& backend, Call& call, const Payload& pay
 
 struct NamedFunction {
     std::string_view id;
+    // None for the title data's, whose whole answer every player reads at sign-in: written once,
+    // when the server read it.
     Function run;
     bool usesStore;
     // It queues its work, and begins on the network thread.
@@ -187,7 +190,7 @@ struct NamedFunction {
 };
 
 constexpr NamedFunction kFunctions[] = {
-    {"get_title_data", GetTitleData, false},
+    {kTitleDataFunction, nullptr, false},
     {"get_user_Data", GetUserData, false},
     {"get_user_statistics", GetUserStatistics, true, true},
     {"update_user_statistics", UpdateUserStatistics, true},
@@ -211,18 +214,22 @@ bool FunctionBeginsOnNetwork(const Call& call) {
 
 // The answer's payload is the function's JSON text, written as text: the title data, the largest,
 // is never escaped again.
-api::FunctionAnswer CallFunction(Backend& backend, Call& call, api::CallFunction& request) {
+std::string CallFunction(Backend& backend, Call& call) {
+    const auto request = declared::ReadRequest<api::CallFunction>(call);
     const auto* function = std::ranges::find(kFunctions, request.id, &NamedFunction::id);
     if (function == std::end(kFunctions)) {
         throw ApiError(api::Code::kNotFound, "No such server function");
     }
     const Payload payload(request.payload);
-    return {.id = std::string(function->id),
-            .payload = {{}, function->run(backend, call, payload)}};
+    if (!function->run) {
+        return backend.titleData.answer();
+    }
+    return declared::Written(api::FunctionAnswer{
+        .id = std::string(function->id), .payload = {{}, function->run(backend, call, payload)}});
 }
 
 constexpr Route kRoutes[] = {
-    RouteOf<api::CallFunction, CallFunction>(FunctionUsesStore, FunctionBeginsOnNetwork),
+    RouteAnsweredBy<api::CallFunction>(CallFunction, FunctionUsesStore, FunctionBeginsOnNetwork),
 };
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "protocol/backend/functions.h"
+#include "protocol/backend/json.h"
+
 namespace zidu::server {
 
 extern const char* const kDefaultTitleData;
@@ -31,6 +34,12 @@ Json ReadFile(const std::string& file) {
 }
 
 }  // namespace
+
+TitleData::TitleData(Json values)
+    : values_(std::move(values)),
+      text_(values_.dump()),
+      answer_(api::Encode(api::FunctionAnswer{.id = std::string(kTitleDataFunction),
+                                              .payload = {{}, Json(text_).dump()}})) {}
 
 TitleData TitleData::FromFile(const std::string& file) {
     const Json read = file.empty() ? Json::parse(kDefaultTitleData) : ReadFile(file);
