@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -18,6 +19,8 @@ constexpr std::array<bool, 256> kEndsRun = [] {
     }
     return ends;
 }();
+
+bool EndsRun(char c) { return kEndsRun[static_cast<unsigned char>(c)]; }
 
 // What an escape of one character means; '\0' for \u, which the full parser reads, and for what is
 // no escape at all.
@@ -78,40 +81,38 @@ public:
     // holds no escape, else decoded into `scratch`. None at a \u escape, which the full parser
     // checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
     std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
-        size_t start = at_;
+        const size_t start = at_;
         inPlace = true;
-        for (;;) {
-            // The plain run up to the next quote or escape goes in at once.
-            while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
-                ++at_;
-            }
-            if (at_ == text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) {
-                return std::nullopt;
-            }
-            if (text_[at_] == '"') {
-                break;
-            }
-            if (std::exchange(inPlace, false)) {
-                scratch.clear();
-                scratch.reserve(text_.size() - start);  // never more than the rest of the text
-            }
-            scratch.append(text_, start, at_ - start);
-            if (++at_ == text_.size()) {
-                return std::nullopt;
-            }
-            const char meant = Unescaped(text_[at_]);
-            if (meant == '\0') {
-                return std::nullopt;
-            }
-            scratch += meant;
-            start = ++at_;
+        while (at_ < text_.size() && !EndsRun(text_[at_])) {
+            ++at_;
         }
-        const std::string_view run = text_.substr(start, at_++ - start);
-        if (inPlace) {
-            return run;
+        if (at_ < text_.size() && text_[at_] == '"') {
+            return text_.substr(start, at_++ - start);
         }
-        scratch.append(run);
-        return scratch;
+        if (at_ == text_.size() || text_[at_] != '\\') {
+            return std::nullopt;
+        }
+        // Decoded a byte at a time, in one pass, into room for the rest of the text, which the
+        // decoded text never outgrows: a run between escapes is most often a few bytes long.
+        inPlace = false;
+        scratch.resize(text_.size() - start);
+        char* const first = scratch.data();
+        std::memcpy(first, text_.data() + start, at_ - start);
+        char* out = first + (at_ - start);
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (!EndsRun(c)) {
+                *out++ = c;
+            } else if (c == '"') {
+                scratch.resize(static_cast<size_t>(out - first));
+                return scratch;
+            } else if (c != '\\' || at_ == text_.size() || Unescaped(text_[at_]) == '\0') {
+                return std::nullopt;
+            } else {
+                *out++ = Unescaped(text_[at_++]);
+            }
+        }
+        return std::nullopt;
     }
 
     // At most 18 digits always fit; JSON allows no leading zero, nor a plus.

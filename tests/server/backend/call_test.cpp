@@ -45,6 +45,21 @@ TEST(ReadJsonTest, ReadsFlatObjectsAsTheParserDoes) {
     }
 }
 
+// Whatever ends a run of text, a quote, an escape, a control or a byte beyond ASCII, is found at
+// any place in it, in a text read in place and in one decoded after an escape.
+TEST(ReadJsonTest, FindsWhatEndsATextWhereverItLies) {
+    for (const std::string_view before : {"", "\\t"}) {
+        for (const std::string_view ending :
+             {"\"", "\\n", "\\\"", "\x01", "\x1f", "\x7f", "\xff", "\xc3\xa9", " ", "~"}) {
+            for (size_t at = 0; at <= 17; ++at) {
+                std::string run = std::string(before) + std::string(20, 'x');
+                run.insert(before.size() + at, ending);
+                ExpectReadAsParsed(R"({"a":")" + run + R"(",")" + run + R"(":"y"})");
+            }
+        }
+    }
+}
+
 TEST(ReadJsonTest, AgreesWithTheParserOnTextsCloseToFlatObjects) {
     const unsigned seed = testing::UnitTest::GetInstance()->random_seed();
     SCOPED_TRACE(testing::Message() << "replay with --gtest_random_seed=" << seed);
