@@ -18,6 +18,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // What a connection decides of a request and its answer on its own, with no socket.
@@ -40,13 +41,12 @@ struct RequestHead {
     bool plain = false;
 };
 
-template <class Fields>
-RequestHead ReadHead(
-    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request,
-    std::string_view serverKeyName) {
+// Of a request as the library's message gives it, or as a connection's reader keeps it.
+template <class Request>
+RequestHead ReadHead(const Request& request, std::string_view serverKeyName) {
     namespace http = boost::beast::http;
     RequestHead head;
-    const typename Fields::value_type* connection = nullptr;
+    const std::remove_cvref_t<decltype(*request.begin())>* connection = nullptr;
     bool hasAuthorization = false;
     bool hasServerKey = false;
     int lengths = 0;
@@ -78,13 +78,22 @@ RequestHead ReadHead(
     return head;
 }
 
+// Whether the request asks for a WebSocket, as the library tells it: by the first Connection and
+// Upgrade fields.
+template <class Request>
+bool IsUpgrade(const Request& request) {
+    namespace http = boost::beast::http;
+    return request.version() >= 11 && request.method() == http::verb::get &&
+           http::token_list{request[http::field::connection]}.exists("upgrade") &&
+           http::token_list{request[http::field::upgrade]}.exists("websocket");
+}
+
 // The reason that the library's handshake refuses an upgrade for, as it checks them in turn; none
 // for one that it accepts, whose key it gives. The fields that it reads are the first of each,
 // found in one pass.
-template <class Fields>
-std::optional<boost::beast::websocket::error> HandshakeRefusal(
-    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request,
-    std::string_view& acceptedKey) {
+template <class Request>
+std::optional<boost::beast::websocket::error> HandshakeRefusal(const Request& request,
+                                                               std::string_view& acceptedKey) {
     namespace http = boost::beast::http;
     using Refusal = boost::beast::websocket::error;
     bool host = false;
@@ -131,10 +140,8 @@ std::optional<boost::beast::websocket::error> HandshakeRefusal(
 
 // Writes into `out` the answer to an upgrade, byte for byte as the library's handshake writes it,
 // and gives the error that the library's handshake ends with: none when the socket opens.
-template <class Fields>
-boost::beast::error_code WriteHandshakeAnswer(
-    std::string& out,
-    const boost::beast::http::request<boost::beast::http::string_body, Fields>& request) {
+template <class Request>
+boost::beast::error_code WriteHandshakeAnswer(std::string& out, const Request& request) {
     namespace http = boost::beast::http;
     namespace websocket = boost::beast::websocket;
     std::string_view key;

@@ -13,6 +13,7 @@
 #include "server/net/http_answers.h"
 #include "server/net/kept_blocks.h"
 #include "server/net/request_arena.h"
+#include "server/net/request_reader.h"
 #include "server/net/transport.h"
 
 namespace zidu::server {
@@ -66,7 +67,9 @@ private:
     struct Handshake {
         beast::flat_static_buffer<kMaxRequestBytes> buffer;
         RequestArena fields;  // before the request, which gives its fields back to it
-        std::optional<http::request_parser<http::string_body, ArenaAllocator<char>>> request;
+        std::optional<RequestReader> request;
+        // The library's message of it, for the library's handshake over TLS.
+        std::optional<http::request<http::string_body>> upgrade;
         RequestHead head;  // of `request`, once its header is read
         http::response<http::string_body> response;
         // A backend answer while it is written, the head's text kept for the next; or the

@@ -26,8 +26,7 @@ void WebConnection<Stream>::ReadRequest() {
     Handshake& state = *handshake_;
     state.request.reset();
     state.fields.Clear();
-    auto& request = state.request.emplace(std::piecewise_construct, std::make_tuple(),
-                                          std::make_tuple(ArenaAllocator<char>(state.fields)));
+    auto& request = state.request.emplace(state.fields);
     request.header_limit(kMaxRequestBytes);
     request.body_limit(hub_.backend->limits().requestBytes);
     http::async_read_header(HttpStream(), handshake_->buffer, request,
@@ -45,7 +44,7 @@ void WebConnection<Stream>::Unreadable(beast::error_code error) {
 
 template <class Stream>
 void WebConnection<Stream>::Route() {
-    const auto& request = handshake_->request->get();
+    const RequestReader& request = *handshake_->request;
     const bool isHead = request.method() == http::verb::head;
     const auto target = SplitTarget(request.target());
     handshake_->head = ReadHead(request, api::kServerKeyHeader);
@@ -53,11 +52,11 @@ void WebConnection<Stream>::Route() {
         Respond(http::status::bad_request, isHead);
     } else if (overflows() && target.path != "/health") {
         Respond(http::status::service_unavailable, isHead, "the server is full\n");
-    } else if (target.path == "/" && websocket::is_upgrade(request)) {
+    } else if (target.path == "/" && IsUpgrade(request)) {
         socketService_ = &hub_.roomSockets;
         SetMessageLimit(hub_.limits.messageBytes);
         Upgrade();
-    } else if (target.path == api::kSocketPath && websocket::is_upgrade(request)) {
+    } else if (target.path == api::kSocketPath && IsUpgrade(request)) {
         OpenBackendSocket();
     } else if (BackendService::Serves(target.path)) {
         ReadBody();
@@ -124,7 +123,7 @@ void WebConnection<Stream>::OpenBackendSocket() {
 template <class Stream>
 void WebConnection<Stream>::Upgrade() {
     Handshake& state = *handshake_;
-    const auto& request = state.request->get();
+    const RequestReader& request = *state.request;
     if constexpr (kOwnFrames) {
         std::string& answer = state.answerHead;
         answer.clear();
@@ -140,7 +139,8 @@ void WebConnection<Stream>::Upgrade() {
             asio::async_write(HttpStream(), asio::buffer(answer) + sent, Then(next));
         }
     } else {
-        messages_.async_accept(request, Then(&WebConnection::Open));
+        messages_.async_accept(state.upgrade.emplace(request.Message()),
+                               Then(&WebConnection::Open));
     }
 }
 
@@ -175,8 +175,8 @@ void WebConnection<Stream>::ReadBody() {
 
 template <class Stream>
 void WebConnection<Stream>::CallBackend() {
-    auto& request = handshake_->request->get();
-    if (handshake_->request->chunked()) {
+    RequestReader& request = *handshake_->request;
+    if (request.chunked()) {
         handshake_->head = ReadHead(request, api::kServerKeyHeader);  // the trailer's fields too
     }
     const RequestHead& head = handshake_->head;

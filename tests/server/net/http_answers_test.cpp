@@ -6,6 +6,7 @@
 #include <boost/beast/_experimental/test/stream.hpp>
 #include <boost/beast/websocket/stream.hpp>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -76,6 +77,30 @@ TEST(ReadHeadTest, FindsWhatTheFieldsOwnLookupsFind) {
         EXPECT_EQ(head.plain, each.plain);
         EXPECT_EQ(head.authorization, each.authorization);
         EXPECT_EQ(head.serverKey, each.serverKey);
+    }
+}
+
+TEST(IsUpgradeTest, TellsWhatTheLibraryTells) {
+    for (const auto& [version, method, fields] : std::vector<
+             std::tuple<unsigned, http::verb, std::vector<std::pair<std::string, std::string>>>>{
+             {11, http::verb::get, {{"Connection", "Upgrade"}, {"Upgrade", "websocket"}}},
+             {11,
+              http::verb::get,
+              {{"Connection", "keep-alive, upgrade"}, {"Upgrade", "WebSocket"}}},
+             {10, http::verb::get, {{"Connection", "upgrade"}, {"Upgrade", "websocket"}}},
+             {11, http::verb::post, {{"Connection", "upgrade"}, {"Upgrade", "websocket"}}},
+             {11, http::verb::get, {{"Connection", "upgrade"}}},
+             {11,
+              http::verb::get,
+              {{"Connection", "close"}, {"Connection", "upgrade"}, {"Upgrade", "websocket"}}},
+             {11, http::verb::get, {{"Upgrade", "h2c, websocket"}, {"connection", "Upgrade"}}},
+         }) {
+        http::request<http::string_body> message{method, "/", version};
+        for (const auto& [name, value] : fields) {
+            message.insert(name, value);
+        }
+        EXPECT_EQ(IsUpgrade(message), boost::beast::websocket::is_upgrade(message))
+            << version << " " << message.method_string() << " " << fields.size();
     }
 }
 
