@@ -68,9 +68,7 @@ public:
     // all of it is printable ASCII without an escape.
     std::optional<std::string_view> PlainString() {
         const size_t start = at_;
-        while (at_ < text_.size() && !kEndsRun[static_cast<unsigned char>(text_[at_])]) {
-            ++at_;
-        }
+        at_ = RunEnd(at_);
         if (at_ == text_.size() || text_[at_] != '"') {
             return std::nullopt;
         }
@@ -83,9 +81,7 @@ public:
     std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
         const size_t start = at_;
         inPlace = true;
-        while (at_ < text_.size() && !EndsRun(text_[at_])) {
-            ++at_;
-        }
+        at_ = RunEnd(at_);
         if (at_ < text_.size() && text_[at_] == '"') {
             return text_.substr(start, at_++ - start);
         }
@@ -99,17 +95,20 @@ public:
         char* const first = scratch.data();
         std::memcpy(first, text_.data() + start, at_ - start);
         char* out = first + (at_ - start);
-        while (at_ < text_.size()) {
-            const char c = text_[at_++];
+        const char* const data = text_.data();
+        const size_t size = text_.size();
+        for (size_t at = at_; at < size;) {
+            const char c = data[at++];
             if (!EndsRun(c)) {
                 *out++ = c;
             } else if (c == '"') {
+                at_ = at;
                 scratch.resize(static_cast<size_t>(out - first));
                 return scratch;
-            } else if (c != '\\' || at_ == text_.size() || Unescaped(text_[at_]) == '\0') {
+            } else if (c != '\\' || at == size || Unescaped(data[at]) == '\0') {
                 return std::nullopt;
             } else {
-                *out++ = Unescaped(text_[at_++]);
+                *out++ = Unescaped(data[at++]);
             }
         }
         return std::nullopt;
@@ -163,6 +162,18 @@ public:
     }
 
 private:
+    // Where the plain run from `at` ends: at the first byte that ends it, or at the end of the
+    // text. The loop keeps its place in locals: a byte read through the text might, for all the
+    // compiler knows, be the scanner's own place, which it would store and load again at each byte.
+    size_t RunEnd(size_t at) const {
+        const char* const data = text_.data();
+        const size_t size = text_.size();
+        while (at < size && !EndsRun(data[at])) {
+            ++at;
+        }
+        return at;
+    }
+
     std::string_view text_;
     size_t at_ = 0;
 };

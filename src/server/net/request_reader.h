@@ -35,6 +35,7 @@ public:
         Field(field name, std::string_view nameString, std::string_view value)
             : name_(name), nameString_(nameString), value_(value) {}
         field name() const { return name_; }
+        // NOLINTNEXTLINE(readability-identifier-naming): the library's name, as ReadHead reads both
         std::string_view name_string() const { return nameString_; }
         std::string_view value() const { return value_; }
 
@@ -50,6 +51,7 @@ public:
     }
 
     verb method() const { return method_; }
+    // NOLINTNEXTLINE(readability-identifier-naming): the library's name, as for the fields
     std::string_view method_string() const {
         return method_ == verb::unknown ? methodText_
                                         : std::string_view(boost::beast::http::to_string(method_));

@@ -54,7 +54,9 @@ TEST(ReadJsonTest, FindsWhatEndsATextWhereverItLies) {
             for (size_t at = 0; at <= 17; ++at) {
                 std::string run = std::string(before) + std::string(20, 'x');
                 run.insert(before.size() + at, ending);
-                ExpectReadAsParsed(R"({"a":")" + run + R"(",")" + run + R"(":"y"})");
+                std::string text = R"({"a":")";
+                text.append(run).append(R"(",")").append(run).append(R"(":"y"})");
+                ExpectReadAsParsed(text);
             }
         }
     }
