@@ -88,10 +88,8 @@ TEST(RequestReaderTest, GivesTheLibrarysMessageOfTheRequest) {
     LibraryParser library;
     RequestArena arena;
     RequestReader reader(arena);
-    boost::beast::error_code error;
-    library.put(boost::asio::buffer(text), error);
-    reader.put(boost::asio::buffer(text), error);
-    ASSERT_TRUE(reader.is_done());
+    ASSERT_EQ(Read(reader, OfReader, text, text.size()),
+              Read(library, OfLibrary, text, text.size()));
     const auto message = reader.Message();
     std::ostringstream fromReader;
     std::ostringstream fromLibrary;
