@@ -1,6 +1,7 @@
 #include "server/backend/accounts/new_accounts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -68,34 +69,37 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
     table->rows.push_back(std::move(row));
 }
 
-std::vector<Store::Write> Inserts::Statements() const {
+std::vector<Store::Write> Inserts::Statements() && {
     std::vector<Store::Write> statements;
-    for (const Table& table : tables_) {
+    for (Table& table : tables_) {
         const size_t columns = table.rows.front().size();
         const std::string tuple = Placeholders(columns);
         InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
-            Store::Write& statement = statements.emplace_back(
-                Store::Write{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
+            Store::Write& statement = statements.emplace_back();
+            statement.sql.reserve(table.into.size() + 20 + count * (tuple.size() + 2));
+            statement.sql.append("INSERT INTO ")
+                .append(table.into)
+                .append(" VALUES ")
+                .append(tuple);
+            for (size_t more = 1; more < count; ++more) {
+                statement.sql.append(", ").append(tuple);
+            }
             statement.parameters.reserve(count * columns);
             for (size_t row = first; row < first + count; ++row) {
-                if (row > first) {
-                    statement.sql += ", " + tuple;
-                }
-                statement.parameters.insert(statement.parameters.end(), table.rows[row].begin(),
-                                            table.rows[row].end());
+                std::ranges::move(table.rows[row], std::back_inserter(statement.parameters));
             }
         });
     }
     return statements;
 }
 
-void Inserts::WriteTo(Transaction& transaction) const {
-    for (const Store::Write& statement : Statements()) {
+void Inserts::WriteTo(Transaction& transaction) && {
+    for (const Store::Write& statement : std::move(*this).Statements()) {
         transaction.Execute(statement.sql, statement.parameters);
     }
 }
 
-void Inserts::Commit(Store& store) const { store.WriteTogether(Statements()); }
+void Inserts::Commit(Store& store) const { store.WriteTogether(Inserts(*this).Statements()); }
 
 bool Inserts::empty() const { return tables_.empty(); }
 
@@ -124,9 +128,9 @@ bool NewAccounts::LookAndWrite(Store& store, std::span<Pending> batch) {
         std::vector<Value> hashes = Hashes(batch);
         const std::string look = LookFor(store.engine(), hashes);
         const auto known = Known(transaction.Query(look, hashes));
-        const Inserts inserts = MakeAll(batch, known);
-        inserts.WriteTo(transaction);
+        Inserts inserts = MakeAll(batch, known);
         made = !inserts.empty();
+        std::move(inserts).WriteTo(transaction);
     });
     return made;
 }

@@ -28,13 +28,14 @@ public:
     // `into` is a literal that names the table and its columns, "users (id, username)"; `row`
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
-    void WriteTo(Transaction& transaction) const;
+    // Writes them, their values moved into the statements.
+    void WriteTo(Transaction& transaction) &&;
     // Writes them and commits, as `Store::WriteTogether` does.
     void Commit(Store& store) const;
     bool empty() const;
 
 private:
-    std::vector<Store::Write> Statements() const;
+    std::vector<Store::Write> Statements() &&;
 
     struct Table {
         std::string_view into;
