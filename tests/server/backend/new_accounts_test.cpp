@@ -121,5 +121,27 @@ TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
     });
 }
 
+// A row that breaks a key, in the first table or a later one, past rows of its statement that were
+// fine, fails the write as a conflict and leaves none of its rows.
+TEST(NewAccountsTest, ARowThatBreaksAKeyLeavesNoneOfTheWrite) {
+    OnEachEngine(2, [&](Store& store, bool postgres) {
+        const auto add = [](Inserts& inserts, const std::string& id, const std::string& name,
+                            const std::string& device) {
+            inserts.Add("users (id, username, create_ms, update_ms)",
+                        {id, name, std::int64_t{0}, std::int64_t{0}});
+            inserts.Add("devices (id_hash, user_id)", {device, id});
+        };
+        for (const bool nameTaken : {true, false}) {
+            Inserts inserts;
+            add(inserts, "a", "ana", "device-a");
+            add(inserts, "b", "bea", "device-b");
+            add(inserts, "c", nameTaken ? "ana" : "cai", nameTaken ? "device-c" : "device-a");
+            EXPECT_THROW(inserts.Commit(store), Conflict) << postgres << nameTaken;
+            EXPECT_EQ(store.Run("SELECT COUNT(*) FROM users")[0].Int(0), 0) << postgres;
+            EXPECT_EQ(store.Run("SELECT COUNT(*) FROM devices")[0].Int(0), 0) << postgres;
+        }
+    });
+}
+
 }  // namespace
 }  // namespace zidu::server
