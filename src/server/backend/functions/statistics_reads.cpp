@@ -12,8 +12,11 @@ namespace zidu::server {
 namespace {
 
 // A burst's worth of players signing in, as the sign-ins' batches gather; a read waits for it
-// little beside a sign-in's own write.
+// little beside a sign-in's own write. On SQLite a batch costs the server about as much as
+// its statement and the worker's wake, whatever the players it holds, where a read waits for
+// nothing else: there a longer gathering halves the batches of a burst.
 constexpr std::chrono::microseconds kGather{2'000};
+constexpr std::chrono::microseconds kGatherOnSqlite{4'000};
 constexpr size_t kMostABatch = 64;
 
 struct Statistic {
@@ -59,7 +62,7 @@ StatisticsReads::StatisticsReads(Store& store, Runner toWorkers)
               ReadAll(store, batch);
               return true;
           },
-          kGather, kMostABatch) {}
+          store.engine() == Store::Engine::kSqlite ? kGatherOnSqlite : kGather, kMostABatch) {}
 
 void StatisticsReads::Read(std::string userId, Done done) {
     batches_.Add({.userId = std::move(userId), .done = std::move(done)});
