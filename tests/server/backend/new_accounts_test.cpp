@@ -97,8 +97,9 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     EXPECT_GT(store.committed.size(), 3U);
 }
 
-// The rows of a batch go to each engine as statements of many rows, in the order of the tables'
-// first rows, on PostgreSQL all in one: a device refers to its user.
+// The rows of a batch go to each engine in the order of the tables' first rows, in chunks of many
+// rows a statement (on SQLite the devices a row a statement), on PostgreSQL all in one: a device
+// refers to its user.
 TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
     OnEachEngine(2, [&](Store& store, bool postgres) {
         constexpr int kUsers = 11;  // chunks of 8, 2 and 1
