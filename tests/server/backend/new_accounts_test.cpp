@@ -97,8 +97,9 @@ TEST(NewAccountsTest, ABurstIsWrittenInBoundedBatchesAndEachSignInHearsOfItsOwn)
     EXPECT_GT(store.committed.size(), 3U);
 }
 
-// The rows of a batch go to each engine as statements of many rows, in the order of the tables'
-// first rows, on PostgreSQL all in one: a device refers to its user.
+// The rows of a batch go to each engine in the order of the tables' first rows, in chunks of many
+// rows a statement (on SQLite the devices a row a statement), on PostgreSQL all in one: a device
+// refers to its user.
 TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
     OnEachEngine(2, [&](Store& store, bool postgres) {
         constexpr int kUsers = 11;  // chunks of 8, 2 and 1
@@ -118,6 +119,28 @@ TEST(NewAccountsTest, ManyRowsAStatementAreWrittenOnBothEngines) {
         EXPECT_EQ(rows[0].Text(0), "name-user-10");
         EXPECT_EQ(rows[0].Int(1), 10);
         EXPECT_EQ(store.Run("SELECT COUNT(*) FROM devices")[0].Int(0), kUsers);
+    });
+}
+
+// A row that breaks a key, in the first table or a later one, past rows of its statement that were
+// fine, fails the write as a conflict and leaves none of its rows.
+TEST(NewAccountsTest, ARowThatBreaksAKeyLeavesNoneOfTheWrite) {
+    OnEachEngine(2, [&](Store& store, bool postgres) {
+        const auto add = [](Inserts& inserts, const std::string& id, const std::string& name,
+                            const std::string& device) {
+            inserts.Add("users (id, username, create_ms, update_ms)",
+                        {id, name, std::int64_t{0}, std::int64_t{0}});
+            inserts.Add("devices (id_hash, user_id)", {device, id});
+        };
+        for (const bool nameTaken : {true, false}) {
+            Inserts inserts;
+            add(inserts, "a", "ana", "device-a");
+            add(inserts, "b", "bea", "device-b");
+            add(inserts, "c", nameTaken ? "ana" : "cai", nameTaken ? "device-c" : "device-a");
+            EXPECT_THROW(inserts.Commit(store), Conflict) << postgres << nameTaken;
+            EXPECT_EQ(store.Run("SELECT COUNT(*) FROM users")[0].Int(0), 0) << postgres;
+            EXPECT_EQ(store.Run("SELECT COUNT(*) FROM devices")[0].Int(0), 0) << postgres;
+        }
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace {
 
 // Reads that queue while none is under way go as one statement of all their users: each reader
 // hears their own, a user read twice is read once, and one with no statistics hears of none, on
-// both engines.
+// both engines. Each text is the one that the document of the same statistics dumps, names that
+// need escapes or are not ASCII included.
 TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
     OnEachEngine(2, [&](Store& store, bool) {
         store.Transact([](Transaction& transaction) {
@@ -24,6 +26,8 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
             for (const auto& [user, name, value] : {std::tuple{"a", "wins", 3},
                                                     {"a", "coins", -7},
                                                     {"c", "wins", 1},
+                                                    {"c", "say \"hi\"\n\\", 2},
+                                                    {"c", "\xd8\xb2\xdb\x8c\xd8\xaf\xd9\x88", 4},
                                                     {"e", "level", 12}}) {
                 transaction.Execute(
                     "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?)",
@@ -33,20 +37,24 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
         std::vector<std::function<void()>> jobs;
         StatisticsReads reads(store, [&](std::function<void()> job) { jobs.push_back(job); });
         const std::vector<std::string> readers = {"a", "b", "a", "c", "d", "e"};
-        std::vector<Json> heard(readers.size());
+        std::vector<std::string> heard(readers.size());
         for (size_t index = 0; index < readers.size(); ++index) {
             reads.Read(readers[index],
-                       [&, index](std::exception_ptr error, const Json& statistics) {
+                       [&, index](std::exception_ptr error, std::string statistics) {
                            EXPECT_FALSE(error);
                            heard[index] = statistics;
                        });
         }
         ASSERT_EQ(jobs.size(), 1U);
         jobs.front()();
-        const Json a = {{"coins", -7}, {"wins", 3}};
-        EXPECT_EQ(heard,
-                  (std::vector<Json>{
-                      a, Json::object(), a, {{"wins", 1}}, Json::object(), {{"level", 12}}}));
+        const std::string a = nlohmann::json{{"coins", -7}, {"wins", 3}}.dump();
+        const std::string c = nlohmann::json{
+            {"wins", 1},
+            {"say \"hi\"\n\\", 2},
+            {"\xd8\xb2\xdb\x8c\xd8\xaf\xd9\x88",
+             4}}.dump();
+        EXPECT_EQ(heard, (std::vector<std::string>{a, "{}", a, c, "{}",
+                                                   nlohmann::json{{"level", 12}}.dump()}));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "server/backend/accounts/new_accounts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_map>
 #include <utility>
 
@@ -68,34 +69,47 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
     table->rows.push_back(std::move(row));
 }
 
-std::vector<Store::Write> Inserts::Statements() const {
+// On SQLite, a statement of many rows that may break a rule journals each page that it changes, so
+// as to undo itself alone, where the work that it fails in is rolled back whole anyway: OR FAIL
+// spares the journal for a rule of uniqueness, in the first table's statements. A reference to a
+// row is checked at the end of such a statement, and journals all the same, but a statement of one
+// row checks it before it writes: the later tables, whose rows may refer to an earlier one's, go a
+// row a statement, which costs less than the journal of their pages.
+std::vector<Store::Write> Inserts::Statements(Store::Engine engine) && {
+    const bool sqlite = engine == Store::Engine::kSqlite;
     std::vector<Store::Write> statements;
-    for (const Table& table : tables_) {
+    for (Table& table : tables_) {
+        const bool first = &table == &tables_.front();
+        const std::string_view insert = sqlite && first ? "INSERT OR FAIL INTO " : "INSERT INTO ";
         const size_t columns = table.rows.front().size();
         const std::string tuple = Placeholders(columns);
-        InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
-            Store::Write& statement = statements.emplace_back(
-                Store::Write{"INSERT INTO " + std::string(table.into) + " VALUES " + tuple, {}});
-            statement.parameters.reserve(count * columns);
-            for (size_t row = first; row < first + count; ++row) {
-                if (row > first) {
-                    statement.sql += ", " + tuple;
+        InChunks(
+            table.rows.size(), sqlite && !first ? 1 : kMostABatch, [&](size_t from, size_t count) {
+                Store::Write& statement = statements.emplace_back();
+                statement.sql.reserve(insert.size() + table.into.size() + 8 +
+                                      count * (tuple.size() + 2));
+                statement.sql.append(insert).append(table.into).append(" VALUES ").append(tuple);
+                for (size_t more = 1; more < count; ++more) {
+                    statement.sql.append(", ").append(tuple);
                 }
-                statement.parameters.insert(statement.parameters.end(), table.rows[row].begin(),
-                                            table.rows[row].end());
-            }
-        });
+                statement.parameters.reserve(count * columns);
+                for (size_t row = from; row < from + count; ++row) {
+                    std::ranges::move(table.rows[row], std::back_inserter(statement.parameters));
+                }
+            });
     }
     return statements;
 }
 
-void Inserts::WriteTo(Transaction& transaction) const {
-    for (const Store::Write& statement : Statements()) {
+void Inserts::WriteTo(Transaction& transaction, Store::Engine engine) && {
+    for (const Store::Write& statement : std::move(*this).Statements(engine)) {
         transaction.Execute(statement.sql, statement.parameters);
     }
 }
 
-void Inserts::Commit(Store& store) const { store.WriteTogether(Statements()); }
+void Inserts::Commit(Store& store) const {
+    store.WriteTogether(Inserts(*this).Statements(store.engine()));
+}
 
 bool Inserts::empty() const { return tables_.empty(); }
 
@@ -124,9 +138,9 @@ bool NewAccounts::LookAndWrite(Store& store, std::span<Pending> batch) {
         std::vector<Value> hashes = Hashes(batch);
         const std::string look = LookFor(store.engine(), hashes);
         const auto known = Known(transaction.Query(look, hashes));
-        const Inserts inserts = MakeAll(batch, known);
-        inserts.WriteTo(transaction);
+        Inserts inserts = MakeAll(batch, known);
         made = !inserts.empty();
+        std::move(inserts).WriteTo(transaction, store.engine());
     });
     return made;
 }

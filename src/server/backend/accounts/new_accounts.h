@@ -22,19 +22,23 @@ namespace zidu::server {
 // The rows that the makes of one transaction insert, written once all of them ran: each table's as
 // a statement of many rows, so that a batch costs a few statements rather than some a player (on
 // PostgreSQL, each an exchange with the database). Tables are written in the order of their first
-// row, which keeps a row after the one that it refers to.
+// row, which keeps a row after the one that it refers to. On SQLite, the tables after the first,
+// whose rows may refer to another's, go a row a statement (see Statements).
 class Inserts {
 public:
     // `into` is a literal that names the table and its columns, "users (id, username)"; `row`
     // holds a value for each column.
     void Add(std::string_view into, std::vector<Value> row);
-    void WriteTo(Transaction& transaction) const;
+    // Writes them in a transaction of `engine`, their values moved into the statements. A
+    // statement that fails may leave the rows before the one that failed: the work that it throws
+    // from is rolled back whole.
+    void WriteTo(Transaction& transaction, Store::Engine engine) &&;
     // Writes them and commits, as `Store::WriteTogether` does.
     void Commit(Store& store) const;
     bool empty() const;
 
 private:
-    std::vector<Store::Write> Statements() const;
+    std::vector<Store::Write> Statements(Store::Engine engine) &&;
 
     struct Table {
         std::string_view into;

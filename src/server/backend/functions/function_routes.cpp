@@ -127,8 +127,8 @@ std::string GetUserStatistics(Backend& backend, Call& call, const Payload& paylo
     RequireOwnUser(payload, call);
     backend.statisticsReads.Read(
         call.userId, [answer = AnswerLater(call, "get_user_statistics")](std::exception_ptr error,
-                                                                         const Json& statistics) {
-            answer(error, error ? std::string() : Quoted(statistics.dump()));
+                                                                         std::string statistics) {
+            answer(error, error ? std::string() : Quoted(statistics));
         });
     return {};
 }

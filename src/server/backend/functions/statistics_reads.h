@@ -5,7 +5,6 @@
 #include <string>
 
 #include "server/backend/batches.h"
-#include "server/backend/call.h"
 #include "server/store/store.h"
 
 namespace zidu::server {
@@ -15,9 +14,10 @@ namespace zidu::server {
 class StatisticsReads {
 public:
     using Runner = Batches<int>::Runner;
-    // With the user's statistics, a JSON object of names and whole numbers, or the error that
-    // the read threw. It throws nothing.
-    using Done = std::function<void(std::exception_ptr error, Json statistics)>;
+    // With the user's statistics, the text of a JSON object of names and whole numbers, spelt as
+    // the server's JSON documents dump it (names in byte order, no spaces), or the error that the
+    // read threw. It throws nothing.
+    using Done = std::function<void(std::exception_ptr error, std::string statistics)>;
 
     // Batches are read from `store` through `toWorkers`.
     StatisticsReads(Store& store, Runner toWorkers);
