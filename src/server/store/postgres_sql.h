@@ -41,16 +41,21 @@ struct RowsOfKeys {
 };
 inline std::string LookThenInsertUnlessFound(std::string_view look, std::string_view key,
                                              const std::vector<RowsOfKeys>& inserts) {
-    std::string sql = fmt::format("WITH found AS ({})", look);
+    std::string sql = "WITH found AS (";
+    sql += look;
+    sql += ")";
     for (size_t part = 0; part < inserts.size(); ++part) {
         std::string columns;
         for (size_t column = 0; column < inserts[part].columns; ++column) {
-            columns += fmt::format("{}c{}", column == 0 ? "" : ", ", column);
+            columns += column == 0 ? "c" : ", c";
+            columns += std::to_string(column);
         }
-        sql += fmt::format(
-            ", written{} AS (INSERT INTO {} SELECT {} FROM ({}) AS given ({}, of_key) WHERE "
-            "given.of_key NOT IN (SELECT {} FROM found))",
-            part, inserts[part].into, columns, inserts[part].rows, columns, key);
+        sql += ", written" + std::to_string(part) + " AS (INSERT INTO ";
+        sql += inserts[part].into;
+        sql += " SELECT " + columns + " FROM (" + inserts[part].rows + ") AS given (" + columns +
+               ", of_key) WHERE given.of_key NOT IN (SELECT ";
+        sql += key;
+        sql += " FROM found))";
     }
     return sql + " SELECT * FROM found";
 }

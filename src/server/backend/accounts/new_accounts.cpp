@@ -65,23 +65,20 @@ Inserts MakeAll(Batch& batch, const KnownUsers& known) {
     return inserts;
 }
 
-// A placeholder for each column of `rows`, cast to the type of the column's values: the rows of
-// a VALUES list that an INSERT selects from take no type from the table's columns.
-std::vector<std::string> TypedPlaceholders(const std::vector<std::vector<Value>>& rows) {
-    std::vector<std::string> placeholders(rows.front().size(), "?");
-    for (size_t column = 0; column < placeholders.size(); ++column) {
-        for (const std::vector<Value>& row : rows) {
-            if (std::holds_alternative<std::int64_t>(row[column])) {
-                placeholders[column] = "?::bigint";
-                break;
-            }
-            if (std::holds_alternative<std::string>(row[column])) {
-                placeholders[column] = "?::text";
-                break;
-            }
-        }
+// A row of `rows` as a tuple of placeholders, each cast to the type of its column's values, and
+// then one for its key: the rows of a VALUES list that an INSERT selects from take no type from
+// the table's columns.
+std::string TypedTuple(const std::vector<std::vector<Value>>& rows) {
+    std::string tuple = "(";
+    for (size_t column = 0; column < rows.front().size(); ++column) {
+        const auto typed = std::ranges::find_if(rows, [&](const std::vector<Value>& row) {
+            return !std::holds_alternative<std::nullptr_t>(row[column]);
+        });
+        tuple += typed == rows.end()                                      ? "?, "
+                 : std::holds_alternative<std::int64_t>((*typed)[column]) ? "?::bigint, "
+                                                                          : "?::text, ";
     }
-    return placeholders;
+    return tuple + "?::text)";
 }
 
 }  // namespace
@@ -115,16 +112,16 @@ Rows Inserts::LookThenWrite(Store& store, std::string_view look, std::string_vie
                             std::vector<Value> parameters) const {
     std::vector<postgres::RowsOfKeys> inserts;
     for (const Table& table : tables_) {
-        const std::vector<std::string> placeholders = TypedPlaceholders(table.rows);
+        const std::string tuple = TypedTuple(table.rows);
         InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
             postgres::RowsOfKeys& insert = inserts.emplace_back(postgres::RowsOfKeys{
-                .into = table.into, .columns = placeholders.size(), .rows = "VALUES "});
+                .into = table.into, .columns = table.rows.front().size(), .rows = "VALUES "});
+            insert.rows.reserve(insert.rows.size() + count * (tuple.size() + 2));
             for (size_t row = first; row < first + count; ++row) {
-                insert.rows += row > first ? ", (" : "(";
-                for (const std::string& placeholder : placeholders) {
-                    insert.rows += placeholder + ", ";
+                if (row > first) {
+                    insert.rows += ", ";
                 }
-                insert.rows += "?::text)";
+                insert.rows += tuple;
                 parameters.insert(parameters.end(), table.rows[row].begin(), table.rows[row].end());
                 parameters.emplace_back(table.keys[row]);
             }
