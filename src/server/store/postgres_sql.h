@@ -41,23 +41,33 @@ struct RowsOfKeys {
 };
 inline std::string LookThenInsertUnlessFound(std::string_view look, std::string_view key,
                                              const std::vector<RowsOfKeys>& inserts) {
-    std::string sql = "WITH found AS (";
-    sql += look;
-    sql += ")";
+    size_t size = look.size() + 64;
+    for (const RowsOfKeys& insert : inserts) {
+        size += insert.into.size() + insert.rows.size() + key.size() + 16 * insert.columns + 128;
+    }
+    std::string sql;
+    sql.reserve(size);
+    sql.append("WITH found AS (").append(look).append(")");
     for (size_t part = 0; part < inserts.size(); ++part) {
         std::string columns;
         for (size_t column = 0; column < inserts[part].columns; ++column) {
-            columns += column == 0 ? "c" : ", c";
-            columns += std::to_string(column);
+            columns.append(column == 0 ? "c" : ", c").append(std::to_string(column));
         }
-        sql += ", written" + std::to_string(part) + " AS (INSERT INTO ";
-        sql += inserts[part].into;
-        sql += " SELECT " + columns + " FROM (" + inserts[part].rows + ") AS given (" + columns +
-               ", of_key) WHERE given.of_key NOT IN (SELECT ";
-        sql += key;
-        sql += " FROM found))";
+        sql.append(", written")
+            .append(std::to_string(part))
+            .append(" AS (INSERT INTO ")
+            .append(inserts[part].into)
+            .append(" SELECT ")
+            .append(columns)
+            .append(" FROM (")
+            .append(inserts[part].rows)
+            .append(") AS given (")
+            .append(columns)
+            .append(", of_key) WHERE given.of_key NOT IN (SELECT ")
+            .append(key)
+            .append(" FROM found))");
     }
-    return sql + " SELECT * FROM found";
+    return sql.append(" SELECT * FROM found");
 }
 
 // As one statement of its own: wakes the listeners of the channel named by its first parameter
