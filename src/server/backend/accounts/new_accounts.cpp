@@ -13,10 +13,11 @@ namespace {
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
 // beside the rest of a sign-in. Every new player waits for it and for the write after it. On
 // PostgreSQL a batch is written while the next gathers (see kWritingAtOnce), so a new player waits
-// about half a gathering and one durable commit: in a burst of 2,000 a second, 3 ms cost the
-// server what one batch at a time gathering 1.5 ms did, for a slowest hundredth near 5 ms against
-// 10, and 1.5 ms about 30 µs a player more, for 3.5 ms. SQLite's write and sync take less: there
-// 2.5 ms spare the server about 30 µs a player, for a slowest hundredth about 1 ms later, near 5 ms.
+// about half a gathering and one durable commit. In a burst of 2,000 a second, 3 ms cost the
+// server what one batch at a time gathering 1.5 ms did, for a slowest hundredth near 5 ms where
+// that gave 7 to 10; 1.5 ms cost about 30 µs a player more, for 3.5 ms. SQLite's write and sync
+// take less: there 2.5 ms spare the server about 30 µs a player, for a slowest hundredth about
+// 1 ms later, near 5 ms.
 constexpr std::chrono::microseconds kGather{3'000};
 constexpr std::chrono::microseconds kGatherOnSqlite{2'500};
 // On PostgreSQL, how many batches are written at once: while one waits for its commit, the next
