@@ -8,8 +8,11 @@ namespace zidu::server {
 namespace {
 
 // A burst's worth of players signing in, as the sign-ins' batches gather; a read waits for it
-// little beside a sign-in's own write.
+// little beside a sign-in's own write. On PostgreSQL each batch is an exchange with the database
+// and a wake of the server's threads: in a burst of 2,000 players a second, 3 ms cost the server
+// about 15 µs a player less than 2 ms, for a read about 0.5 ms later and no later sign-in.
 constexpr std::chrono::microseconds kGather{2'000};
+constexpr std::chrono::microseconds kGatherOnPostgres{3'000};
 constexpr size_t kMostABatch = 64;
 
 }  // namespace
@@ -21,7 +24,7 @@ StatisticsReads::StatisticsReads(Store& store, Runner toWorkers)
               ReadAll(store, batch);
               return true;
           },
-          kGather, kMostABatch) {}
+          store.engine() == Store::Engine::kPostgres ? kGatherOnPostgres : kGather, kMostABatch) {}
 
 void StatisticsReads::Read(std::string userId, Done done) {
     batches_.Add({.userId = std::move(userId), .done = std::move(done)});
