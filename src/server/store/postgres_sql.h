@@ -29,6 +29,47 @@ inline std::string AsOneStatement(const std::vector<std::string>& statements) {
     return (sql.empty() ? "" : sql + " ") + statements.back();
 }
 
+// A look and the inserts that hang on what it finds, as one statement that gives the look's rows:
+// `look` is a SELECT whose column `key` holds a key, and each insert is `into` ("users (id,
+// name)") and `rows`, "VALUES (...), (...)" whose rows each end with the key that they are of. A
+// row is inserted only when the look finds no row of its key. Every part reads the rows as they
+// were before the statement, and the foreign keys are checked at its end, as `AsOneStatement`.
+struct RowsOfKeys {
+    std::string_view into;
+    size_t columns = 0;  // without the key
+    std::string rows;
+};
+inline std::string LookThenInsertUnlessFound(std::string_view look, std::string_view key,
+                                             const std::vector<RowsOfKeys>& inserts) {
+    size_t size = look.size() + 64;
+    for (const RowsOfKeys& insert : inserts) {
+        size += insert.into.size() + insert.rows.size() + key.size() + 16 * insert.columns + 128;
+    }
+    std::string sql;
+    sql.reserve(size);
+    sql.append("WITH found AS (").append(look).append(")");
+    for (size_t part = 0; part < inserts.size(); ++part) {
+        std::string columns;
+        for (size_t column = 0; column < inserts[part].columns; ++column) {
+            columns.append(column == 0 ? "c" : ", c").append(std::to_string(column));
+        }
+        sql.append(", written")
+            .append(std::to_string(part))
+            .append(" AS (INSERT INTO ")
+            .append(inserts[part].into)
+            .append(" SELECT ")
+            .append(columns)
+            .append(" FROM (")
+            .append(inserts[part].rows)
+            .append(") AS given (")
+            .append(columns)
+            .append(", of_key) WHERE given.of_key NOT IN (SELECT ")
+            .append(key)
+            .append(" FROM found))");
+    }
+    return sql.append(" SELECT * FROM found");
+}
+
 // As one statement of its own: wakes the listeners of the channel named by its first parameter
 // with the text of its second, at a commit that waits for no disk, for a notice that is worth
 // nothing after a crash.

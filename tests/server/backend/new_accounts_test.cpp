@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/each_engine.h"
+#include "support/harness/postgres_database.h"
 
 namespace zidu::server {
 namespace {
@@ -142,6 +143,43 @@ TEST(NewAccountsTest, ARowThatBreaksAKeyLeavesNoneOfTheWrite) {
             EXPECT_EQ(store.Run("SELECT COUNT(*) FROM devices")[0].Int(0), 0) << postgres;
         }
     });
+}
+
+// On PostgreSQL a batch's look and the rows that hang on it are one statement: the rows of a
+// device that the look finds are left out, and those of a make that threw are forgotten, while a
+// device is written beside the user that it refers to.
+TEST(NewAccountsTest, OnPostgresTheRowsOfADeviceThatTheLookFindsAreNotWritten) {
+    if (!PostgresDatabase::ServerAddress()) {
+        GTEST_SKIP() << "No PostgreSQL server: run under scripts/with-postgres";
+    }
+    const PostgresDatabase database;
+    const QTemporaryDir folder;
+    const auto store = OpenStore(database.address(), folder.path().toStdString(), 2);
+    store->WriteTogether(
+        {{"INSERT INTO users (id, username, create_ms, update_ms) VALUES ('old', 'old', 0, 0)", {}},
+         {"INSERT INTO devices (id_hash, user_id) VALUES ('device-old', 'old')", {}}});
+    Inserts inserts;
+    for (const std::string device : {"device-old", "device-new", "device-refused"}) {
+        inserts.Of(device);
+        const std::string user = "user-of-" + device;
+        inserts.Add("users (id, username, create_ms, update_ms)",
+                    {user, user, std::int64_t{1}, std::int64_t{1}});
+        inserts.Add("devices (id_hash, user_id)", {device, user});
+    }
+    inserts.ForgetSinceOf();
+    const Rows found = inserts.LookThenWrite(
+        *store, "SELECT devices.id_hash, devices.user_id FROM devices WHERE id_hash IN (?, ?, ?)",
+        "id_hash",
+        {std::string("device-old"), std::string("device-new"), std::string("device-refused")});
+    ASSERT_EQ(found.size(), 1U);
+    EXPECT_EQ(found[0].Text(1), "old");
+    std::vector<std::string> owners;
+    for (const Row& row : store->Run("SELECT id_hash, user_id FROM devices ORDER BY id_hash")) {
+        owners.push_back(row.Text(0) + " " + row.Text(1));
+    }
+    EXPECT_EQ(owners,
+              (std::vector<std::string>{"device-new user-of-device-new", "device-old old"}));
+    EXPECT_EQ(store->Run("SELECT COUNT(*) FROM users")[0].Int(0), 2);
 }
 
 }  // namespace

@@ -6,18 +6,26 @@
 #include <utility>
 
 #include "server/backend/rows_by_key.h"
+#include "server/store/postgres_sql.h"
 
 namespace zidu::server {
 namespace {
 
 // How long a batch in a burst gathers: a few sign-ins' worth at thousands a second, and little
-// beside the rest of a sign-in. Every new player waits for it and for the write after it, so on
-// PostgreSQL, whose write and sync take longer, 2 ms put a sign-in's slowest hundredth near 10 ms,
-// where 1.5 ms cost the server a few microseconds a player more. SQLite's write and sync take
-// less: there 2.5 ms spare the server about 30 µs a player in a burst of 2,000 a second, for a
-// slowest hundredth about 1 ms later, near 5 ms.
-constexpr std::chrono::microseconds kGather{1'500};
+// beside the rest of a sign-in. Every new player waits for it and for the write after it. On
+// PostgreSQL a batch is written while the next gathers (see kWritingAtOnce), so a new player waits
+// about half a gathering and one durable commit. In a burst of 2,000 a second, 3 ms cost the
+// server what one batch at a time gathering 1.5 ms did, for a slowest hundredth near 5 ms where
+// that gave 7 to 10; 1.5 ms cost about 30 µs a player more, for 3.5 ms. SQLite's write and sync
+// take less: there 2.5 ms spare the server about 30 µs a player, for a slowest hundredth about
+// 1 ms later, near 5 ms.
+constexpr std::chrono::microseconds kGather{3'000};
 constexpr std::chrono::microseconds kGatherOnSqlite{2'500};
+// On PostgreSQL, how many batches are written at once: while one waits for its commit, the next
+// gathers and is written beside it, so that a sign-in waits for its own batch's commit and not
+// also for the end of the one before. A durable commit takes one to two milliseconds in a burst,
+// as long as a gathering.
+constexpr int kWritingAtOnce = 2;
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
 
@@ -59,6 +67,22 @@ Inserts MakeAll(Batch& batch, const KnownUsers& known) {
     return inserts;
 }
 
+// A row of `rows` as a tuple of placeholders, each cast to the type of its column's values, and
+// then one for its key: the rows of a VALUES list that an INSERT selects from take no type from
+// the table's columns.
+std::string TypedTuple(const std::vector<std::vector<Value>>& rows) {
+    std::string tuple = "(";
+    for (size_t column = 0; column < rows.front().size(); ++column) {
+        const auto typed = std::ranges::find_if(rows, [&](const std::vector<Value>& row) {
+            return !std::holds_alternative<std::nullptr_t>(row[column]);
+        });
+        tuple += typed == rows.end()                                      ? "?, "
+                 : std::holds_alternative<std::int64_t>((*typed)[column]) ? "?::bigint, "
+                                                                          : "?::text, ";
+    }
+    return tuple + "?::text)";
+}
+
 }  // namespace
 
 void Inserts::Add(std::string_view into, std::vector<Value> row) {
@@ -67,6 +91,45 @@ void Inserts::Add(std::string_view into, std::vector<Value> row) {
         table = tables_.insert(table, {.into = into});
     }
     table->rows.push_back(std::move(row));
+    table->keys.push_back(key_);
+}
+
+void Inserts::Of(std::string key) {
+    key_ = std::move(key);
+    rowsAtOf_.clear();
+    for (const Table& table : tables_) {
+        rowsAtOf_.push_back(table.rows.size());
+    }
+}
+
+void Inserts::ForgetSinceOf() {
+    tables_.resize(rowsAtOf_.size());
+    for (size_t table = 0; table < tables_.size(); ++table) {
+        tables_[table].rows.resize(rowsAtOf_[table]);
+        tables_[table].keys.resize(rowsAtOf_[table]);
+    }
+}
+
+Rows Inserts::LookThenWrite(Store& store, std::string_view look, std::string_view key,
+                            std::vector<Value> parameters) const {
+    std::vector<postgres::RowsOfKeys> inserts;
+    for (const Table& table : tables_) {
+        const std::string tuple = TypedTuple(table.rows);
+        InChunks(table.rows.size(), kMostABatch, [&](size_t first, size_t count) {
+            postgres::RowsOfKeys& insert = inserts.emplace_back(postgres::RowsOfKeys{
+                .into = table.into, .columns = table.rows.front().size(), .rows = "VALUES "});
+            insert.rows.reserve(insert.rows.size() + count * (tuple.size() + 2));
+            for (size_t row = first; row < first + count; ++row) {
+                if (row > first) {
+                    insert.rows += ", ";
+                }
+                insert.rows += tuple;
+                parameters.insert(parameters.end(), table.rows[row].begin(), table.rows[row].end());
+                parameters.emplace_back(table.keys[row]);
+            }
+        });
+    }
+    return store.Run(postgres::LookThenInsertUnlessFound(look, key, inserts), parameters);
 }
 
 // On SQLite, a statement of many rows that may break a rule journals each page that it changes, so
@@ -114,18 +177,47 @@ void Inserts::Commit(Store& store) const {
 bool Inserts::empty() const { return tables_.empty(); }
 
 NewAccounts::NewAccounts(Store& store, Runner toWorkers)
-    : batches_(
+    : store_(store),
+      toWorkers_(toWorkers),
+      batches_(
           std::move(toWorkers),
-          [&store](std::vector<Pending>& batch) {
-              const bool made = Write(store, batch);
-              for (Pending& pending : batch) {
-                  if (pending.done) {
-                      pending.done(pending.error);
-                  }
-              }
-              return made;
+          [this](std::vector<Pending>& batch) {
+              return store_.engine() == Store::Engine::kSqlite ? WriteAndTell(store_, batch)
+                                                               : HandOver(batch);
           },
           store.engine() == Store::Engine::kSqlite ? kGatherOnSqlite : kGather, kMostABatch) {}
+
+bool NewAccounts::WriteAndTell(Store& store, std::vector<Pending>& batch) {
+    const bool made = Write(store, batch);
+    for (Pending& pending : batch) {
+        if (pending.done) {
+            pending.done(pending.error);
+        }
+    }
+    return made;
+}
+
+bool NewAccounts::HandOver(std::vector<Pending>& batch) {
+    {
+        std::unique_lock lock(writingMutex_);
+        oneWritten_.wait(lock, [&] { return writing_ < kWritingAtOnce; });
+        ++writing_;
+    }
+    const auto write = [this, handed = std::make_shared<std::vector<Pending>>(std::move(batch))] {
+        lastMade_ = WriteAndTell(store_, *handed);
+        {
+            const std::lock_guard lock(writingMutex_);
+            --writing_;
+        }
+        oneWritten_.notify_one();
+    };
+    try {
+        toWorkers_(write);
+    } catch (...) {
+        write();  // the workers refused it: written here, as SQLite's are
+    }
+    return lastMade_;
+}
 
 void NewAccounts::Run(std::string deviceHash, Make make, Done done) {
     batches_.Add(
@@ -145,37 +237,66 @@ bool NewAccounts::LookAndWrite(Store& store, std::span<Pending> batch) {
     return made;
 }
 
-bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
-    // On PostgreSQL a sign-in alone is written as a batch too, in two exchanges rather than the
-    // BEGIN, look, inserts and COMMIT of a transaction of its own.
-    if (batch.size() > 1 || store.engine() == Store::Engine::kPostgres) {
+bool NewAccounts::LookThenWrite(Store& store, std::vector<Pending>& batch) {
+    std::vector<Value> hashes = Hashes(batch);
+    const std::string look = LookFor(store.engine(), hashes);
+    // Each make runs first as though its device had no account, and its rows are written unless
+    // the look finds the device; one that throws so is answered so unless it is found.
+    Inserts inserts;
+    std::vector<std::exception_ptr> refused(batch.size());
+    for (size_t at = 0; at < batch.size(); ++at) {
+        inserts.Of(batch[at].deviceHash);
         try {
-            if (store.engine() == Store::Engine::kSqlite) {
-                // SQLite's writer holds the index's pages from its last write, where a reader
-                // reads them again after every commit; a device that has an account is then
-                // answered with the others, once their write is durable.
-                return LookAndWrite(store, batch);
-            }
-            // The look is a statement of its own, so that a device that has an account is
-            // answered before the others' write, and the write holds only the inserts: on
-            // PostgreSQL two exchanges with the database, where a transaction takes four.
-            std::vector<Value> hashes = Hashes(batch);
-            const std::string look = LookFor(store.engine(), hashes);
-            const auto known = Known(store.Select(look, hashes));
-            const Inserts inserts = MakeAll(batch, known);
-            for (Pending& pending : batch) {
-                if (known.contains(pending.deviceHash)) {
-                    std::exchange(pending.done, nullptr)(nullptr);
-                }
-            }
-            if (inserts.empty()) {
-                return false;
-            }
-            inserts.Commit(store);
-            return true;
-        } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
+            batch[at].make(nullptr, inserts);
+        } catch (...) {
+            refused[at] = std::current_exception();
+            inserts.ForgetSinceOf();
         }
     }
+    const KnownUsers known =
+        Known(inserts.empty() ? store.Select(look, hashes)
+                              : inserts.LookThenWrite(store, look, "id_hash", std::move(hashes)));
+    for (size_t at = 0; at < batch.size(); ++at) {
+        Pending& pending = batch[at];
+        const auto found = known.find(pending.deviceHash);
+        if (found == known.end()) {
+            std::exchange(pending.done, nullptr)(refused[at]);
+            continue;
+        }
+        // The make runs again, told of the account: one that then writes or throws goes alone.
+        try {
+            Inserts more;
+            pending.make(&found->second, more);
+            if (!more.empty()) {
+                continue;
+            }
+        } catch (...) {
+            continue;
+        }
+        std::exchange(pending.done, nullptr)(nullptr);
+    }
+    return !inserts.empty();
+}
+
+bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
+    bool made = false;
+    try {
+        if (store.engine() == Store::Engine::kPostgres) {
+            // A sign-in alone is written as a batch too: one exchange with the database, where
+            // the BEGIN, look, inserts and COMMIT of a transaction of its own take four.
+            made = LookThenWrite(store, batch);
+        } else if (batch.size() > 1) {
+            // SQLite's writer holds the index's pages from its last write, where a reader reads
+            // them again after every commit; a device that has an account is then answered with
+            // the others, once their write is durable.
+            return LookAndWrite(store, batch);
+        }
+    } catch (...) {  // NOLINT(bugprone-empty-catch): each is tried alone below
+    }
+    return WriteAlone(store, batch) || made;
+}
+
+bool NewAccounts::WriteAlone(Store& store, std::vector<Pending>& batch) {
     // A make alone that breaks a key lost to a make of the same device on another process, or to
     // its link to an account, which committed after the look: run again, it finds that account.
     // A second loss is a name that is taken.
@@ -183,7 +304,7 @@ bool NewAccounts::Write(Store& store, std::vector<Pending>& batch) {
     bool made = false;
     for (Pending& pending : batch) {
         if (!pending.done) {
-            continue;  // answered as found
+            continue;  // answered already
         }
         for (int tries = 1; tries <= kTriesAlone; ++tries) {
             try {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +21,8 @@ namespace zidu::server {
 // worker of its own. No sign-in waits on a thread for its batch: the worker that writes one goes
 // on with the next while there is one, and tells each sign-in of its own. A batch that follows
 // another that made accounts, in a burst, first gathers for a moment: a durable write costs the
-// server more than that wait costs a new player, once.
+// server more than that wait costs a new player, once. On PostgreSQL a batch's look and write are
+// one statement, and the next batch gathers while it is written.
 // The rows that the makes of one transaction insert, written once all of them ran: each table's as
 // a statement of many rows, so that a batch costs a few statements rather than some a player (on
 // PostgreSQL, each an exchange with the database). Tables are written in the order of their first
@@ -37,14 +41,27 @@ public:
     void Commit(Store& store) const;
     bool empty() const;
 
+    // The rows added from now on are of `key`, for `LookThenWrite`.
+    void Of(std::string key);
+    // Forgets the rows added since the last `Of`.
+    void ForgetSinceOf();
+    // On PostgreSQL: looks with `look`, whose column `key` holds the keys of the rows, and writes
+    // the rows of each key that it does not find, as one statement committed on its own, one
+    // exchange with the database. Gives the look's rows.
+    Rows LookThenWrite(Store& store, std::string_view look, std::string_view key,
+                       std::vector<Value> parameters) const;
+
 private:
     std::vector<Store::Write> Statements(Store::Engine engine) &&;
 
     struct Table {
         std::string_view into;
         std::vector<std::vector<Value>> rows;
+        std::vector<std::string> keys;  // of each row
     };
     std::vector<Table> tables_;
+    std::string key_;
+    std::vector<size_t> rowsAtOf_;  // of each table, at the last `Of`
 };
 
 class NewAccounts {
@@ -65,9 +82,10 @@ public:
     // share with the sign-ins of other devices, then runs `make`, whose rows are written in a
     // transaction shared likewise, then `done`, on the thread of the worker that writes the batch.
     // It waits for nothing, so the network thread may call it. A make may run more than once, so
-    // it sets all it gives each time. When a make throws or the shared transaction fails, each
-    // make of the batch whose device was not found runs again alone, after a look of its own in
-    // its transaction: one player's refusal is never another's.
+    // it sets all it gives each time: on PostgreSQL every make first runs as though its device had
+    // no account, and again, told of it, when the look finds one. When the shared write fails, or
+    // on SQLite a make throws, each make of the batch not yet answered runs again alone, after a
+    // look of its own in its transaction: one player's refusal is never another's.
     void Run(std::string deviceHash, Make make, Done done);
 
 private:
@@ -83,7 +101,26 @@ private:
     // Looks for the devices of `batch` and writes what their makes add, in one transaction;
     // whether it wrote any. Throws what the transaction throws.
     static bool LookAndWrite(Store& store, std::span<Pending> batch);
+    // On PostgreSQL: as LookAndWrite, in one statement, and tells each sign-in but those whose
+    // make, told of the account found, adds rows or throws. Whether it wrote any. Throws what the
+    // statement throws, having told none.
+    static bool LookThenWrite(Store& store, std::vector<Pending>& batch);
+    // Each make not yet told, alone, after a look of its own in its transaction; whether any
+    // made an account.
+    static bool WriteAlone(Store& store, std::vector<Pending>& batch);
 
+    // Writes the batch and tells each of its sign-ins; whether any made an account.
+    static bool WriteAndTell(Store& store, std::vector<Pending>& batch);
+    // On PostgreSQL, hands the batch to a worker of its own, once fewer than a few are being
+    // written, and gives whether the last batch written made an account.
+    bool HandOver(std::vector<Pending>& batch);
+
+    Store& store_;
+    const Runner toWorkers_;
+    std::mutex writingMutex_;
+    std::condition_variable oneWritten_;
+    int writing_ = 0;  // batches handed over and not yet written
+    std::atomic<bool> lastMade_ = false;
     Batches<Pending> batches_;
 };
 

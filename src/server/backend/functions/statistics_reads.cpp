@@ -12,11 +12,13 @@ namespace zidu::server {
 namespace {
 
 // A burst's worth of players signing in, as the sign-ins' batches gather; a read waits for it
-// little beside a sign-in's own write. On SQLite a batch costs the server about as much as
-// its statement and the worker's wake, whatever the players it holds, where a read waits for
-// nothing else: there a longer gathering halves the batches of a burst.
-constexpr std::chrono::microseconds kGather{2'000};
+// little beside a sign-in's own write. A batch costs the server about as much as its statement
+// and the worker's wake, whatever the players it holds (on PostgreSQL an exchange with the
+// database too), where a read waits for nothing else: in a burst of 2,000 players a second a longer
+// gathering halves SQLite's batches, and on PostgreSQL 3 ms cost the server about 15 µs a player
+// less than 2 ms, for a read about 0.5 ms later and no later sign-in.
 constexpr std::chrono::microseconds kGatherOnSqlite{4'000};
+constexpr std::chrono::microseconds kGatherOnPostgres{3'000};
 constexpr size_t kMostABatch = 64;
 
 struct Statistic {
@@ -62,7 +64,8 @@ StatisticsReads::StatisticsReads(Store& store, Runner toWorkers)
               ReadAll(store, batch);
               return true;
           },
-          store.engine() == Store::Engine::kSqlite ? kGatherOnSqlite : kGather, kMostABatch) {}
+          store.engine() == Store::Engine::kSqlite ? kGatherOnSqlite : kGatherOnPostgres,
+          kMostABatch) {}
 
 void StatisticsReads::Read(std::string userId, Done done) {
     batches_.Add({.userId = std::move(userId), .done = std::move(done)});

@@ -30,8 +30,11 @@ constexpr std::int64_t kWriterLock = 7414;
 // rest.
 constexpr int kMostCarriedBytes = 7900;
 // How long the changes that came in while one batch of presence was written gather before the
-// next: in a burst of players, several to a transaction rather than one or two.
-constexpr std::chrono::milliseconds kGather{2};
+// next: in a burst of players, a few dozen to a transaction rather than one or two. No call waits
+// for these writes, but each is a durable commit beside the calls' own, and a worker's turn: at
+// 2,000 sockets opened a second, 10 ms spare the server about 15 µs of processor a player over
+// 2 ms, and the sign-ins' commits a hundred syncs a second.
+constexpr std::chrono::milliseconds kGather{10};
 
 }  // namespace
 
