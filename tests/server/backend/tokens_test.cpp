@@ -59,6 +59,29 @@ TEST(TokensTest, SignaturesOfTwoKeysOnOneThreadStayTheirOwn) {
     EXPECT_EQ(a->Check("user-1.2000000000.", 1'000), std::nullopt);
 }
 
+// A token whose user, expiry or signature is changed by a letter is refused, though the thread
+// that checks it knows the one that was issued.
+TEST(TokensTest, AChangedTokenIsRefused) {
+    const Tokens tokens("key-a");
+    const std::string issued = tokens.Issue("user-1", 2'000'000'000);
+    ASSERT_EQ(tokens.Check(issued, 1'000), "user-1");
+    for (const size_t changed : {size_t{5}, issued.find('.') + 1, issued.size() - 1}) {
+        std::string token = issued;
+        token[changed] = token[changed] == 'A' ? 'B' : 'A';
+        EXPECT_EQ(tokens.Check(token, 1'000), std::nullopt) << token;
+    }
+}
+
+// Receipts and tokens carry their signatures in base64url without padding.
+TEST(TokensTest, Base64UrlSpellsEachLengthOfTheLastGroup) {
+    const std::pair<std::string_view, std::string_view> kCases[] = {
+        {"", ""},           {"f", "Zg"},          {"fo", "Zm8"},       {"foo", "Zm9v"},
+        {"foob", "Zm9vYg"}, {"fooba", "Zm9vYmE"}, {"\xfb\xff", "-_8"}, {"\xff\xff\xfe", "___-"}};
+    for (const auto& [bytes, text] : kCases) {
+        EXPECT_EQ(Base64Url(bytes), text);
+    }
+}
+
 // A token is issued on a worker and checked on the network thread, which takes it as issued: as
 // its own, with its expiry, and never as another key's.
 TEST(TokensTest, ATokenIssuedOnOneThreadIsCheckedOnAnother) {

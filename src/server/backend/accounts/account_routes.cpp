@@ -40,11 +40,11 @@ bool SameKey(std::string_view given, std::string_view expected) {
     return differences == 0;
 }
 
-api::SignedIn Signed(Backend& backend, std::int64_t nowMs, const std::string& userId,
-                     bool created) {
+api::SignedIn Signed(Backend& backend, std::int64_t nowMs, std::string userId, bool created) {
     const std::int64_t expiry = nowMs / 1000 + backend.settings.tokenLifetimeSeconds;
-    return {.token = backend.tokens.Issue(userId, expiry),
-            .userId = userId,
+    std::string token = backend.tokens.Issue(userId, expiry);
+    return {.token = std::move(token),
+            .userId = std::move(userId),
             .expiresAt = expiry,
             .created = created};
 }
@@ -57,6 +57,15 @@ struct DeviceSignIn {
     std::string userId;
     bool created = false;
 };
+
+// The values of a row, each copied once into it: a list in braces would copy them twice.
+template <class... Values>
+std::vector<Value> RowOf(const Values&... values) {
+    std::vector<Value> row;
+    row.reserve(sizeof...(values));
+    (row.emplace_back(values), ...);
+    return row;
+}
 
 // The account that the batch found for the device; else made, unless the device asked for none.
 void MakeAccount(DeviceSignIn& device, const std::string* known, Inserts& inserts,
@@ -74,10 +83,10 @@ void MakeAccount(DeviceSignIn& device, const std::string* known, Inserts& insert
     // indexes of users and of their devices.
     device.userId = NewTimeOrderedUuid(device.nowMs);
     // A user name is unique; the user id is, so it stands in until the player sets one.
-    const std::string name = device.wantedName.empty() ? device.userId : device.wantedName;
     inserts.Add("users (id, username, create_ms, update_ms)",
-                {device.userId, name, device.nowMs, device.nowMs});
-    inserts.Add("devices (id_hash, user_id)", {deviceHash, device.userId});
+                RowOf(device.userId, device.wantedName.empty() ? device.userId : device.wantedName,
+                      device.nowMs, device.nowMs));
+    inserts.Add("devices (id_hash, user_id)", RowOf(deviceHash, device.userId));
     device.created = true;
 }
 
@@ -98,8 +107,10 @@ api::SignedIn AuthenticateDevice(Backend& backend, Call& call, api::Authenticate
             std::string answer;
             if (!error) {
                 try {
-                    answer = api::Encode(
-                        Signed(backend, device->nowMs, device->userId, device->created));
+                    answer.reserve(declared::kUsualAnswerBytes);
+                    // The last use of the sign-in, which the batch answers once.
+                    api::codec::Write(answer, Signed(backend, device->nowMs,
+                                                     std::move(device->userId), device->created));
                 } catch (...) {
                     error = std::current_exception();
                 }

@@ -13,7 +13,9 @@
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <cstring>
 #include <fstream>
+#include <limits>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -23,6 +25,8 @@ namespace zidu::server {
 namespace {
 
 constexpr size_t kKeyBytes = 32;
+// An HMAC-SHA256 of 32 bytes in base64url.
+constexpr size_t kSignatureLetters = (4 * 32 + 2) / 3;
 // The most tokens that a thread keeps as genuine, or that wait for the checking threads: both are
 // forgotten when full, and a token forgotten is only signed again.
 constexpr size_t kMaxKnownTokens = 1024;
@@ -42,15 +46,46 @@ std::string RandomBytes(size_t count) {
     return bytes;
 }
 
+// The two digits of a byte, where `at` points.
+char* WriteHex(char* at, unsigned char byte) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    *at++ = kDigits[byte >> 4];
+    *at++ = kDigits[byte & 0x0f];
+    return at;
+}
+
+// base64url without padding: the text of `bytes`, after what `out` holds.
+void AppendBase64Url(std::string& out, std::string_view bytes) {
+    constexpr std::string_view kDigits =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const size_t start = out.size();
+    out.resize(start + (4 * bytes.size() + 2) / 3);
+    char* at = out.data() + start;
+    const auto* byte = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto write = [&](unsigned group, int letters) {
+        for (int shift = 18; letters > 0; shift -= 6, --letters) {
+            *at++ = kDigits[(group >> shift) & 0x3f];
+        }
+    };
+    const auto* const wholeEnd = byte + bytes.size() / 3 * 3;
+    for (; byte != wholeEnd; byte += 3) {
+        write(byte[0] << 16 | byte[1] << 8 | byte[2], 4);
+    }
+    // A last group of one or two bytes gives two or three letters.
+    switch (bytes.size() % 3) {
+        case 1: write(byte[0] << 16, 2); break;
+        case 2: write(byte[0] << 16 | byte[1] << 8, 3); break;
+        default: break;
+    }
+}
+
 }  // namespace
 
 std::string Hex(std::string_view bytes) {
-    constexpr std::string_view kDigits = "0123456789abcdef";
     std::string hex(2 * bytes.size(), '\0');
-    for (size_t at = 0; at < bytes.size(); ++at) {
-        const auto byte = static_cast<unsigned char>(bytes[at]);
-        hex[2 * at] = kDigits[byte >> 4];
-        hex[2 * at + 1] = kDigits[byte & 0x0f];
+    char* at = hex.data();
+    for (const char byte : bytes) {
+        at = WriteHex(at, static_cast<unsigned char>(byte));
     }
     return hex;
 }
@@ -113,7 +148,7 @@ Tokens::Tokens(std::string key) : serial_(++lastSerial), issued_(std::make_share
     });
 }
 
-std::string Tokens::Sign(std::string_view text) const {
+void Tokens::Sign(std::string_view text, std::string& out) const {
     // Each thread keeps a copy of the keyed context and starts each signature from its key again,
     // which copies no context and allocates nothing. The copy is of one Tokens, told by its serial:
     // another may live where a destroyed one was.
@@ -141,12 +176,20 @@ std::string Tokens::Sign(std::string_view text) const {
         mine.serial = 0;
         throw std::runtime_error("A token cannot be signed");
     }
-    return Base64Url({reinterpret_cast<const char*>(digest.data()), length});
+    AppendBase64Url(out, {reinterpret_cast<const char*>(digest.data()), length});
 }
 
 std::string Tokens::Issue(const std::string& userId, std::int64_t expirySeconds) const {
-    const std::string signedPart = fmt::format("{}.{}", userId, expirySeconds);
-    std::string token = signedPart + "." + Sign(signedPart);
+    // Written once, into room made for the whole token: the signed part, then its signature.
+    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
+    const std::string_view expiry(digits.data(),
+                                  std::to_chars(digits.begin(), digits.end(), expirySeconds).ptr);
+    std::string token;
+    token.reserve(userId.size() + expiry.size() + 2 + kSignatureLetters);
+    token.append(userId).append(1, '.').append(expiry);
+    const size_t signedSize = token.size();
+    token += '.';
+    Sign(std::string_view(token).substr(0, signedSize), token);
     const std::lock_guard lock(issued_->mutex);
     if (issued_->tokens.size() >= kMaxKnownTokens) {
         issued_->tokens.clear();
@@ -204,7 +247,7 @@ std::optional<std::string> Tokens::Check(std::string_view token, std::int64_t no
     const std::string_view signedPart = token.substr(0, signature);
     std::string expected;
     try {
-        expected = Sign(signedPart);
+        Sign(signedPart, expected);
     } catch (const std::runtime_error&) {
         return std::nullopt;
     }
@@ -244,28 +287,33 @@ std::string Sha256Hex(std::string_view text) {
 
 namespace {
 
+using UuidBytes = std::array<unsigned char, 16>;
+
 // 16 bytes drawn from a block of random bytes that each thread takes from the generator at once:
 // a draw of the generator costs about as much for 16 bytes as for a thousand.
-std::string RandomUuidBytes() {
-    constexpr size_t kBytes = 16;
-    constexpr size_t kBlock = 64 * kBytes;
+UuidBytes RandomUuidBytes() {
+    UuidBytes bytes{};
+    constexpr size_t kBlock = 64 * bytes.size();
     thread_local std::string block;
     thread_local size_t used = kBlock;
     if (used == kBlock) {
         block = RandomBytes(kBlock);
         used = 0;
     }
-    std::string bytes = block.substr(used, kBytes);
-    used += kBytes;
+    std::memcpy(bytes.data(), block.data() + used, bytes.size());
+    used += bytes.size();
     return bytes;
 }
 
-std::string UuidOf(std::string& bytes, unsigned version) {
-    bytes[6] = static_cast<char>((bytes[6] & 0x0f) | (version << 4));
-    bytes[8] = static_cast<char>((bytes[8] & 0x3f) | 0x80);
-    std::string uuid = Hex(bytes);
-    for (const size_t dash : {8, 13, 18, 23}) {
-        uuid.insert(dash, 1, '-');
+std::string UuidOf(UuidBytes& bytes, unsigned version) {
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0f) | (version << 4));
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3f) | 0x80);
+    std::string uuid(2 * bytes.size() + 4, '-');
+    char* at = uuid.data();
+    for (size_t index = 0; index < bytes.size(); ++index) {
+        // The dashes, already in place, before the 5th, 7th, 9th and 11th bytes.
+        at += index == 4 || index == 6 || index == 8 || index == 10;
+        at = WriteHex(at, bytes[index]);
     }
     return uuid;
 }
@@ -273,31 +321,22 @@ std::string UuidOf(std::string& bytes, unsigned version) {
 }  // namespace
 
 std::string NewUuid() {
-    std::string bytes = RandomUuidBytes();
+    UuidBytes bytes = RandomUuidBytes();
     return UuidOf(bytes, 4);
 }
 
 std::string NewTimeOrderedUuid(std::int64_t ms) {
-    std::string bytes = RandomUuidBytes();
+    UuidBytes bytes = RandomUuidBytes();
     constexpr int kTimeBytes = 6;
     for (int at = 0; at < kTimeBytes; ++at) {
-        bytes[at] = static_cast<char>(ms >> (8 * (kTimeBytes - 1 - at)));
+        bytes[at] = static_cast<unsigned char>(ms >> (8 * (kTimeBytes - 1 - at)));
     }
     return UuidOf(bytes, 7);
 }
 
 std::string Base64Url(std::string_view bytes) {
-    std::string encoded(4 * ((bytes.size() + 2) / 3), '\0');
-    const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(encoded.data()),
-                                       reinterpret_cast<const unsigned char*>(bytes.data()),
-                                       static_cast<int>(bytes.size()));
-    encoded.resize(length);
-    for (char& c : encoded) {
-        c = c == '+' ? '-' : c == '/' ? '_' : c;
-    }
-    while (!encoded.empty() && encoded.back() == '=') {
-        encoded.pop_back();
-    }
+    std::string encoded;
+    AppendBase64Url(encoded, bytes);
     return encoded;
 }
 

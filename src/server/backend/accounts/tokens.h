@@ -28,7 +28,8 @@ private:
     // thread.
     struct Issued;
 
-    std::string Sign(std::string_view text) const;
+    // Appends the signature of `text` to `out`, which `text` may lie in.
+    void Sign(std::string_view text, std::string& out) const;
 
     // Keyed once: each signature starts from a copy, with no look-up of the algorithm or of the
     // key's pads. Never changed after, so threads share it.
