@@ -189,11 +189,9 @@ TEST(NewAccountsTest, OnPostgresTheRowsOfADeviceThatTheLookFindsAreNotWritten) {
 // signs in twice, so that its two sign-ins fall in one batch or in two written together, beside
 // a device that has an account, one refused for having none and two new devices that want one
 // name. Each sign-in is told once, both of a device hear of one account, and one name is one
-// account's.
-TEST(NewAccountsTest, OnPostgresABurstInFlightGivesEachDeviceOneAccount) {
-    if (!PostgresDatabase::ServerAddress()) {
-        GTEST_SKIP() << "No PostgreSQL server: run under scripts/with-postgres";
-    }
+// account's. So too when the thread that takes the batches is the only one free to write them.
+void BurstInFlightGivesEachDeviceOneAccount(int threads) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
     const PostgresDatabase database;
     const QTemporaryDir folder;
     const auto store = OpenStore(database.address(), folder.path().toStdString(), 4);
@@ -221,7 +219,7 @@ TEST(NewAccountsTest, OnPostgresABurstInFlightGivesEachDeviceOneAccount) {
     signIns.push_back({.device = "device-y", .wantedName = "twin"});
     std::mutex toldMutex;
     {
-        Workers workers(4);
+        Workers workers(threads);
         NewAccounts accounts(*store, [&](std::function<void()> job) { workers.Post(job); });
         for (size_t index = 0; index < signIns.size(); ++index) {
             SignIn& signIn = signIns[index];
@@ -271,6 +269,15 @@ TEST(NewAccountsTest, OnPostgresABurstInFlightGivesEachDeviceOneAccount) {
     EXPECT_EQ(twins, 1);
     EXPECT_EQ(owners.size(), kDevices + 2U);
     EXPECT_EQ(store->Run("SELECT COUNT(*) FROM users")[0].Int(0), kDevices + 2);
+}
+
+TEST(NewAccountsTest, OnPostgresABurstInFlightGivesEachDeviceOneAccount) {
+    if (!PostgresDatabase::ServerAddress()) {
+        GTEST_SKIP() << "No PostgreSQL server: run under scripts/with-postgres";
+    }
+    for (const int threads : {4, 1}) {
+        BurstInFlightGivesEachDeviceOneAccount(threads);
+    }
 }
 
 }  // namespace
