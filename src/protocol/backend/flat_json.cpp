@@ -76,8 +76,8 @@ public:
     }
 
     // The same, with the escapes of one character decoded: a piece of the text itself when it
-    // holds no escape, else decoded into `scratch`. None at a \u escape, which the full parser
-    // checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
+    // holds no escape, else decoded into the front of `scratch`. None at a \u escape, which the
+    // full parser checks for surrogates, or beyond ASCII, whose UTF-8 it checks.
     std::optional<std::string_view> Text(std::string& scratch, bool& inPlace) {
         const size_t start = at_;
         inPlace = true;
@@ -89,9 +89,14 @@ public:
             return std::nullopt;
         }
         // Decoded a byte at a time, in one pass, into room for the rest of the text, which the
-        // decoded text never outgrows: a run between escapes is most often a few bytes long.
+        // decoded text never outgrows: a run between escapes is most often a few bytes long. The
+        // room is kept at its size, never cut to the decoded text: the rest of the text only
+        // shrinks, so the room is filled once for a body, where growing it back at every text
+        // with an escape would fill the rest of the body each time.
         inPlace = false;
-        scratch.resize(text_.size() - start);
+        if (scratch.size() < text_.size() - start) {
+            scratch.resize(text_.size() - start);
+        }
         char* const first = scratch.data();
         std::memcpy(first, text_.data() + start, at_ - start);
         char* out = first + (at_ - start);
@@ -103,8 +108,7 @@ public:
                 *out++ = c;
             } else if (c == '"') {
                 at_ = at;
-                scratch.resize(static_cast<size_t>(out - first));
-                return scratch;
+                return std::string_view(first, static_cast<size_t>(out - first));
             } else if (c != '\\' || at == size || Unescaped(data[at]) == '\0') {
                 return std::nullopt;
             } else {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "server/net/workers.h"
 #include "support/each_engine.h"
 #include "support/harness/postgres_database.h"
 
@@ -180,6 +183,101 @@ TEST(NewAccountsTest, OnPostgresTheRowsOfADeviceThatTheLookFindsAreNotWritten) {
     EXPECT_EQ(owners,
               (std::vector<std::string>{"device-new user-of-device-new", "device-old old"}));
     EXPECT_EQ(store->Run("SELECT COUNT(*) FROM users")[0].Int(0), 2);
+}
+
+// A burst on PostgreSQL, written by a pool of workers with batches in flight at once: each device
+// signs in twice, so that its two sign-ins fall in one batch or in two written together, beside
+// a device that has an account, one refused for having none and two new devices that want one
+// name. Each sign-in is told once, both of a device hear of one account, and one name is one
+// account's. So too when the thread that takes the batches is the only one free to write them.
+void BurstInFlightGivesEachDeviceOneAccount(int threads) {
+    SCOPED_TRACE(testing::Message() << threads << " threads");
+    const PostgresDatabase database;
+    const QTemporaryDir folder;
+    const auto store = OpenStore(database.address(), folder.path().toStdString(), 4);
+    store->WriteTogether(
+        {{"INSERT INTO users (id, username, create_ms, update_ms) VALUES ('old', 'old', 0, 0)", {}},
+         {"INSERT INTO devices (id_hash, user_id) VALUES ('device-old', 'old')", {}}});
+    struct SignIn {
+        std::string device;
+        std::string wantedName;
+        bool create = true;
+        std::string userId;  // as the make left it
+        int told = 0;
+        bool failed = false;
+    };
+    std::vector<SignIn> signIns;
+    constexpr int kDevices = 90;
+    for (int round = 0; round < 2; ++round) {
+        for (int device = 0; device < kDevices; ++device) {
+            signIns.push_back({.device = "device-" + std::to_string(device)});
+        }
+    }
+    signIns.push_back({.device = "device-old"});
+    signIns.push_back({.device = "device-none", .create = false});
+    signIns.push_back({.device = "device-x", .wantedName = "twin"});
+    signIns.push_back({.device = "device-y", .wantedName = "twin"});
+    std::mutex toldMutex;
+    {
+        Workers workers(threads);
+        NewAccounts accounts(*store, [&](std::function<void()> job) { workers.Post(job); });
+        for (size_t index = 0; index < signIns.size(); ++index) {
+            SignIn& signIn = signIns[index];
+            accounts.Run(
+                signIn.device,
+                [&signIn, index](const std::string* known, Inserts& inserts) {
+                    signIn.userId = known ? *known : "";
+                    if (known) {
+                        return;
+                    }
+                    if (!signIn.create) {
+                        throw std::runtime_error("no account has this device");
+                    }
+                    signIn.userId = "user-" + std::to_string(index);
+                    const std::string name =
+                        signIn.wantedName.empty() ? signIn.userId : signIn.wantedName;
+                    inserts.Add("users (id, username, create_ms, update_ms)",
+                                {signIn.userId, name, std::int64_t{0}, std::int64_t{0}});
+                    inserts.Add("devices (id_hash, user_id)", {signIn.device, signIn.userId});
+                },
+                [&](std::exception_ptr error) {
+                    const std::lock_guard lock(toldMutex);
+                    ++signIn.told;
+                    signIn.failed = error != nullptr;
+                });
+        }
+        workers.Join();
+    }
+    std::map<std::string, std::string> owners;
+    for (const Row& row : store->Run("SELECT id_hash, user_id FROM devices")) {
+        owners[row.Text(0)] = row.Text(1);
+    }
+    int twins = 0;
+    for (const SignIn& signIn : signIns) {
+        SCOPED_TRACE(signIn.device);
+        EXPECT_EQ(signIn.told, 1);
+        if (signIn.device == "device-none") {
+            EXPECT_TRUE(signIn.failed);
+            EXPECT_FALSE(owners.contains(signIn.device));
+        } else if (!signIn.failed) {
+            EXPECT_EQ(owners[signIn.device], signIn.userId);
+        }
+        twins += signIn.wantedName == "twin" && !signIn.failed ? 1 : 0;
+        EXPECT_TRUE(!signIn.failed || signIn.wantedName == "twin" || !signIn.create);
+    }
+    EXPECT_EQ(owners["device-old"], "old");
+    EXPECT_EQ(twins, 1);
+    EXPECT_EQ(owners.size(), kDevices + 2U);
+    EXPECT_EQ(store->Run("SELECT COUNT(*) FROM users")[0].Int(0), kDevices + 2);
+}
+
+TEST(NewAccountsTest, OnPostgresABurstInFlightGivesEachDeviceOneAccount) {
+    if (!PostgresDatabase::ServerAddress()) {
+        GTEST_SKIP() << "No PostgreSQL server: run under scripts/with-postgres";
+    }
+    for (const int threads : {4, 1}) {
+        BurstInFlightGivesEachDeviceOneAccount(threads);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/backend/api.h"
 #include "support/each_engine.h"
 
 namespace zidu::server {
@@ -14,8 +15,9 @@ namespace {
 // Reads that queue while none is under way go as one statement of all their users: each reader
 // hears their own, a user read twice is read once, and one with no statistics hears of none, on
 // both engines. Each text is the one that the document of the same statistics dumps, names that
-// need escapes or are not ASCII included.
+// need escapes or are not ASCII included, and numbers past 32 bits.
 TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
+    constexpr std::int64_t kLarge = api::kMaxWholeNumber;  // past what 32 bits hold
     OnEachEngine(2, [&](Store& store, bool) {
         store.Transact([](Transaction& transaction) {
             for (const char* user : {"a", "b", "c", "d", "e"}) {
@@ -23,15 +25,15 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
                     "INSERT INTO users (id, username, create_ms, update_ms) VALUES (?, ?, 0, 0)",
                     {std::string(user), std::string(user)});
             }
-            for (const auto& [user, name, value] : {std::tuple{"a", "wins", 3},
-                                                    {"a", "coins", -7},
+            for (const auto& [user, name, value] : {std::tuple{"a", "wins", std::int64_t{3}},
+                                                    {"a", "coins", -kLarge},
                                                     {"c", "wins", 1},
                                                     {"c", "say \"hi\"\n\\", 2},
                                                     {"c", "\xd8\xb2\xdb\x8c\xd8\xaf\xd9\x88", 4},
                                                     {"e", "level", 12}}) {
                 transaction.Execute(
                     "INSERT INTO statistics (user_id, name, value) VALUES (?, ?, ?)",
-                    {std::string(user), std::string(name), std::int64_t{value}});
+                    {std::string(user), std::string(name), value});
             }
         });
         std::vector<std::function<void()>> jobs;
@@ -47,7 +49,7 @@ TEST(StatisticsReadsTest, ABatchOfReadsGivesEachReaderTheirOwn) {
         }
         ASSERT_EQ(jobs.size(), 1U);
         jobs.front()();
-        const std::string a = nlohmann::json{{"coins", -7}, {"wins", 3}}.dump();
+        const std::string a = nlohmann::json{{"coins", -kLarge}, {"wins", 3}}.dump();
         const std::string c = nlohmann::json{
             {"wins", 1},
             {"say \"hi\"\n\\", 2},

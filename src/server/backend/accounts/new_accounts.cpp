@@ -17,14 +17,15 @@ namespace {
 // about half a gathering and one durable commit. In a burst of 2,000 a second, 3 ms cost the
 // server what one batch at a time gathering 1.5 ms did, for a slowest hundredth near 5 ms where
 // that gave 7 to 10; 1.5 ms cost about 30 µs a player more, for 3.5 ms. SQLite's write and sync
-// take less: there 2.5 ms spare the server about 30 µs a player, for a slowest hundredth about
-// 1 ms later, near 5 ms.
+// take less: there 2.5 ms spare the server about 30 µs a player over 1.5 ms, for a slowest
+// hundredth about 1 ms later, near 5 ms.
 constexpr std::chrono::microseconds kGather{3'000};
 constexpr std::chrono::microseconds kGatherOnSqlite{2'500};
-// On PostgreSQL, how many batches are written at once: while one waits for its commit, the next
-// gathers and is written beside it, so that a sign-in waits for its own batch's commit and not
-// also for the end of the one before. A durable commit takes one to two milliseconds in a burst,
-// as long as a gathering.
+// On PostgreSQL, how many batches are handed to workers of their own at once: while one waits for
+// its commit, the next gathers and is written beside it, so that a sign-in waits for its own
+// batch's commit and not also for the end of the one before. A durable commit takes one to two
+// milliseconds in a burst, less than a gathering, but one that is slow would otherwise hold up the
+// batch after it. While as many are written, the worker that takes the batches writes the next.
 constexpr int kWritingAtOnce = 2;
 // The most accounts that a batch writes, whose failure writes each of them again alone.
 constexpr size_t kMostABatch = 64;
@@ -69,7 +70,7 @@ Inserts MakeAll(Batch& batch, const KnownUsers& known) {
 
 // A row of `rows` as a tuple of placeholders, each cast to the type of its column's values, and
 // then one for its key: the rows of a VALUES list that an INSERT selects from take no type from
-// the table's columns.
+// the table's columns. A column of nulls alone is read as text, which suits only a text column.
 std::string TypedTuple(const std::vector<std::vector<Value>>& rows) {
     std::string tuple = "(";
     for (size_t column = 0; column < rows.front().size(); ++column) {
@@ -198,18 +199,15 @@ bool NewAccounts::WriteAndTell(Store& store, std::vector<Pending>& batch) {
 }
 
 bool NewAccounts::HandOver(std::vector<Pending>& batch) {
-    {
-        std::unique_lock lock(writingMutex_);
-        oneWritten_.wait(lock, [&] { return writing_ < kWritingAtOnce; });
-        ++writing_;
+    // One batch is taken at a time, so the count can only fall between this look and the add.
+    if (writing_.load() >= kWritingAtOnce) {
+        // Written here rather than after a wait for one of them, whose worker may be this thread.
+        return WriteAndTell(store_, batch);
     }
+    ++writing_;
     const auto write = [this, handed = std::make_shared<std::vector<Pending>>(std::move(batch))] {
         lastMade_ = WriteAndTell(store_, *handed);
-        {
-            const std::lock_guard lock(writingMutex_);
-            --writing_;
-        }
-        oneWritten_.notify_one();
+        --writing_;
     };
     try {
         toWorkers_(write);

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,15 +109,14 @@ private:
 
     // Writes the batch and tells each of its sign-ins; whether any made an account.
     static bool WriteAndTell(Store& store, std::vector<Pending>& batch);
-    // On PostgreSQL, hands the batch to a worker of its own, once fewer than a few are being
-    // written, and gives whether the last batch written made an account.
+    // On PostgreSQL, hands the batch to a worker of its own while fewer than a few are, and gives
+    // whether the last batch written made an account; else writes it as WriteAndTell does. It never
+    // waits for a batch handed over: that batch's worker may be the thread that would wait.
     bool HandOver(std::vector<Pending>& batch);
 
     Store& store_;
     const Runner toWorkers_;
-    std::mutex writingMutex_;
-    std::condition_variable oneWritten_;
-    int writing_ = 0;  // batches handed over and not yet written
+    std::atomic<int> writing_ = 0;  // batches handed over and not yet written
     std::atomic<bool> lastMade_ = false;
     Batches<Pending> batches_;
 };

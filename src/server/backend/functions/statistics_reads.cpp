@@ -11,12 +11,12 @@
 namespace zidu::server {
 namespace {
 
-// A burst's worth of players signing in, as the sign-ins' batches gather; a read waits for it
-// little beside a sign-in's own write. A batch costs the server about as much as its statement
-// and the worker's wake, whatever the players it holds (on PostgreSQL an exchange with the
-// database too), where a read waits for nothing else: in a burst of 2,000 players a second a longer
-// gathering halves SQLite's batches, and on PostgreSQL 3 ms cost the server about 15 µs a player
-// less than 2 ms, for a read about 0.5 ms later and no later sign-in.
+// How long a batch of reads gathers in a burst of players signing in. A batch costs the server
+// about as much as its statement and the worker's wake, whatever the players it holds (on
+// PostgreSQL an exchange with the database too), where a read waits for no durable write: in a
+// burst of 2,000 players a second, 4 ms on SQLite read in half the batches that 2 ms did, and on
+// PostgreSQL 3 ms cost the server about 15 µs a player less than 2 ms, for a read about 0.5 ms
+// later and no later sign-in.
 constexpr std::chrono::microseconds kGatherOnSqlite{4'000};
 constexpr std::chrono::microseconds kGatherOnPostgres{3'000};
 constexpr size_t kMostABatch = 64;
